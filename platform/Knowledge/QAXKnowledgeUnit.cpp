@@ -1,0 +1,1 @@
+// Knowledge parameters, expressions and design tables.

@@ -1,0 +1,1 @@
+// Feature modeler and document store.

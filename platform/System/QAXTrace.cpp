@@ -1,0 +1,65 @@
+#include "QAXTrace.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+QAXTrace::Sink& TheSink() {
+  static QAXTrace::Sink sink;
+  return sink;
+}
+const std::string& Enabled() {
+  static const std::string value = [] {
+    const char* v = std::getenv("QAX_TRACE");
+    return std::string(v ? v : "");
+  }();
+  return value;
+}
+} // namespace
+
+QAXTrace::QAXTrace(const char* n, const char* d, int, const char* dest, int)
+    : _name(n ? n : ""), _description(d ? d : ""), _destination(dest ? dest : "") {}
+
+QAXTrace::~QAXTrace() = default;
+
+bool QAXTrace::IsEnabled() const {
+  std::stringstream ss(Enabled());
+  std::string item;
+  while (std::getline(ss, item, ','))
+    if (item == "all" || item == _name) return true;
+  return false;
+}
+
+void QAXTrace::TraceLine(const QAXUnicodeString& iLine) {
+  const char* line = iLine.ConvertToChar();
+  if (TheSink()) TheSink()(_name.c_str(), line);
+  if (_destination == "STDERR" && IsEnabled()) std::fprintf(stderr, "%s: %s\n", _name.c_str(), line);
+}
+
+QAXTrace& QAXTrace::operator<<(const QAXUnicodeString& t) {
+  _pending += t.ConvertToChar();
+  return *this;
+}
+QAXTrace& QAXTrace::operator<<(const char* t) {
+  _pending += t ? t : "";
+  return *this;
+}
+QAXTrace& QAXTrace::operator<<(int v) {
+  _pending += std::to_string(v);
+  return *this;
+}
+QAXTrace& QAXTrace::operator<<(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  _pending += buf;
+  return *this;
+}
+QAXTrace& QAXTrace::operator<<(QAXTraceEndLineTag) {
+  std::string line;
+  line.swap(_pending);
+  TraceLine(QAXUnicodeString(line.c_str()));
+  return *this;
+}
+
+void QAXTrace::SetSink(Sink s) { TheSink() = std::move(s); }
