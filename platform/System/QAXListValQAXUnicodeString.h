@@ -1,0 +1,7 @@
+// List of texts; texts compare exactly.
+#pragma once
+
+#include "QAXListVal.h"
+#include "QAXUnicodeString.h"
+
+QAXDeclareListVal(QAXUnicodeString);
