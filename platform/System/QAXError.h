@@ -18,7 +18,7 @@ public:
   HRESULT QueryInterface(const IID& iIID, void** oPtr) override;
 
   void SetNLSParameters(int iCount, const QAXUnicodeString* iParams); // up to 9 kept
-  void GetNLSParameters(QAXListValQAXUnicodeString& oParams) const;
+  void GetNLSParameters(QAXListValQAXUnicodeString& oParams) const; // replaces oParams' content
   int GetNLSParameterCount() const;
   const QAXUnicodeString& GetNLSParameter(int iIndex) const; // 1-based; empty when out of range
   QAXString GetMsgId() const { return _key; }
@@ -28,7 +28,8 @@ public:
   // BuildMessage(catalog, key, parameters, "").
   QAXUnicodeString GetNLSMessage() const;
 
-  // Answers E_FAIL and makes iError (one reference kept) the last error, recorded with E_FAIL.
+  // Answers E_FAIL and makes iError the last error, recorded with E_FAIL. The last error keeps
+  // a reference of its own: the caller still releases what it holds. A null iError clears it.
   static HRESULT GetReturn(QAXError* iError);
   // The last error with one reference, or null.
   static QAXError* QAXGetLastError();
@@ -76,6 +77,8 @@ public:
   explicit QAXNullHandleException(const char* iInterfaceName);
 };
 
+// Throws QAXErrorException on iError, taking over the caller's reference: QAXThrow(new
+// QAXInternalError(...)) leaves the exception as the only holder.
 [[noreturn]] void QAXThrow(QAXError* iError);
 
 // QAXTry { ... } QAXCatch(QAXError, e) { ... } QAXCatchOthers { ... } QAXEndTry
