@@ -18,7 +18,7 @@ public:
   HRESULT QueryInterface(const IID& iIID, void** oPtr) override;
 
   void SetNLSParameters(int iCount, const QAXUnicodeString* iParams); // up to 9 kept
-  void GetNLSParameters(QAXListValQAXUnicodeString& oParams) const; // replaces oParams' content
+  void GetNLSParameters(QAXListValQAXUnicodeString& oParams) const;   // replaces oParams' content
   int GetNLSParameterCount() const;
   const QAXUnicodeString& GetNLSParameter(int iIndex) const; // 1-based; empty when out of range
   QAXString GetMsgId() const { return _key; }

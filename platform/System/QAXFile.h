@@ -1,0 +1,34 @@
+// Files on integer descriptors, with C stdio meaning. Paths are UTF-8 and "\\" separates
+// directories like "/". Write opens never follow a symbolic link in the last path component
+// (the open fails) and create files with mode 0666 less the umask.
+#pragma once
+
+#include "QAXSysTypes.h"
+#include "QAXUnicodeString.h"
+
+// Modes "r", "rb", "rt", "w", "wb", "wt", "a", "ab", "at"; "t" changes nothing. "w" creates or
+// truncates, "a" creates or appends. S_OK with *oFd; E_FAIL (a directory, a missing file, a
+// symlink for a write, an unknown mode) leaves *oFd unchanged.
+HRESULT QAXFOpen(const QAXUnicodeString& iPath, const char* iMode, unsigned int* oFd);
+
+// Reads up to and including the next LF, at most iSize - 1 bytes, NUL-terminated; CR is kept
+// and a longer line arrives in pieces. S_OK when at least one byte was read, else E_FAIL.
+HRESULT QAXFGets(char* ioBuf, int iSize, unsigned int iFd);
+
+// 1 once a read has hit the end of the file (C feof): after a last line ending with LF only
+// the next, failing, read sets it; a last line without LF sets it while being read.
+int QAXFEof(unsigned int iFd);
+
+// Up to iSize bytes; *oRead the count. S_OK when at least one byte was read (or iSize is 0).
+HRESULT QAXFRead(unsigned int iFd, void* oBuf, int iSize, int* oRead);
+// S_OK only when every byte was written.
+HRESULT QAXFWrite(unsigned int iFd, const void* iBuf, int iLength);
+HRESULT QAXFFlush(unsigned int iFd);
+// Closes and forgets the descriptor; E_FAIL for an unknown one or when pending data could not
+// be written.
+HRESULT QAXFClose(unsigned int iFd);
+
+// Replaces the file at iPath with the data, all or nothing: a temporary file beside the target
+// is written, flushed and synced, renamed over the target, and the directory is synced. A
+// symbolic link at iPath is replaced, not followed. On failure the target is unchanged.
+HRESULT QAXAtomicWriteFile(const QAXUnicodeString& iPath, const void* iData, int iLength);
