@@ -1,0 +1,107 @@
+#include "QAXEventPublisher.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "QAXEventPublisherState.h"
+#include "QAXNotification.h"
+
+namespace qax::events {
+
+QAXCallbackId NewCallbackId() {
+  static QAXCallbackId last = 0;
+  return ++last;
+}
+
+QAXCallbackId PublisherState::Add(QAXEventSubscriber* iSubscriber, const char* iEvent,
+                                  QAXSubscriberMethod iMethod, void* iClientData) {
+  if (!publisher || !iSubscriber || !iEvent || !iMethod)
+    return 0;
+  for (const auto& s : subscriptions)
+    if (s->subscriber == iSubscriber && s->event == iEvent && s->method == iMethod &&
+        s->clientData == iClientData)
+      return s->id;
+  auto s = std::make_shared<Subscription>();
+  s->id = NewCallbackId();
+  s->subscriber = iSubscriber;
+  s->event = iEvent;
+  s->method = iMethod;
+  s->clientData = iClientData;
+  subscriptions.push_back(s);
+  iSubscriber->_subscriptions.emplace_back(s->id, shared_from_this());
+  return s->id;
+}
+
+void PublisherState::RemoveIf(const std::function<bool(const Subscription&)>& iMatch,
+                              bool iForget) {
+  std::vector<std::shared_ptr<Subscription>> kept;
+  std::vector<std::shared_ptr<Subscription>> gone;
+  for (auto& s : subscriptions)
+    (iMatch(*s) ? gone : kept).push_back(s);
+  subscriptions.swap(kept);
+  for (auto& s : gone) {
+    s->removed = true;
+    if (!iForget)
+      continue;
+    auto& records = s->subscriber->_subscriptions;
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [&](const auto& r) { return r.first == s->id; }),
+                  records.end());
+  }
+}
+
+} // namespace qax::events
+
+using qax::events::PublisherState;
+using qax::events::Subscription;
+
+QAXEventPublisher::QAXEventPublisher() : _state(std::make_shared<PublisherState>()) {
+  _state->publisher = this;
+}
+
+QAXEventPublisher::~QAXEventPublisher() {
+  _state->RemoveIf([](const Subscription&) { return true; });
+  _state->publisher = nullptr;
+}
+
+QAXCallbackId QAXEventPublisher::AddCallback(QAXEventSubscriber* iSubscriber, const char* iEvent,
+                                             QAXSubscriberMethod iMethod, void* iClientData) {
+  return _state->Add(iSubscriber, iEvent, iMethod, iClientData);
+}
+
+void QAXEventPublisher::RemoveCallback(QAXCallbackId iId) {
+  if (iId)
+    _state->RemoveIf([&](const Subscription& s) { return s.id == iId; });
+}
+
+void QAXEventPublisher::RemoveAllCallbacks(QAXEventSubscriber* iSubscriber, const char* iEvent) {
+  _state->RemoveIf([&](const Subscription& s) {
+    return (!iSubscriber || s.subscriber == iSubscriber) && (!iEvent || s.event == iEvent);
+  });
+}
+
+void QAXEventPublisher::Publish(const char* iEvent, QAXNotification* iNotification) {
+  if (!iEvent)
+    return;
+  std::shared_ptr<PublisherState> state = _state; // this publisher may go during delivery
+  std::vector<std::shared_ptr<Subscription>> turn;
+  for (const auto& s : state->subscriptions)
+    if (s->event == iEvent)
+      turn.push_back(s);
+  if (turn.empty())
+    return;
+  if (iNotification)
+    iNotification->AddRef();
+  for (const auto& s : turn) {
+    if (s->removed || !state->publisher)
+      continue;
+    (s->subscriber->*(s->method))(state->publisher, iNotification, s->clientData, s->id);
+  }
+  if (iNotification)
+    iNotification->Release();
+}
+
+int QAXEventPublisher::GetCallbackCount(const char* iEvent) const {
+  return (int)std::count_if(_state->subscriptions.begin(), _state->subscriptions.end(),
+                            [&](const auto& s) { return !iEvent || s->event == iEvent; });
+}

@@ -1,0 +1,34 @@
+// Something that publishes named events to subscribers (documents, callback managers, model
+// event dispatchers). A mix-in: it is not a component itself. Publish delivers synchronously,
+// in subscription order, to the subscriptions present when delivery starts that are still
+// present when their turn comes; a callback may subscribe, unsubscribe or destroy subscribers
+// and the publisher itself.
+#pragma once
+
+#include <memory>
+
+#include "QAXEventSubscriber.h"
+
+class QAXEventPublisher {
+public:
+  QAXEventPublisher();
+  QAXEventPublisher(const QAXEventPublisher&) = delete;
+  QAXEventPublisher& operator=(const QAXEventPublisher&) = delete;
+  virtual ~QAXEventPublisher(); // removes every subscription made to it
+
+  // As QAXEventSubscriber::AddCallback, from the publisher's side.
+  QAXCallbackId AddCallback(QAXEventSubscriber* iSubscriber, const char* iEvent,
+                            QAXSubscriberMethod iMethod, void* iClientData = nullptr);
+  void RemoveCallback(QAXCallbackId iId);
+  // Removes the subscriptions of iSubscriber to iEvent; null means every subscriber / event.
+  void RemoveAllCallbacks(QAXEventSubscriber* iSubscriber, const char* iEvent);
+
+  // The notification (may be null) is kept alive during delivery.
+  void Publish(const char* iEvent, QAXNotification* iNotification);
+
+  // How many subscriptions to iEvent (null: to any event) are present.
+  int GetCallbackCount(const char* iEvent = nullptr) const;
+
+private:
+  std::shared_ptr<qax::events::PublisherState> _state;
+};
