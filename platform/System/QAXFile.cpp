@@ -147,7 +147,8 @@ HRESULT QAXAtomicWriteFile(const QAXUnicodeString& iPath, const void* iData, int
   std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
 
-  std::string tmp = (dir == "/" ? "" : dir) + "/." + name + ".tmp-XXXXXX";
+  // The temporary name stays within a directory entry's 255 bytes.
+  std::string tmp = (dir == "/" ? "" : dir) + "/." + name.substr(0, 200) + ".tmp-XXXXXX";
   int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0)
     return E_FAIL;

@@ -1,8 +1,8 @@
 // How value lists compare their elements. Typed handles (an element whose operator-> answers a
-// QAXBaseUnknown-derived pointer and that converts to that pointer) compare by component identity
-// (GetImpl); every other element compares with ==. Specialise QAXListValTraits<E> for another rule;
-// a specialisation that offers Key(e) (hashable, equal keys for equal elements) lets
-// RemoveDuplicates work in linear time.
+// pointer, to a QAXBaseUnknown-derived type, and that converts to that pointer) compare by
+// component identity (GetImpl); every other element compares with ==. Specialise
+// QAXListValTraits<E> for another rule; a specialisation that offers Key(e) (hashable, equal keys
+// for equal elements) lets RemoveDuplicates work in linear time.
 #pragma once
 
 #include <concepts>
@@ -13,9 +13,11 @@
 
 namespace qax::list {
 
+// Decided without looking at the pointed type, so that a handle on a type only declared so far
+// is still seen as a handle (its comparison then needs the complete type).
 template <class E>
 concept HandleLike = requires(E& e) {
-  { e.operator->() } -> std::convertible_to<QAXBaseUnknown*>;
+  requires std::is_pointer_v<decltype(e.operator->())>;
   {static_cast<decltype(e.operator->())>(e)};
 };
 

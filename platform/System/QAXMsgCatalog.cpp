@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "QAXListValQAXUnicodeString.h"
+#include "QAXPath.h"
 #include "QAXResourcePath.h"
 #include "QAXTrace.h"
 
@@ -121,7 +122,10 @@ const Catalog& Get(const char* name) {
     return it->second;
   Catalog& cat = cache[name];
   std::string path;
-  if (*name && QAXFindResource((std::string("msg/") + name + ".msg").c_str(), path) == S_OK)
+  std::string file = std::string(name) + ".msg";
+  QAXUnicodeString checked;
+  if (*name && SUCCEEDED(CheckFileName(file.c_str(), checked)) &&
+      QAXFindResource(("msg/" + file).c_str(), path) == S_OK)
     ReadFile(path, cat);
   return cat;
 }

@@ -34,6 +34,11 @@ HRESULT QAXFindResource(const char* iSubPath, std::string& oPath) {
   for (char& c : sub)
     if (c == '\\')
       c = '/';
+  // A resource never lies outside its directory.
+  if (sub[0] == '/' || sub == ".." || sub.compare(0, 3, "../") == 0 ||
+      sub.find("/../") != std::string::npos ||
+      (sub.size() >= 3 && sub.compare(sub.size() - 3, 3, "/..") == 0))
+    return E_FAIL;
   for (const auto& dir : QAXGetResourceDirectories()) {
     std::string path = dir + "/" + sub;
     struct stat st;

@@ -11,5 +11,6 @@
 std::vector<std::string> QAXGetResourceDirectories();
 
 // S_OK with oPath = the first "<directory>/<iSubPath>" that exists as a regular file; E_FAIL when
-// none does (oPath untouched). "\\" in iSubPath counts as a separator.
+// none does (oPath untouched). "\\" in iSubPath counts as a separator; an absolute path or
+// one with a ".." component is refused.
 HRESULT QAXFindResource(const char* iSubPath, std::string& oPath);

@@ -162,6 +162,9 @@ TEST(QAXFile, AtomicWriteReplacesWholeOrNothing) {
   EXPECT_EQ(files, 4); // doc, elsewhere, ln, adir
   EXPECT_EQ(QAXAtomicWriteFile((dir.Path().string() + "\\doc.QAXCatalog").c_str(), "", 0), S_OK);
   EXPECT_EQ(ReadFile(target), "");
+  std::string longName = dir.File(std::string(250, 'n'));
+  EXPECT_EQ(QAXAtomicWriteFile(longName.c_str(), "y", 1), S_OK);
+  EXPECT_EQ(ReadFile(longName), "y");
 }
 
 TEST(QAXFile, FileInfo) {

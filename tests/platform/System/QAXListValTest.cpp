@@ -56,6 +56,16 @@ private:
 
 QAXDeclareListVal(Handle);
 
+// A handle on a type that is only declared is a handle all the same.
+class OnlyDeclared;
+struct DeclaredHandle {
+  OnlyDeclared* operator->() const { return nullptr; }
+  operator OnlyDeclared*() const { return nullptr; }
+};
+static_assert(qax::list::HandleLike<DeclaredHandle>);
+static_assert(!qax::list::HandleLike<QAXUnicodeString>);
+static_assert(!qax::list::HandleLike<int*>);
+
 } // namespace
 
 TEST(QAXListVal, PositionsAreOneBasedAndOutOfRangeIsFatal) {

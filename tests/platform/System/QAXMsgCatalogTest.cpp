@@ -137,6 +137,10 @@ TEST_F(MsgCatalogTest, ResourceDirectoriesAreSearchedInOrderAndReadOnce) {
   ASSERT_EQ(QAXFindResource("msg\\Late.msg", where), S_OK);
   EXPECT_EQ(where, (_second.Path() / "msg/Late.msg").string());
   EXPECT_EQ(QAXFindResource("msg/None.msg", where), E_FAIL);
+  for (const char* outside :
+       {"../msg/Late.msg", "msg/../../x", "/etc/hostname", "msg\\..\\..\\x", ".."})
+    EXPECT_EQ(QAXFindResource(outside, where), E_FAIL) << outside;
+  EXPECT_EQ(QAXMsgCatalog::LoadMsgCatalog("../msg/Late"), E_FAIL); // a name, not a path
 
   Write(_first, "Both", "K = \"changed\";\n");
   EXPECT_EQ(Build("Both", "K"), "first"); // read once
