@@ -12,7 +12,7 @@
 HRESULT QAXFOpen(const QAXUnicodeString& iPath, const char* iMode, unsigned int* oFd);
 
 // Reads up to and including the next LF, at most iSize - 1 bytes, NUL-terminated; CR is kept
-// and a longer line arrives in pieces. S_OK when at least one byte was read, else E_FAIL.
+// and a longer line arrives in chunks. S_OK when at least one byte was read, else E_FAIL.
 HRESULT QAXFGets(char* ioBuf, int iSize, unsigned int iFd);
 
 // 1 once a read has hit the end of the file (C feof): after a last line ending with LF only

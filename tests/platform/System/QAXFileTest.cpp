@@ -17,7 +17,7 @@ using kelvory::test::WriteFile;
 namespace {
 
 struct Read {
-  std::vector<std::string> pieces;
+  std::vector<std::string> chunks;
   std::vector<int> eofAfter; // QAXFEof after each successful read
   int eofAfterFailure = -1;
 };
@@ -29,9 +29,9 @@ Read ReadAll(const std::string& iPath, int iBufSize) {
   EXPECT_EQ(QAXFOpen(iPath.c_str(), "rt", &fd), S_OK);
   std::vector<char> buf(iBufSize);
   while (SUCCEEDED(QAXFGets(buf.data(), iBufSize, fd))) {
-    r.pieces.push_back(buf.data());
+    r.chunks.push_back(buf.data());
     r.eofAfter.push_back(QAXFEof(fd));
-    if (r.pieces.size() > 100)
+    if (r.chunks.size() > 100)
       break;
   }
   r.eofAfterFailure = QAXFEof(fd);
@@ -45,7 +45,7 @@ TEST(QAXFile, EofHasTheCMeaningWithAFinalLineFeed) {
   TempDir dir;
   WriteFile(dir.File("a.txt"), "one\ntwo\n");
   Read r = ReadAll(dir.File("a.txt"), 64);
-  EXPECT_EQ(r.pieces, (std::vector<std::string>{"one\n", "two\n"}));
+  EXPECT_EQ(r.chunks, (std::vector<std::string>{"one\n", "two\n"}));
   EXPECT_EQ(r.eofAfter, (std::vector<int>{0, 0})); // the last line read does not set it
   EXPECT_EQ(r.eofAfterFailure, 1);                 // the next, failing read does
 }
@@ -54,18 +54,18 @@ TEST(QAXFile, EofIsSetWhileReadingALastLineWithoutLineFeed) {
   TempDir dir;
   WriteFile(dir.File("a.txt"), "one\r\ntwo");
   Read r = ReadAll(dir.File("a.txt"), 64);
-  EXPECT_EQ(r.pieces, (std::vector<std::string>{"one\r\n", "two"})); // CR kept
+  EXPECT_EQ(r.chunks, (std::vector<std::string>{"one\r\n", "two"})); // CR kept
   EXPECT_EQ(r.eofAfter, (std::vector<int>{0, 1}));
 }
 
-TEST(QAXFile, LongLinesArriveInPiecesAndEmptyFilesFailAtOnce) {
+TEST(QAXFile, LongLinesArriveInChunksAndEmptyFilesFailAtOnce) {
   TempDir dir;
   WriteFile(dir.File("long.txt"), "abcdefghij\nxy\n");
   Read r = ReadAll(dir.File("long.txt"), 5); // 4 bytes per piece
-  EXPECT_EQ(r.pieces, (std::vector<std::string>{"abcd", "efgh", "ij\n", "xy\n"}));
+  EXPECT_EQ(r.chunks, (std::vector<std::string>{"abcd", "efgh", "ij\n", "xy\n"}));
   WriteFile(dir.File("empty.txt"), "");
   Read e = ReadAll(dir.File("empty.txt"), 5);
-  EXPECT_TRUE(e.pieces.empty());
+  EXPECT_TRUE(e.chunks.empty());
   EXPECT_EQ(e.eofAfterFailure, 1);
 }
 
