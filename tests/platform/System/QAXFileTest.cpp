@@ -61,7 +61,7 @@ TEST(QAXFile, EofIsSetWhileReadingALastLineWithoutLineFeed) {
 TEST(QAXFile, LongLinesArriveInChunksAndEmptyFilesFailAtOnce) {
   TempDir dir;
   WriteFile(dir.File("long.txt"), "abcdefghij\nxy\n");
-  Read r = ReadAll(dir.File("long.txt"), 5); // 4 bytes per piece
+  Read r = ReadAll(dir.File("long.txt"), 5); // 4 bytes at a time
   EXPECT_EQ(r.chunks, (std::vector<std::string>{"abcd", "efgh", "ij\n", "xy\n"}));
   WriteFile(dir.File("empty.txt"), "");
   Read e = ReadAll(dir.File("empty.txt"), 5);
