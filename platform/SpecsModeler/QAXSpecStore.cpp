@@ -146,13 +146,19 @@ void CheckHeader(Database& db) {
 }
 
 void QuickCheck(Database& db) {
-  qax::store::Statement s(db, "PRAGMA quick_check");
-  std::string first;
-  if (s.Step())
-    first = s.Text(0);
-  s.Reset();
-  if (first != "ok")
-    db.Fail("the integrity check failed: " + first);
+  qax::store::Statement s(db, "PRAGMA quick_check(3)");
+  std::string report;
+  bool ok = false;
+  while (s.Step()) {
+    std::string line = s.Text(0);
+    if (line == "ok") {
+      ok = true;
+    } else if (line.rfind("***", 0) != 0) { // "*** in database main ***" introduces the lines
+      report += (report.empty() ? "" : "; ") + line;
+    }
+  }
+  if (!ok || !report.empty())
+    db.Fail("the integrity check failed: " + report);
 }
 
 } // namespace
