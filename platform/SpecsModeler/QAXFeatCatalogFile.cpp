@@ -290,8 +290,7 @@ bool QAXFeatCatalogFile::Parse(std::string_view iText, const std::string& iSourc
       parser.Line(text);
       start = end + 1;
     }
-    if (parser.InStartUp())
-      line = parser.StartUpLine();
+    line = parser.InStartUp() ? parser.StartUpLine() : 0; // else it is about the whole text
     parser.Finish();
   } catch (const Malformed& m) {
     oError = {iSource, line, m.reason};
