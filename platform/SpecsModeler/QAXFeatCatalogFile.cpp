@@ -18,7 +18,9 @@ struct Malformed {
 }
 
 std::string Quote(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
+  std::string q(1, '"');
+  q.append(s).push_back('"');
+  return q;
 }
 
 bool IsBlank(char c) {

@@ -93,19 +93,21 @@ std::string CheckValues(const Image::Feature& iFeature,
                         std::vector<std::pair<std::string_view, int>>& ioKeys) {
   ioKeys.clear();
   for (const Image::Value& v : iFeature.values) {
-    const std::string what =
-        FeatureText(iFeature.id) + "value \"" + v.attr + "\" at " + std::to_string(v.pos) + ": ";
+    auto what = [&] {
+      return FeatureText(iFeature.id) + "value \"" + v.attr + "\" at " + std::to_string(v.pos) +
+             ": ";
+    };
     if (v.attr.empty())
       return FeatureText(iFeature.id) + "a value without an attribute name";
     if (v.pos < -1)
-      return what + "a position below -1";
+      return what() + "a position below -1";
     if (v.pos == -1 && v.data.index() != 0)
-      return what + "the empty-list marker holds a value";
+      return what() + "the empty-list marker holds a value";
     if (const double* r = std::get_if<double>(&v.data); r && std::isnan(*r))
-      return what + "a real that is NaN";
+      return what() + "a real that is NaN";
     if (const Image::FeatureRef* f = std::get_if<Image::FeatureRef>(&v.data);
         f && !iFeatures.count(f->id))
-      return what + "no feature " + std::to_string(f->id);
+      return what() + "no feature " + std::to_string(f->id);
     ioKeys.emplace_back(v.attr, v.pos);
   }
   std::sort(ioKeys.begin(), ioKeys.end());

@@ -9,7 +9,9 @@ namespace qax::store {
 
 Database::Database(const std::string& iUri, int iFlags, QAXSpecStoreResult::Code iFailCode)
     : _failCode(iFailCode) {
-  int rc = sqlite3_open_v2(iUri.c_str(), &_db, iFlags | SQLITE_OPEN_URI, nullptr);
+  // One connection, used by one thread: no per-call locking.
+  int rc =
+      sqlite3_open_v2(iUri.c_str(), &_db, iFlags | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     std::string text = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
     sqlite3_close_v2(_db);
