@@ -1,0 +1,5 @@
+#include "QAXTestRefusedExt.h"
+
+QAXImplementClassWithoutCreation(QAXTestRefusedExt, 3, QAXBaseUnknown, "QAXTestComponent",
+                                 "KelvoryTest")
+    QAXImplementTIE(QAXITestRefused, QAXTestRefusedExt, 7)
