@@ -2,6 +2,7 @@
 
 #include "ObjectModelerTestSupport.h"
 #include "QAXError.h"
+#include "QAXListValQAXBaseUnknown_var.h"
 #include "QAXObject.h"
 #include "QAXTie.h"
 #include "QAX_var.h"
@@ -80,6 +81,27 @@ TEST_F(QAXHandleTest, AssigningAPointerWithAReferenceAddsASecondOne) {
     EXPECT_EQ(ComponentsGone(), gone);
   }
   EXPECT_EQ(ComponentsGone(), gone + 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QAXHandleTest, AListOfHandlesHoldsReferencesAndComparesComponents) {
+  long gone = QAXGetObjectModelerStats().extensionsDestroyed;
+  QAXBaseUnknown* obj = new QAXObject("QAXTestComponent");
+  auto* list = new QAXListValQAXBaseUnknown_var;
+  {
+    QAXITestGreeter_var greeter(obj);
+    QAXITestCounter_var counter(obj);
+    list->Append(QAXBaseUnknown_var(static_cast<QAXITestGreeter*>(greeter)));
+    EXPECT_EQ(list->Locate(QAXBaseUnknown_var(static_cast<QAXITestCounter*>(counter))), 1);
+    EXPECT_EQ(list->Locate(QAXBaseUnknown_var(obj)), 1);
+  }
+  obj->Release();
+  EXPECT_EQ(QAXGetObjectModelerStats().extensionsDestroyed, gone); // the list holds the adapter
+  delete list;
+  EXPECT_EQ(QAXGetObjectModelerStats().extensionsDestroyed, gone + 1);
 }
 
 } // namespace

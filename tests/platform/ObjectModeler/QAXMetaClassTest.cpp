@@ -32,7 +32,7 @@ TEST_F(QAXMetaClassTest, ClassMetaclassesDescribeTheRegisteredClasses) {
     EXPECT_STREQ(meta->GetClassName(), row.name);
     EXPECT_EQ(meta->GetKind(), row.kind) << row.name;
     EXPECT_STREQ(meta->GetLateType(), row.lateType) << row.name;
-    EXPECT_STREQ(meta->GetFWname(), "KelvoryTest") << row.name;
+    EXPECT_STREQ(meta->GetFWname(), "Kelvory") << row.name;
     ASSERT_TRUE(meta->GetBase()) << row.name;
     EXPECT_STREQ(meta->GetBase()->GetClassName(), row.base) << row.name;
     EXPECT_TRUE(meta->IsAKindOf(QAXBaseUnknown::MetaObject())) << row.name;

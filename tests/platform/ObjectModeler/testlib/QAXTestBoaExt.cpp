@@ -1,4 +1,4 @@
 #include "QAXTestBoaExt.h"
 
-QAXImplementClass(QAXTestBoaExt, 4, QAXITestBoa, "QAXTestComponent", "KelvoryTest")
-    QAXImplementBOA(QAXITestBoa, QAXTestBoaExt)
+QAXKelvoryClass(QAXTestBoaExt, 4, QAXITestBoa, "QAXTestComponent");
+QAXImplementBOA(QAXITestBoa, QAXTestBoaExt);

@@ -1,7 +1,7 @@
 // Test class QAXTestBoaExt (kind 4, late type "QAXTestComponent").
 #pragma once
 
-#include "QAXClassMacros.h"
+#include "QAXKelvoryRegistration.h"
 #include "QAXITestBoa.h"
 class QAXTestBoaExt : public QAXITestBoa {
   QAXDeclareClass public : int Value() override { return 7; }

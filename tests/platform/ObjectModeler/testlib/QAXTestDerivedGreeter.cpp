@@ -1,4 +1,4 @@
 #include "QAXTestDerivedGreeter.h"
 
-QAXImplementClass(QAXTestDerivedGreeter, 3, QAXBaseUnknown, "QAXTestDerived", "KelvoryTest")
-    QAXImplementTIE(QAXITestGreeter, QAXTestDerivedGreeter, 7)
+QAXKelvoryClass(QAXTestDerivedGreeter, 3, QAXBaseUnknown, "QAXTestDerived");
+QAXImplementTIE(QAXITestGreeter, QAXTestDerivedGreeter, 7);

@@ -1,7 +1,7 @@
 // Test class QAXTestDerivedGreeter (kind 3, late type "QAXTestDerived").
 #pragma once
 
-#include "QAXClassMacros.h"
+#include "QAXKelvoryRegistration.h"
 #include "TIE_QAXITestGreeter.h"
 class QAXTestDerivedGreeter : public QAXBaseUnknown {
   QAXDeclareClass public : int Greet() {

@@ -1,5 +1,5 @@
-// Registration block of the test library: the rows in the order the tests rely on.
-#include "QAXDictionaryMacros.h"
+// Registration block of the test library, written as the catalog library's modules write theirs:
+// the rows in the order the tests rely on.
 #include "QAXTestBoaExt.h"
 #include "QAXTestDerivedGreeter.h"
 #include "QAXTestGreeterExt.h"
@@ -8,24 +8,24 @@
 #include "QAXTestPickyGreeter.h"
 #include "QAXTestRefusedExt.h"
 
-// Marks the library of the by-name row.
+// Marks this library in its by-name row (the catalog library's is QAXKelvoryMarker).
 QAXTestExport void QAXTestExtensionsMarker() {}
 
-QAXDeclaredInterfaceRow(QAXITestGreeter);
-QAXDeclaredInterfaceRow(QAXITestCounter);
-QAXDeclaredInterfaceRow(QAXITestNote);
-QAXDeclaredInterfaceRow(QAXITestBoa);
-QAXDeclaredInterfaceRow(QAXITestRefused);
+QAXKelvoryDeclaredInterface(QAXITestGreeter);
+QAXKelvoryDeclaredInterface(QAXITestCounter);
+QAXKelvoryDeclaredInterface(QAXITestNote);
+QAXKelvoryDeclaredInterface(QAXITestBoa);
+QAXKelvoryDeclaredInterface(QAXITestRefused);
 
 // The picky greeter comes first on "QAXTestConditional"; the plain one serves when it refuses.
-QAXDictionaryRow(QAXTestPickyGreeter, QAXITestGreeter, TIE, &QAXTestPickyGreeter::Accepts);
-QAXExtensionOfRow(QAXTestGreeterExt, "QAXTestConditional");
-QAXDictionaryRow(QAXTestGreeterExt, QAXITestGreeter, TIE, nullptr);
-QAXDictionaryRow(QAXTestGreeterExt, QAXITestCounter, TIE, nullptr);
-QAXDictionaryRow(QAXTestDerivedGreeter, QAXITestGreeter, TIE, nullptr);
-QAXDictionaryRow(QAXTestOwn, QAXITestGreeter, TIE, nullptr);
-QAXDictionaryRow(QAXTestNoteExt, QAXITestNote, TIE, nullptr);
-QAXDictionaryRow(QAXTestBoaExt, QAXITestBoa, BOA, nullptr);
-QAXDictionaryRow(QAXTestRefusedExt, QAXITestRefused, TIE, nullptr);
+QAXKelvoryRowIf(QAXTestPickyGreeter, QAXITestGreeter, TIE, &QAXTestPickyGreeter::Accepts);
+QAXKelvoryAlsoExtends(QAXTestGreeterExt, "QAXTestConditional");
+QAXKelvoryRow(QAXTestGreeterExt, QAXITestGreeter, TIE);
+QAXKelvoryRow(QAXTestGreeterExt, QAXITestCounter, TIE);
+QAXKelvoryRow(QAXTestDerivedGreeter, QAXITestGreeter, TIE);
+QAXKelvoryRow(QAXTestOwn, QAXITestGreeter, TIE);
+QAXKelvoryRow(QAXTestNoteExt, QAXITestNote, TIE);
+QAXKelvoryRow(QAXTestBoaExt, QAXITestBoa, BOA);
+QAXKelvoryRow(QAXTestRefusedExt, QAXITestRefused, TIE);
 
 QAXByNameRow(counter, "QAXTestComponent", "QAXITestCounter", &QAXTestExtensionsMarker);

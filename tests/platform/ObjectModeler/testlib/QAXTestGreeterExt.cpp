@@ -1,5 +1,5 @@
 #include "QAXTestGreeterExt.h"
 
-QAXImplementClass(QAXTestGreeterExt, 3, QAXBaseUnknown, "QAXTestComponent", "KelvoryTest")
-    QAXImplementTIE(QAXITestGreeter, QAXTestGreeterExt, 7)
-        QAXImplementTIE(QAXITestCounter, QAXTestGreeterExt, 7)
+QAXKelvoryClass(QAXTestGreeterExt, 3, QAXBaseUnknown, "QAXTestComponent");
+QAXImplementTIE(QAXITestGreeter, QAXTestGreeterExt, 7);
+QAXImplementTIE(QAXITestCounter, QAXTestGreeterExt, 7);

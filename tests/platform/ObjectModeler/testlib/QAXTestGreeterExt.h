@@ -1,7 +1,7 @@
 // Test class QAXTestGreeterExt (kind 3, late type "QAXTestComponent").
 #pragma once
 
-#include "QAXClassMacros.h"
+#include "QAXKelvoryRegistration.h"
 #include "TIE_QAXITestCounter.h"
 #include "TIE_QAXITestGreeter.h"
 class QAXTestGreeterExt : public QAXBaseUnknown {

@@ -1,4 +1,4 @@
 #include "QAXTestNoteExt.h"
 
-QAXImplementClass(QAXTestNoteExt, 2, QAXBaseUnknown, "QAXTestComponent", "KelvoryTest")
-    QAXImplementTIE(QAXITestNote, QAXTestNoteExt, 6)
+QAXKelvoryClass(QAXTestNoteExt, 2, QAXBaseUnknown, "QAXTestComponent");
+QAXImplementTIE(QAXITestNote, QAXTestNoteExt, 6);

@@ -1,7 +1,7 @@
 // Test class QAXTestNoteExt (kind 2, late type "QAXTestComponent").
 #pragma once
 
-#include "QAXClassMacros.h"
+#include "QAXKelvoryRegistration.h"
 #include "TIE_QAXITestNote.h"
 class QAXTestNoteExt : public QAXBaseUnknown {
   QAXDeclareClass public : void SetText(const QAXUnicodeString& iText) { _text = iText; }

@@ -1,8 +1,6 @@
 #include "QAXTestOwn.h"
 
-QAXImplementClassWithoutCreation(QAXTestOwn, 1, QAXBaseUnknown, "QAXTestNull", "KelvoryTest")
-    QAXImplementTIE(QAXITestGreeter, QAXTestOwn, 7)
+QAXKelvoryClassWithoutCreation(QAXTestOwn, 1, QAXBaseUnknown, "QAXTestNull");
+QAXImplementTIE(QAXITestGreeter, QAXTestOwn, 7);
 
-        QAXTestExport QAXBaseUnknown* QAXTestMakeOwn() {
-  return new QAXTestOwn;
-}
+QAXTestExport QAXBaseUnknown* QAXTestMakeOwn() { return new QAXTestOwn; }

@@ -1,7 +1,7 @@
 // Test class QAXTestOwn (kind 1, late type "QAXTestNull").
 #pragma once
 
-#include "QAXClassMacros.h"
+#include "QAXKelvoryRegistration.h"
 #include "TIE_QAXITestGreeter.h"
 
 // A new QAXTestOwn with one reference.

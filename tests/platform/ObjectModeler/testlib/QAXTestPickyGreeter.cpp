@@ -1,9 +1,8 @@
 #include "QAXTestPickyGreeter.h"
 
-QAXImplementClass(QAXTestPickyGreeter, 3, QAXBaseUnknown, "QAXTestConditional", "KelvoryTest")
-    QAXImplementTIE(QAXITestGreeter, QAXTestPickyGreeter, 7)
-
-        int QAXTestPickyGreeter::Accepts(QAXBaseUnknown* iObject) {
+QAXKelvoryClass(QAXTestPickyGreeter, 3, QAXBaseUnknown, "QAXTestConditional");
+QAXImplementTIE(QAXITestGreeter, QAXTestPickyGreeter, 7);
+int QAXTestPickyGreeter::Accepts(QAXBaseUnknown* iObject) {
   if (iObject->IsAKindOf("QAXTestTwo"))
     return 2;
   return iObject->IsAKindOf("QAXTestAccepted") ? 1 : 0;

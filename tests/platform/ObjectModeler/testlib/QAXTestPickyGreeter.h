@@ -1,7 +1,7 @@
 // Test class QAXTestPickyGreeter (kind 3, late type "QAXTestConditional").
 #pragma once
 
-#include "QAXClassMacros.h"
+#include "QAXKelvoryRegistration.h"
 #include "TIE_QAXITestGreeter.h"
 class QAXTestPickyGreeter : public QAXBaseUnknown {
   QAXDeclareClass public : int Greet() {

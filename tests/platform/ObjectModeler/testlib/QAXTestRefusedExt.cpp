@@ -1,5 +1,4 @@
 #include "QAXTestRefusedExt.h"
 
-QAXImplementClassWithoutCreation(QAXTestRefusedExt, 3, QAXBaseUnknown, "QAXTestComponent",
-                                 "KelvoryTest")
-    QAXImplementTIE(QAXITestRefused, QAXTestRefusedExt, 7)
+QAXKelvoryClassWithoutCreation(QAXTestRefusedExt, 3, QAXBaseUnknown, "QAXTestComponent");
+QAXImplementTIE(QAXITestRefused, QAXTestRefusedExt, 7);
