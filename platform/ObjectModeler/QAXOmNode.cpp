@@ -76,6 +76,8 @@ void FreeNode(QAXBaseUnknown* iObject) {
   Node* node = Access::NodeOf(iObject);
   switch (node->role) {
   case Role::Component:
+    // Deleted without its last release: its extensions go now, and may not make new ones.
+    node->dying = true;
     DropBindings(*node);
     break;
   case Role::Extension:

@@ -226,4 +226,29 @@ TEST_F(QAXExtensionTest, ADeadComponentAnswersNothingButItself) {
   obj->Release();
 }
 
+// A component its owner deletes outright (as the session deletes documents).
+class OwnedComponent : public ChainComponent {
+public:
+  OwnedComponent() : ChainComponent({"QAXTestComponent"}) {}
+  void DeleteNow() { delete this; }
+};
+
+TEST_F(QAXExtensionTest, ExtensionsOutlivingADeletedComponentAreOrphaned) {
+  long destroyed = Destroyed();
+  auto* owned = new OwnedComponent;
+  QAXITestBoa* boa = Query<QAXITestBoa>(owned);
+  QAXITestGreeter* greeter = Query<QAXITestGreeter>(owned);
+  greeter->Release(); // kept by the component, unreferenced
+  owned->DeleteNow();
+  EXPECT_EQ(Destroyed(), destroyed + 2); // the greeter's adapter and extension object
+  EXPECT_EQ(boa->GetImpl(), nullptr);
+  EXPECT_EQ(boa->IsNull(), 1);
+  HRESULT hr = S_OK;
+  EXPECT_EQ(Query<QAXITestGreeter>(boa, &hr), nullptr);
+  EXPECT_EQ(hr, E_NOINTERFACE);
+  EXPECT_EQ(boa->Value(), 7);
+  boa->Release(); // its last reference: it deletes itself
+  EXPECT_EQ(Destroyed(), destroyed + 3);
+}
+
 } // namespace
