@@ -7,8 +7,8 @@
 //                             ...
 //                           };
 //   In the class's source:  QAXKelvoryClass(QAXCatalogRootExt, 3, QAXBaseUnknown,
-//                                           "catalogContainer")
-//                           QAXImplementTIE(QAXICatalogChapterFactory, QAXCatalogRootExt, 7)
+//                                           "catalogContainer");
+//                           QAXImplementTIE(QAXICatalogChapterFactory, QAXCatalogRootExt, 7);
 //   In the module's block:  QAXKelvoryRow(QAXCatalogRootExt, QAXICatalogChapterFactory, TIE);
 //
 // Kinds: 1 a component of its own, 2 an extension with data, 3 an extension without data (TIE),
