@@ -3,46 +3,160 @@
 #include <cstring>
 #include <new>
 
-// {00000000-0000-0000-C000-000000000046}
-const IID IID_QAXBaseUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+#include "QAXMetaClass.h"
+#include "QAXOmNode.h"
+#include "QAXSysAssert.h"
+#include "QAXTie.h"
 
-QAXBaseUnknown::QAXBaseUnknown() : _refCount(1) {}
-QAXBaseUnknown::~QAXBaseUnknown() = default;
+// {00000000-0000-0000-C000-000000000046}
+const IID IID_QAXBaseUnknown = {
+    0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
+using qax::om::Access;
+using qax::om::Node;
+using qax::om::Role;
+
+QAXBaseUnknown::QAXBaseUnknown() : _refCount(1) {
+  Access::Link(this);
+}
+
+QAXBaseUnknown::~QAXBaseUnknown() {
+  if (_omNode)
+    qax::om::FreeNode(this);
+  Access::Unlink(this);
+}
 
 HRESULT QAXBaseUnknown::QueryInterface(const IID& iIID, void** oPtr) {
-  if (!oPtr) return E_INVALIDARG;
+  if (!oPtr)
+    return E_INVALIDARG;
   *oPtr = nullptr;
-  if (iIID == IID_QAXBaseUnknown) {
-    AddRef();
-    *oPtr = this;
-    return S_OK;
+  if (_omNode && _omNode->role != Role::Component) {
+    if (_omNode->role == Role::Adapter)
+      return Tie_Query(this, iIID, oPtr);
+    return _omNode->component ? _omNode->component->QueryInterface(iIID, oPtr) : E_NOINTERFACE;
   }
-  return E_NOINTERFACE;
+  return qax::om::ResolveInterface(this, iIID, oPtr);
 }
 
-HRESULT QAXBaseUnknown::QueryInterface(const char*, void** oPtr) {
-  if (oPtr) *oPtr = nullptr;
-  return E_NOINTERFACE;
+HRESULT QAXBaseUnknown::QueryInterface(const char* iInterfaceName, void** oPtr) {
+  if (!oPtr)
+    return E_INVALIDARG;
+  *oPtr = nullptr;
+  const QAXMetaClass* meta = nullptr;
+  IID iid{};
+  if (FAILED(QAXMetaClass::QueryMetaObject(iInterfaceName, meta, iid)))
+    return E_NOINTERFACE;
+  return QueryInterface(iid, oPtr);
 }
 
-ULONG QAXBaseUnknown::AddRef() { return ++_refCount; }
-ULONG QAXBaseUnknown::Release() {
-  ULONG n = --_refCount;
-  if (n == 0) delete this;
+ULONG QAXBaseUnknown::AddRef() {
+  if (_omNode && _omNode->role == Role::Adapter)
+    return Tie_AddRef(this);
+  ULONG n = ++_refCount;
+  if (n == 1 && _omNode && _omNode->role == Role::Extension && _omNode->component)
+    _omNode->component->AddRef();
   return n;
 }
 
-QAXBaseUnknown* QAXBaseUnknown::GetImpl(int) { return this; }
-QAXBaseUnknown* QAXBaseUnknown::GetTiedObject() { return this; }
-int QAXBaseUnknown::IsNull() { return 0; }
-const QAXMetaClass* QAXBaseUnknown::GetMetaObject() const { return nullptr; }
-const char* QAXBaseUnknown::IsA() const { return "QAXBaseUnknown"; }
-int QAXBaseUnknown::IsAKindOf(const char* iName) const {
-  return iName && std::strcmp(iName, "QAXBaseUnknown") == 0;
+ULONG QAXBaseUnknown::Release() {
+  if (_omNode && _omNode->role == Role::Adapter)
+    return Tie_Release(this);
+  if (_refCount == 0) {
+    // A release while a component tears itself down, or one too many.
+    if (_omNode && _omNode->dying)
+      return 0;
+    QAXFatalError("AssertionFailed:_refCount > 0", __FILE__, __LINE__);
+  }
+  ULONG n = --_refCount;
+  if (n != 0)
+    return n;
+  if (_omNode && _omNode->role == Role::Extension) {
+    // The component keeps its extension objects; this one only stops holding it.
+    QAXBaseUnknown* component = _omNode->component;
+    if (component)
+      component->Release();
+    else
+      delete this; // orphaned: its component is gone
+    return 0;
+  }
+  qax::om::DestroyComponent(this);
+  return 0;
 }
-const char* QAXBaseUnknown::ClassName() { return "QAXBaseUnknown"; }
-const IID& QAXBaseUnknown::ClassId() { return IID_QAXBaseUnknown; }
-const QAXMetaClass* QAXBaseUnknown::MetaObject() { return nullptr; }
 
-void* QAXBaseUnknown::operator new(std::size_t n) { return ::operator new(n); }
-void QAXBaseUnknown::operator delete(void* p) { ::operator delete(p); }
+QAXBaseUnknown* QAXBaseUnknown::GetImpl(int) {
+  if (_omNode && _omNode->role != Role::Component)
+    return _omNode->component;
+  return this;
+}
+
+QAXBaseUnknown* QAXBaseUnknown::GetTiedObject() {
+  if (_omNode && _omNode->role == Role::Adapter)
+    return _omNode->tied;
+  return this;
+}
+
+int QAXBaseUnknown::IsNull() {
+  if (!_omNode)
+    return 0;
+  if (_omNode->role != Role::Component)
+    return _omNode->component ? _omNode->component->IsNull() : 1;
+  return _omNode->dead ? 1 : 0;
+}
+
+const QAXMetaClass* QAXBaseUnknown::GetMetaObject() const {
+  if (_omNode && _omNode->role == Role::Adapter)
+    return _omNode->meta;
+  return MetaObject();
+}
+
+const char* QAXBaseUnknown::IsA() const {
+  std::vector<const char*> chain;
+  GetLateTypeChain(chain);
+  if (!chain.empty())
+    return chain.front();
+  const QAXMetaClass* meta = GetMetaObject();
+  return meta ? meta->GetClassName() : "QAXBaseUnknown";
+}
+
+int QAXBaseUnknown::IsAKindOf(const char* iName) const {
+  if (!iName)
+    return 0;
+  std::vector<const char*> chain;
+  GetLateTypeChain(chain);
+  for (const char* lt : chain)
+    if (std::strcmp(lt, iName) == 0)
+      return 1;
+  for (const QAXMetaClass* m = GetMetaObject(); m; m = m->GetBase())
+    if (std::strcmp(m->GetClassName(), iName) == 0)
+      return 1;
+  return 0;
+}
+
+void QAXBaseUnknown::GetLateTypeChain(std::vector<const char*>& oChain) const {
+  if (_omNode && _omNode->role == Role::Adapter)
+    return;
+  const QAXMetaClass* meta = GetMetaObject();
+  for (const QAXMetaClass* m = meta; m; m = m->GetBase())
+    if (m->IsClass())
+      oChain.push_back(m->GetClassName());
+  if (meta && meta->GetKind() == QAXMetaClass::Implementation && meta->GetLateType())
+    oChain.push_back(meta->GetLateType());
+}
+
+const char* QAXBaseUnknown::ClassName() {
+  return "QAXBaseUnknown";
+}
+const IID& QAXBaseUnknown::ClassId() {
+  return IID_QAXBaseUnknown;
+}
+const QAXMetaClass* QAXBaseUnknown::MetaObject() {
+  static QAXMetaClass* meta = nullptr;
+  return fct_RetrieveMetaObject(meta, IID_QAXBaseUnknown, "QAXBaseUnknown", nullptr, "System");
+}
+
+void* QAXBaseUnknown::operator new(std::size_t n) {
+  return ::operator new(n);
+}
+void QAXBaseUnknown::operator delete(void* p) {
+  ::operator delete(p);
+}

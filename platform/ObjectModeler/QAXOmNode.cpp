@@ -1,0 +1,142 @@
+#include "QAXOmNode.h"
+
+#include <algorithm>
+
+#include "QAXOmRegistry.h"
+
+namespace qax::om {
+
+namespace {
+QAXBaseUnknown* gFirstLive = nullptr;
+
+// Adapters, then extension objects, newest first. Those still referenced elsewhere are orphaned
+// (they delete themselves at their last release); the others are destroyed.
+void DropBindings(Node& ioNode) {
+  while (!ioNode.adapters.empty() || !ioNode.extensions.empty()) {
+    std::vector<AdapterSlot> adapters;
+    adapters.swap(ioNode.adapters);
+    for (auto it = adapters.rbegin(); it != adapters.rend(); ++it) {
+      Node* a = Access::NodeOf(it->adapter);
+      a->component = nullptr;
+      a->tied = nullptr;
+      if (Access::Count(it->adapter) == 0)
+        Access::Delete(it->adapter);
+    }
+    std::vector<ExtensionSlot> extensions;
+    extensions.swap(ioNode.extensions);
+    for (auto it = extensions.rbegin(); it != extensions.rend(); ++it) {
+      Access::NodeOf(it->object)->component = nullptr;
+      if (Access::Count(it->object) == 0)
+        Access::Delete(it->object);
+    }
+  }
+}
+} // namespace
+
+Counters& TheCounters() {
+  static Counters counters;
+  return counters;
+}
+
+Node& Access::EnsureNode(QAXBaseUnknown* iObject) {
+  if (!iObject->_omNode)
+    iObject->_omNode = new Node;
+  return *iObject->_omNode;
+}
+
+QAXBaseUnknown* Access::FirstLive() {
+  return gFirstLive;
+}
+
+void Access::Link(QAXBaseUnknown* iObject) {
+  iObject->_omNextLive = gFirstLive;
+  if (gFirstLive)
+    gFirstLive->_omPrevLive = iObject;
+  gFirstLive = iObject;
+}
+
+void Access::Unlink(QAXBaseUnknown* iObject) {
+  if (iObject->_omPrevLive)
+    iObject->_omPrevLive->_omNextLive = iObject->_omNextLive;
+  else if (gFirstLive == iObject)
+    gFirstLive = iObject->_omNextLive;
+  if (iObject->_omNextLive)
+    iObject->_omNextLive->_omPrevLive = iObject->_omPrevLive;
+  iObject->_omPrevLive = iObject->_omNextLive = nullptr;
+}
+
+void DestroyComponent(QAXBaseUnknown* iComponent) {
+  if (Node* node = Access::NodeOf(iComponent)) {
+    if (node->dying)
+      return;
+    node->dying = true;
+    DropBindings(*node);
+  }
+  Access::Delete(iComponent);
+}
+
+void FreeNode(QAXBaseUnknown* iObject) {
+  Node* node = Access::NodeOf(iObject);
+  switch (node->role) {
+  case Role::Component:
+    // Deleted without its last release: its extensions go now, and may not make new ones.
+    node->dying = true;
+    DropBindings(*node);
+    break;
+  case Role::Extension:
+    ++TheCounters().extensionsDestroyed;
+    if (node->component) {
+      auto& list = Access::NodeOf(node->component)->extensions;
+      list.erase(std::remove_if(list.begin(), list.end(),
+                                [&](const ExtensionSlot& s) { return s.object == iObject; }),
+                 list.end());
+    }
+    break;
+  case Role::Adapter:
+    ++TheCounters().adaptersDestroyed;
+    if (node->component) {
+      auto& list = Access::NodeOf(node->component)->adapters;
+      list.erase(std::remove_if(list.begin(), list.end(),
+                                [&](const AdapterSlot& s) { return s.adapter == iObject; }),
+                 list.end());
+    }
+    break;
+  }
+  delete node;
+  Access::NodeOf(iObject) = nullptr;
+}
+
+HRESULT ResolveInterface(QAXBaseUnknown* iComponent, const IID& iIID, void** oPtr) {
+  if (iIID == IID_QAXBaseUnknown) {
+    iComponent->AddRef();
+    *oPtr = iComponent;
+    return S_OK;
+  }
+  if (const Node* node = Access::NodeOf(iComponent); node && (node->dead || node->dying))
+    return E_NOINTERFACE;
+  Registry& registry = Registry::Get();
+  if (!registry.HasEntries(iIID))
+    return E_NOINTERFACE;
+  std::vector<const char*> chain;
+  iComponent->GetLateTypeChain(chain);
+  for (const char* lateType : chain) {
+    const std::vector<Entry*>* entries = registry.FindEntries(iIID, lateType);
+    if (!entries)
+      continue;
+    // By index: a creation function may register further entries meanwhile.
+    for (std::size_t i = 0; i < entries->size(); ++i) {
+      Entry* entry = (*entries)[i];
+      if (entry->condition && entry->condition(iComponent) != 1)
+        continue;
+      QAXBaseUnknown* answer =
+          entry->factory ? entry->factory(iComponent) : entry->create(iComponent, nullptr);
+      if (!answer)
+        return E_NOINTERFACE;
+      *oPtr = answer;
+      return S_OK;
+    }
+  }
+  return E_NOINTERFACE;
+}
+
+} // namespace qax::om
