@@ -15,7 +15,7 @@ HRESULT QAXNamingFilter::ChangeName(const QAXUnicodeString& iIn, QAXUnicodeStrin
     if (c == u'/' || c == u'\\' || c == u':' || c < 0x20 || c == 0x7F)
       c = u'_';
   if (u.empty() || u == u"." || u == u"..")
-    u = u"_";
+    u.assign(1, u'_');
   // Cut to 255 UTF-8 bytes, never inside a character or a surrogate pair.
   std::size_t bytes = 0, keep = 0;
   for (std::size_t i = 0; i < u.size();) {

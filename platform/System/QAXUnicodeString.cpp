@@ -307,8 +307,9 @@ std::string FormatOne(const std::string& spec, char conv, long lv, double dv, bo
       n = std::snprintf(buf.data(), buf.size(), s.c_str(), v);
     } else {
       long v = isDouble ? (long)dv : lv;
-      std::string ls = s;
-      ls.insert(ls.size() - 1, "l");
+      std::string ls(s, 0, s.size() - 1);
+      ls.push_back('l');
+      ls.push_back(s.back());
       n = std::snprintf(buf.data(), buf.size(), ls.c_str(), v);
     }
     if (n < 0) return std::string();
