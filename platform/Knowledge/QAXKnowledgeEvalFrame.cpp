@@ -5,7 +5,7 @@
 namespace qax::knowledge {
 
 const Value& EvalFrame::Unknown() {
-  static const Value unknown;
+  static const Value unknown{};
   return unknown;
 }
 

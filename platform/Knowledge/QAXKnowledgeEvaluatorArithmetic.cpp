@@ -89,7 +89,9 @@ bool Evaluator::Combine(Operator op, int iPosition, Value& a, const Value& b, Ev
     return true;
   }
   if (op == Operator::Add && a.GetKind() == ValueKind::String && b.GetKind() == ValueKind::String) {
-    a.SetString(a.GetString() + b.GetString());
+    std::u16string joined(a.GetText());
+    joined += b.GetText();
+    a.SetString(std::u16string_view(joined));
     return true;
   }
   return f.Fail(iPosition, QAXUnicodeString("cannot ") + QAXUnicodeString(Verb(op)) +

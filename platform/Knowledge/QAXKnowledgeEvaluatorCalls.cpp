@@ -130,7 +130,7 @@ const Value* Evaluator::Method(const ExprNode& n, EvalFrame& f, Value& s) {
   if (n.builtin == Builtin::Length) {
     if (receiver->IsUnknown())
       return &EvalFrame::Unknown();
-    s.SetInteger(receiver->GetString().GetLengthInChar());
+    s.SetInteger((int)receiver->GetText().size());
     return &s;
   }
   Value argumentScratch;
@@ -141,8 +141,8 @@ const Value* Evaluator::Method(const ExprNode& n, EvalFrame& f, Value& s) {
     return Refuse(f, n, "a String", *argument);
   if (receiver->IsUnknown() || argument->IsUnknown())
     return &EvalFrame::Unknown();
-  const std::size_t at = receiver->GetString().Units().find(argument->GetString().Units());
-  s.SetInteger(at == std::u16string::npos ? -1 : (int)at);
+  const std::size_t at = receiver->GetText().find(argument->GetText());
+  s.SetInteger(at == std::u16string_view::npos ? -1 : (int)at);
   return &s;
 }
 

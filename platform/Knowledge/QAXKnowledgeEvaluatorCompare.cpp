@@ -73,7 +73,7 @@ const Value* Evaluator::Compare(const ExprNode& n, EvalFrame& f, Value& s) {
   if (a->IsNumber() && b->IsNumber())
     order = Order(*a, *b);
   else if (ka == ValueKind::String && kb == ValueKind::String)
-    order = a->GetString().Units().compare(b->GetString().Units());
+    order = a->GetText().compare(b->GetText());
   else if (equality && ka == kb && ka == ValueKind::Boolean)
     order = a->GetBoolean() == b->GetBoolean() ? 0 : 1;
   else if (equality && ka == kb && ka == ValueKind::Instance)

@@ -1,7 +1,11 @@
-// An in-memory knowledge instance: named attribute values in the order they were first set.
-// An attribute set to Unknown keeps its name and has no value.
+// An in-memory knowledge instance: named attribute values in the order their names were first
+// set. An attribute set to Unknown keeps its name and has no value. Copies share the list of
+// names (the layout) until one of them adds or removes a name, so instances made from one
+// prototype are read by compiled expressions without comparing names.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "QAXKnowledgeInstanceAccess.h"
@@ -14,21 +18,21 @@ public:
   void Set(const QAXUnicodeString& iName, Value iValue);
   // False when there is no such attribute.
   bool Remove(const QAXUnicodeString& iName);
-  int GetCount() const { return (int)_entries.size(); }
-  void Clear() { _entries.clear(); }
+  int GetCount() const { return (int)_values.size(); }
 
   bool GetAttribute(const QAXUnicodeString& iName, Value& oValue) override;
   const Value* FindAttribute(const AttributeName& iName, Value& ioScratch) override;
 
 private:
-  struct Entry {
-    QAXUnicodeString name;
-    unsigned int hash;
-    Value value;
+  struct Layout {
+    std::uint32_t id = AttributeName::NewLayoutId();
+    std::vector<QAXUnicodeString> names;
+    std::vector<unsigned int> hashes;
+    int Find(const QAXUnicodeString& iName, unsigned int iHash) const;
   };
-  int Find(const QAXUnicodeString& iName, unsigned int iHash) const;
 
-  std::vector<Entry> _entries;
+  std::shared_ptr<const Layout> _layout;
+  std::vector<Value> _values;
 };
 
 } // namespace qax::knowledge

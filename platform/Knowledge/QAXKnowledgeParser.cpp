@@ -243,8 +243,10 @@ Parser::NodePtr Parser::ParseSigned() {
 
 Parser::NodePtr Parser::MakeNumber(const Token& iToken, bool iNegative) {
   NodePtr n = NewNode(NodeKind::Literal, iToken.position);
-  const std::u16string digits =
-      (iNegative ? std::u16string(u"-") : std::u16string()) + std::u16string(iToken.text);
+  std::u16string digits;
+  if (iNegative)
+    digits.push_back(u'-');
+  digits.append(iToken.text);
   if (iToken.isInteger && !iToken.unit) {
     int v = 0;
     if (!NumberText::ToInteger(digits, v))

@@ -34,7 +34,7 @@ Value B(bool v) {
 Value S(const char* v) {
   return Value::OfString(v);
 }
-const Value U;
+const Value U{};
 
 const Row kRows[] = {
     // Arithmetic

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "QAXKnowledgeMagnitude.h"
+#include "QAXKnowledgeMapInstance.h"
 #include "QAXKnowledgeUnit.h"
 #include "QAXKnowledgeValueText.h"
 #include "QAXSysAssert.h"
@@ -152,4 +153,61 @@ TEST(QAXKnowledgeValue, KindsAndWrongKindReads) {
   EXPECT_EQ(v.GetKind(), ValueKind::Integer);
   v.SetUnknown();
   EXPECT_TRUE(v.IsUnknown());
+}
+
+TEST(QAXKnowledgeValue, InlineAndSharedTexts) {
+  const std::u16string shortText = u"Steel";
+  const std::u16string edge(Value::kInlineUnits, u'e');
+  const std::u16string longText(Value::kInlineUnits + 1, u'l');
+  for (const std::u16string& t : {shortText, edge, longText, std::u16string()}) {
+    Value v = Value::OfString(std::u16string_view(t));
+    EXPECT_EQ(v.GetText(), t);
+    Value copy = v;
+    Value moved = std::move(copy);
+    EXPECT_EQ(moved, v);
+    EXPECT_TRUE(copy.IsUnknown());
+    copy = moved;
+    const Value& self = copy;
+    copy = self;
+    EXPECT_EQ(copy.GetText(), t);
+    // A text read from the value itself.
+    copy.SetString(copy.GetText().substr(t.size() / 2));
+    EXPECT_EQ(copy.GetText(), t.substr(t.size() / 2));
+    moved.SetInteger(1);
+    EXPECT_EQ(v.GetText(), t) << "copies do not share changes";
+    EXPECT_EQ(v.GetString(), QAXUnicodeString(t));
+  }
+  EXPECT_EQ(sizeof(Value), 32u);
+}
+
+TEST(QAXKnowledgeValue, MapInstanceCopiesShareNamesUntilTheyChange) {
+  MapInstance a;
+  a.Set("Size", Value::OfInteger(1));
+  a.Set("Name", Value::OfString("a"));
+  MapInstance b = a;
+  b.Set("Size", Value::OfInteger(2));
+  MapInstance c = a;
+  EXPECT_TRUE(c.Remove("Size"));
+  EXPECT_FALSE(c.Remove("Size"));
+  c.Set("Extra", Value::OfBoolean(true));
+  EXPECT_EQ(c.GetCount(), 2);
+
+  const AttributeName size("Size"), name("Name");
+  Value scratch;
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_NE(a.FindAttribute(size, scratch), nullptr);
+    EXPECT_EQ(*a.FindAttribute(size, scratch), Value::OfInteger(1));
+    EXPECT_EQ(*b.FindAttribute(size, scratch), Value::OfInteger(2));
+    EXPECT_EQ(c.FindAttribute(size, scratch), nullptr);
+    EXPECT_EQ(*c.FindAttribute(name, scratch), Value::OfString("a"));
+    EXPECT_EQ(*a.FindAttribute(name, scratch), Value::OfString("a"));
+  }
+  Value out;
+  EXPECT_TRUE(b.GetAttribute("Size", out));
+  EXPECT_EQ(out, Value::OfInteger(2));
+  b.Set("Size", Value());
+  EXPECT_FALSE(b.GetAttribute("Size", out));
+  EXPECT_EQ(b.FindAttribute(size, scratch), nullptr);
+  EXPECT_FALSE(b.GetAttribute("Missing", out));
+  EXPECT_EQ(MapInstance().FindAttribute(size, scratch), nullptr);
 }
