@@ -3,40 +3,16 @@
 #include <climits>
 #include <cmath>
 
+#include "QAXKnowledgeBuiltins.h"
 #include "QAXKnowledgeNumberText.h"
 
 namespace qax::knowledge {
 
 namespace {
-const char* NameOf(Builtin b) {
-  switch (b) {
-  case Builtin::ToString:
-    return "ToString";
-  case Builtin::Abs:
-    return "abs";
-  case Builtin::Sqrt:
-    return "sqrt";
-  case Builtin::Min:
-    return "min";
-  case Builtin::Max:
-    return "max";
-  case Builtin::Floor:
-    return "floor";
-  case Builtin::Ceil:
-    return "ceil";
-  case Builtin::Round:
-    return "round";
-  case Builtin::Search:
-    return "Search";
-  case Builtin::Length:
-    return "Length";
-  }
-  return "";
-}
-
 const Value* Refuse(EvalFrame& f, const ExprNode& n, const char* iNeed, const Value& iGot) {
-  return f.Fail(n.position, QAXUnicodeString(NameOf(n.builtin)) + QAXUnicodeString(" needs ") +
-                                QAXUnicodeString(iNeed) + QAXUnicodeString(", not ") +
+  return f.Fail(n.position, QAXUnicodeString(Builtins::NameOf(n.builtin)) +
+                                QAXUnicodeString(" needs ") + QAXUnicodeString(iNeed) +
+                                QAXUnicodeString(", not ") +
                                 QAXUnicodeString(DescribeKind(iGot.GetKind())));
 }
 } // namespace

@@ -51,8 +51,8 @@ Token Lexer::Fail(std::size_t iPosition, const char* iText, std::u16string_view 
   _error.position = (int)iPosition;
   _error.text = QAXUnicodeString(iText);
   if (!iDetail.empty())
-    _error.text += QAXUnicodeString(" \"") + QAXUnicodeString(std::u16string(iDetail)) +
-                   QAXUnicodeString("\"");
+    _error.text += QAXUnicodeString(" \"") +
+                   QAXUnicodeString(std::u16string(iDetail.substr(0, 64))) + QAXUnicodeString("\"");
   Token t;
   t.kind = TokenKind::Error;
   t.position = (int)iPosition;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "QAXKnowledgeBuiltins.h"
 #include "QAXKnowledgeNumberText.h"
 #include "QAXKnowledgeStaticTypes.h"
 #include "QAXKnowledgeUnit.h"
@@ -53,29 +54,13 @@ bool Joins(NodeKind iChain, int iLevel, TokenKind k) {
   return k == TokenKind::Star || k == TokenKind::Slash;
 }
 
-struct BuiltinInfo {
-  const char16_t* name;
-  Builtin builtin;
-  int argumentCount;
-  bool method;
-};
-constexpr BuiltinInfo kBuiltins[] = {
-    {u"ToString", Builtin::ToString, 1, false}, {u"abs", Builtin::Abs, 1, false},
-    {u"sqrt", Builtin::Sqrt, 1, false},         {u"min", Builtin::Min, 2, false},
-    {u"max", Builtin::Max, 2, false},           {u"floor", Builtin::Floor, 1, false},
-    {u"ceil", Builtin::Ceil, 1, false},         {u"round", Builtin::Round, 1, false},
-    {u"Search", Builtin::Search, 1, true},      {u"Length", Builtin::Length, 0, true},
-};
-
-const BuiltinInfo* FindBuiltin(std::u16string_view iName, bool iMethod) {
-  for (const BuiltinInfo& b : kBuiltins)
-    if (b.method == iMethod && iName == b.name)
-      return &b;
-  return nullptr;
-}
-
+// A name or token for a message; long ones are cut.
 QAXUnicodeString Quoted(std::u16string_view iText) {
-  return QAXUnicodeString("\"") + QAXUnicodeString(std::u16string(iText)) + QAXUnicodeString("\"");
+  constexpr std::size_t kShown = 64;
+  std::u16string shown(iText.substr(0, kShown));
+  if (iText.size() > kShown)
+    shown += u"...";
+  return QAXUnicodeString("\"") + QAXUnicodeString(shown) + QAXUnicodeString("\"");
 }
 
 // Keeps the parser's recursion within kMaxDepth whatever the text.
@@ -109,7 +94,7 @@ std::nullptr_t Parser::Unexpected() {
   if (_token.kind == TokenKind::End)
     return Fail(_token.position, "unexpected end of text");
   const std::u16string_view shown = _lexer.GetSource().substr(_token.position, _token.length);
-  return Fail(_token.position, QAXUnicodeString("unexpected ") + Quoted(shown.substr(0, 40)));
+  return Fail(_token.position, QAXUnicodeString("unexpected ") + Quoted(shown));
 }
 
 Parser::NodePtr Parser::NewNode(NodeKind iKind, int iPosition) {
@@ -345,7 +330,7 @@ Parser::NodePtr Parser::ParsePostfix(NodePtr iReceiver) {
 Parser::NodePtr Parser::ParseCall(NodeKind iKind, std::u16string_view iName, int iPosition,
                                   NodePtr iReceiver) {
   const bool method = iKind == NodeKind::Method;
-  const BuiltinInfo* info = FindBuiltin(iName, method);
+  const Builtins::Info* info = Builtins::Find(iName, method);
   if (!info)
     return Fail(iPosition,
                 QAXUnicodeString(method ? "unknown method " : "unknown function ") + Quoted(iName));

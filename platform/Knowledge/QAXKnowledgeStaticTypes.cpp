@@ -1,6 +1,8 @@
 #include "QAXKnowledgeStaticTypes.h"
 
-#include <string>
+#include <initializer_list>
+
+#include "QAXKnowledgeBuiltins.h"
 
 namespace qax::knowledge {
 
@@ -44,10 +46,11 @@ const char* Verb(Operator op) {
   }
 }
 
-bool Error(QAXUnicodeString& oError, const char* a, const char* b, const char* c = "",
-           const char* d = "") {
-  oError = QAXUnicodeString("type error: ") + QAXUnicodeString(a) + QAXUnicodeString(b) +
-           QAXUnicodeString(c) + QAXUnicodeString(d);
+// "type error: " and the pieces; answers false.
+bool Error(QAXUnicodeString& oError, std::initializer_list<const char*> iPieces) {
+  oError = "type error: ";
+  for (const char* piece : iPieces)
+    oError += QAXUnicodeString(piece);
   return false;
 }
 
@@ -59,8 +62,7 @@ bool Arithmetic(K a, Operator op, K b, K& oKind, QAXUnicodeString& oError) {
   else if (a == K::String && b == K::String && op == Operator::Add)
     oKind = K::String;
   else
-    return Error(oError, "cannot ", Verb(op), " ",
-                 (std::string(Describe(a)) + " and " + Describe(b)).c_str());
+    return Error(oError, {"cannot ", Verb(op), " ", Describe(a), " and ", Describe(b)});
   return true;
 }
 
@@ -70,7 +72,7 @@ bool Compare(const ExprNode& n, K a, K b, K& oKind, QAXUnicodeString& oError) {
       n.children[0]->kind == NodeKind::Null || n.children[1]->kind == NodeKind::Null;
   if (nullTest) {
     if (!equality)
-      return Error(oError, "NULL can only be compared with == or <>", "");
+      return Error(oError, {"NULL can only be compared with == or <>", ""});
     oKind = K::Boolean;
     return true;
   }
@@ -81,36 +83,10 @@ bool Compare(const ExprNode& n, K a, K b, K& oKind, QAXUnicodeString& oError) {
   const bool ok = (IsNumber(a) && IsNumber(b)) || (a == K::String && b == K::String) ||
                   (equality && a == K::Boolean && b == K::Boolean);
   if (!ok)
-    return Error(oError, equality ? "cannot compare " : "cannot order ", Describe(a),
-                 equality ? " with " : " and ", Describe(b));
+    return Error(oError, {equality ? "cannot compare " : "cannot order ", Describe(a),
+                          equality ? " with " : " and ", Describe(b)});
   oKind = K::Boolean;
   return true;
-}
-
-const char* BuiltinName(Builtin b) {
-  switch (b) {
-  case Builtin::ToString:
-    return "ToString";
-  case Builtin::Abs:
-    return "abs";
-  case Builtin::Sqrt:
-    return "sqrt";
-  case Builtin::Min:
-    return "min";
-  case Builtin::Max:
-    return "max";
-  case Builtin::Floor:
-    return "floor";
-  case Builtin::Ceil:
-    return "ceil";
-  case Builtin::Round:
-    return "round";
-  case Builtin::Search:
-    return "Search";
-  case Builtin::Length:
-    return "Length";
-  }
-  return "";
 }
 
 bool Call(const ExprNode& n, const std::vector<K>& args, K& oKind, QAXUnicodeString& oError) {
@@ -119,7 +95,7 @@ bool Call(const ExprNode& n, const std::vector<K>& args, K& oKind, QAXUnicodeStr
       oKind = K::Null;
       return true;
     }
-  const char* name = BuiltinName(n.builtin);
+  const char* name = Builtins::NameOf(n.builtin);
   switch (n.builtin) {
   case Builtin::ToString:
     oKind = K::String;
@@ -129,26 +105,26 @@ bool Call(const ExprNode& n, const std::vector<K>& args, K& oKind, QAXUnicodeStr
   case Builtin::Ceil:
   case Builtin::Round:
     if (!IsNumber(args[0]))
-      return Error(oError, name, " needs a number, not ", Describe(args[0]));
+      return Error(oError, {name, " needs a number, not ", Describe(args[0])});
     oKind = args[0];
     return true;
   case Builtin::Sqrt:
     if (!IsNumber(args[0]))
-      return Error(oError, name, " needs a number, not ", Describe(args[0]));
+      return Error(oError, {name, " needs a number, not ", Describe(args[0])});
     oKind = K::Real;
     return true;
   case Builtin::Min:
   case Builtin::Max:
     for (K k : args)
       if (!IsNumber(k))
-        return Error(oError, name, " needs numbers, not ", Describe(k));
+        return Error(oError, {name, " needs numbers, not ", Describe(k)});
     oKind = args[0] == K::Integer && args[1] == K::Integer ? K::Integer : K::Real;
     return true;
   case Builtin::Search:
   case Builtin::Length:
     for (K k : args)
       if (k != K::String)
-        return Error(oError, name, " needs Strings, not ", Describe(k));
+        return Error(oError, {name, " needs Strings, not ", Describe(k)});
     oKind = K::Integer;
     return true;
   }
@@ -201,26 +177,26 @@ bool StaticTypes::Infer(ExprNode& n, QAXUnicodeString& oError) {
   switch (n.kind) {
   case NodeKind::Attribute:
     if (kinds[0] != K::Null)
-      return Error(oError, Describe(kinds[0]), " has no attributes");
+      return Error(oError, {Describe(kinds[0]), " has no attributes"});
     result = K::Dynamic;
     break;
   case NodeKind::Negate:
   case NodeKind::Plus:
     if (kinds[0] != K::Null && !IsNumber(kinds[0]))
-      return Error(oError, "a sign needs a number, not ", Describe(kinds[0]));
+      return Error(oError, {"a sign needs a number, not ", Describe(kinds[0])});
     result = kinds[0];
     break;
   case NodeKind::Not:
     if (kinds[0] != K::Null && kinds[0] != K::Boolean)
-      return Error(oError, "NOT needs a Boolean, not ", Describe(kinds[0]));
+      return Error(oError, {"NOT needs a Boolean, not ", Describe(kinds[0])});
     result = kinds[0];
     break;
   case NodeKind::And:
   case NodeKind::Or:
     for (K k : kinds)
       if (k != K::Null && k != K::Boolean)
-        return Error(oError, n.kind == NodeKind::And ? "AND" : "OR", " needs Booleans, not ",
-                     Describe(k));
+        return Error(
+            oError, {n.kind == NodeKind::And ? "AND" : "OR", " needs Booleans, not ", Describe(k)});
     result = K::Boolean;
     break;
   case NodeKind::Compare:

@@ -158,6 +158,13 @@ TEST(QAXKnowledgeCompile, LongFlatTextsCompileAndEvaluate) {
   kelvory::test::TakeErrors();
 }
 
+TEST(QAXKnowledgeCompile, LongNamesAreCutInMessages) {
+  const Expression e = CompileOverX(Repeat("n", 100000) + " + 1");
+  ASSERT_FALSE(e.IsValid());
+  EXPECT_EQ(e.GetError().text.ToUTF8(), "unknown name \"" + Repeat("n", 64) + "...\"");
+  EXPECT_LT(CompileOverX("1" + Repeat("u", 100000)).GetError().text.GetLengthInChar(), 100);
+}
+
 TEST(QAXKnowledgeCompile, NamesAndIdentifiers) {
   NameScope scope;
   scope.Add("x");

@@ -127,6 +127,8 @@ const Row kRows[] = {
     {"x.\"Size\"", On::Bolt, I(10), false, ""},
     {"x.Size", On::Bolt, I(10), false, ""},
     {"x.Active", On::Bolt, B(true), false, ""},
+    {"x.Length", On::Bolt, R(0.05), false, ""},
+    {"x.Length()", On::Bolt, U, true, "E"},
     {"(x.\"Size\"==10)", On::Bolt, B(true), false, ""},
     {"(x.\"Size\"==10)", On::Nut, B(false), false, ""},
     {"(x.\"Material\"==\"Steel\")", On::Bolt, B(true), false, ""},
