@@ -1,0 +1,37 @@
+// Evaluates a compiled tree by the rules of the language: three-valued logic, NULL tests,
+// numbers compared with a relative tolerance of 1e-12, Integer arithmetic kept Integer (but "/"),
+// attribute reads through InstanceAccess. Allocates nothing but what the values themselves need.
+#pragma once
+
+#include "QAXKnowledgeEvalFrame.h"
+#include "QAXKnowledgeExprNode.h"
+#include "QAXKnowledgeValue.h"
+
+namespace qax::knowledge {
+
+class Evaluator {
+public:
+  // The value of iNode: a pointer to a value held by the tree, a slot, an instance or ioScratch
+  // (Unknown included); null once an evaluation error has been recorded in ioFrame.
+  static const Value* Evaluate(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);
+
+  // abs(a - b) <= 1e-12 * max(1, abs(a), abs(b)).
+  static bool NumbersEqual(double a, double b);
+
+private:
+  static const Value* Attribute(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);
+  static const Value* Logic(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);
+  static const Value* Not(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);
+  static const Value* Sign(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);
+  static const Value* Compare(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);
+  static const Value* Arithmetic(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);
+  static bool Combine(Operator iOp, int iPosition, Value& ioLeft, const Value& iRight,
+                      EvalFrame& ioFrame);
+  static const Value* Call(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);
+  static const Value* Method(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);
+};
+
+// "an Integer", "a String", "no value", ... for messages.
+const char* DescribeKind(ValueKind iKind);
+
+} // namespace qax::knowledge
