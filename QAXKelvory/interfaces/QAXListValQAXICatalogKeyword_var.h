@@ -1,6 +1,7 @@
 // List of handles on keywords: one reference per element; elements compare by component
-// identity. Declared on the interface alone, so that signatures can name it; using the list needs
-// the interface's own header.
+// identity. Declared ahead of the interface, which signatures name by this list alone: a file
+// that includes this header must include the interface's own header too, since copies of the
+// list count references.
 #pragma once
 
 #include "QAXListVal.h"

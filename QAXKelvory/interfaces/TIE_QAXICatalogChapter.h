@@ -3,8 +3,6 @@
 
 #include "QAXICatalogChapter.h"
 #include "QAXListValQAXICatalogDescription_var.h"
-#include "QAXListValQAXICatalogKeyword_var.h"
-#include "QAXListValQAXICatalogPersistentQuery_var.h"
 #include "QAXTie.h"
 
 // clang-format off
