@@ -6,6 +6,10 @@
 //   the 52 names of the persistent model (before the row of QAXECatalogServices).
 // Each class adds its row at its place in the table when it is written (QAXKelvoryRow).
 #include "QAXCATALOGTrace.h"
+#include "QAXCatalogLink.h"
+#include "QAXCatalogQueryResult.h"
+#include "QAXICatalogLink.h"
+#include "QAXICatalogQueryResult.h"
 #include "QAXKelvoryRegistration.h"
 #include "QAXPevModuleTexts.h"
 #include "QAXPevNames.h"
@@ -17,8 +21,12 @@ QAXTrace QAXCATALOGTrace("CATALOGTrace", "Traces for document CatalogDocument", 
 // The host finds this library for the CSV export before it is loaded (the by-name index).
 QAXKelvoryByName(catalog_csv, "catalog_csv", "QAXIExportTypeManager");
 
+QAXKelvoryRow(QAXCatalogLink, QAXICatalogLink, TIE);
+
 const QAXString QAXCatalogBatchBuilderMsg("QAXCatalogBatchBuilder_msg");
 const QAXString QAXCatalogEditorMsg("QAXCatalogEditor_msg");
+
+QAXKelvoryRow(QAXCatalogQueryResult, QAXICatalogQueryResult, TIE);
 
 const QAXUnicodeString QAXPevDotText(".");
 const QAXUnicodeString QAXPevEmptyText;
