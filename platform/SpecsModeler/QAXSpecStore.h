@@ -1,0 +1,41 @@
+// The document store: one SQLite file per document, written and read whole.
+//
+// Save writes the image into a new file beside the target ("<target>.tmp-<pid>-<n>"), flushes
+// it, renames it over the target and flushes the directory: the target is either the old
+// document or the new one, never a mix. It refuses an unsound image (QAXSpecCheckDocImage), a
+// target that is a symbolic link (renaming would replace the link, not the file it names) or
+// anything but a regular file, and a directory that does not exist or cannot be written. On any
+// failure the temporary file is deleted and the target is untouched. A new file gets the
+// target's permissions when it replaces one.
+//
+// Load opens the file read-only and immutable (SQLite makes no journal or side file), checks the
+// application id, the format version, SQLite's quick check and the image's soundness, reads it
+// whole and closes it. On failure oImage is unchanged; the file is never written.
+//
+// Neither throws, except what the before-rename hook throws (after the temporary file is gone)
+// and std::bad_alloc.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "QAXSpecDocImage.h"
+#include "QAXSpecStoreResult.h"
+
+class QAXSpecStore {
+public:
+  static QAXSpecStoreResult Save(const std::string& iPath, const QAXSpecDocImage& iImage);
+  static QAXSpecStoreResult Load(const std::string& iPath, QAXSpecDocImage& oImage);
+
+  // Only the preview image, without reading the rest: empty when the document has none. Fails as
+  // Load does for a file that is not a readable document of a known version.
+  static QAXSpecStoreResult ReadPreview(const std::string& iPath, QAXSpecDocImage::Octets& oImage);
+
+  // Test hook, process-wide: called once the temporary file is complete and flushed, just before
+  // it is renamed over the target. Answering false makes the save fail (SaveFailed); throwing
+  // makes it stop there, the exception going on to the caller; a hook may also end the process.
+  // An empty function removes the hook.
+  using BeforeRenameHook =
+      std::function<bool(const std::string& iTemporary, const std::string& iTarget)>;
+  static void SetBeforeRenameHook(BeforeRenameHook iHook);
+};

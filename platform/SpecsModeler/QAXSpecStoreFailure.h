@@ -1,0 +1,16 @@
+// Internal to the store: how a failure deep in writing or reading reaches QAXSpecStore, which
+// turns it into a QAXSpecStoreResult. Never leaves the store.
+#pragma once
+
+#include <string>
+
+#include "QAXSpecStoreResult.h"
+
+namespace qax::store {
+
+struct Failure {
+  QAXSpecStoreResult::Code code;
+  std::string reason;
+};
+
+} // namespace qax::store

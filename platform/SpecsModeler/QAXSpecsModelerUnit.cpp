@@ -1,1 +1,0 @@
-// Feature modeler and document store.
