@@ -82,6 +82,10 @@ public:
   // Moves the feature among the instances of iReference (null: none).
   void SetReference(QAXSpecFeature* iReference);
   const std::vector<QAXSpecFeature*>& Instances() const { return _instances; }
+  // The instance list as read from a document, to be put in creation order.
+  std::vector<QAXSpecFeature*>& InstancesToOrder() { return _instances; }
+  // Forgets the reference without touching its instance list (it is being removed too).
+  void DropReferenceOfRemoved() { _reference = nullptr; }
   int64_t InstanceCounter() const { return _instanceCounter; }
   void SetInstanceCounter(int64_t iCounter) { _instanceCounter = iCounter; }
   int64_t NextInstanceNumber() { return ++_instanceCounter; }

@@ -202,11 +202,13 @@ private:
       made->SetStartUpAtLoad(origin->StartUpFeature());
     }
     // Instances in creation order, which identifiers follow.
+    std::sort(referenced.begin(), referenced.end());
+    referenced.erase(std::unique(referenced.begin(), referenced.end()), referenced.end());
+    auto byId = [](const QAXSpecFeature* a, const QAXSpecFeature* b) { return a->Id() < b->Id(); };
     for (QAXSpecFeature* ref : referenced) {
-      auto& list = const_cast<std::vector<QAXSpecFeature*>&>(ref->Instances());
-      if (!std::is_sorted(list.begin(), list.end(),
-                          [](auto* a, auto* b) { return a->Id() < b->Id(); }))
-        std::sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->Id() < b->Id(); });
+      auto& list = ref->InstancesToOrder();
+      if (!std::is_sorted(list.begin(), list.end(), byId))
+        std::sort(list.begin(), list.end(), byId);
     }
     return true;
   }
