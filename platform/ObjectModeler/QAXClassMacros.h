@@ -4,7 +4,8 @@
 // QAXImplementClass(C, kind, Base, "lateType", "framework") in its source: ClassName, MetaObject
 // (made on first use), GetMetaObject and CreateItself (a new C from the platform allocator, or
 // null for a class that the object modeler must never make; see
-// QAXImplementClassWithoutCreation). Base is QAXBaseUnknown for TIE extensions, the interface for
+// QAXImplementClassWithoutCreation). Each definition macro is written as a statement, with its
+// semicolon. Base is QAXBaseUnknown for TIE extensions, the interface for
 // BOA classes.
 //
 // An interface puts QAXDeclareInterface in its body and QAXImplementInterface(I, BaseInterface,
@@ -32,17 +33,22 @@ public:                                                                         
   }                                                                                                \
   const QAXMetaClass* C::GetMetaObject() const {                                                   \
     return MetaObject();                                                                           \
-  }
+  }                                                                                                \
+  static_assert(true, "")
 
 #define QAXImplementClass(C, Kind, Base, LateType, FW)                                             \
-  QAXImplementClassAccessors(C, Kind, Base, LateType, FW) QAXBaseUnknown* C::CreateItself() {      \
+  QAXImplementClassAccessors(C, Kind, Base, LateType, FW);                                         \
+  QAXBaseUnknown* C::CreateItself() {                                                              \
     return new C;                                                                                  \
-  }
+  }                                                                                                \
+  static_assert(true, "")
 
 #define QAXImplementClassWithoutCreation(C, Kind, Base, LateType, FW)                              \
-  QAXImplementClassAccessors(C, Kind, Base, LateType, FW) QAXBaseUnknown* C::CreateItself() {      \
+  QAXImplementClassAccessors(C, Kind, Base, LateType, FW);                                         \
+  QAXBaseUnknown* C::CreateItself() {                                                              \
     return nullptr;                                                                                \
-  }
+  }                                                                                                \
+  static_assert(true, "")
 
 #define QAXDeclareInterface                                                                        \
 public:                                                                                            \
@@ -60,4 +66,5 @@ public:                                                                         
   const QAXMetaClass* I::MetaObject() {                                                            \
     static QAXMetaClass* qaxMeta = nullptr;                                                        \
     return fct_RetrieveMetaObject(qaxMeta, IID_##I, #I, BaseInterface::MetaObject(), FW);          \
-  }
+  }                                                                                                \
+  static_assert(true, "")

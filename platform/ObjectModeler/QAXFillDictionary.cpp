@@ -4,6 +4,7 @@
 
 #include "QAXByNameIndex.h"
 #include "QAXLibraryLoader.h"
+#include "QAXOmRegistry.h"
 #include "QAXRegistrationLog.h"
 #include "QAXSysAssert.h"
 

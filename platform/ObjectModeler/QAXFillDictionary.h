@@ -9,9 +9,20 @@
 // Entries of one late type and interface are tried in registration order.
 #pragma once
 
-#include "QAXOmRegistry.h"
+#include "QAXBaseUnknown.h"
+#include "QAXMetaClass.h"
 
+// Answers the interface pointer with one reference for the object asked, or null to refuse.
+typedef QAXBaseUnknown* (*QAXCreateFunction)(QAXBaseUnknown* iObject, QAXBaseUnknown* iLink);
+// 1 lets the entry serve the object; any other answer skips the entry.
+typedef int (*QAXConditionFunction)(QAXBaseUnknown* iObject);
 typedef void (*QAXMarkerFunction)();
+
+namespace qax::om {
+struct Entry;
+struct DeclaredInterface;
+struct ByNameEntry;
+} // namespace qax::om
 
 class QAXFillDictionary {
 public:

@@ -6,7 +6,7 @@
 const IID IID_QAXIGenericFactory = {
     0xAFA8D9E7, 0x8409, 0x4827, {0x83, 0x8B, 0xAD, 0x35, 0x35, 0x43, 0xC2, 0xA8}};
 
-QAXImplementInterface(QAXIGenericFactory, QAXBaseUnknown,
-                      "ApplicationFrame") QAXIGenericFactory::~QAXIGenericFactory() = default;
+QAXImplementInterface(QAXIGenericFactory, QAXBaseUnknown, "ApplicationFrame");
+QAXIGenericFactory::~QAXIGenericFactory() = default;
 
 QAXDeclaredInterfaceRow(QAXIGenericFactory);

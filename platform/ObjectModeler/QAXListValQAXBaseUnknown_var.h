@@ -1,5 +1,4 @@
-// A list of handles on components: each element holds one reference; elements compare by
-// component identity.
+// List of component handles: one reference per element; elements compare by component identity.
 #pragma once
 
 #include "QAXListVal.h"

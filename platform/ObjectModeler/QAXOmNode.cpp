@@ -8,8 +8,6 @@ namespace qax::om {
 
 namespace {
 QAXBaseUnknown* gFirstLive = nullptr;
-long gExtensionsDestroyed = 0;
-long gAdaptersDestroyed = 0;
 
 // Adapters, then extension objects, newest first. Those still referenced elsewhere are orphaned
 // (they delete themselves at their last release); the others are destroyed.
@@ -34,6 +32,11 @@ void DropBindings(Node& ioNode) {
   }
 }
 } // namespace
+
+Counters& TheCounters() {
+  static Counters counters;
+  return counters;
+}
 
 Node& Access::EnsureNode(QAXBaseUnknown* iObject) {
   if (!iObject->_omNode)
@@ -76,10 +79,12 @@ void FreeNode(QAXBaseUnknown* iObject) {
   Node* node = Access::NodeOf(iObject);
   switch (node->role) {
   case Role::Component:
+    // Deleted without its last release: its extensions go now, and may not make new ones.
+    node->dying = true;
     DropBindings(*node);
     break;
   case Role::Extension:
-    ++gExtensionsDestroyed;
+    ++TheCounters().extensionsDestroyed;
     if (node->component) {
       auto& list = Access::NodeOf(node->component)->extensions;
       list.erase(std::remove_if(list.begin(), list.end(),
@@ -88,7 +93,7 @@ void FreeNode(QAXBaseUnknown* iObject) {
     }
     break;
   case Role::Adapter:
-    ++gAdaptersDestroyed;
+    ++TheCounters().adaptersDestroyed;
     if (node->component) {
       auto& list = Access::NodeOf(node->component)->adapters;
       list.erase(std::remove_if(list.begin(), list.end(),
@@ -99,13 +104,6 @@ void FreeNode(QAXBaseUnknown* iObject) {
   }
   delete node;
   Access::NodeOf(iObject) = nullptr;
-}
-
-long DestroyedExtensions() {
-  return gExtensionsDestroyed;
-}
-long DestroyedAdapters() {
-  return gAdaptersDestroyed;
 }
 
 HRESULT ResolveInterface(QAXBaseUnknown* iComponent, const IID& iIID, void** oPtr) {

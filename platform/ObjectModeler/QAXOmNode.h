@@ -51,6 +51,15 @@ struct Access {
   static void Unlink(QAXBaseUnknown* iObject);
 };
 
+// What the object modeler made and destroyed (QAXGetObjectModelerStats).
+struct Counters {
+  long extensionsMade = 0;
+  long extensionsDestroyed = 0;
+  long adaptersMade = 0;
+  long adaptersDestroyed = 0;
+};
+Counters& TheCounters();
+
 // Destroys a component whose count reached 0: adapters and extension objects first, while the
 // component is still whole, then the component. Re-entered releases during that are ignored.
 void DestroyComponent(QAXBaseUnknown* iComponent);

@@ -14,8 +14,7 @@
 #include "QAXBaseUnknown.h"
 #include "QAXMetaClass.h"
 
-typedef QAXBaseUnknown* (*QAXCreateFunction)(QAXBaseUnknown* iObject, QAXBaseUnknown* iLink);
-typedef int (*QAXConditionFunction)(QAXBaseUnknown* iObject);
+#include "QAXFillDictionary.h"
 
 namespace qax::om {
 

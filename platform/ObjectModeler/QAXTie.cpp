@@ -7,12 +7,7 @@ using qax::om::Node;
 using qax::om::Role;
 
 namespace qax::om {
-long DestroyedExtensions();
-long DestroyedAdapters();
-
 namespace {
-long gExtensionsMade = 0;
-long gAdaptersMade = 0;
 
 // The extension object of iClass on the component, made on first request; no reference added.
 QAXBaseUnknown* ExtensionOf(QAXBaseUnknown* iComponent, const QAXMetaClass* iClass,
@@ -38,7 +33,7 @@ QAXBaseUnknown* ExtensionOf(QAXBaseUnknown* iComponent, const QAXMetaClass* iCla
   // The component's table holds it uncounted; its own count is that of its users.
   Access::Count(made) = 0;
   node.extensions.push_back({iClass, made});
-  ++gExtensionsMade;
+  ++TheCounters().extensionsMade;
   return made;
 }
 } // namespace
@@ -76,7 +71,7 @@ QAXBaseUnknown* Tie_Construct(QAXBaseUnknown* iObject, const IID& iIID,
   node.iid = iIID;
   node.kind = iAdapterMeta->GetKind();
   Access::EnsureNode(iObject).adapters.push_back({iIID, adapter});
-  ++qax::om::gAdaptersMade;
+  ++qax::om::TheCounters().adaptersMade;
   // The new adapter has one reference: it holds its component.
   iObject->AddRef();
   return adapter;
@@ -138,11 +133,12 @@ HRESULT Tie_Invoke(QAXBaseUnknown*, long, void*, void*) {
 }
 
 QAXObjectModelerStats QAXGetObjectModelerStats() {
+  const qax::om::Counters& c = qax::om::TheCounters();
   QAXObjectModelerStats s;
-  s.extensionsMade = qax::om::gExtensionsMade;
-  s.extensionsDestroyed = qax::om::DestroyedExtensions();
-  s.adaptersMade = qax::om::gAdaptersMade;
-  s.adaptersDestroyed = qax::om::DestroyedAdapters();
+  s.extensionsMade = c.extensionsMade;
+  s.extensionsDestroyed = c.extensionsDestroyed;
+  s.adaptersMade = c.adaptersMade;
+  s.adaptersDestroyed = c.adaptersDestroyed;
   return s;
 }
 

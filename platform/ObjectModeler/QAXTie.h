@@ -100,12 +100,14 @@ template <class I, class C> QAXBaseUnknown* CreateBOA(QAXBaseUnknown* iObject) {
   QAXCreationExport QAXBaseUnknown* CreateTIE##I##C(QAXBaseUnknown* iObject, QAXBaseUnknown*) {    \
     static QAXMetaClass* qaxAdapterMeta = nullptr;                                                 \
     return qax::om::CreateTIE<TIE_##I<C>, I, C>(iObject, qaxAdapterMeta, Kind);                    \
-  }
+  }                                                                                                \
+  static_assert(true, "")
 
 #define QAXImplementBOA(I, C)                                                                      \
   QAXCreationExport QAXBaseUnknown* CreateBOA##I##C(QAXBaseUnknown* iObject, QAXBaseUnknown*) {    \
     return qax::om::CreateBOA<I, C>(iObject);                                                      \
-  }
+  }                                                                                                \
+  static_assert(true, "")
 
 // The adapter class of an interface, written once in the interface's TIE header:
 //   QAXBeginTIE(QAXIMyItf)

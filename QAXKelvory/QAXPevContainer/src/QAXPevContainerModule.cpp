@@ -1,0 +1,78 @@
+// Registration block of the model module. Its steps run in this order when the library loads and
+// are undone in reverse order when it unloads:
+//   the trace QAXCATALOGTrace;
+//   the rows of the registration table, in its order, with after the row of QAXCatalogMigration
+//   the two message-catalog names, and after the row of QAXCatalogRootExt the scratch texts and
+//   the 52 names of the persistent model (before the row of QAXECatalogServices).
+// Each class adds its row at its place in the table when it is written (QAXKelvoryRow).
+#include "QAXCATALOGTrace.h"
+#include "QAXKelvoryRegistration.h"
+#include "QAXPevModuleTexts.h"
+#include "QAXPevNames.h"
+
+void QAXKelvoryMarker() {}
+
+QAXTrace QAXCATALOGTrace("CATALOGTrace", "Traces for document CatalogDocument", 0, "STDERR", 1024);
+
+// The host finds this library for the CSV export before it is loaded (the by-name index).
+QAXKelvoryByName(catalog_csv, "catalog_csv", "QAXIExportTypeManager");
+
+const QAXString QAXCatalogBatchBuilderMsg("QAXCatalogBatchBuilder_msg");
+const QAXString QAXCatalogEditorMsg("QAXCatalogEditor_msg");
+
+const QAXUnicodeString QAXPevDotText(".");
+const QAXUnicodeString QAXPevEmptyText;
+
+// The 52 names of the persistent model, in the order of the model's table.
+const QAXUnicodeString strPevCatalogChapter("QAXCatalogChapter");
+const QAXUnicodeString strPevCatalogDescription("QAXCatalogDescription");
+const QAXUnicodeString strPevCatalogLink("PevCatalogLink");
+const QAXUnicodeString strPevCatalogLinkObject("QAXCatalogLinkObject");
+const QAXUnicodeString strPevCatalogPersistentQuery("QAXCatalogPersistentQuery");
+const QAXUnicodeString strPevCatalogProduct("QAXCatalogProduct");
+const QAXUnicodeString strPevCatalogValue("QAXCatalogValue");
+const QAXUnicodeString strPevChapterBrowser("PevChapterBrowser");
+const QAXUnicodeString strPevFepQuery("FepQuery");
+const QAXUnicodeString strPevComponentKind("ComponentKind");
+const QAXUnicodeString strPevComponents("Components");
+const QAXUnicodeString strPevDefaultValues("DefaultValues");
+const QAXUnicodeString strPevDescLink("PevDescLink");
+const QAXUnicodeString strPevDescriptions("Descriptions");
+const QAXUnicodeString strPevDictionaryType("DictionaryType");
+const QAXUnicodeString strPevExternalObject("ExternalObject");
+const QAXUnicodeString strPevIconName("IconName");
+const QAXUnicodeString strPevImgData("ImgData");
+const QAXUnicodeString strPevItIsAChapter("ItIsAChapter");
+const QAXUnicodeString strPevKeywordRef("KeywordRef");
+const QAXUnicodeString strPevKeywords("Keywords");
+const QAXUnicodeString strPevKeywordsValues("KeywordsValues");
+const QAXUnicodeString strPevListDefaultValues("ListDefaultValues");
+const QAXUnicodeString strPevListKeyword("PevListKeyword");
+const QAXUnicodeString strPevLocalStamp("LocalStamp");
+const QAXUnicodeString strPevName("Name");
+const QAXUnicodeString strPevObjectFilter("ObjectFilter");
+const QAXUnicodeString strPevPartName("PartName");
+const QAXUnicodeString strPevPartNumber("PartNumber");
+const QAXUnicodeString strPevPersistentQueries("PersistentQueryRUV7");
+const QAXUnicodeString strPevPreview("Preview");
+const QAXUnicodeString strPevProductLink("PevProductLink");
+const QAXUnicodeString strPevQuery("PevQuery");
+const QAXUnicodeString strPevResolveDescription("QAXCatalog_ResolveDescription");
+const QAXUnicodeString strPevSequenceNumber("Sequence number");
+const QAXUnicodeString strPevSubType("SubType");
+const QAXUnicodeString strPevValueDouble("ValueDouble");
+const QAXUnicodeString strPevValueInteger("ValueInteger");
+const QAXUnicodeString strPevValueString("ValueString");
+const QAXUnicodeString strPevVersion("Version");
+const QAXUnicodeString strPevkindIsEndChapter("kindIsEndChapter");
+const QAXUnicodeString strPevlinkWithDT("linkWithDT");
+const QAXUnicodeString strPevnumberOfDescriptions("numberOfDescriptions");
+const QAXUnicodeString strLinkSupportDocument("LinkSupportDocument");
+const QAXUnicodeString strListOfUUID("ListOfUUID");
+const QAXUnicodeString strPreviewSupportDocument("PreviewSupportDocuments");
+const QAXUnicodeString strResolutionMode("ResolutionMode");
+const QAXUnicodeString strSyncResolvedOnlyOnDT("SyncResolvedOnlyOnDT");
+const QAXUnicodeString strUserInfoComment("UserInfoComment");
+const QAXUnicodeString strUserInfoNameOfURL("UserInfoNameOfURL");
+const QAXUnicodeString strUserInfoURL("UserInfoURL");
+const QAXUnicodeString strVStatus("V_status");

@@ -1,0 +1,3 @@
+#include "QAXPevAUTOTrace.h"
+
+QAXTrace QAXQAXPevAUTOTrace("PevAUTOTrace", "Traces for module QAXPevAUTO", 0, "STDERR", 1024);

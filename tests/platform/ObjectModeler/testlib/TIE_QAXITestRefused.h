@@ -1,0 +1,6 @@
+// TIE adapter of QAXITestRefused.
+#pragma once
+
+#include "QAXITestRefused.h"
+
+QAXBeginTIE(QAXITestRefused) QAXTie0(int, Value) QAXEndTIE
