@@ -125,12 +125,14 @@ struct RawRow {
   std::vector<unsigned char> b;
 };
 
-// The same rows in one plain table: one per feature, one per value.
+// The same rows in one plain table, one per feature and one per value, with the store's journal
+// and cache settings.
 void RawInsertAndRead(const Image& image, const std::string& path, std::vector<RawRow>& out) {
   sqlite3* db = nullptr;
   Check(sqlite3_open(path.c_str(), &db), db);
   Check(sqlite3_exec(db,
-                     "BEGIN; CREATE TABLE t(owner INTEGER, name TEXT, pos INTEGER, i INTEGER,"
+                     "PRAGMA journal_mode = OFF; PRAGMA cache_size = -65536;"
+                     " BEGIN; CREATE TABLE t(owner INTEGER, name TEXT, pos INTEGER, i INTEGER,"
                      " r REAL, t TEXT, b BLOB, f INTEGER)",
                      nullptr, nullptr, nullptr),
         db);

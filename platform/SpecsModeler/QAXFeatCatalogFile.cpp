@@ -119,7 +119,7 @@ QAXSpecAttrDef::Default ParseDefault(int iKind, std::string_view s) {
   }
 }
 
-// True when iStartUp or one of its super start-ups declares iName.
+// The start-up, iStartUp or one of its super start-ups, that declares iName; null when none does.
 const QAXSpecStartUpDef* Declaring(const QAXFeatCatalogData& iCatalog,
                                    const QAXSpecStartUpDef& iStartUp, const std::string& iName) {
   const QAXSpecStartUpDef* s = &iStartUp;

@@ -4,8 +4,9 @@
 //
 // Identifiers of containers and features are positive 64-bit integers assigned by the feature
 // modeler (the persistent identifiers of link names); 0 in a reference or father field means
-// "none". Order is meaningful everywhere: vectors come back in the order they were saved, except
-// a feature's values, which come back sorted by attribute name (bytewise) and then position.
+// "none". Vectors come back in the order they were saved, except two that have no order of
+// their own: a feature's values come back sorted by attribute name (bytewise) and position, the
+// properties by key.
 #pragma once
 
 #include <cstdint>

@@ -139,6 +139,9 @@ void ReadMeta(Database& db, Image& oImage) {
     }
     oImage.properties.push_back(std::move(prop));
   }
+  auto less = [](const Image::Property& a, const Image::Property& b) { return a.key < b.key; };
+  if (!std::is_sorted(oImage.properties.begin(), oImage.properties.end(), less))
+    std::stable_sort(oImage.properties.begin(), oImage.properties.end(), less);
 }
 
 void ReadContainers(Database& db, Image& oImage) {
@@ -312,6 +315,13 @@ void ReadFeatures(Database& db, Image& oImage,
     value.data = ReadData(vr);
     current->values.push_back(std::move(value));
   }
+  // A damaged index can hand rows out of key order; the image promises that order.
+  auto less = [](const Image::Value& a, const Image::Value& b) {
+    return a.attr != b.attr ? a.attr < b.attr : a.pos < b.pos;
+  };
+  for (Image::Feature& f : oImage.features)
+    if (!std::is_sorted(f.values.begin(), f.values.end(), less))
+      std::stable_sort(f.values.begin(), f.values.end(), less);
 }
 
 } // namespace
