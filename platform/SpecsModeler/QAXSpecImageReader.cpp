@@ -204,12 +204,8 @@ private:
     // Instances in creation order, which identifiers follow.
     std::sort(referenced.begin(), referenced.end());
     referenced.erase(std::unique(referenced.begin(), referenced.end()), referenced.end());
-    auto byId = [](const QAXSpecFeature* a, const QAXSpecFeature* b) { return a->Id() < b->Id(); };
-    for (QAXSpecFeature* ref : referenced) {
-      auto& list = ref->InstancesToOrder();
-      if (!std::is_sorted(list.begin(), list.end(), byId))
-        std::sort(list.begin(), list.end(), byId);
-    }
+    for (QAXSpecFeature* ref : referenced)
+      ref->OrderInstancesById();
     return true;
   }
 

@@ -71,9 +71,7 @@ void Detach(QAXSpecFeature* iFeature, const Set& iSet) {
       Stamp(p.from);
   }
   iFeature->SetReference(nullptr);
-  std::vector<QAXSpecFeature*> instances;
-  instances.swap(iFeature->InstancesToOrder());
-  for (QAXSpecFeature* i : instances)
+  for (QAXSpecFeature* i : iFeature->TakeInstances())
     if (!iSet.count(i))
       i->DropReferenceOfRemoved(); // an instance outside reads nothing from it any more
   iFeature->SetFather(nullptr, 0);
