@@ -116,15 +116,11 @@ void QAXSpecContainer::Renamed(QAXSpecFeature* iFeature, const QAXUnicodeString&
     if (named->second.empty())
       _byName.erase(named);
   }
-  // Creation order among the features of the new name.
+  // Creation order among the features of the new name, which identifiers follow.
   auto& list = _byName[iFeature->Name().Units()];
-  auto before = list.begin();
-  for (QAXSpecFeature* f = _first; f && before != list.end(); f = f->NextMember()) {
-    if (f == iFeature)
-      break;
-    if (f == *before)
-      ++before;
-  }
+  auto before = std::upper_bound(
+      list.begin(), list.end(), iFeature,
+      [](const QAXSpecFeature* a, const QAXSpecFeature* b) { return a->Id() < b->Id(); });
   list.insert(before, iFeature);
 }
 

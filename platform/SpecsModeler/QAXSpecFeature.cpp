@@ -1,5 +1,6 @@
 #include "QAXSpecFeature.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "QAXDocument.h"
@@ -177,9 +178,10 @@ void QAXSpecFeature::MarkDead() {
     return;
   _dead = true;
   _container = nullptr;
-  _reference = nullptr;
+  SetReference(nullptr);
+  for (QAXSpecFeature* i : TakeInstances())
+    i->_reference = nullptr;
   _father = nullptr;
-  _instances.clear();
   _values.Clear();
   _pointedBy.clear();
   QAXSetComponentDead(this);
@@ -206,17 +208,59 @@ const QAXSpecStartUpData* QAXSpecFeature::StartUpData() const {
 void QAXSpecFeature::SetReference(QAXSpecFeature* iReference) {
   if (_reference == iReference)
     return;
-  if (_reference) {
-    auto& list = _reference->_instances;
-    for (auto it = list.begin(); it != list.end(); ++it)
-      if (*it == this) {
-        list.erase(it);
-        break;
-      }
-  }
+  if (_reference)
+    _reference->UnlinkInstance(this);
   _reference = iReference;
   if (_reference)
-    _reference->_instances.push_back(this);
+    _reference->LinkInstance(this);
+}
+
+void QAXSpecFeature::LinkInstance(QAXSpecFeature* iInstance) {
+  iInstance->_prevSibling = _lastInstance;
+  iInstance->_nextSibling = nullptr;
+  if (_lastInstance)
+    _lastInstance->_nextSibling = iInstance;
+  else
+    _firstInstance = iInstance;
+  _lastInstance = iInstance;
+}
+
+void QAXSpecFeature::UnlinkInstance(QAXSpecFeature* iInstance) {
+  if (iInstance->_prevSibling)
+    iInstance->_prevSibling->_nextSibling = iInstance->_nextSibling;
+  else if (_firstInstance == iInstance)
+    _firstInstance = iInstance->_nextSibling;
+  if (iInstance->_nextSibling)
+    iInstance->_nextSibling->_prevSibling = iInstance->_prevSibling;
+  else if (_lastInstance == iInstance)
+    _lastInstance = iInstance->_prevSibling;
+  iInstance->_prevSibling = iInstance->_nextSibling = nullptr;
+}
+
+std::vector<QAXSpecFeature*> QAXSpecFeature::Instances() const {
+  std::vector<QAXSpecFeature*> out;
+  for (QAXSpecFeature* i = _firstInstance; i; i = i->_nextSibling)
+    out.push_back(i);
+  return out;
+}
+
+std::vector<QAXSpecFeature*> QAXSpecFeature::TakeInstances() {
+  std::vector<QAXSpecFeature*> out = Instances();
+  for (QAXSpecFeature* i : out)
+    i->_prevSibling = i->_nextSibling = nullptr;
+  _firstInstance = _lastInstance = nullptr;
+  return out;
+}
+
+void QAXSpecFeature::OrderInstancesById() {
+  std::vector<QAXSpecFeature*> list = Instances();
+  auto byId = [](const QAXSpecFeature* a, const QAXSpecFeature* b) { return a->Id() < b->Id(); };
+  if (std::is_sorted(list.begin(), list.end(), byId))
+    return;
+  std::sort(list.begin(), list.end(), byId);
+  TakeInstances();
+  for (QAXSpecFeature* i : list)
+    LinkInstance(i);
 }
 
 bool QAXSpecFeature::IsOrHasFather(const QAXSpecFeature* iOther) const {
@@ -228,6 +272,10 @@ bool QAXSpecFeature::IsOrHasFather(const QAXSpecFeature* iOther) const {
 }
 
 const QAXSpecAttrKeyImpl* QAXSpecFeature::FindAddedKey(int iAttr) const {
+  if (_addedIndex) {
+    auto it = _addedIndex->find(iAttr);
+    return it == _addedIndex->end() ? nullptr : it->second;
+  }
   for (const QAXSpecAttrKeyImpl* k : _added)
     if (k->Id() == iAttr)
       return k;
@@ -248,6 +296,14 @@ const QAXSpecAttrKeyImpl* QAXSpecFeature::FindKey(int iAttr) const {
 
 void QAXSpecFeature::AddKey(QAXSpecAttrKeyImpl* iKey) {
   _added.push_back(iKey);
+  // Old catalogs keep a keyword per attribute: many of them are looked up by number.
+  if (!_addedIndex && _added.size() >= 8) {
+    _addedIndex = std::make_unique<std::unordered_map<int, QAXSpecAttrKeyImpl*>>();
+    for (QAXSpecAttrKeyImpl* k : _added)
+      _addedIndex->emplace(k->Id(), k);
+  } else if (_addedIndex) {
+    _addedIndex->emplace(iKey->Id(), iKey);
+  }
 }
 
 void QAXSpecFeature::RemoveAddedKey(int iAttr) {
@@ -255,6 +311,8 @@ void QAXSpecFeature::RemoveAddedKey(int iAttr) {
     if ((*it)->Id() == iAttr) {
       QAXSpecAttrKeyImpl* k = *it;
       _added.erase(it);
+      if (_addedIndex)
+        _addedIndex->erase(iAttr);
       k->Release();
       return;
     }

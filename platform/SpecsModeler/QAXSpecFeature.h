@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "QAXISpecObject.h"
@@ -81,7 +82,17 @@ public:
   QAXSpecFeature* Reference() const { return _reference; }
   // Moves the feature among the instances of iReference (null: none).
   void SetReference(QAXSpecFeature* iReference);
-  const std::vector<QAXSpecFeature*>& Instances() const { return _instances; }
+  // The direct instances in creation order (a list threaded through them, so that an instance
+  // leaves it at once however long it is).
+  std::vector<QAXSpecFeature*> Instances() const;
+  bool HasInstances() const { return _firstInstance != nullptr; }
+  // Puts the instances in identifier order, which is creation order (a document read).
+  void OrderInstancesById();
+  // Empties the instance list; the instances keep their reference field as it is.
+  std::vector<QAXSpecFeature*> TakeInstances();
+  // Forgets the reference without leaving its instance list (the reference is removed too and
+  // empties its list itself).
+  void DropReferenceOfRemoved() { _reference = nullptr; }
   int64_t InstanceCounter() const { return _instanceCounter; }
   void SetInstanceCounter(int64_t iCounter) { _instanceCounter = iCounter; }
   int64_t NextInstanceNumber() { return ++_instanceCounter; }
@@ -134,6 +145,8 @@ protected:
 
 private:
   friend class QAXSpecContainer;
+  void LinkInstance(QAXSpecFeature* iInstance);
+  void UnlinkInstance(QAXSpecFeature* iInstance);
 
   QAXSpecContainer* _container;
   int64_t _id;
@@ -145,10 +158,14 @@ private:
   int _fatherAttr = 0;
   QAXSpecFeature* _reference = nullptr;
   QAXSpecFeature* _father = nullptr;
-  std::vector<QAXSpecFeature*> _instances;
+  QAXSpecFeature* _firstInstance = nullptr;
+  QAXSpecFeature* _lastInstance = nullptr;
+  QAXSpecFeature* _prevSibling = nullptr; // among the instances of the reference
+  QAXSpecFeature* _nextSibling = nullptr;
   int64_t _instanceCounter = 0;
   qax::spec::ValueTable _values;
-  std::vector<QAXSpecAttrKeyImpl*> _added; // one reference each
+  std::vector<QAXSpecAttrKeyImpl*> _added;                                   // one reference each
+  std::unique_ptr<std::unordered_map<int, QAXSpecAttrKeyImpl*>> _addedIndex; // once there are many
   std::vector<Pointing> _pointedBy;
   int64_t _created = 0;
   int64_t _modified = 0;

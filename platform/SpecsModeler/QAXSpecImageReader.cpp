@@ -202,12 +202,10 @@ private:
       made->SetStartUpAtLoad(origin->StartUpFeature());
     }
     // Instances in creation order, which identifiers follow.
-    for (QAXSpecFeature* ref : referenced) {
-      auto& list = const_cast<std::vector<QAXSpecFeature*>&>(ref->Instances());
-      if (!std::is_sorted(list.begin(), list.end(),
-                          [](auto* a, auto* b) { return a->Id() < b->Id(); }))
-        std::sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->Id() < b->Id(); });
-    }
+    std::sort(referenced.begin(), referenced.end());
+    referenced.erase(std::unique(referenced.begin(), referenced.end()), referenced.end());
+    for (QAXSpecFeature* ref : referenced)
+      ref->OrderInstancesById();
     return true;
   }
 

@@ -71,9 +71,9 @@ void Detach(QAXSpecFeature* iFeature, const Set& iSet) {
       Stamp(p.from);
   }
   iFeature->SetReference(nullptr);
-  std::vector<QAXSpecFeature*> instances = iFeature->Instances();
-  for (QAXSpecFeature* i : instances)
-    i->SetReference(nullptr);
+  for (QAXSpecFeature* i : iFeature->TakeInstances())
+    if (!iSet.count(i))
+      i->DropReferenceOfRemoved(); // an instance outside reads nothing from it any more
   iFeature->SetFather(nullptr, 0);
 }
 
@@ -101,6 +101,10 @@ void RemoveSet(const std::vector<QAXSpecFeature*>& iSet, QAXSpecFeature* iFirst,
   QAXSpecFeature* father = iFirst ? iFirst->Father() : nullptr;
   QAXDocument* doc = iSet.front()->Document();
   Set set(iSet.begin(), iSet.end());
+  // References within the set go without searching the long instance lists one by one.
+  for (QAXSpecFeature* f : iSet)
+    if (f->Reference() && set.count(f->Reference()))
+      f->DropReferenceOfRemoved();
   for (QAXSpecFeature* f : iSet)
     Detach(f, set);
   QAXSpecDocState* state = doc ? QAXSpecDocState::Find(doc) : nullptr;
