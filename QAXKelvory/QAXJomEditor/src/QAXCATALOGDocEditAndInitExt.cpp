@@ -15,6 +15,7 @@
 #include "QAXKelvoryRegistration.h"
 #include "QAXListValQAXBaseUnknown_var.h"
 #include "QAXPevExplodedLinkName.h"
+#include "QAXSeqOfBaseUnknown.h"
 #include "QAXSysAssert.h"
 #include "SpecBindNativeFormat.h"
 #include "TIE_QAXInit.h"
@@ -101,14 +102,12 @@ void QAXCATALOGDocEditAndInitExt::Init(bool) {
 
 void QAXCATALOGDocEditAndInitExt::RewriteLinkNamesForExplodedMode(QAXBaseUnknown* iContainer) {
   QAXIContainer_var container(iContainer);
-  if (!container)
+  QAXSeqOfBaseUnknown descriptions;
+  if (!container ||
+      FAILED(container->ListMembersHere(QAXICatalogDescription::ClassId(), descriptions)))
     return;
-  std::unique_ptr<QAXListValQAXBaseUnknown_var> descriptions(
-      container->ListMembers("QAXICatalogDescription"));
-  for (int i = 1; descriptions && i <= descriptions->Size(); ++i) {
-    QAXICatalogDescription_var description((*descriptions)[i]);
-    if (!description)
-      continue;
+  for (unsigned int i = 0; i < descriptions.length(); ++i) {
+    auto* description = static_cast<QAXICatalogDescription*>(descriptions[i]);
     _SEQUENCE_octet linkName;
     if (FAILED(QAXCatalogProtectedServices::GetSeqFromDesc(*description, linkName)) ||
         linkName.IsEmpty())
@@ -117,6 +116,7 @@ void QAXCATALOGDocEditAndInitExt::RewriteLinkNamesForExplodedMode(QAXBaseUnknown
     if (SUCCEEDED(QAXPevRewriteExplodedLinkName(linkName, rewritten)))
       QAXCatalogProtectedServices::SetSeqOfDesc(*description, rewritten);
   }
+  descriptions.ReleaseAll();
 }
 
 void QAXCATALOGDocEditAndInitExt::OpenLiteralsAndSubscribe() {
