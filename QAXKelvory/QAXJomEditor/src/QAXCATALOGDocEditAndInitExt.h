@@ -35,6 +35,9 @@ class QAXCATALOGDocEditAndInitExt : public QAXEventSubscriber {
   void ChangeCallback(QAXEventPublisher* iPublisher, QAXNotification* iNotification,
                       void* iClientData, QAXCallbackId iId);
 
+  // The class name, as for every extension object (not the subscriber's).
+  const char* IsA() const override { return QAXBaseUnknown::IsA(); }
+
 protected:
   ~QAXCATALOGDocEditAndInitExt() override;
 

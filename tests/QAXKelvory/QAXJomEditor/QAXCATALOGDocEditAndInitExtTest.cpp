@@ -239,6 +239,7 @@ TEST_F(QAXCATALOGDocEditAndInitExtTest, QAXInitOfACatalogIsTheLibrarysExtension)
   const QAXMetaClass* meta = init->GetTiedObject()->GetMetaObject();
   ASSERT_TRUE(meta);
   EXPECT_STREQ(meta->GetClassName(), "QAXCATALOGDocEditAndInitExt");
+  EXPECT_STREQ(init->GetTiedObject()->IsA(), "QAXCATALOGDocEditAndInitExt");
   QAXInit* second = InitOf(doc);
   EXPECT_EQ(second, init);
   if (second)
