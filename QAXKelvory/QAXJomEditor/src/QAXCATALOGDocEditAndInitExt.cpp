@@ -129,15 +129,15 @@ void QAXCATALOGDocEditAndInitExt::OpenLiteralsAndSubscribe() {
 
   void* literals = nullptr;
   if (SUCCEEDED(manager->OpenCatalog("Literals.feat", "QAXIContainer", &literals)) && literals) {
-    // The literal start-ups are made ready through the parameter factory, once the knowledge
-    // platform answers it on the opened catalog.
+    // The parameter factory's first operation readies the literal start-ups. The knowledge
+    // platform does not declare the factory yet, so the request is refused and that step waits.
     if (QAXBaseUnknown* factory =
             AskByName(static_cast<QAXBaseUnknown*>(literals), "QAXIFepParmFactory"))
       factory->Release();
     static_cast<QAXBaseUnknown*>(literals)->Release();
   }
 
-  // Subscribing again adds nothing: the document keeps one subscription per callback.
+  // One subscription per callback however often Init runs; they go with this subscriber.
   QAXIDocEvents_var events(Document());
   if (!events)
     return;
@@ -174,6 +174,8 @@ QAXBaseUnknown* InitCatalogDocument(QAXDocument*& ioDocument, const IID& iIID) {
     QAXICatalogManager_var manager(static_cast<QAXBaseUnknown*>(applicative));
     static_cast<QAXBaseUnknown*>(applicative)->Release();
     if (manager) {
+      // Opened for the parameter factory (see OpenLiteralsAndSubscribe): refused until the
+      // knowledge platform declares it, and then skipped like any catalog that cannot be opened.
       void* literals = nullptr;
       if (SUCCEEDED(manager->OpenCatalog("Literals.feat", "QAXIFepParmFactory", &literals)) &&
           literals)
