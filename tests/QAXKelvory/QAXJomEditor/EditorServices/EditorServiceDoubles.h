@@ -12,6 +12,7 @@
 #include "QAXIContainer.h"
 #include "QAXILinkableObject.h"
 #include "QAXLibraryLoader.h"
+#include "QAXISpecAttrAccess.h"
 #include "QAXISpecObject.h"
 #include "QAXListValQAXICatalogChapter_var.h"
 
@@ -72,6 +73,26 @@ private:
   LinkableDouble* _link;
 };
 
+// A chapter whose attributes are those of a real feature.
+class FeatureChapter : public ChapterDouble {
+public:
+  FeatureChapter(const char* iName, QAXBaseUnknown* iFeature)
+      : ChapterDouble(iName), _feature(iFeature) {
+    _feature->AddRef();
+  }
+  HRESULT QueryInterface(const IID& iIID, void** oPtr) override {
+    if (iIID == IID_QAXISpecAttrAccess)
+      return _feature->QueryInterface(iIID, oPtr);
+    return ChapterDouble::QueryInterface(iIID, oPtr);
+  }
+
+protected:
+  ~FeatureChapter() override { _feature->Release(); }
+
+private:
+  QAXBaseUnknown* _feature;
+};
+
 class FactoryDouble : public QAXICatalogChapterFactory {
 public:
   FactoryDouble() = default;
@@ -79,6 +100,11 @@ public:
   void Hold(const std::string& iName, QAXICatalogChapter* iChapter) {
     iChapter->AddRef();
     _chapters.emplace(iName, iChapter);
+  }
+  // The chapters it makes from now on carry the attributes of iFeature (held until the end).
+  void MakeOn(QAXBaseUnknown* iFeature) {
+    iFeature->AddRef();
+    _feature = iFeature;
   }
   struct Creation {
     std::string name;
@@ -90,7 +116,8 @@ public:
                         QAXICatalogChapter*& oChapter) override {
     const std::string name = iName.ToUTF8();
     created.push_back({name, iEndChapter});
-    QAXICatalogChapter* chapter = new ChapterDouble(name.c_str());
+    QAXICatalogChapter* chapter =
+        _feature ? new FeatureChapter(name.c_str(), _feature) : new ChapterDouble(name.c_str());
     Hold(name, chapter);
     oChapter = chapter; // the maker's reference goes to the caller
     return S_OK;
@@ -116,10 +143,13 @@ protected:
   ~FactoryDouble() override {
     for (auto& entry : _chapters)
       entry.second->Release();
+    if (_feature)
+      _feature->Release();
   }
 
 private:
   std::map<std::string, QAXICatalogChapter*> _chapters;
+  QAXBaseUnknown* _feature = nullptr;
 };
 
 // A feature container that answers its chapter factory.
