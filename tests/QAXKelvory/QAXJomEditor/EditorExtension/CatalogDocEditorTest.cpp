@@ -31,6 +31,9 @@ protected:
   QAXDocument* NewCatalog() {
     QAXDocument* document = nullptr;
     EXPECT_EQ(QAXDocumentServices::New("catalog", document), S_OK);
+    // Initialisation made its containers; closing an editor wants a document without changes.
+    if (document)
+      document->SetDirty(0);
     return document;
   }
   // The editor the document's QAXIEditor gives, asked for anew each time.

@@ -4,7 +4,8 @@
 
 #include "EditorServiceDoubles.h"
 #include "EditorServicesFixture.h"
-#include "QAXContainerCreation.h"
+#include "QAXDocument.h"
+#include "QAXInit.h"
 #include "QAXDocumentServices.h"
 #include "QAXISpecAttrKey.h"
 #include "QAXOsmSUHandler.h"
@@ -19,17 +20,14 @@ protected:
   QAXISpecObject_var NewChapterFeature() {
     QAXDocument* document = nullptr;
     EXPECT_EQ(QAXDocumentServices::New("catalog", document), S_OK);
-    QAXBaseUnknown* root =
-        QAXIACreateRootContainer(document, "catalogRoot", "QAXIContainer", "QAXFeatCont");
-    if (root)
-      root->Release();
-    void* container = nullptr;
-    EXPECT_EQ(QAXCreateApplicativeContainer(document, "catalogContainer", IID_QAXIContainer,
-                                            "QAXFeatCont", "", &container),
-              S_OK);
-    QAXBaseUnknown_var held(static_cast<QAXBaseUnknown*>(container));
+    // The library's initialisation has made the catalog container.
+    QAXInit_var init(static_cast<QAXBaseUnknown*>(document));
+    EXPECT_TRUE(!!init);
+    QAXBaseUnknown* container = init ? init->GetRootContainer("QAXIContainer") : nullptr;
+    EXPECT_NE(container, nullptr);
+    QAXBaseUnknown_var held(container);
     if (container)
-      static_cast<QAXBaseUnknown*>(container)->Release();
+      container->Release();
     QAXOsmSUHandler handler("QAXCatalogChapter", "", QAXUnicodeString("QAXCatalogModel.feat"), 1);
     QAXISpecObject_var feature;
     EXPECT_EQ(handler.Instanciate(feature, held, QAXUnicodeString("QAXSU_Bolt_Broken")), S_OK);
