@@ -1,4 +1,4 @@
-// Features of the catalog model made from the start-ups, and the catalog version.
+// Features of the catalog model made from the start-ups, the catalog version and file names.
 #include "QAXCatalogServicesInternal.h"
 #include "QAXOsmSUHandler.h"
 
@@ -17,4 +17,17 @@ QAXISpecObject_var& InstantiateStartUp(QAXISpecObject_var& oFeature,
 int GetCurrentCatalogVersion() {
   static const int version = 7;
   return version;
+}
+
+void ExtractNameAndExtension(const QAXUnicodeString& iFileName, QAXUnicodeString& oName,
+                             QAXUnicodeString& oExtension) {
+  oName = QAXUnicodeString();
+  oExtension = QAXUnicodeString();
+  for (int i = iFileName.GetLengthInChar() - 1; i >= 1; --i) {
+    if (iFileName[i] == u'.') {
+      oName = iFileName.SubString(0, i);
+      oExtension = iFileName.SubString(i + 1, iFileName.GetLengthInChar() - i - 1);
+      return;
+    }
+  }
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "QAXCatalogServices.h"
-#include "QAXCatalogServicesInternal.h"
 #include "QAXEnvironment.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogDescription.h"
@@ -58,19 +57,6 @@ void QAXCatalogServices::CutSpecObjNameNb(QAXUnicodeString& ioName) {
   }
   if (cut > 0 && cut < length)
     ioName = ioName.SubString(0, cut);
-}
-
-void ExtractNameAndExtension(const QAXUnicodeString& iFileName, QAXUnicodeString& oName,
-                             QAXUnicodeString& oExtension) {
-  oName = QAXUnicodeString();
-  oExtension = QAXUnicodeString();
-  for (int i = iFileName.GetLengthInChar() - 1; i >= 1; --i) {
-    if (iFileName[i] == u'.') {
-      oName = iFileName.SubString(0, i);
-      oExtension = iFileName.SubString(i + 1, iFileName.GetLengthInChar() - i - 1);
-      return;
-    }
-  }
 }
 
 HRESULT QAXCatalogServices::GetAttrAccessAndKey(QAXBaseUnknown& iObject,
