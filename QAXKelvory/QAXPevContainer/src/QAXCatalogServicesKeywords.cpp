@@ -49,8 +49,11 @@ ListKeywordsOfSubChapters(const QAXICatalogChapter* iChapter,
     const QAXUnicodeString family = chapter->GetName();
     for (int i = 1; i <= own->Size(); ++i) {
       QAXICatalogKeyword_var kwd = (*own)[i];
-      if (!QAXCheck(kwd != NULL_var))
+      // The check's text is the one reported: kept as written.
+      // clang-format off
+      if (!QAXCheck(kwd!=NULL_var))
         continue;
+      // clang-format on
       QAXICatalogKeyword* keyword = kwd;
       const QAXUnicodeString displayName = keyword->GetDisplayName();
       if (!keepEqualNames && displayNames.count(displayName))
