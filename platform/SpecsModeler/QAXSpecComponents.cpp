@@ -29,9 +29,13 @@ QAXSpecFeature* LinkTarget(QAXSpecFeature* iFrom, const std::vector<unsigned cha
   if (!doc || !qax::links::Parse(_SEQUENCE_octet(iLink.data(), (unsigned int)iLink.size()), p) ||
       p.target.size() < 2 || p.target[0] != 'F')
     return nullptr;
-  const bool same = (!p.uuid.empty() && p.uuid == doc->GetUuid()) ||
-                    (!p.identifier.empty() && !doc->StorageName().IsEmpty() &&
-                     p.identifier == qax::docs::AbsolutePath(doc->StorageName()));
+  bool same = !p.uuid.empty() && p.uuid == doc->GetUuid();
+  if (!same && !p.identifier.empty() && !doc->StorageName().IsEmpty()) {
+    // Storage names are absolute once a document was opened or saved.
+    const std::string storage = doc->StorageName().ToUTF8();
+    same =
+        p.identifier == (storage[0] == '/' ? storage : qax::docs::AbsolutePath(doc->StorageName()));
+  }
   if (!same)
     return nullptr;
   char* end = nullptr;
