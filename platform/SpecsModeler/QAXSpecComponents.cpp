@@ -192,8 +192,8 @@ HRESULT PutInList(QAXSpecFeature* iFeature, const QAXSpecAttrKeyImpl* iKey, QAXS
   if (component)
     Adopt(iFeature, attr, iValue);
   LocalValue& target = LocalList(iFeature, iKey); // adoption may have changed the tables
-  target.items.insert(target.items.begin() + std::ptrdiff_t(std::min(iAt, target.items.size())),
-                      iValue);
+  target.items.emplace(target.items.begin() + std::ptrdiff_t(std::min(iAt, target.items.size())),
+                       std::in_place_type<QAXSpecFeature*>, iValue);
   Point(iFeature, attr, iValue);
   if (component) {
     ComponentAdded(iFeature, iValue);
@@ -389,6 +389,12 @@ HRESULT RemoveAttribute(QAXSpecFeature* iFeature, int iAttr) {
     iFeature->RemoveAddedKey(iAttr);
   held->Release();
   return hr;
+}
+
+std::string TargetField(char iTag, int64_t iId) {
+  std::string field(1, iTag);
+  field += std::to_string(iId);
+  return field;
 }
 
 void DetachFromFather(QAXSpecFeature* iComponent) {
