@@ -36,6 +36,7 @@ bool QAXSpecCatalog::ReadDefinitions(const std::string& iFileName,
 QAXSpecCatalog::QAXSpecCatalog(QAXSpecContainer* iContainer, const std::string& iFileName,
                                const std::vector<QAXSpecStartUpDef>& iDefinitions)
     : _container(iContainer), _fileName(iFileName) {
+  QAXDeclareLateType(_fileName.c_str()); // extensions may name the catalog's late type
   std::vector<int> state(iDefinitions.size(), 0);
   for (size_t i = 0; i < iDefinitions.size(); ++i)
     Make(iDefinitions, i, state);

@@ -29,9 +29,13 @@ QAXSpecFeature* LinkTarget(QAXSpecFeature* iFrom, const std::vector<unsigned cha
   if (!doc || !qax::links::Parse(_SEQUENCE_octet(iLink.data(), (unsigned int)iLink.size()), p) ||
       p.target.size() < 2 || p.target[0] != 'F')
     return nullptr;
-  const bool same = (!p.uuid.empty() && p.uuid == doc->GetUuid()) ||
-                    (!p.identifier.empty() && !doc->StorageName().IsEmpty() &&
-                     p.identifier == qax::docs::AbsolutePath(doc->StorageName()));
+  bool same = !p.uuid.empty() && p.uuid == doc->GetUuid();
+  if (!same && !p.identifier.empty() && !doc->StorageName().IsEmpty()) {
+    // Storage names are absolute once a document was opened or saved.
+    const std::string storage = doc->StorageName().ToUTF8();
+    same =
+        p.identifier == (storage[0] == '/' ? storage : qax::docs::AbsolutePath(doc->StorageName()));
+  }
   if (!same)
     return nullptr;
   char* end = nullptr;
@@ -188,8 +192,8 @@ HRESULT PutInList(QAXSpecFeature* iFeature, const QAXSpecAttrKeyImpl* iKey, QAXS
   if (component)
     Adopt(iFeature, attr, iValue);
   LocalValue& target = LocalList(iFeature, iKey); // adoption may have changed the tables
-  target.items.insert(target.items.begin() + std::ptrdiff_t(std::min(iAt, target.items.size())),
-                      iValue);
+  target.items.emplace(target.items.begin() + std::ptrdiff_t(std::min(iAt, target.items.size())),
+                       std::in_place_type<QAXSpecFeature*>, iValue);
   Point(iFeature, attr, iValue);
   if (component) {
     ComponentAdded(iFeature, iValue);
@@ -385,6 +389,12 @@ HRESULT RemoveAttribute(QAXSpecFeature* iFeature, int iAttr) {
     iFeature->RemoveAddedKey(iAttr);
   held->Release();
   return hr;
+}
+
+std::string TargetField(char iTag, int64_t iId) {
+  std::string field(1, iTag);
+  field += std::to_string(iId);
+  return field;
 }
 
 void DetachFromFather(QAXSpecFeature* iComponent) {

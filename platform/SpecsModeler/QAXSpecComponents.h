@@ -4,6 +4,8 @@
 // reference's instances. Every function answers E_FAIL and changes nothing when refused.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "QAXSysTypes.h"
@@ -48,6 +50,9 @@ HRESULT ResetToReference(QAXSpecFeature* iFeature);
 HRESULT MoveReference(QAXSpecFeature* iFeature, int iFromAttr, QAXSpecFeature* iToOwner,
                       int iToAttr);
 HRESULT RemoveAttribute(QAXSpecFeature* iFeature, int iAttr);
+
+// The target field of a link name: a tag ('F' feature, 'C' container) and the identifier.
+std::string TargetField(char iTag, int64_t iId);
 
 // Takes a component out of its father's value without removing it.
 void DetachFromFather(QAXSpecFeature* iComponent);

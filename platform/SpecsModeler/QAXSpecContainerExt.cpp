@@ -6,6 +6,7 @@
 #include "QAXILinkableObject.h"
 #include "QAXLinkNameServices.h"
 #include "QAXSpecCatalog.h"
+#include "QAXSpecComponents.h"
 #include "QAXSpecContainer.h"
 #include "QAXSpecRemoval.h"
 #include "TIE_LifeCycleObject.h"
@@ -61,7 +62,8 @@ HRESULT QAXSpecContainerExt::GetLinkName(_SEQUENCE_octet& oName, int) {
   QAXSpecContainer* c = Container();
   if (!c)
     return E_FAIL;
-  oName = qax::links::MakeInDocument(c->Document(), "C" + std::to_string(c->Id()), c->Name());
+  oName =
+      qax::links::MakeInDocument(c->Document(), qax::spec::TargetField('C', c->Id()), c->Name());
   return S_OK;
 }
 

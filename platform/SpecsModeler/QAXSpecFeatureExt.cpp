@@ -7,6 +7,7 @@
 #include "QAXISynchronize.h"
 #include "QAXITime.h"
 #include "QAXLinkNameServices.h"
+#include "QAXSpecComponents.h"
 #include "QAXSpecContainer.h"
 #include "QAXSpecFeature.h"
 #include "QAXSpecRemoval.h"
@@ -45,7 +46,7 @@ HRESULT QAXSpecFeatureExt::GetLinkName(_SEQUENCE_octet& oName, int) {
   QAXSpecFeature* f = Feature();
   if (!f || f->IsCatalogStartUp() || !f->Document())
     return E_FAIL;
-  oName = qax::links::MakeInDocument(f->Document(), "F" + std::to_string(f->Id()),
+  oName = qax::links::MakeInDocument(f->Document(), qax::spec::TargetField('F', f->Id()),
                                      f->Container()->Name());
   return S_OK;
 }

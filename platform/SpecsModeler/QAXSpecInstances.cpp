@@ -42,7 +42,9 @@ QAXUnicodeString InstanceName(QAXSpecFeature* iReference, const QAXUnicodeString
   const int64_t k = iReference->NextInstanceNumber();
   if (!iName.IsEmpty())
     return iName;
-  return iReference->Name() + QAXUnicodeString(("." + std::to_string(k)).c_str());
+  std::string suffix(1, '.');
+  suffix += std::to_string(k);
+  return iReference->Name() + QAXUnicodeString(suffix.c_str());
 }
 
 // An instance of iComponent made a component of iOwner in iAttr (no notification).

@@ -19,8 +19,10 @@ public:
       lines.push_back(line + " ?");
       return;
     }
-    for (const QAXBaseUnknown_var& o : spec->GivePath())
-      line += " " + NameOf(o);
+    for (const QAXBaseUnknown_var& o : spec->GivePath()) {
+      line += ' ';
+      line += NameOf(o);
+    }
     lines.push_back(line);
   }
   std::vector<std::string> lines;
