@@ -1,0 +1,3 @@
+#include "QAXActivePreview.h"
+
+int ActivePreview = 1;

@@ -1,0 +1,106 @@
+#include "QAXBindInterface.h"
+
+#include "QAXDocument.h"
+#include "QAXDocumentServices.h"
+#include "QAXDocumentTypes.h"
+#include "QAXError.h"
+#include "QAXLinkNameServices.h"
+#include "QAXMetaClass.h"
+#include "QAXPath.h"
+#include "QAXSession.h"
+
+const QAXBindParameters QAXBindParameters::Default;
+
+namespace qax::links {
+
+namespace {
+// The moved-file candidate: the identifier's file name in the pointing document's directory.
+std::string MovedCandidate(const std::string& iIdentifier, QAXDocument* iFrom) {
+  if (!iFrom || iFrom->IsDead() || iFrom->StorageName().IsEmpty())
+    return {};
+  QAXUnicodeString dir, file, fromDir, fromFile, path;
+  if (FAILED(QAXSplitPath(QAXUnicodeString(iIdentifier.c_str()), dir, file)) ||
+      FAILED(QAXSplitPath(iFrom->StorageName(), fromDir, fromFile)) ||
+      FAILED(QAXMakePath(fromDir, file, path)))
+    return {};
+  return path.ToUTF8();
+}
+} // namespace
+
+std::string LocateTargetFile(const _SEQUENCE_octet& iLinkName, QAXDocument* iFrom) {
+  ParsedName p;
+  if (!Parse(iLinkName, p) || p.environment != "File" || p.identifier.empty())
+    return {};
+  if (QAXIsRegularFile(QAXUnicodeString(p.identifier.c_str())))
+    return p.identifier;
+  std::string moved = MovedCandidate(p.identifier, iFrom);
+  if (!moved.empty() && QAXIsRegularFile(QAXUnicodeString(moved.c_str())))
+    return moved;
+  return {};
+}
+
+QAXDocument* FindLoadedTarget(const _SEQUENCE_octet& iLinkName, QAXDocument* iFrom) {
+  ParsedName p;
+  if (!Parse(iLinkName, p) || p.environment != "File" || p.identifier.empty())
+    return nullptr;
+  QAXSession* session = QAXSession::GetPtrSession();
+  if (QAXDocument* doc = session->FindDocumentByFile(
+          qax::docs::FileIdentity(QAXUnicodeString(p.identifier.c_str()))))
+    return doc;
+  std::string moved = MovedCandidate(p.identifier, iFrom);
+  if (moved.empty())
+    return nullptr;
+  return session->FindDocumentByFile(qax::docs::FileIdentity(QAXUnicodeString(moved.c_str())));
+}
+
+} // namespace qax::links
+
+QAXBaseUnknown* QAXBindInterface_B(const _SEQUENCE_octet& iLinkName, const char* iInterfaceName,
+                                   const QAXBindParameters* iParameters) {
+  const QAXBindParameters& params = iParameters ? *iParameters : QAXBindParameters::Default;
+  _SEQUENCE_octet n1, n2, n3, n4;
+  if (FAILED(QAXSplitName_B(iLinkName, n1, n2, n3, n4)))
+    return nullptr;
+  QAXDocument* from = params.GetPointingDocument();
+  QAXDocument* doc = qax::links::FindLoadedTarget(iLinkName, from);
+  if (!doc) {
+    if (params.LoadedOnly())
+      return nullptr;
+    const std::string file = qax::links::LocateTargetFile(iLinkName, from);
+    if (file.empty())
+      return nullptr;
+    if (FAILED(QAXDocumentServices::Open(QAXUnicodeString(file.c_str()), doc, 0)) || !doc) {
+      auto* error = new QAXInternalError("LinkBindFailed", "QAXPlatformMsg");
+      QAXUnicodeString param(file.c_str());
+      error->SetNLSParameters(1, &param);
+      QAXThrow(error);
+    }
+  }
+  QAXBaseUnknown* object = qax::links::ResolveTarget(doc, n1, n2);
+  if (!object)
+    return nullptr;
+  const char* name = iInterfaceName && *iInterfaceName ? iInterfaceName : "QAXBaseUnknown";
+  void* answer = nullptr;
+  HRESULT hr = std::string_view(name) == "QAXBaseUnknown"
+                   ? object->QueryInterface(IID_QAXBaseUnknown, &answer)
+                   : object->QueryInterface(name, &answer);
+  object->Release();
+  return SUCCEEDED(hr) ? static_cast<QAXBaseUnknown*>(answer) : nullptr;
+}
+
+HRESULT QAXGetInfoOnLink(const _SEQUENCE_octet& iLinkName, QAXDocument* iFrom, int& oStatus,
+                         QAXDocument*& oTarget) {
+  oTarget = nullptr;
+  qax::links::ParsedName p;
+  if (!qax::links::Parse(iLinkName, p)) {
+    oStatus = -1;
+    return E_FAIL;
+  }
+  if (QAXDocument* doc = qax::links::FindLoadedTarget(iLinkName, iFrom)) {
+    oStatus = 1;
+    oTarget = doc;
+    return S_OK;
+  }
+  oStatus = qax::links::LocateTargetFile(iLinkName, iFrom).empty() ? -1 : 0;
+  return S_OK;
+}
