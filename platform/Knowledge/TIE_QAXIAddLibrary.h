@@ -4,4 +4,8 @@
 #include "QAXIAddLibrary.h"
 #include "QAXTie.h"
 
-QAXBeginTIE(QAXIAddLibrary) QAXTie0(void, AddLibrary) QAXEndTIE
+// clang-format off
+QAXBeginTIE(QAXIAddLibrary)
+  QAXTie0(void, AddLibrary)
+QAXEndTIE
+    // clang-format on
