@@ -1,6 +1,14 @@
 // Identifiers and metaclasses of the knowledge interfaces; each is declared to the dictionary.
 #include "QAXDictionaryMacros.h"
 #include "QAXIAddLibrary.h"
+#include "QAXIAllowUserInfo.h"
+#include "QAXIAttributesDescription.h"
+#include "QAXIFepParm.h"
+#include "QAXIFepParmFactory.h"
+#include "QAXIInstance.h"
+#include "QAXIInstanceAttributes.h"
+#include "QAXIParmValuator.h"
+#include "QAXIValue.h"
 #include "QAXIFepMagnitude.h"
 #include "QAXIFepType.h"
 #include "QAXIFepUnit.h"
@@ -40,3 +48,58 @@ const IID IID_QAXIAddLibrary = {
 QAXImplementInterface(QAXIAddLibrary, QAXBaseUnknown, "Knowledge");
 QAXIAddLibrary::~QAXIAddLibrary() = default;
 QAXDeclaredInterfaceRow(QAXIAddLibrary);
+// {714EE8F5-97E5-500D-A0DA-A6C7F3C1DB72}
+const IID IID_QAXIValue = {
+    0x714EE8F5, 0x97E5, 0x500D, {0xA0, 0xDA, 0xA6, 0xC7, 0xF3, 0xC1, 0xDB, 0x72}};
+QAXImplementInterface(QAXIValue, QAXBaseUnknown, "Knowledge");
+QAXIValue::~QAXIValue() = default;
+QAXDeclaredInterfaceRow(QAXIValue);
+
+// {6F35BDDA-0A36-5ED8-9AD5-34A9C8E1B2B6}
+const IID IID_QAXIFepParm = {
+    0x6F35BDDA, 0x0A36, 0x5ED8, {0x9A, 0xD5, 0x34, 0xA9, 0xC8, 0xE1, 0xB2, 0xB6}};
+QAXImplementInterface(QAXIFepParm, QAXBaseUnknown, "Knowledge");
+QAXIFepParm::~QAXIFepParm() = default;
+QAXDeclaredInterfaceRow(QAXIFepParm);
+
+// {D16982E0-906D-5834-9466-81EAAA7C1632}
+const IID IID_QAXIFepParmFactory = {
+    0xD16982E0, 0x906D, 0x5834, {0x94, 0x66, 0x81, 0xEA, 0xAA, 0x7C, 0x16, 0x32}};
+QAXImplementInterface(QAXIFepParmFactory, QAXBaseUnknown, "Knowledge");
+QAXIFepParmFactory::~QAXIFepParmFactory() = default;
+QAXDeclaredInterfaceRow(QAXIFepParmFactory);
+
+// {B4D98695-290C-5AE3-877C-1198795A5927}
+const IID IID_QAXIParmValuator = {
+    0xB4D98695, 0x290C, 0x5AE3, {0x87, 0x7C, 0x11, 0x98, 0x79, 0x5A, 0x59, 0x27}};
+QAXImplementInterface(QAXIParmValuator, QAXBaseUnknown, "Knowledge");
+QAXIParmValuator::~QAXIParmValuator() = default;
+QAXDeclaredInterfaceRow(QAXIParmValuator);
+
+// {621A0A02-6C4A-59EE-8C6D-E81FDF33B800}
+const IID IID_QAXIInstance = {
+    0x621A0A02, 0x6C4A, 0x59EE, {0x8C, 0x6D, 0xE8, 0x1F, 0xDF, 0x33, 0xB8, 0x00}};
+QAXImplementInterface(QAXIInstance, QAXBaseUnknown, "Knowledge");
+QAXIInstance::~QAXIInstance() = default;
+QAXDeclaredInterfaceRow(QAXIInstance);
+
+// {EDAEE3F9-AEF2-5BEE-B242-B779BA10E4D6}
+const IID IID_QAXIInstanceAttributes = {
+    0xEDAEE3F9, 0xAEF2, 0x5BEE, {0xB2, 0x42, 0xB7, 0x79, 0xBA, 0x10, 0xE4, 0xD6}};
+QAXImplementInterface(QAXIInstanceAttributes, QAXBaseUnknown, "Knowledge");
+QAXIInstanceAttributes::~QAXIInstanceAttributes() = default;
+QAXDeclaredInterfaceRow(QAXIInstanceAttributes);
+
+// {E8DD00B4-1D1D-552E-9E69-7E36B45ED7D6}
+const IID IID_QAXIAttributesDescription = {
+    0xE8DD00B4, 0x1D1D, 0x552E, {0x9E, 0x69, 0x7E, 0x36, 0xB4, 0x5E, 0xD7, 0xD6}};
+QAXImplementInterface(QAXIAttributesDescription, QAXBaseUnknown, "Knowledge");
+QAXIAttributesDescription::~QAXIAttributesDescription() = default;
+QAXDeclaredInterfaceRow(QAXIAttributesDescription);
+
+// {0B30F49A-5830-5D48-B6F0-51F2960B1D2F}
+const IID IID_QAXIAllowUserInfo = {
+    0x0B30F49A, 0x5830, 0x5D48, {0xB6, 0xF0, 0x51, 0xF2, 0x96, 0x0B, 0x1D, 0x2F}};
+QAXImplementInterface(QAXIAllowUserInfo, QAXBaseUnknown, "Knowledge");
+QAXIAllowUserInfo::~QAXIAllowUserInfo() = default;
+QAXDeclaredInterfaceRow(QAXIAllowUserInfo);

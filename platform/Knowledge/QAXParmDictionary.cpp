@@ -6,6 +6,7 @@
 #include "QAXFepMagnitudeType.h"
 #include "QAXFepObjectType.h"
 #include "QAXFepUnit.h"
+#include "QAXFepVolatileFactory.h"
 #include "QAXIFepMagnitude.h"
 
 QAXIFepType* QAXParmDictionary::IntegerType = QAXFepBasicType::Get(QAXFepBasicType::Integer);
@@ -117,4 +118,10 @@ QAXIFepMagnitude* QAXParmDictionary::FindMagnitude(const QAXUnicodeString& iName
 QAXIFepUnit* QAXParmDictionary::FindUnit(const QAXUnicodeString& iNameOrSymbol) {
   const qax::knowledge::Unit* unit = qax::knowledge::Unit::Find(iNameOrSymbol);
   return unit ? QAXFepUnit::Handed(*unit) : nullptr;
+}
+
+QAXBaseUnknown* QAXParmDictionary::GetVolatileFactory() {
+  QAXFepVolatileFactory* factory = QAXFepVolatileFactory::Get();
+  factory->AddRef();
+  return static_cast<QAXIFepParmFactory*>(factory);
 }

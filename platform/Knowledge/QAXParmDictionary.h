@@ -46,6 +46,10 @@ public:
   // By unit name, which is its symbol; null when none.
   QAXIFepUnit* FindUnit(const QAXUnicodeString& iNameOrSymbol);
 
+  // The one object answering QAXIFepParmFactory and QAXIFepRelationFactory whose products belong
+  // to no document and die at their last release.
+  QAXBaseUnknown* GetVolatileFactory();
+
   // The dictionary itself, without running the knowledge-library hook (the getters of
   // QAXGlobalFunctions and QAXFepGlobalFunctions run it); null while a test made it missing.
   static QAXParmDictionary* Get();

@@ -1,0 +1,221 @@
+#include "QAXFepParmBase.h"
+
+#include <algorithm>
+
+#include "QAXFepUnit.h"
+#include "QAXIFepUnit.h"
+#include "QAXKnowledgeDictionaryTypes.h"
+#include "QAXKnowledgeDrivenRelation.h"
+#include "QAXKnowledgeInstanceBridge.h"
+#include "QAXKnowledgeRelationNetwork.h"
+#include "QAXKnowledgeValueReadings.h"
+#include "QAXKnowledgeValueText.h"
+#include "QAXTie.h"
+
+using namespace qax::knowledge;
+
+QAXImplementClassWithoutCreation(QAXFepParmBase, QAXMetaClass::Implementation, QAXBaseUnknown,
+                                 nullptr, "Knowledge");
+
+QAXFepParmBase::QAXFepParmBase(const Type& iType, QAXIFepType* iTypeObject,
+                               const QAXUnicodeString& iName)
+    : _type(iType), _typeObject(iTypeObject), _name(iName) {}
+
+QAXFepParmBase::~QAXFepParmBase() = default;
+
+QAXFepParmBase* QAXFepParmBase::From(QAXBaseUnknown* iObject) {
+  if (!iObject)
+    return nullptr;
+  for (QAXBaseUnknown* candidate : {iObject->GetTiedObject(), iObject->GetImpl()}) {
+    const QAXMetaClass* meta = candidate ? candidate->GetMetaObject() : nullptr;
+    if (meta && meta->IsAKindOf(MetaObject()))
+      return static_cast<QAXFepParmBase*>(candidate);
+  }
+  return nullptr;
+}
+
+HRESULT QAXFepParmBase::QueryInterface(const IID& iIID, void** oPtr) {
+  if (!oPtr)
+    return E_INVALIDARG;
+  if (iIID == IID_QAXIFepParm && !IsNull()) {
+    AddRef();
+    *oPtr = static_cast<QAXIFepParm*>(this);
+    return S_OK;
+  }
+  if (iIID == IID_QAXIValue) {
+    *oPtr = nullptr;
+    if (_value.IsUnknown() || IsNull())
+      return E_NOINTERFACE;
+    // The value adapter is kept for the parameter's life: found again without the dictionary.
+    if (QAXBaseUnknown* kept = Tie_Link(this, IID_QAXIValue)) {
+      *oPtr = kept;
+      return S_OK;
+    }
+  }
+  return QAXBaseUnknown::QueryInterface(iIID, oPtr);
+}
+
+QAXIFepType* QAXFepParmBase::GetType() {
+  QAXIFepType* type = _typeObject;
+  if (_instanceLiteral) {
+    QAXIType* instanceType = _instance ? _instance->Type() : nullptr;
+    QAXIFepType_var fep(instanceType);
+    if (instanceType)
+      instanceType->Release();
+    type = fep;
+    if (type)
+      type->AddRef();
+    return type;
+  }
+  if (type)
+    type->AddRef();
+  return type;
+}
+
+QAXUnicodeString QAXFepParmBase::GetName() {
+  return _name;
+}
+
+HRESULT QAXFepParmBase::SetName(const QAXUnicodeString& iName) {
+  if (_name != iName) {
+    _name = iName;
+    Changed();
+  }
+  return S_OK;
+}
+
+QAXFep::Boolean QAXFepParmBase::UseOwnName() {
+  return _ownName.IsEmpty() ? QAXFep::False : QAXFep::True;
+}
+
+QAXUnicodeString QAXFepParmBase::GetOwnName() {
+  return _ownName;
+}
+
+void QAXFepParmBase::SetAlias(const QAXUnicodeString& iAlias) {
+  if (_ownName != iAlias) {
+    _ownName = iAlias;
+    Changed();
+  }
+}
+
+QAXUnicodeString QAXFepParmBase::GetAlias() {
+  return _ownName.IsEmpty() ? GetName() : _ownName;
+}
+
+int QAXFepParmBase::IsSet() {
+  return _value.IsUnknown() ? 0 : 1;
+}
+
+QAXUnicodeString QAXFepParmBase::Show() {
+  return ValueText::Show(_type, _value, _displayUnit);
+}
+
+QAXIValue* QAXFepParmBase::GetValue() {
+  void* value = nullptr;
+  if (FAILED(QueryInterface(IID_QAXIValue, &value)))
+    return nullptr;
+  return static_cast<QAXIValue*>(value);
+}
+
+int QAXFepParmBase::ValueAsInteger() {
+  return ValueReadings::AsInteger(_value);
+}
+
+double QAXFepParmBase::ValueAsReal() {
+  return ValueReadings::AsReal(_value);
+}
+
+QAXFep::Boolean QAXFepParmBase::ValueAsBoolean() {
+  return ValueReadings::AsBoolean(_value);
+}
+
+QAXUnicodeString QAXFepParmBase::ValueAsString() {
+  if (_value.GetKind() == ValueKind::String)
+    return _value.GetString();
+  if (_value.IsUnknown() || _value.GetKind() == ValueKind::Instance)
+    return QAXUnicodeString();
+  return Show();
+}
+
+QAXFep::Boolean QAXFepParmBase::IsHidden() {
+  return _hidden ? QAXFep::True : QAXFep::False;
+}
+
+void QAXFepParmBase::SetHidden(QAXFep::Boolean iHidden) {
+  if (_hidden != (iHidden != QAXFep::False)) {
+    _hidden = iHidden != QAXFep::False;
+    Changed();
+  }
+}
+
+QAXFep::Boolean QAXFepParmBase::GetUserFlag() {
+  return _userFlag ? QAXFep::True : QAXFep::False;
+}
+
+void QAXFepParmBase::SetUserFlag(QAXFep::Boolean iFlag) {
+  if (_userFlag != (iFlag != QAXFep::False)) {
+    _userFlag = iFlag != QAXFep::False;
+    Changed();
+  }
+}
+
+QAXIParmValuator_var QAXFepParmBase::GetValuator() {
+  QAXIParmValuator_var valuator;
+  if (_valuator)
+    valuator = _valuator->GetRelationObject();
+  return valuator;
+}
+
+const QAXListValQAXUnicodeString& QAXFepParmBase::GetAuthorisedTexts() {
+  return _authorisedTexts;
+}
+
+const QAXListVal<double>& QAXFepParmBase::GetAuthorisedReals() {
+  return _authorisedReals;
+}
+
+HRESULT QAXFepParmBase::SetAuthorisedValues(const QAXListValQAXUnicodeString& iTexts) {
+  _authorisedTexts = iTexts;
+  Changed();
+  return S_OK;
+}
+
+HRESULT QAXFepParmBase::SetAuthorisedValues(const QAXListVal<double>& iReals) {
+  _authorisedReals = iReals;
+  Changed();
+  return S_OK;
+}
+
+HRESULT QAXFepParmBase::SetDisplayUnit(QAXIFepUnit* iUnit) {
+  const Unit* unit = nullptr;
+  if (iUnit) {
+    unit = QAXFepUnit::UnitOf(iUnit);
+    if (!unit || !_type.GetMagnitude() || &unit->GetMagnitude() != _type.GetMagnitude())
+      return E_FAIL;
+    if (unit->IsStorageUnit())
+      unit = nullptr;
+  }
+  if (_displayUnit != unit) {
+    _displayUnit = unit;
+    Changed();
+  }
+  return S_OK;
+}
+
+QAXIFepUnit* QAXFepParmBase::GetDisplayUnit() {
+  return _displayUnit ? QAXFepUnit::Handed(*_displayUnit) : nullptr;
+}
+
+void QAXFepParmBase::AddReader(DrivenRelation* iRelation) {
+  if (iRelation && std::find(_readers.begin(), _readers.end(), iRelation) == _readers.end())
+    _readers.push_back(iRelation);
+}
+
+void QAXFepParmBase::RemoveReader(DrivenRelation* iRelation) {
+  _readers.erase(std::remove(_readers.begin(), _readers.end(), iRelation), _readers.end());
+}
+
+bool QAXFepParmBase::IsComputed() const {
+  return _valuator && _valuator->IsDriving();
+}

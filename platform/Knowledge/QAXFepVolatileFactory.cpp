@@ -1,0 +1,69 @@
+#include "QAXFepVolatileFactory.h"
+
+#include "QAXFepVolatileParm.h"
+#include "QAXKnowledgeDictionaryTypes.h"
+#include "QAXParmDictionary.h"
+
+using qax::knowledge::Type;
+
+QAXImplementClassWithoutCreation(QAXFepVolatileFactory, QAXMetaClass::Implementation,
+                                 QAXBaseUnknown, nullptr, "Knowledge");
+
+QAXFepVolatileFactory::~QAXFepVolatileFactory() = default;
+
+QAXFepVolatileFactory* QAXFepVolatileFactory::Get() {
+  static QAXFepVolatileFactory* factory = new QAXFepVolatileFactory;
+  return factory;
+}
+
+HRESULT QAXFepVolatileFactory::QueryInterface(const IID& iIID, void** oPtr) {
+  if (oPtr && iIID == IID_QAXIFepParmFactory) {
+    AddRef();
+    *oPtr = static_cast<QAXIFepParmFactory*>(this);
+    return S_OK;
+  }
+  return QAXBaseUnknown::QueryInterface(iIID, oPtr);
+}
+
+HRESULT QAXFepVolatileFactory::InitStartUps() {
+  return S_OK;
+}
+
+QAXIFepParm* QAXFepVolatileFactory::CreateLiteral(QAXIFepType* iType,
+                                                  const QAXUnicodeString& iName) {
+  Type type;
+  if (!qax::knowledge::TypeObjects::ToType(iType, type))
+    return nullptr;
+  return QAXFepVolatileParm::Create(type, iType, iName);
+}
+
+QAXIFepParm* QAXFepVolatileFactory::CreateInteger(const QAXUnicodeString& iName, int iValue) {
+  QAXIFepParm* parm = CreateLiteral(QAXParmDictionary::IntegerType, iName);
+  parm->Valuate(iValue);
+  return parm;
+}
+
+QAXIFepParm* QAXFepVolatileFactory::CreateReal(const QAXUnicodeString& iName, double iValue) {
+  QAXIFepParm* parm = CreateLiteral(QAXParmDictionary::RealType, iName);
+  parm->Valuate(iValue);
+  return parm;
+}
+
+QAXIFepParm* QAXFepVolatileFactory::CreateBoolean(const QAXUnicodeString& iName,
+                                                  QAXFep::Boolean iValue) {
+  QAXIFepParm* parm = CreateLiteral(QAXParmDictionary::BooleanType, iName);
+  parm->Valuate(iValue);
+  return parm;
+}
+
+QAXIFepParm* QAXFepVolatileFactory::CreateString(const QAXUnicodeString& iName,
+                                                 const QAXUnicodeString& iValue) {
+  QAXIFepParm* parm = CreateLiteral(QAXParmDictionary::StringType, iName);
+  parm->Valuate(iValue);
+  return parm;
+}
+
+QAXIFepParm* QAXFepVolatileFactory::CreateInstanceLiteral(const QAXUnicodeString& iName,
+                                                          QAXIInstance* iInstance) {
+  return QAXFepVolatileParm::CreateInstanceLiteral(iName, iInstance);
+}
