@@ -80,6 +80,13 @@ public:
   // relations too. True when the parameter took a value.
   bool SetComputedValue(const qax::knowledge::Value& iValue, bool iDrive);
 
+  // Manual valuation by an engine value converted to the type (Unknown unsets): S_OK; E_FAIL,
+  // nothing changed, when computed by an active relation or the value does not fit.
+  HRESULT ValuateWith(const qax::knowledge::Value& iValue);
+  // The value any parameter holds (read through its interface when it is none of the
+  // platform's); Unknown when unset or unreadable.
+  static qax::knowledge::Value ValueOf(QAXIFepParm* iParm);
+
   // Relation links.
   const std::vector<qax::knowledge::DrivenRelation*>& GetReaders() const { return _readers; }
   void AddReader(qax::knowledge::DrivenRelation* iRelation);

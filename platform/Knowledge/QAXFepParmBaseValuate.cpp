@@ -18,8 +18,11 @@ bool HoldsInstances(const Type& iType) {
   return iType.GetKind() == TypeKind::Object;
 }
 
-// The value another parameter (of any implementation) holds; Unknown when none.
-Value ValueOf(QAXIFepParm* iParm) {
+} // namespace
+
+Value QAXFepParmBase::ValueOf(QAXIFepParm* iParm) {
+  if (!iParm)
+    return Value();
   if (QAXFepParmBase* parm = QAXFepParmBase::From(iParm))
     return parm->GetKnowledgeValue();
   Value v;
@@ -51,7 +54,6 @@ Value ValueOf(QAXIFepParm* iParm) {
   }
   return v;
 }
-} // namespace
 
 void QAXFepParmBase::Store(const Value& iValue, bool iDrive) {
   if (_value == iValue)
@@ -178,6 +180,21 @@ HRESULT QAXFepParmBase::Valuate(QAXIFepParm* iOther) {
   }
   Value converted;
   if (v.GetKind() == ValueKind::Instance || !ValueText::Convert(v, _type, converted))
+    return E_FAIL;
+  Store(converted, true);
+  return S_OK;
+}
+
+HRESULT QAXFepParmBase::ValuateWith(const Value& iValue) {
+  if (IsNull() || IsComputed())
+    return E_FAIL;
+  if (iValue.IsUnknown()) {
+    Store(Value(), true);
+    return S_OK;
+  }
+  Value converted;
+  if (iValue.GetKind() == ValueKind::Instance || _instanceLiteral || HoldsInstances(_type) ||
+      !ValueText::Convert(iValue, _type, converted))
     return E_FAIL;
   Store(converted, true);
   return S_OK;

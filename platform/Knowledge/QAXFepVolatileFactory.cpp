@@ -1,13 +1,18 @@
 #include "QAXFepVolatileFactory.h"
 
+#include "QAXFepFormula.h"
+#include "QAXFepFunction.h"
 #include "QAXFepVolatileParm.h"
+#include "QAXIFepRelationFactory.h"
 #include "QAXKnowledgeDictionaryTypes.h"
 #include "QAXParmDictionary.h"
+#include "TIE_QAXIFepRelationFactory.h"
 
 using qax::knowledge::Type;
 
 QAXImplementClassWithoutCreation(QAXFepVolatileFactory, QAXMetaClass::Implementation,
                                  QAXBaseUnknown, nullptr, "Knowledge");
+QAXImplementTIE(QAXIFepRelationFactory, QAXFepVolatileFactory, 7);
 
 QAXFepVolatileFactory::~QAXFepVolatileFactory() = default;
 
@@ -21,6 +26,10 @@ HRESULT QAXFepVolatileFactory::QueryInterface(const IID& iIID, void** oPtr) {
     AddRef();
     *oPtr = static_cast<QAXIFepParmFactory*>(this);
     return S_OK;
+  }
+  if (oPtr && iIID == IID_QAXIFepRelationFactory) {
+    *oPtr = CreateTIEQAXIFepRelationFactoryQAXFepVolatileFactory(this, nullptr);
+    return *oPtr ? S_OK : E_NOINTERFACE;
   }
   return QAXBaseUnknown::QueryInterface(iIID, oPtr);
 }
@@ -66,4 +75,27 @@ QAXIFepParm* QAXFepVolatileFactory::CreateString(const QAXUnicodeString& iName,
 QAXIFepParm* QAXFepVolatileFactory::CreateInstanceLiteral(const QAXUnicodeString& iName,
                                                           QAXIInstance* iInstance) {
   return QAXFepVolatileParm::CreateInstanceLiteral(iName, iInstance);
+}
+
+QAXIFepRelation* QAXFepVolatileFactory::CreateFormula(const QAXUnicodeString& iName,
+                                                      const QAXUnicodeString& iComment1,
+                                                      const QAXUnicodeString& iComment2,
+                                                      QAXIFepParm* iOutput,
+                                                      const QAXListValQAXBaseUnknown_var* iInputs,
+                                                      const QAXUnicodeString& iBody,
+                                                      QAXIParmPublisher*, QAXFep::Boolean iActive) {
+  return QAXFepFormula::Create(iName, iComment1, iComment2, iOutput, iInputs, iBody, iActive);
+}
+
+QAXBaseUnknown* QAXFepVolatileFactory::CreateFunction(const QAXUnicodeString& iName,
+                                                      const QAXUnicodeString& iComment,
+                                                      const QAXUnicodeString& iSignature,
+                                                      const QAXUnicodeString& iBody) {
+  return static_cast<QAXIFepFunction*>(QAXFepFunction::Create(iName, iComment, iSignature, iBody));
+}
+
+QAXIDesignTable* QAXFepVolatileFactory::CreateDesignTable(const QAXUnicodeString&,
+                                                          const QAXUnicodeString&,
+                                                          const QAXUnicodeString&, int, int) {
+  return nullptr;
 }

@@ -4,6 +4,11 @@
 #pragma once
 
 #include "QAXIFepParmFactory.h"
+#include "QAXListValQAXBaseUnknown_var.h"
+
+class QAXIDesignTable;
+class QAXIFepRelation;
+class QAXIParmPublisher;
 
 class QAXFepVolatileFactory final : public QAXIFepParmFactory {
   QAXDeclareClass;
@@ -22,6 +27,19 @@ public:
   QAXIFepParm* CreateString(const QAXUnicodeString& iName, const QAXUnicodeString& iValue) override;
   QAXIFepParm* CreateInstanceLiteral(const QAXUnicodeString& iName,
                                      QAXIInstance* iInstance) override;
+
+  // QAXIFepRelationFactory
+  QAXIFepRelation* CreateFormula(const QAXUnicodeString& iName, const QAXUnicodeString& iComment1,
+                                 const QAXUnicodeString& iComment2, QAXIFepParm* iOutput,
+                                 const QAXListValQAXBaseUnknown_var* iInputs,
+                                 const QAXUnicodeString& iBody, QAXIParmPublisher* iPublisher,
+                                 QAXFep::Boolean iActive);
+  QAXBaseUnknown* CreateFunction(const QAXUnicodeString& iName, const QAXUnicodeString& iComment,
+                                 const QAXUnicodeString& iSignature, const QAXUnicodeString& iBody);
+  QAXIDesignTable* CreateDesignTable(const QAXUnicodeString& iName,
+                                     const QAXUnicodeString& iComment,
+                                     const QAXUnicodeString& iSourcePath, int iSheetCode,
+                                     int iReserved);
 
 private:
   QAXFepVolatileFactory() = default;

@@ -18,7 +18,7 @@ public:
   // relations (the network drives them in order).
   virtual void Recompute() = 0;
   // The parameters it computes, appended.
-  virtual void GetOutputs(std::vector<QAXFepParmBase*>& oOutputs) const = 0;
+  virtual void GetDrivenOutputs(std::vector<QAXFepParmBase*>& oOutputs) const = 0;
   // The relation's component, without reference.
   virtual QAXBaseUnknown* GetRelationObject() = 0;
 

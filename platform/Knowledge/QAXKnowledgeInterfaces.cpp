@@ -1,6 +1,12 @@
 // Identifiers and metaclasses of the knowledge interfaces; each is declared to the dictionary.
 #include "QAXDictionaryMacros.h"
 #include "QAXIAddLibrary.h"
+#include "QAXIFepExpression.h"
+#include "QAXIFepFunction.h"
+#include "QAXIFepRelation.h"
+#include "QAXIFepRelationFactory.h"
+#include "QAXIFepSignature.h"
+#include "QAXIProxyObject.h"
 #include "QAXIAllowUserInfo.h"
 #include "QAXIAttributesDescription.h"
 #include "QAXIFepParm.h"
@@ -103,3 +109,44 @@ const IID IID_QAXIAllowUserInfo = {
 QAXImplementInterface(QAXIAllowUserInfo, QAXBaseUnknown, "Knowledge");
 QAXIAllowUserInfo::~QAXIAllowUserInfo() = default;
 QAXDeclaredInterfaceRow(QAXIAllowUserInfo);
+// {355E3EDF-1022-5538-8D28-FBD5CCEF78EB}
+const IID IID_QAXIFepRelation = {
+    0x355E3EDF, 0x1022, 0x5538, {0x8D, 0x28, 0xFB, 0xD5, 0xCC, 0xEF, 0x78, 0xEB}};
+QAXImplementInterface(QAXIFepRelation, QAXBaseUnknown, "Knowledge");
+QAXIFepRelation::~QAXIFepRelation() = default;
+QAXDeclaredInterfaceRow(QAXIFepRelation);
+
+// {053A6D1E-8043-508D-83DC-A7E023A58AE4}
+const IID IID_QAXIFepSignature = {
+    0x053A6D1E, 0x8043, 0x508D, {0x83, 0xDC, 0xA7, 0xE0, 0x23, 0xA5, 0x8A, 0xE4}};
+QAXImplementInterface(QAXIFepSignature, QAXBaseUnknown, "Knowledge");
+QAXIFepSignature::~QAXIFepSignature() = default;
+QAXDeclaredInterfaceRow(QAXIFepSignature);
+
+// {71794A9E-9CBE-5149-8AFC-06A0E28202C7}
+const IID IID_QAXIFepExpression = {
+    0x71794A9E, 0x9CBE, 0x5149, {0x8A, 0xFC, 0x06, 0xA0, 0xE2, 0x82, 0x02, 0xC7}};
+QAXImplementInterface(QAXIFepExpression, QAXBaseUnknown, "Knowledge");
+QAXIFepExpression::~QAXIFepExpression() = default;
+QAXDeclaredInterfaceRow(QAXIFepExpression);
+
+// {C41A7C5C-368F-5FB4-BD79-C8640A8A344A}
+const IID IID_QAXIFepFunction = {
+    0xC41A7C5C, 0x368F, 0x5FB4, {0xBD, 0x79, 0xC8, 0x64, 0x0A, 0x8A, 0x34, 0x4A}};
+QAXImplementInterface(QAXIFepFunction, QAXBaseUnknown, "Knowledge");
+QAXIFepFunction::~QAXIFepFunction() = default;
+QAXDeclaredInterfaceRow(QAXIFepFunction);
+
+// {F7F85474-4965-53F7-AB87-619568AA8798}
+const IID IID_QAXIProxyObject = {
+    0xF7F85474, 0x4965, 0x53F7, {0xAB, 0x87, 0x61, 0x95, 0x68, 0xAA, 0x87, 0x98}};
+QAXImplementInterface(QAXIProxyObject, QAXBaseUnknown, "Knowledge");
+QAXIProxyObject::~QAXIProxyObject() = default;
+QAXDeclaredInterfaceRow(QAXIProxyObject);
+
+// {69167566-AAC1-5BA5-BAA5-DB27FFBD606B}
+const IID IID_QAXIFepRelationFactory = {
+    0x69167566, 0xAAC1, 0x5BA5, {0xBA, 0xA5, 0xDB, 0x27, 0xFF, 0xBD, 0x60, 0x6B}};
+QAXImplementInterface(QAXIFepRelationFactory, QAXBaseUnknown, "Knowledge");
+QAXIFepRelationFactory::~QAXIFepRelationFactory() = default;
+QAXDeclaredInterfaceRow(QAXIFepRelationFactory);

@@ -19,7 +19,7 @@ void Visit(QAXFepParmBase& iParm, std::unordered_set<DrivenRelation*>& ioSeen,
     if (!r->IsDriving() || !ioSeen.insert(r).second)
       continue;
     std::vector<QAXFepParmBase*> outputs;
-    r->GetOutputs(outputs);
+    r->GetDrivenOutputs(outputs);
     for (QAXFepParmBase* o : outputs)
       Visit(*o, ioSeen, ioPostOrder);
     ioPostOrder.push_back(r);
@@ -50,7 +50,7 @@ bool DependsOn(QAXFepParmBase& iTo, QAXFepParmBase& iFrom) {
       continue;
     for (DrivenRelation* r : p->GetReaders())
       if (r->IsDriving())
-        r->GetOutputs(pending);
+        r->GetDrivenOutputs(pending);
   }
   return false;
 }

@@ -1,5 +1,5 @@
-// Forwarders of const operations for TIE adapters written with QAXBeginTIE: the extension object
-// is reached as for the other forwarders, from a const adapter.
+// More forwarders for TIE adapters written with QAXBeginTIE: const operations (the extension
+// object is reached from a const adapter as from any other) and operations of eight arguments.
 #pragma once
 
 #include <type_traits>
@@ -22,4 +22,10 @@
   R M(A1 a1, A2 a2) const override {                                                               \
     Tie_StackCtx qaxCtx;                                                                           \
     return QAXTieSelf()->QAXTied()->M(a1, a2);                                                     \
+  }
+
+#define QAXKnowledgeTie8(R, M, A1, A2, A3, A4, A5, A6, A7, A8)                                     \
+  R M(A1 a1, A2 a2, A3 a3, A4 a4, A5 a5, A6 a6, A7 a7, A8 a8) override {                           \
+    Tie_StackCtx qaxCtx;                                                                           \
+    return QAXTied()->M(a1, a2, a3, a4, a5, a6, a7, a8);                                           \
   }
