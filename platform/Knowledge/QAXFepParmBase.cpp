@@ -10,7 +10,6 @@
 #include "QAXKnowledgeRelationNetwork.h"
 #include "QAXKnowledgeValueReadings.h"
 #include "QAXKnowledgeValueText.h"
-#include "QAXTie.h"
 
 using namespace qax::knowledge;
 
@@ -23,14 +22,39 @@ QAXFepParmBase::QAXFepParmBase(const Type& iType, QAXIFepType* iTypeObject,
 
 QAXFepParmBase::~QAXFepParmBase() = default;
 
+namespace {
+// The concrete parameter classes. Compared by type: a pointer comparison of the type
+// information within the platform, no walk of the metaclass chain.
+constexpr int kMaxClasses = 4;
+const std::type_info* gClasses[kMaxClasses] = {};
+int gClassCount = 0;
+
+bool IsParameter(QAXBaseUnknown* iObject) {
+  const std::type_info& type = typeid(*iObject);
+  for (int i = 0; i < gClassCount; ++i)
+    if (*gClasses[i] == type)
+      return true;
+  return false;
+}
+} // namespace
+
+bool QAXFepParmBase::RegisterClass(const std::type_info& iClass) {
+  if (gClassCount == kMaxClasses)
+    return false;
+  gClasses[gClassCount++] = &iClass;
+  return true;
+}
+
 QAXFepParmBase* QAXFepParmBase::From(QAXBaseUnknown* iObject) {
   if (!iObject)
     return nullptr;
-  for (QAXBaseUnknown* candidate : {iObject->GetTiedObject(), iObject->GetImpl()}) {
-    const QAXMetaClass* meta = candidate ? candidate->GetMetaObject() : nullptr;
-    if (meta && meta->IsAKindOf(MetaObject()))
-      return static_cast<QAXFepParmBase*>(candidate);
-  }
+  // A parameter itself, a TIE adapter of it, or (document parameters) an extension of it.
+  QAXBaseUnknown* tied = iObject->GetTiedObject();
+  if (tied && IsParameter(tied))
+    return static_cast<QAXFepParmBase*>(tied);
+  QAXBaseUnknown* impl = iObject->GetImpl();
+  if (impl && impl != tied && IsParameter(impl))
+    return static_cast<QAXFepParmBase*>(impl);
   return nullptr;
 }
 
@@ -46,11 +70,16 @@ HRESULT QAXFepParmBase::QueryInterface(const IID& iIID, void** oPtr) {
     *oPtr = nullptr;
     if (_value.IsUnknown() || IsNull())
       return E_NOINTERFACE;
-    // The value adapter is kept for the parameter's life: found again without the dictionary.
-    if (QAXBaseUnknown* kept = Tie_Link(this, IID_QAXIValue)) {
-      *oPtr = kept;
+    // The value adapter is kept for the parameter's life: answered again without the dictionary.
+    if (_valueAdapter) {
+      _valueAdapter->AddRef();
+      *oPtr = _valueAdapter;
       return S_OK;
     }
+    const HRESULT hr = QAXBaseUnknown::QueryInterface(iIID, oPtr);
+    if (SUCCEEDED(hr))
+      _valueAdapter = static_cast<QAXBaseUnknown*>(*oPtr);
+    return hr;
   }
   return QAXBaseUnknown::QueryInterface(iIID, oPtr);
 }

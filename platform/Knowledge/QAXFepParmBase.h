@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "QAXIFepParm.h"
@@ -97,7 +98,10 @@ public:
   bool IsComputed() const;
 
   // The parameter behind any interface pointer of it (no reference); null for other objects.
+  // Cheap: evaluations call it for every argument and attribute value.
   static QAXFepParmBase* From(QAXBaseUnknown* iObject);
+  // Makes objects of a concrete parameter class found by From (one call per class, at load).
+  static bool RegisterClass(const std::type_info& iClass);
 
 protected:
   // iTypeObject: the type of a typed parameter (null for an instance literal).
@@ -132,4 +136,5 @@ private:
   QAXListVal<double> _authorisedReals;
   std::vector<qax::knowledge::DrivenRelation*> _readers;
   qax::knowledge::DrivenRelation* _valuator = nullptr;
+  QAXBaseUnknown* _valueAdapter = nullptr; // kept by the component: lives as long as it does
 };

@@ -64,7 +64,7 @@ void QAXFepParmBase::Store(const Value& iValue, bool iDrive) {
   }
   _value = iValue;
   Changed();
-  if (iDrive)
+  if (iDrive && !_readers.empty())
     RelationNetwork::Propagate(*this);
 }
 

@@ -12,6 +12,10 @@ QAXImplementTIE(QAXIAlias, QAXFepVolatileParm, 7);
 QAXDictionaryRow(QAXFepVolatileParm, QAXIValue, TIE, nullptr);
 QAXDictionaryRow(QAXFepVolatileParm, QAXIAlias, TIE, nullptr);
 
+namespace {
+[[maybe_unused]] const bool registered = QAXFepParmBase::RegisterClass(typeid(QAXFepVolatileParm));
+} // namespace
+
 QAXFepVolatileParm::~QAXFepVolatileParm() = default;
 
 QAXFepVolatileParm* QAXFepVolatileParm::Create(const qax::knowledge::Type& iType,

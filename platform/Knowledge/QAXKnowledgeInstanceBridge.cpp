@@ -4,6 +4,7 @@
 #include "QAXIFepType.h"
 #include "QAXIInstance.h"
 #include "QAXKnowledgeDictionaryTypes.h"
+#include "QAXParmDictionary.h"
 
 namespace qax::knowledge {
 
@@ -19,9 +20,20 @@ bool InstanceBridge::ToValue(QAXIValue* iValue, Value& oValue) {
     oValue = parm->GetKnowledgeValue();
     return true;
   }
+  // Other implementations are read by their type: the basic types by identity first.
   Type type;
   QAXIFepType* typeObject = iValue->GetType();
-  const bool typed = TypeObjects::ToType(typeObject, type);
+  bool typed = true;
+  if (typeObject == QAXParmDictionary::IntegerType)
+    type = Type::Integer();
+  else if (typeObject == QAXParmDictionary::RealType)
+    type = Type::Real();
+  else if (typeObject == QAXParmDictionary::BooleanType)
+    type = Type::Boolean();
+  else if (typeObject == QAXParmDictionary::StringType)
+    type = Type::String();
+  else
+    typed = TypeObjects::ToType(typeObject, type);
   if (typeObject)
     typeObject->Release();
   if (!typed)
