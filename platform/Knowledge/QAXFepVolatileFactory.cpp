@@ -1,5 +1,6 @@
 #include "QAXFepVolatileFactory.h"
 
+#include "QAXFepDesignTable.h"
 #include "QAXFepFormula.h"
 #include "QAXFepFunction.h"
 #include "QAXFepVolatileParm.h"
@@ -94,8 +95,9 @@ QAXBaseUnknown* QAXFepVolatileFactory::CreateFunction(const QAXUnicodeString& iN
   return static_cast<QAXIFepFunction*>(QAXFepFunction::Create(iName, iComment, iSignature, iBody));
 }
 
-QAXIDesignTable* QAXFepVolatileFactory::CreateDesignTable(const QAXUnicodeString&,
-                                                          const QAXUnicodeString&,
-                                                          const QAXUnicodeString&, int, int) {
-  return nullptr;
+QAXIDesignTable* QAXFepVolatileFactory::CreateDesignTable(const QAXUnicodeString& iName,
+                                                          const QAXUnicodeString& iComment,
+                                                          const QAXUnicodeString& iSourcePath,
+                                                          int iSheetCode, int) {
+  return QAXFepDesignTable::Create(iName, iComment, iSourcePath, iSheetCode);
 }

@@ -1,6 +1,9 @@
 // Identifiers and metaclasses of the knowledge interfaces; each is declared to the dictionary.
 #include "QAXDictionaryMacros.h"
 #include "QAXIAddLibrary.h"
+#include "QAXIDesignTable.h"
+#include "QAXIExternalSourceControl.h"
+#include "QAXIFepSheet.h"
 #include "QAXIFepExpression.h"
 #include "QAXIFepFunction.h"
 #include "QAXIFepRelation.h"
@@ -150,3 +153,23 @@ const IID IID_QAXIFepRelationFactory = {
 QAXImplementInterface(QAXIFepRelationFactory, QAXBaseUnknown, "Knowledge");
 QAXIFepRelationFactory::~QAXIFepRelationFactory() = default;
 QAXDeclaredInterfaceRow(QAXIFepRelationFactory);
+// {D36DE229-3F59-5E36-9F9B-F1DAE78A2FBB}
+const IID IID_QAXIFepSheet = {
+    0xD36DE229, 0x3F59, 0x5E36, {0x9F, 0x9B, 0xF1, 0xDA, 0xE7, 0x8A, 0x2F, 0xBB}};
+QAXImplementInterface(QAXIFepSheet, QAXBaseUnknown, "Knowledge");
+QAXIFepSheet::~QAXIFepSheet() = default;
+QAXDeclaredInterfaceRow(QAXIFepSheet);
+
+// {D561F9A3-BAB7-559B-BF00-A764A19025CB}
+const IID IID_QAXIDesignTable = {
+    0xD561F9A3, 0xBAB7, 0x559B, {0xBF, 0x00, 0xA7, 0x64, 0xA1, 0x90, 0x25, 0xCB}};
+QAXImplementInterface(QAXIDesignTable, QAXBaseUnknown, "Knowledge");
+QAXIDesignTable::~QAXIDesignTable() = default;
+QAXDeclaredInterfaceRow(QAXIDesignTable);
+
+// {C57A79DB-CB72-59CF-A106-B726A47A3837}
+const IID IID_QAXIExternalSourceControl = {
+    0xC57A79DB, 0xCB72, 0x59CF, {0xA1, 0x06, 0xB7, 0x26, 0xA4, 0x7A, 0x38, 0x37}};
+QAXImplementInterface(QAXIExternalSourceControl, QAXBaseUnknown, "Knowledge");
+QAXIExternalSourceControl::~QAXIExternalSourceControl() = default;
+QAXDeclaredInterfaceRow(QAXIExternalSourceControl);
