@@ -56,9 +56,7 @@ HRESULT QAXDocumentExt::GetLinkName(_SEQUENCE_octet& oName, int) {
   QAXDocument* doc = Document();
   if (!doc)
     return E_FAIL;
-  const std::string path =
-      doc->StorageName().IsEmpty() ? "" : qax::docs::AbsolutePath(doc->StorageName());
-  oName = qax::links::Make("o", "", "File", doc->GetType().Str(), path);
+  oName = qax::links::MakeInDocument(doc, "o", "");
   return S_OK;
 }
 

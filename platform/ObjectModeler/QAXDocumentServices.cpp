@@ -203,8 +203,7 @@ HRESULT QAXDocumentServices::UpdateDocumentLinks(QAXDocument* iDocument) {
     qax::links::ParsedName p;
     if (!target || target->StorageName().IsEmpty() || !qax::links::Parse(ioName, p))
       return false;
-    _SEQUENCE_octet now = qax::links::Make(p.target, p.container, "File", target->GetType().Str(),
-                                           AbsolutePath(target->StorageName()));
+    _SEQUENCE_octet now = qax::links::MakeInDocument(target, p.target, p.container);
     if (now == ioName)
       return false;
     ioName = now;

@@ -1,4 +1,4 @@
-// The feature container that holds a document's specification (part, shape, product documents).
+// The feature container that holds a document's features (part, shape, product documents).
 #pragma once
 
 #include "QAXBaseUnknown.h"

@@ -4,6 +4,7 @@
 
 #include "QAXDocContentDriver.h"
 #include "QAXDocument.h"
+#include "QAXDocumentTypes.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ bool Parse(const _SEQUENCE_octet& iName, ParsedName& oParsed) {
   if (FAILED(QAXSplitName_B(iName, n1, n2, n3, n4)) || FAILED(QAXSplitHint_B(n4, h1, h2, h3, h4)) ||
       FAILED(QAXSplitDocIdSequence(h2, d1, d2, d3, d4)))
     return false;
-  oParsed = {Text(n1), Text(n2), Text(n3), Text(h1), Text(d1), Text(d2), Text(d3), Text(d4)};
+  oParsed = {Text(n1), Text(n2), Text(n3), Text(h1), Text(d1),
+             Text(d2), Text(d3), Text(d4), Text(h3)};
   return true;
 }
 
@@ -132,14 +134,24 @@ std::string StorageTag(const std::string& iEnvironment) {
 
 _SEQUENCE_octet Make(const std::string& iTarget, const std::string& iContainer,
                      const std::string& iEnvironment, const std::string& iType,
-                     const std::string& iIdentifier, const std::string& iDatabasePart) {
+                     const std::string& iIdentifier, const std::string& iDatabasePart,
+                     const std::string& iUuid) {
   _SEQUENCE_octet docid, hint, name;
   QAXAssembleDocIdSequence(Octets(iEnvironment), Octets(iType), Octets(iIdentifier),
                            Octets(iDatabasePart), docid);
-  QAXAssembleHint_B(Octets("DOCID"), docid, _SEQUENCE_octet(), _SEQUENCE_octet(), hint);
+  QAXAssembleHint_B(Octets("DOCID"), docid, Octets(iUuid), _SEQUENCE_octet(), hint);
   QAXAssembleName_B(Octets(iTarget), Octets(iContainer), Octets(StorageTag(iEnvironment)), hint,
                     name);
   return name;
+}
+
+_SEQUENCE_octet MakeInDocument(QAXDocument* iDocument, const std::string& iTarget,
+                               const std::string& iContainer) {
+  const std::string path = iDocument->StorageName().IsEmpty()
+                               ? std::string()
+                               : qax::docs::AbsolutePath(iDocument->StorageName());
+  return Make(iTarget, iContainer, "File", iDocument->GetType().Str(), path, "",
+              iDocument->GetUuid());
 }
 
 QAXBaseUnknown* ResolveTarget(QAXDocument* iDocument, const _SEQUENCE_octet& iN1,

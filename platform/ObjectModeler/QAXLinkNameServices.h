@@ -3,7 +3,8 @@
 //   link name "QLN1": N1 target ("o" the whole document, "F<id>" a feature, "C<id>" a
 //                     container), N2 container name or "", N3 storage tag ("FILE" for files,
 //                     "ORVNLR4" for the vault, "GenericLocate" for a generic name), N4 hint;
-//   hint "QHN1":      H1 hint kind ("DOCID"), H2 document identifier, H3 "", H4 "";
+//   hint "QHN1":      H1 hint kind ("DOCID"), H2 document identifier, H3 the target document's
+//                     identity (its UUID, "" when unknown), H4 "";
 //   docid "QDI1":     D1 environment, D2 document type, D3 identifier text (file path, part
 //                     number), D4 database part ("" for files).
 // Every split inverts its assemble exactly; a split fails (E_FAIL, outputs untouched) on a wrong
@@ -49,13 +50,19 @@ std::string Text(const _SEQUENCE_octet& iOctets);
 struct ParsedName {
   std::string target, container, storage, hintKind;
   std::string environment, type, identifier, databasePart;
+  std::string uuid;
 };
 // False when any level is malformed.
 bool Parse(const _SEQUENCE_octet& iName, ParsedName& oParsed);
 // The link name of a target in a document of that environment, type and identifier.
 _SEQUENCE_octet Make(const std::string& iTarget, const std::string& iContainer,
                      const std::string& iEnvironment, const std::string& iType,
-                     const std::string& iIdentifier, const std::string& iDatabasePart = "");
+                     const std::string& iIdentifier, const std::string& iDatabasePart = "",
+                     const std::string& iUuid = "");
+// The link name of an object of a document: "File", the document's type, its absolute storage
+// name (empty when never saved) and its UUID.
+_SEQUENCE_octet MakeInDocument(QAXDocument* iDocument, const std::string& iTarget,
+                               const std::string& iContainer);
 // The storage tag of an environment: "FILE", "ORVNLR4", else "GenericLocate".
 std::string StorageTag(const std::string& iEnvironment);
 

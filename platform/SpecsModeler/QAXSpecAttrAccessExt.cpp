@@ -1,0 +1,505 @@
+#include "QAXSpecAttrAccessExt.h"
+
+#include <cmath>
+#include <unordered_set>
+
+#include "QAXBindInterface.h"
+#include "QAXDictionaryMacros.h"
+#include "QAXDocument.h"
+#include "QAXError.h"
+#include "QAXILinkableObject.h"
+#include "QAXISpecAttrAccess.h"
+#include "QAXISpecAttrKey.h"
+#include "QAXISpecObject.h"
+#include "QAXSpecAttrKeyImpl.h"
+#include "QAXSpecAttrNames.h"
+#include "QAXSpecChange.h"
+#include "QAXSpecComponents.h"
+#include "QAXSpecFeature.h"
+#include "TIE_QAXISpecAttrAccess.h"
+
+QAXImplementClass(QAXSpecAttrAccessExt, QAXMetaClass::CodeExtension, QAXBaseUnknown, "QAXFeature",
+                  "SpecsModeler");
+QAXImplementTIE(QAXISpecAttrAccess, QAXSpecAttrAccessExt, 7);
+QAXDictionaryRow(QAXSpecAttrAccessExt, QAXISpecAttrAccess, TIE, nullptr);
+
+using namespace qax::spec;
+
+namespace {
+
+std::string ToText(const QAXUnicodeString& iText) {
+  return iText.ToUTF8();
+}
+
+QAXUnicodeString FromText(const std::string& iText) {
+  return QAXUnicodeString(qax::text::FromUTF8(iText.data(), iText.size()));
+}
+
+Octets ToOctets(const _SEQUENCE_octet& iSeq) {
+  return Octets(iSeq.get_buffer(), iSeq.get_buffer() + iSeq.length());
+}
+
+_SEQUENCE_octet FromOctets(const Octets& iOctets) {
+  return _SEQUENCE_octet(iOctets.data(), (unsigned int)iOctets.size());
+}
+
+QAXSpecFeature* FeatureArg(QAXISpecObject* iValue) {
+  return iValue ? dynamic_cast<QAXSpecFeature*>(iValue->GetImpl()) : nullptr;
+}
+
+bool OneOf(int iKind, std::initializer_list<int> iKinds) {
+  for (int k : iKinds)
+    if (k == iKind)
+      return true;
+  return false;
+}
+
+} // namespace
+
+QAXSpecAttrAccessExt::~QAXSpecAttrAccessExt() = default;
+
+bool QAXSpecAttrAccessExt::Resolve(QAXISpecAttrKey* iKey, QAXSpecFeature*& oFeature,
+                                   const QAXSpecAttrKeyImpl*& oKey) {
+  oFeature = dynamic_cast<QAXSpecFeature*>(GetImpl());
+  oKey = nullptr;
+  if (!oFeature || oFeature->IsDead())
+    return false;
+  const int id = AttrIdOf(iKey);
+  oKey = id ? oFeature->FindKey(id) : nullptr;
+  return oKey != nullptr;
+}
+
+QAXISpecAttrKey* QAXSpecAttrAccessExt::GetAttrKey(const char* iName) {
+  auto* f = dynamic_cast<QAXSpecFeature*>(GetImpl());
+  const int id = iName ? FindAttrId(iName) : 0;
+  if (!f || f->IsDead() || !id)
+    return nullptr;
+  auto* key = const_cast<QAXSpecAttrKeyImpl*>(f->FindKey(id));
+  if (key)
+    key->AddRef();
+  return key;
+}
+
+HRESULT QAXSpecAttrAccessExt::ListAttrKeys(QAXListValQAXBaseUnknown_var& oKeys) {
+  auto* f = dynamic_cast<QAXSpecFeature*>(GetImpl());
+  if (!f || f->IsDead())
+    return E_FAIL;
+  std::vector<const QAXSpecAttrKeyImpl*> keys;
+  f->ListKeys(keys);
+  for (const QAXSpecAttrKeyImpl* k : keys)
+    oKeys.Append(QAXBaseUnknown_var(const_cast<QAXSpecAttrKeyImpl*>(k)));
+  return S_OK;
+}
+
+int QAXSpecAttrAccessExt::GetType(QAXISpecAttrKey* iKey) {
+  QAXSpecFeature* f;
+  const QAXSpecAttrKeyImpl* k;
+  return Resolve(iKey, f, k) ? k->Kind() : 0;
+}
+
+int QAXSpecAttrAccessExt::GetListType(QAXISpecAttrKey* iKey) {
+  QAXSpecFeature* f;
+  const QAXSpecAttrKeyImpl* k;
+  return Resolve(iKey, f, k) ? k->Def().elementKind : 0;
+}
+
+int QAXSpecAttrAccessExt::GetQuality(QAXISpecAttrKey* iKey) {
+  QAXSpecFeature* f;
+  const QAXSpecAttrKeyImpl* k;
+  return Resolve(iKey, f, k) ? k->Def().quality : 0;
+}
+
+QAXString QAXSpecAttrAccessExt::GetKnowledgeTypeName(QAXISpecAttrKey* iKey) {
+  QAXSpecFeature* f;
+  const QAXSpecAttrKeyImpl* k;
+  if (!Resolve(iKey, f, k))
+    return QAXString();
+  switch (k->Kind()) {
+  case QAXSpecKindInteger:
+    return "Integer";
+  case QAXSpecKindReal:
+    return "Real";
+  case QAXSpecKindBoolean:
+    return "Boolean";
+  case QAXSpecKindString:
+    return "String";
+  default:
+    return QAXString();
+  }
+}
+
+int QAXSpecAttrAccessExt::IsValuated(QAXISpecAttrKey* iKey) {
+  QAXSpecFeature* f;
+  const QAXSpecAttrKeyImpl* k;
+  if (!Resolve(iKey, f, k))
+    return 0;
+  if (f->ReadValue(k->Id()))
+    return 1;
+  return !k->IsList() && k->Def().defaultValue.index() != 0 ? 1 : 0;
+}
+
+HRESULT QAXSpecAttrAccessExt::Unset(QAXISpecAttrKey* iKey) {
+  QAXSpecFeature* f;
+  const QAXSpecAttrKeyImpl* k;
+  if (!Resolve(iKey, f, k) || f->IsCatalogStartUp())
+    return E_FAIL;
+  return qax::spec::Unset(f, k);
+}
+
+std::optional<Element> QAXSpecAttrAccessExt::Read(QAXISpecAttrKey* iKey, int iPos,
+                                                  std::initializer_list<int> iKinds) {
+  QAXSpecFeature* f;
+  const QAXSpecAttrKeyImpl* k;
+  if (!Resolve(iKey, f, k) || k->IsOctetList() || !OneOf(k->ValueKind(), iKinds))
+    return std::nullopt;
+  const LocalValue* v = f->ReadValue(k->Id());
+  if (k->IsList()) {
+    if (!v || iPos < 1 || size_t(iPos) > v->items.size())
+      return std::nullopt;
+    return v->items[size_t(iPos - 1)];
+  }
+  if (iPos != 0)
+    return std::nullopt;
+  if (v)
+    return v->single.index() == 0 ? std::nullopt : std::optional<Element>(v->single);
+  const QAXSpecAttrDef::Default& d = k->Def().defaultValue;
+  if (const int64_t* i = std::get_if<int64_t>(&d))
+    return Element(*i);
+  if (const double* r = std::get_if<double>(&d))
+    return Element(*r);
+  if (const std::string* s = std::get_if<std::string>(&d))
+    return Element(*s);
+  return std::nullopt;
+}
+
+HRESULT QAXSpecAttrAccessExt::Write(QAXISpecAttrKey* iKey, Element iValue, int iPos, int iKind) {
+  QAXSpecFeature* f;
+  const QAXSpecAttrKeyImpl* k;
+  if (!Resolve(iKey, f, k) || f->IsCatalogStartUp() || k->IsOctetList() || k->ValueKind() != iKind)
+    return E_FAIL;
+  const bool link = iKind == QAXSpecKindLink;
+  // The reverse index follows links to features of the same document.
+  auto unpoint = [&](const Element& e) {
+    if (const Octets* o = std::get_if<Octets>(&e); o && link)
+      Unpoint(f, k->Id(), LinkTarget(f, *o));
+  };
+  auto point = [&](const Element& e) {
+    if (const Octets* o = std::get_if<Octets>(&e); o && link)
+      Point(f, k->Id(), LinkTarget(f, *o), true);
+  };
+  if (k->IsList()) {
+    const LocalValue* current = f->ReadValue(k->Id());
+    const size_t n = current ? current->items.size() : 0;
+    if (iPos < 0 || size_t(iPos) > n)
+      return E_FAIL;
+    LocalValue& list = LocalList(f, k);
+    Element* slot = nullptr;
+    if (iPos == 0) {
+      list.items.emplace_back();
+      slot = &list.items.back();
+    } else {
+      slot = &list.items[size_t(iPos - 1)];
+      unpoint(*slot);
+    }
+    *slot = std::move(iValue);
+    point(*slot);
+  } else {
+    if (iPos != 0)
+      return E_FAIL;
+    LocalValue& v = f->Values().Ensure(k->Id(), false);
+    unpoint(v.single);
+    v.single = std::move(iValue);
+    point(v.single);
+  }
+  Modified(f);
+  return S_OK;
+}
+
+int QAXSpecAttrAccessExt::GetInteger(QAXISpecAttrKey* iKey, int iPos) {
+  auto v = Read(iKey, iPos, {QAXSpecKindInteger, QAXSpecKindBoolean});
+  const int64_t* i = v ? std::get_if<int64_t>(&*v) : nullptr;
+  return i ? int(*i) : 0;
+}
+
+HRESULT QAXSpecAttrAccessExt::SetInteger(QAXISpecAttrKey* iKey, int iValue, int iPos) {
+  return Write(iKey, Element(int64_t(iValue)), iPos, QAXSpecKindInteger);
+}
+
+double QAXSpecAttrAccessExt::GetReal(QAXISpecAttrKey* iKey, int iPos) {
+  auto v = Read(iKey, iPos, {QAXSpecKindReal});
+  const double* r = v ? std::get_if<double>(&*v) : nullptr;
+  return r ? *r : 0.0;
+}
+
+HRESULT QAXSpecAttrAccessExt::SetReal(QAXISpecAttrKey* iKey, double iValue, int iPos) {
+  if (std::isnan(iValue))
+    return E_FAIL; // a document cannot store it
+  return Write(iKey, Element(iValue), iPos, QAXSpecKindReal);
+}
+
+QAXUnicodeString QAXSpecAttrAccessExt::GetString(QAXISpecAttrKey* iKey, int iPos) {
+  auto v = Read(iKey, iPos, {QAXSpecKindString});
+  const std::string* s = v ? std::get_if<std::string>(&*v) : nullptr;
+  return s ? FromText(*s) : QAXUnicodeString();
+}
+
+HRESULT QAXSpecAttrAccessExt::SetString(QAXISpecAttrKey* iKey, const QAXUnicodeString& iValue,
+                                        int iPos) {
+  return Write(iKey, Element(ToText(iValue)), iPos, QAXSpecKindString);
+}
+
+unsigned char QAXSpecAttrAccessExt::GetBoolean(QAXISpecAttrKey* iKey, int iPos) {
+  auto v = Read(iKey, iPos, {QAXSpecKindBoolean, QAXSpecKindInteger});
+  const int64_t* i = v ? std::get_if<int64_t>(&*v) : nullptr;
+  return i ? (unsigned char)*i : 0;
+}
+
+HRESULT QAXSpecAttrAccessExt::SetBoolean(QAXISpecAttrKey* iKey, unsigned char iValue, int iPos) {
+  return Write(iKey, Element(int64_t(iValue ? 1 : 0)), iPos, QAXSpecKindBoolean);
+}
+
+int QAXSpecAttrAccessExt::GetListSize(QAXISpecAttrKey* iKey) {
+  QAXSpecFeature* f;
+  const QAXSpecAttrKeyImpl* k;
+  if (!Resolve(iKey, f, k) || !k->IsList())
+    return 0;
+  const LocalValue* v = f->ReadValue(k->Id());
+  if (!v)
+    return 0;
+  if (k->IsOctetList()) {
+    const Octets* o = std::get_if<Octets>(&v->single);
+    return o ? int(o->size()) : 0;
+  }
+  return int(v->items.size());
+}
+
+QAXISpecObject* QAXSpecAttrAccessExt::GetSpecObject(QAXISpecAttrKey* iKey, int iPos) {
+  auto v = Read(iKey, iPos, {QAXSpecKindFeature});
+  QAXSpecFeature* target = v ? FeatureOf(*v) : nullptr;
+  if (target)
+    target->AddRef();
+  return target;
+}
+
+HRESULT QAXSpecAttrAccessExt::SetSpecObject(QAXISpecAttrKey* iKey, QAXISpecObject* iValue,
+                                            int iPos) {
+  QAXSpecFeature* f;
+  const QAXSpecAttrKeyImpl* k;
+  if (!Resolve(iKey, f, k) || f->IsCatalogStartUp())
+    return E_FAIL;
+  QAXSpecFeature* value = FeatureArg(iValue);
+  if (iValue && !value)
+    return E_FAIL;
+  return SetFeature(f, k, value, iPos);
+}
+
+HRESULT QAXSpecAttrAccessExt::InsertSpecObject(QAXISpecAttrKey* iKey, QAXISpecObject* iValue,
+                                               int iPos) {
+  QAXSpecFeature* f;
+  const QAXSpecAttrKeyImpl* k;
+  QAXSpecFeature* value = FeatureArg(iValue);
+  if (!Resolve(iKey, f, k) || f->IsCatalogStartUp() || !value)
+    return E_FAIL;
+  return InsertFeature(f, k, value, iPos);
+}
+
+QAXListValQAXBaseUnknown_var* QAXSpecAttrAccessExt::ListFeatures(QAXISpecAttrKey* iKey,
+                                                                 const IID* iIID) {
+  QAXSpecFeature* f;
+  const QAXSpecAttrKeyImpl* k;
+  if (!Resolve(iKey, f, k) || !k->HoldsFeatures())
+    return nullptr;
+  auto* list = new QAXListValQAXBaseUnknown_var;
+  const LocalValue* v = f->ReadValue(k->Id());
+  if (!v)
+    return list;
+  auto add = [&](QAXSpecFeature* t) {
+    if (!t)
+      return;
+    if (!iIID) {
+      list->Append(QAXBaseUnknown_var(static_cast<QAXBaseUnknown*>(t)));
+      return;
+    }
+    void* p = nullptr;
+    if (SUCCEEDED(t->QueryInterface(*iIID, &p))) {
+      auto* answer = static_cast<QAXBaseUnknown*>(p);
+      list->Append(QAXBaseUnknown_var(answer));
+      answer->Release();
+    }
+  };
+  add(FeatureOf(v->single));
+  for (const Element& e : v->items)
+    add(FeatureOf(e));
+  return list;
+}
+
+QAXListValQAXBaseUnknown_var* QAXSpecAttrAccessExt::ListSpecObjects(QAXISpecAttrKey* iKey) {
+  return ListFeatures(iKey, nullptr);
+}
+
+QAXListValQAXBaseUnknown_var* QAXSpecAttrAccessExt::ListSpecObjectsAnswering(QAXISpecAttrKey* iKey,
+                                                                             const IID& iIID) {
+  return ListFeatures(iKey, &iIID);
+}
+
+HRESULT QAXSpecAttrAccessExt::RemoveValue(QAXISpecAttrKey* iKey, QAXISpecObject* iValue) {
+  QAXSpecFeature* f;
+  const QAXSpecAttrKeyImpl* k;
+  QAXSpecFeature* value = FeatureArg(iValue);
+  if (!Resolve(iKey, f, k) || f->IsCatalogStartUp() || !value)
+    return E_FAIL;
+  return RemoveFeatureValue(f, k, value);
+}
+
+HRESULT QAXSpecAttrAccessExt::RemovePosition(QAXISpecAttrKey* iKey, int iPos) {
+  QAXSpecFeature* f;
+  const QAXSpecAttrKeyImpl* k;
+  if (!Resolve(iKey, f, k) || f->IsCatalogStartUp())
+    return E_FAIL;
+  return RemoveAt(f, k, iPos);
+}
+
+HRESULT QAXSpecAttrAccessExt::MoveValue(QAXISpecAttrKey* iKey, int iFrom, int iTo) {
+  QAXSpecFeature* f;
+  const QAXSpecAttrKeyImpl* k;
+  if (!Resolve(iKey, f, k) || f->IsCatalogStartUp())
+    return E_FAIL;
+  return qax::spec::MoveValue(f, k, iFrom, iTo);
+}
+
+HRESULT QAXSpecAttrAccessExt::GetOctetList(QAXISpecAttrKey* iKey, _SEQUENCE_octet& oOctets) {
+  QAXSpecFeature* f;
+  const QAXSpecAttrKeyImpl* k;
+  if (!Resolve(iKey, f, k) || !k->IsOctetList())
+    return E_FAIL;
+  const LocalValue* v = f->ReadValue(k->Id());
+  if (!v)
+    return E_FAIL;
+  const Octets* o = std::get_if<Octets>(&v->single);
+  oOctets = o ? FromOctets(*o) : _SEQUENCE_octet();
+  return S_OK;
+}
+
+HRESULT QAXSpecAttrAccessExt::SetOctetList(QAXISpecAttrKey* iKey, const _SEQUENCE_octet& iOctets) {
+  QAXSpecFeature* f;
+  const QAXSpecAttrKeyImpl* k;
+  if (!Resolve(iKey, f, k) || f->IsCatalogStartUp() || !k->IsOctetList())
+    return E_FAIL;
+  LocalValue& v = f->Values().Ensure(k->Id(), true);
+  v.single = ToOctets(iOctets);
+  Modified(f);
+  return S_OK;
+}
+
+QAXListValInt* QAXSpecAttrAccessExt::GetListOfInt(QAXISpecAttrKey* iKey) {
+  QAXSpecFeature* f;
+  const QAXSpecAttrKeyImpl* k;
+  if (!Resolve(iKey, f, k) || !k->IsList() || k->ValueKind() != QAXSpecKindInteger)
+    return nullptr;
+  const LocalValue* v = f->ReadValue(k->Id());
+  if (!v)
+    return nullptr;
+  auto* list = new QAXListValInt;
+  for (const Element& e : v->items)
+    if (const int64_t* i = std::get_if<int64_t>(&e))
+      list->Append(int(*i));
+  return list;
+}
+
+HRESULT QAXSpecAttrAccessExt::GetLinkName(QAXISpecAttrKey* iKey, _SEQUENCE_octet& oName, int iPos) {
+  auto v = Read(iKey, iPos, {QAXSpecKindLink});
+  const Octets* o = v ? std::get_if<Octets>(&*v) : nullptr;
+  if (!o)
+    return E_FAIL;
+  oName = FromOctets(*o);
+  return S_OK;
+}
+
+HRESULT QAXSpecAttrAccessExt::SetLinkName(QAXISpecAttrKey* iKey, const _SEQUENCE_octet& iName,
+                                          int iPos) {
+  return Write(iKey, Element(ToOctets(iName)), iPos, QAXSpecKindLink);
+}
+
+QAXBaseUnknown* QAXSpecAttrAccessExt::GetExternalObject(QAXISpecAttrKey* iKey, int iAccessMode,
+                                                        int iPos) {
+  _SEQUENCE_octet name;
+  if (FAILED(GetLinkName(iKey, name, iPos)))
+    return nullptr;
+  QAXBindParameters params(iAccessMode, iAccessMode == 2 ? 1 : 0);
+  auto* f = dynamic_cast<QAXSpecFeature*>(GetImpl());
+  params.SetPointingDocument(f ? f->Document() : nullptr);
+  return QAXBindInterface_B(name, "QAXBaseUnknown", &params);
+}
+
+HRESULT QAXSpecAttrAccessExt::BindExternal(QAXISpecAttrKey* iKey, int iBindMode,
+                                           QAXBaseUnknown*& oObject) {
+  oObject = nullptr;
+  _SEQUENCE_octet name;
+  if (FAILED(GetLinkName(iKey, name, 0)))
+    return E_FAIL;
+  auto* f = dynamic_cast<QAXSpecFeature*>(GetImpl());
+  QAXDocument* from = f ? f->Document() : nullptr;
+  if (iBindMode == 2) {
+    int status = -1;
+    QAXDocument* target = nullptr;
+    QAXGetInfoOnLink(name, from, status, target);
+    if (status == 0)
+      return S_OK;
+  }
+  QAXBindParameters params(iBindMode, iBindMode == 2 ? 1 : 0);
+  params.SetPointingDocument(from);
+  QAXTry {
+    oObject = QAXBindInterface_B(name, "QAXBaseUnknown", &params);
+  }
+  QAXCatch(QAXError, error) {
+    QAXError::GetReturn(error);
+    return E_FAIL;
+  }
+  QAXEndTry;
+  return oObject ? S_OK : E_FAIL;
+}
+
+HRESULT QAXSpecAttrAccessExt::SetExternalObject(QAXISpecAttrKey* iKey, QAXBaseUnknown* iObject,
+                                                int) {
+  void* p = nullptr;
+  if (!iObject || FAILED(iObject->QueryInterface(IID_QAXILinkableObject, &p)))
+    return E_FAIL;
+  auto* linkable = static_cast<QAXILinkableObject*>(p);
+  _SEQUENCE_octet name;
+  HRESULT hr = linkable->GetLinkName(name, 3);
+  linkable->Release();
+  if (FAILED(hr))
+    return E_FAIL;
+  return Write(iKey, Element(ToOctets(name)), 0, QAXSpecKindLink);
+}
+
+QAXListValQAXBaseUnknown_var* QAXSpecAttrAccessExt::ListPointingObjects(const IID& iFilter,
+                                                                        const char* iAttrName) {
+  auto* f = dynamic_cast<QAXSpecFeature*>(GetImpl());
+  if (!f || f->IsDead())
+    return nullptr;
+  const int only = iAttrName ? FindAttrId(iAttrName) : 0;
+  auto* list = new QAXListValQAXBaseUnknown_var;
+  if (iAttrName && !only)
+    return list;
+  std::unordered_set<QAXSpecFeature*> seen;
+  for (const QAXSpecFeature::Pointing& p : f->PointedBy()) {
+    if ((only && p.attr != only) || !seen.insert(p.from).second)
+      continue;
+    void* answer = nullptr;
+    if (SUCCEEDED(p.from->QueryInterface(iFilter, &answer))) {
+      auto* object = static_cast<QAXBaseUnknown*>(answer);
+      list->Append(QAXBaseUnknown_var(object));
+      object->Release();
+    }
+  }
+  return list;
+}
+
+HRESULT QAXSpecAttrAccessExt::Touch(int, int) {
+  auto* f = dynamic_cast<QAXSpecFeature*>(GetImpl());
+  if (!f || f->IsDead())
+    return E_FAIL;
+  Modified(f);
+  return S_OK;
+}

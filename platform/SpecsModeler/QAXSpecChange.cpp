@@ -1,0 +1,73 @@
+#include "QAXSpecChange.h"
+
+#include "QAXDocEvents.h"
+#include "QAXDocument.h"
+#include "QAXSpecFeature.h"
+#include "QAXSpecNotification.h"
+#include "QAXTime.h"
+
+int QAXSpecNotification::IsAKindOf(const char* iName) const {
+  return (iName && std::string_view(iName) == "QAXSpecNotification") ||
+         QAXNotification::IsAKindOf(iName);
+}
+
+namespace qax::spec {
+
+namespace {
+void Publish(QAXSpecFeature* iFeature, QAXSpecFeature* iComponent, const char* iEvent,
+             QAXSpecNotification::Kind iKind) {
+  QAXDocument* doc = iFeature->Document();
+  if (!doc || doc->IsLoading() || doc->GetCallbackCount(iEvent) == 0)
+    return;
+  QAXListValQAXBaseUnknown_var path;
+  path.Append(QAXBaseUnknown_var(static_cast<QAXBaseUnknown*>(iFeature)));
+  if (iComponent)
+    path.Append(QAXBaseUnknown_var(static_cast<QAXBaseUnknown*>(iComponent)));
+  auto* n = new QAXSpecNotification(iKind, std::move(path));
+  doc->Publish(iEvent, n);
+  n->Release();
+}
+} // namespace
+
+int64_t Now() {
+  static QAXTime last;
+  static int64_t lastValue = 0;
+  QAXTime now = QAXTime::GetCurrentLocalTime();
+  if (!(now == last) || lastValue == 0) {
+    last = now;
+    lastValue = int64_t(now.ConvertToTimeT());
+  }
+  return lastValue;
+}
+
+void Stamp(QAXSpecFeature* iFeature) {
+  QAXDocument* doc = iFeature ? iFeature->Document() : nullptr;
+  if (!doc || doc->IsLoading())
+    return;
+  const int64_t now = Now();
+  int guard = 0;
+  for (QAXSpecFeature* f = iFeature; f && guard < 100000; f = f->Father(), ++guard)
+    f->SetModified(now);
+  doc->MarkChanged();
+}
+
+void Created(QAXSpecFeature* iFeature) {
+  Stamp(iFeature);
+  Publish(iFeature, nullptr, QAXDocEvents::CHANGE, QAXSpecNotification::Create);
+}
+
+void Modified(QAXSpecFeature* iFeature) {
+  Stamp(iFeature);
+  Publish(iFeature, nullptr, QAXDocEvents::CHANGE, QAXSpecNotification::Modify);
+}
+
+void ComponentAdded(QAXSpecFeature* iFeature, QAXSpecFeature* iComponent) {
+  Stamp(iFeature);
+  Publish(iFeature, iComponent, QAXDocEvents::CHANGE, QAXSpecNotification::Create);
+}
+
+void AboutToRemove(QAXSpecFeature* iFeature) {
+  Publish(iFeature, nullptr, QAXDocEvents::DELETION, QAXSpecNotification::Delete);
+}
+
+} // namespace qax::spec

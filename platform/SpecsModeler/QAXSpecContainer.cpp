@@ -1,0 +1,187 @@
+#include "QAXSpecContainer.h"
+
+#include <algorithm>
+
+#include "QAXDictionaryMacros.h"
+#include "QAXDocument.h"
+#include "QAXSpecCatalog.h"
+#include "QAXSpecFeature.h"
+
+QAXImplementClassWithoutCreation(QAXSpecContainer, QAXMetaClass::Implementation, QAXBaseUnknown,
+                                 "QAXContainer", "SpecsModeler");
+
+namespace {
+QAXBaseUnknown* Answering(QAXBaseUnknown* iObject, const IID& iIID) {
+  void* p = nullptr;
+  if (iObject && SUCCEEDED(iObject->QueryInterface(iIID, &p)))
+    return static_cast<QAXBaseUnknown*>(p);
+  return nullptr;
+}
+} // namespace
+
+QAXSpecContainer::QAXSpecContainer(QAXDocument* iDocument, int64_t iId, const std::string& iName,
+                                   const std::string& iType, const std::string& iLateType)
+    : _document(iDocument), _id(iId), _name(iName), _type(iType),
+      _lateType(iLateType.empty() ? iType : iLateType) {}
+
+QAXSpecContainer::~QAXSpecContainer() {
+  Clear();
+}
+
+HRESULT QAXSpecContainer::QueryInterface(const IID& iIID, void** oPtr) {
+  if (oPtr && iIID == IID_QAXIContainer && !IsDead()) {
+    AddRef();
+    *oPtr = static_cast<QAXIContainer*>(this);
+    return S_OK;
+  }
+  return QAXBaseUnknown::QueryInterface(iIID, oPtr);
+}
+
+QAXListValQAXBaseUnknown_var* QAXSpecContainer::ListMembers(const char* iInterfaceName) {
+  auto* list = new QAXListValQAXBaseUnknown_var;
+  const QAXMetaClass* meta = nullptr;
+  IID iid{};
+  if (IsDead() || FAILED(QAXMetaClass::QueryMetaObject(iInterfaceName, meta, iid)))
+    return list;
+  for (QAXSpecFeature* f = _first; f; f = f->NextMember())
+    if (QAXBaseUnknown* p = Answering(f, iid)) {
+      list->Append(QAXBaseUnknown_var(p));
+      p->Release();
+    }
+  return list;
+}
+
+HRESULT QAXSpecContainer::ListMembersHere(const IID& iIID, QAXSeqOfBaseUnknown& oMembers) {
+  if (IsDead())
+    return E_FAIL;
+  for (QAXSpecFeature* f = _first; f; f = f->NextMember())
+    if (QAXBaseUnknown* p = Answering(f, iIID))
+      oMembers.Append(p);
+  return S_OK;
+}
+
+HRESULT QAXSpecContainer::FindMember(const QAXUnicodeString& iName, const IID& iIID,
+                                     void** oMember) {
+  if (!oMember)
+    return E_INVALIDARG;
+  *oMember = nullptr;
+  if (IsDead())
+    return E_FAIL;
+  auto it = _byName.find(iName.Units());
+  if (it != _byName.end())
+    for (QAXSpecFeature* f : it->second)
+      if (QAXBaseUnknown* p = Answering(f, iIID)) {
+        *oMember = p;
+        return S_OK;
+      }
+  return E_FAIL;
+}
+
+void QAXSpecContainer::AddMember(QAXSpecFeature* iFeature) {
+  iFeature->_prevMember = _last;
+  iFeature->_nextMember = nullptr;
+  if (_last)
+    _last->_nextMember = iFeature;
+  else
+    _first = iFeature;
+  _last = iFeature;
+  ++_count;
+  _byName[iFeature->Name().Units()].push_back(iFeature);
+}
+
+void QAXSpecContainer::RemoveMember(QAXSpecFeature* iFeature) {
+  auto named = _byName.find(iFeature->Name().Units());
+  if (named != _byName.end()) {
+    std::erase(named->second, iFeature);
+    if (named->second.empty())
+      _byName.erase(named);
+  }
+  if (iFeature->_prevMember)
+    iFeature->_prevMember->_nextMember = iFeature->_nextMember;
+  else if (_first == iFeature)
+    _first = iFeature->_nextMember;
+  if (iFeature->_nextMember)
+    iFeature->_nextMember->_prevMember = iFeature->_prevMember;
+  else if (_last == iFeature)
+    _last = iFeature->_prevMember;
+  iFeature->_prevMember = iFeature->_nextMember = nullptr;
+  --_count;
+  iFeature->Release();
+}
+
+void QAXSpecContainer::Renamed(QAXSpecFeature* iFeature, const QAXUnicodeString& iOldName) {
+  auto named = _byName.find(iOldName.Units());
+  if (named != _byName.end()) {
+    std::erase(named->second, iFeature);
+    if (named->second.empty())
+      _byName.erase(named);
+  }
+  // Creation order among the features of the new name, which identifiers follow.
+  auto& list = _byName[iFeature->Name().Units()];
+  auto before = std::upper_bound(
+      list.begin(), list.end(), iFeature,
+      [](const QAXSpecFeature* a, const QAXSpecFeature* b) { return a->Id() < b->Id(); });
+  list.insert(before, iFeature);
+}
+
+QAXSpecFeature* QAXSpecContainer::FindByName(const QAXUnicodeString& iName) const {
+  auto it = _byName.find(iName.Units());
+  return it == _byName.end() || it->second.empty() ? nullptr : it->second.front();
+}
+
+QAXSpecCatalog* QAXSpecContainer::FindCatalog(const std::string& iFileName) const {
+  for (QAXSpecCatalog* c : _catalogs)
+    if (c->FileName() == iFileName)
+      return c;
+  return nullptr;
+}
+
+QAXSpecCatalog* QAXSpecContainer::OpenCatalog(const std::string& iFileName) {
+  if (IsDead())
+    return nullptr;
+  if (QAXSpecCatalog* c = FindCatalog(iFileName))
+    return c;
+  std::vector<QAXSpecStartUpDef> defs;
+  if (!QAXSpecCatalog::ReadDefinitions(iFileName, defs))
+    return nullptr;
+  auto* catalog = new QAXSpecCatalog(this, iFileName, defs);
+  _catalogs.push_back(catalog);
+  if (!_document->IsLoading())
+    _document->MarkChanged();
+  return catalog;
+}
+
+void QAXSpecContainer::AddCatalog(QAXSpecCatalog* iCatalog) {
+  _catalogs.push_back(iCatalog);
+}
+
+void QAXSpecContainer::MarkDead() {
+  if (!_document)
+    return;
+  Clear();
+  QAXSetComponentDead(this);
+}
+
+void QAXSpecContainer::Clear() {
+  _document = nullptr;
+  std::vector<QAXSpecCatalog*> catalogs;
+  catalogs.swap(_catalogs);
+  for (auto it = catalogs.rbegin(); it != catalogs.rend(); ++it) {
+    (*it)->MarkDead();
+    (*it)->Release();
+  }
+  while (QAXSpecFeature* f = _first) {
+    f->AddRef();
+    RemoveMember(f);
+    f->MarkDead();
+    f->Release();
+  }
+  _byName.clear();
+}
+
+void QAXSpecContainer::GetLateTypeChain(std::vector<const char*>& oChain) const {
+  oChain.push_back(_lateType.c_str());
+  if (_lateType != _type)
+    oChain.push_back(_type.c_str());
+  oChain.push_back("QAXContainer");
+}

@@ -1,0 +1,54 @@
+// What the feature modeler keeps for one document (platform internal): every container (one
+// reference each, those of unknown type included, which the compound container does not list),
+// the live features by persistent identifier, and the next identifiers to give.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "QAXDocContent.h"
+
+class QAXDocument;
+class QAXSpecContainer;
+class QAXSpecFeature;
+
+class QAXSpecDocState : public QAXDocContent {
+public:
+  ~QAXSpecDocState() override;
+
+  // The state of the document, made on first use.
+  static QAXSpecDocState& Of(QAXDocument* iDocument);
+  // The state when made, else null.
+  static QAXSpecDocState* Find(QAXDocument* iDocument);
+
+  int64_t NewFeatureId() { return _nextFeatureId++; }
+  int64_t NewContainerId() { return _nextContainerId++; }
+  void SeenFeatureId(int64_t iId) {
+    if (iId >= _nextFeatureId)
+      _nextFeatureId = iId + 1;
+  }
+  void SeenContainerId(int64_t iId) {
+    if (iId >= _nextContainerId)
+      _nextContainerId = iId + 1;
+  }
+
+  void Register(QAXSpecFeature* iFeature);
+  void Unregister(QAXSpecFeature* iFeature);
+  QAXSpecFeature* FindFeature(int64_t iId) const;
+
+  // Takes over a reference on the container.
+  void AddContainer(QAXSpecContainer* iContainer);
+  const std::vector<QAXSpecContainer*>& Containers() const { return _containers; }
+  QAXSpecContainer* FindContainer(int64_t iId) const;
+  // Forgets a removed container and releases it.
+  void ForgetContainer(QAXSpecContainer* iContainer);
+  // Every container removed with its members (the document is going).
+  void DiscardAll();
+
+private:
+  int64_t _nextFeatureId = 1;
+  int64_t _nextContainerId = 1;
+  std::unordered_map<int64_t, QAXSpecFeature*> _features;
+  std::vector<QAXSpecContainer*> _containers;
+};

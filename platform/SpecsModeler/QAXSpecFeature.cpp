@@ -1,0 +1,345 @@
+#include "QAXSpecFeature.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "QAXDocument.h"
+#include "QAXIContainer.h"
+#include "QAXSpecAttrKeyImpl.h"
+#include "QAXSpecAttrNames.h"
+#include "QAXSpecChange.h"
+#include "QAXSpecComponents.h"
+#include "QAXSpecContainer.h"
+#include "QAXSpecInstances.h"
+#include "QAXSpecRemoval.h"
+#include "QAXTie.h"
+
+QAXImplementClassWithoutCreation(QAXSpecFeature, QAXMetaClass::Implementation, QAXBaseUnknown,
+                                 "QAXFeature", "SpecsModeler");
+
+QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
+                               const QAXUnicodeString& iName, QAXSpecFeature* iStartUp)
+    : _container(iContainer), _id(iId), _name(iName), _startUp(iStartUp) {
+  if (_startUp)
+    _startUp->AddRef();
+}
+
+QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
+                               const QAXUnicodeString& iName,
+                               std::unique_ptr<QAXSpecStartUpData> iData, Kind iKind)
+    : _container(iContainer), _id(iId), _name(iName), _startUpData(std::move(iData)), _kind(iKind) {
+}
+
+QAXSpecFeature::~QAXSpecFeature() {
+  for (QAXSpecAttrKeyImpl* k : _added)
+    k->Release();
+  if (_startUp)
+    _startUp->Release();
+}
+
+HRESULT QAXSpecFeature::QueryInterface(const IID& iIID, void** oPtr) {
+  if (oPtr && iIID == IID_QAXISpecObject && !_dead) {
+    AddRef();
+    *oPtr = static_cast<QAXISpecObject*>(this);
+    return S_OK;
+  }
+  return QAXBaseUnknown::QueryInterface(iIID, oPtr);
+}
+
+QAXUnicodeString QAXSpecFeature::GetName() {
+  return _dead ? QAXUnicodeString() : _name;
+}
+
+HRESULT QAXSpecFeature::SetName(const QAXUnicodeString& iName) {
+  if (_dead || _kind == Kind::StartUp || !_container)
+    return E_FAIL;
+  if (iName == _name)
+    return S_OK;
+  QAXUnicodeString old = _name;
+  _name = iName;
+  _container->Renamed(this, old);
+  qax::spec::Modified(this);
+  return S_OK;
+}
+
+QAXIContainer* QAXSpecFeature::GetFeatContainer() {
+  if (_dead || !_container)
+    return nullptr;
+  _container->AddRef();
+  return _container;
+}
+
+QAXISpecObject* QAXSpecFeature::GetFather() {
+  if (_dead || !_father)
+    return nullptr;
+  _father->AddRef();
+  return _father;
+}
+
+QAXString QAXSpecFeature::GetFatherAttribute() {
+  return _dead || !_father ? QAXString() : QAXString(qax::spec::AttrName(_fatherAttr));
+}
+
+QAXISpecObject* QAXSpecFeature::GetStartUp() {
+  if (_dead)
+    return nullptr;
+  QAXSpecFeature* su = StartUpFeature();
+  su->AddRef();
+  return su;
+}
+
+QAXISpecObject* QAXSpecFeature::GetRootStartUp() {
+  if (_dead)
+    return nullptr;
+  QAXSpecFeature* su = StartUpFeature();
+  for (int guard = 0; su->OwnStartUpData() && su->OwnStartUpData()->super && guard < 1000; ++guard)
+    su = su->OwnStartUpData()->super;
+  su->AddRef();
+  return su;
+}
+
+QAXISpecAttrKey* QAXSpecFeature::AddAttribute(const char* iName, int iKind, int iQuality,
+                                              int iElementKind) {
+  if (_dead || _kind == Kind::StartUp || !iName || !*iName)
+    return nullptr;
+  if (const QAXSpecAttrKeyImpl* existing = FindKey(qax::spec::AttrId(iName))) {
+    auto* k = const_cast<QAXSpecAttrKeyImpl*>(existing);
+    k->AddRef();
+    return k;
+  }
+  const bool list = iKind == QAXSpecKindList;
+  if (!QAXSpecAttrKindIsValid(iKind) || (list && !QAXSpecAttrKindIsElement(iElementKind)) ||
+      (iQuality != QAXSpecQualityComponent && iQuality != QAXSpecQualityReference))
+    return nullptr;
+  QAXSpecAttrDef def;
+  def.name = iName;
+  def.kind = iKind;
+  def.elementKind = list ? iElementKind : QAXSpecKindNone;
+  def.quality = iQuality;
+  auto* key = new QAXSpecAttrKeyImpl(def);
+  key->AddRef();
+  AddKey(key);
+  qax::spec::Modified(this);
+  return key;
+}
+
+HRESULT QAXSpecFeature::RemoveAttribute(const char* iName) {
+  const int id = iName ? qax::spec::FindAttrId(iName) : 0;
+  if (_dead || !id || !FindKey(id))
+    return E_FAIL;
+  return qax::spec::RemoveAttribute(this, id);
+}
+
+QAXISpecObject* QAXSpecFeature::Instanciate(const QAXUnicodeString& iName,
+                                            QAXBaseUnknown* iContainer, int) {
+  if (_dead)
+    return nullptr;
+  QAXSpecContainer* target = _container;
+  if (iContainer) {
+    target = dynamic_cast<QAXSpecContainer*>(iContainer->GetImpl());
+    if (!target || target->IsDead() || target->Document() != Document())
+      return nullptr;
+  }
+  return qax::spec::Instantiate(this, iName, target, true);
+}
+
+HRESULT QAXSpecFeature::RemoveComponent(QAXISpecObject* iComponent) {
+  auto* c = iComponent ? dynamic_cast<QAXSpecFeature*>(iComponent->GetImpl()) : nullptr;
+  if (_dead || !c || c->IsDead() || c->Father() != this)
+    return E_FAIL;
+  return qax::spec::RemoveFeature(c);
+}
+
+HRESULT QAXSpecFeature::ResetToReference() {
+  if (_dead || _kind == Kind::StartUp)
+    return E_FAIL;
+  return qax::spec::ResetToReference(this);
+}
+
+HRESULT QAXSpecFeature::MoveReference(const char* iFromAttr, QAXISpecObject* iToOwner,
+                                      const char* iToAttr) {
+  auto* to = iToOwner ? dynamic_cast<QAXSpecFeature*>(iToOwner->GetImpl()) : nullptr;
+  if (_dead || !to || to->IsDead() || !iFromAttr || !iToAttr)
+    return E_FAIL;
+  return qax::spec::MoveReference(this, qax::spec::AttrId(iFromAttr), to,
+                                  qax::spec::AttrId(iToAttr));
+}
+
+void QAXSpecFeature::GetLateTypeChain(std::vector<const char*>& oChain) const {
+  const QAXSpecStartUpData* data = StartUpData();
+  if (data)
+    oChain.insert(oChain.end(), data->chain.begin(), data->chain.end());
+  else
+    oChain.push_back("QAXFeature");
+}
+
+void QAXSpecFeature::MarkDead() {
+  if (_dead)
+    return;
+  _dead = true;
+  _container = nullptr;
+  SetReference(nullptr);
+  for (QAXSpecFeature* i : TakeInstances())
+    i->_reference = nullptr;
+  _father = nullptr;
+  _values.Clear();
+  _pointedBy.clear();
+  QAXSetComponentDead(this);
+}
+
+QAXDocument* QAXSpecFeature::Document() const {
+  return _container ? _container->Document() : nullptr;
+}
+
+void QAXSpecFeature::SetStartUpAtLoad(QAXSpecFeature* iStartUp) {
+  if (iStartUp == this || _startUpData)
+    return;
+  if (iStartUp)
+    iStartUp->AddRef();
+  if (_startUp)
+    _startUp->Release();
+  _startUp = iStartUp;
+}
+
+const QAXSpecStartUpData* QAXSpecFeature::StartUpData() const {
+  return _startUp ? _startUp->_startUpData.get() : _startUpData.get();
+}
+
+void QAXSpecFeature::SetReference(QAXSpecFeature* iReference) {
+  if (_reference == iReference)
+    return;
+  if (_reference)
+    _reference->UnlinkInstance(this);
+  _reference = iReference;
+  if (_reference)
+    _reference->LinkInstance(this);
+}
+
+void QAXSpecFeature::LinkInstance(QAXSpecFeature* iInstance) {
+  iInstance->_prevSibling = _lastInstance;
+  iInstance->_nextSibling = nullptr;
+  if (_lastInstance)
+    _lastInstance->_nextSibling = iInstance;
+  else
+    _firstInstance = iInstance;
+  _lastInstance = iInstance;
+}
+
+void QAXSpecFeature::UnlinkInstance(QAXSpecFeature* iInstance) {
+  if (iInstance->_prevSibling)
+    iInstance->_prevSibling->_nextSibling = iInstance->_nextSibling;
+  else if (_firstInstance == iInstance)
+    _firstInstance = iInstance->_nextSibling;
+  if (iInstance->_nextSibling)
+    iInstance->_nextSibling->_prevSibling = iInstance->_prevSibling;
+  else if (_lastInstance == iInstance)
+    _lastInstance = iInstance->_prevSibling;
+  iInstance->_prevSibling = iInstance->_nextSibling = nullptr;
+}
+
+std::vector<QAXSpecFeature*> QAXSpecFeature::Instances() const {
+  std::vector<QAXSpecFeature*> out;
+  for (QAXSpecFeature* i = _firstInstance; i; i = i->_nextSibling)
+    out.push_back(i);
+  return out;
+}
+
+std::vector<QAXSpecFeature*> QAXSpecFeature::TakeInstances() {
+  std::vector<QAXSpecFeature*> out = Instances();
+  for (QAXSpecFeature* i : out)
+    i->_prevSibling = i->_nextSibling = nullptr;
+  _firstInstance = _lastInstance = nullptr;
+  return out;
+}
+
+void QAXSpecFeature::OrderInstancesById() {
+  std::vector<QAXSpecFeature*> list = Instances();
+  auto byId = [](const QAXSpecFeature* a, const QAXSpecFeature* b) { return a->Id() < b->Id(); };
+  if (std::is_sorted(list.begin(), list.end(), byId))
+    return;
+  std::sort(list.begin(), list.end(), byId);
+  TakeInstances();
+  for (QAXSpecFeature* i : list)
+    LinkInstance(i);
+}
+
+bool QAXSpecFeature::IsOrHasFather(const QAXSpecFeature* iOther) const {
+  int guard = 0;
+  for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->_father, ++guard)
+    if (f == iOther)
+      return true;
+  return false;
+}
+
+const QAXSpecAttrKeyImpl* QAXSpecFeature::FindAddedKey(int iAttr) const {
+  if (_addedIndex) {
+    auto it = _addedIndex->find(iAttr);
+    return it == _addedIndex->end() ? nullptr : it->second;
+  }
+  for (const QAXSpecAttrKeyImpl* k : _added)
+    if (k->Id() == iAttr)
+      return k;
+  return nullptr;
+}
+
+const QAXSpecAttrKeyImpl* QAXSpecFeature::FindKey(int iAttr) const {
+  int guard = 0;
+  for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->_reference, ++guard) {
+    if (const QAXSpecAttrKeyImpl* k = f->FindAddedKey(iAttr))
+      return k;
+    if (const QAXSpecStartUpData* data = f->StartUpData())
+      if (const QAXSpecAttrKeyImpl* k = data->FindKey(iAttr))
+        return k;
+  }
+  return nullptr;
+}
+
+void QAXSpecFeature::AddKey(QAXSpecAttrKeyImpl* iKey) {
+  _added.push_back(iKey);
+  // Old catalogs keep a keyword per attribute: many of them are looked up by number.
+  if (!_addedIndex && _added.size() >= 8) {
+    _addedIndex = std::make_unique<std::unordered_map<int, QAXSpecAttrKeyImpl*>>();
+    for (QAXSpecAttrKeyImpl* k : _added)
+      _addedIndex->emplace(k->Id(), k);
+  } else if (_addedIndex) {
+    _addedIndex->emplace(iKey->Id(), iKey);
+  }
+}
+
+void QAXSpecFeature::RemoveAddedKey(int iAttr) {
+  for (auto it = _added.begin(); it != _added.end(); ++it)
+    if ((*it)->Id() == iAttr) {
+      QAXSpecAttrKeyImpl* k = *it;
+      _added.erase(it);
+      if (_addedIndex)
+        _addedIndex->erase(iAttr);
+      k->Release();
+      return;
+    }
+}
+
+void QAXSpecFeature::ListKeys(std::vector<const QAXSpecAttrKeyImpl*>& oKeys) const {
+  std::unordered_set<int> seen;
+  auto add = [&](const QAXSpecAttrKeyImpl* k) {
+    if (seen.insert(k->Id()).second)
+      oKeys.push_back(k);
+  };
+  if (const QAXSpecStartUpData* data = StartUpData())
+    for (const QAXSpecAttrKeyImpl* k : data->keys)
+      add(k);
+  std::vector<const QAXSpecFeature*> chain;
+  int guard = 0;
+  for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->_reference, ++guard)
+    chain.push_back(f);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    for (const QAXSpecAttrKeyImpl* k : (*it)->_added)
+      add(k);
+}
+
+const qax::spec::LocalValue* QAXSpecFeature::ReadValue(int iAttr) const {
+  int guard = 0;
+  for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->_reference, ++guard)
+    if (const qax::spec::LocalValue* v = f->_values.Find(iAttr))
+      return v;
+  return nullptr;
+}

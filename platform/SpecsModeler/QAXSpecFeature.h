@@ -1,0 +1,174 @@
+// A feature of the feature modeler: a member of a feature container made from a start-up, with
+// local values, a reference it was instantiated from, a father that aggregates it, instances
+// made from it and the features that point at it (the reverse index). Start-ups are features too
+// (they live in their catalog, never among a container's members), and so is a feature made
+// outside any catalog, which is its own start-up.
+//
+// The container holds the one reference that keeps a member alive; features point at each other
+// without references, and removal (QAXSpecRemoval) detaches them, so a pointer held here is
+// always to a live feature of the same document. A removed feature is dead (IsNull 1): every
+// operation on it fails and it holds nothing.
+//
+// QAXISpecObject is answered by the feature itself; its other interfaces are extensions
+// (QAXSpecAttrAccessExt, QAXSpecFeatureExt).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "QAXISpecObject.h"
+#include "QAXSpecStartUpData.h"
+#include "QAXSpecValue.h"
+
+class QAXDocument;
+class QAXSpecAttrKeyImpl;
+class QAXSpecContainer;
+
+class QAXSpecFeature : public QAXISpecObject {
+  QAXDeclareClass;
+
+public:
+  enum class Kind : unsigned char { Feature, StartUp, Free };
+
+  // A feature of a start-up (a reference is taken on the start-up).
+  QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, const QAXUnicodeString& iName,
+                 QAXSpecFeature* iStartUp);
+  // A start-up of a catalog, or a free feature (Kind::Free), its own start-up.
+  QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, const QAXUnicodeString& iName,
+                 std::unique_ptr<QAXSpecStartUpData> iData, Kind iKind);
+
+  HRESULT QueryInterface(const IID& iIID, void** oPtr) override;
+
+  QAXUnicodeString GetName() override;
+  HRESULT SetName(const QAXUnicodeString& iName) override;
+  QAXIContainer* GetFeatContainer() override;
+  QAXISpecObject* GetFather() override;
+  QAXString GetFatherAttribute() override;
+  QAXISpecObject* GetStartUp() override;
+  QAXISpecObject* GetRootStartUp() override;
+  QAXISpecAttrKey* AddAttribute(const char* iName, int iKind, int iQuality = 0,
+                                int iElementKind = 0) override;
+  HRESULT RemoveAttribute(const char* iName) override;
+  QAXISpecObject* Instanciate(const QAXUnicodeString& iName, QAXBaseUnknown* iContainer = nullptr,
+                              int iFlags = 0) override;
+  HRESULT RemoveComponent(QAXISpecObject* iComponent) override;
+  HRESULT ResetToReference() override;
+  HRESULT MoveReference(const char* iFromAttr, QAXISpecObject* iToOwner,
+                        const char* iToAttr) override;
+  HRESULT Refresh() override { return IsDead() ? E_FAIL : S_OK; }
+
+  void GetLateTypeChain(std::vector<const char*>& oChain) const override;
+
+  // The model (platform internal).
+  Kind GetKind() const { return _kind; }
+  bool IsCatalogStartUp() const { return _kind == Kind::StartUp; }
+  bool IsDead() const { return _dead; }
+  void MarkDead();
+  QAXSpecContainer* Container() const { return _container; }
+  QAXDocument* Document() const;
+  int64_t Id() const { return _id; }
+  const QAXUnicodeString& Name() const { return _name; }
+  void SetNameAtLoad(const QAXUnicodeString& iName) { _name = iName; }
+
+  QAXSpecFeature* StartUpFeature() { return _startUp ? _startUp : this; }
+  // A feature read from a document whose start-up is that of its reference chain's origin.
+  void SetStartUpAtLoad(QAXSpecFeature* iStartUp);
+  const QAXSpecStartUpData* StartUpData() const;
+  // The start-up data when this feature is a start-up or free; else null.
+  QAXSpecStartUpData* OwnStartUpData() const { return _startUpData.get(); }
+
+  QAXSpecFeature* Reference() const { return _reference; }
+  // Moves the feature among the instances of iReference (null: none).
+  void SetReference(QAXSpecFeature* iReference);
+  // The direct instances in creation order (a list threaded through them, so that an instance
+  // leaves it at once however long it is).
+  std::vector<QAXSpecFeature*> Instances() const;
+  bool HasInstances() const { return _firstInstance != nullptr; }
+  // Puts the instances in identifier order, which is creation order (a document read).
+  void OrderInstancesById();
+  // Empties the instance list; the instances keep their reference field as it is.
+  std::vector<QAXSpecFeature*> TakeInstances();
+  // Forgets the reference without leaving its instance list (the reference is removed too and
+  // empties its list itself).
+  void DropReferenceOfRemoved() { _reference = nullptr; }
+  int64_t InstanceCounter() const { return _instanceCounter; }
+  void SetInstanceCounter(int64_t iCounter) { _instanceCounter = iCounter; }
+  int64_t NextInstanceNumber() { return ++_instanceCounter; }
+
+  QAXSpecFeature* Father() const { return _father; }
+  int FatherAttr() const { return _fatherAttr; }
+  void SetFather(QAXSpecFeature* iFather, int iAttr) {
+    _father = iFather;
+    _fatherAttr = iFather ? iAttr : 0;
+  }
+  // True when iOther is this feature or one of its fathers.
+  bool IsOrHasFather(const QAXSpecFeature* iOther) const;
+
+  qax::spec::ValueTable& Values() { return _values; }
+  const qax::spec::ValueTable& Values() const { return _values; }
+
+  // The key of an attribute the feature has: its own, its start-up's, its reference chain's.
+  const QAXSpecAttrKeyImpl* FindKey(int iAttr) const;
+  const QAXSpecAttrKeyImpl* FindAddedKey(int iAttr) const;
+  const std::vector<QAXSpecAttrKeyImpl*>& AddedKeys() const { return _added; }
+  // Takes over the key's reference.
+  void AddKey(QAXSpecAttrKeyImpl* iKey);
+  void RemoveAddedKey(int iAttr);
+  // Every key it has, each name once: start-up's, then reference chain's, then its own.
+  void ListKeys(std::vector<const QAXSpecAttrKeyImpl*>& oKeys) const;
+  // The local value of the feature or of the first feature of its reference chain holding one.
+  const qax::spec::LocalValue* ReadValue(int iAttr) const;
+
+  struct Pointing {
+    QAXSpecFeature* from;
+    int attr;
+    bool link; // an external link naming this feature
+  };
+  // Who holds a local value pointing at this feature, in the order the values were set.
+  std::vector<Pointing>& PointedBy() { return _pointedBy; }
+
+  int64_t Created() const { return _created; }
+  int64_t Modified() const { return _modified; }
+  void SetStamps(int64_t iCreated, int64_t iModified) {
+    _created = iCreated;
+    _modified = iModified;
+  }
+  void SetModified(int64_t iModified) { _modified = iModified; }
+
+  // Intrusive member list of the container.
+  QAXSpecFeature* NextMember() const { return _nextMember; }
+
+protected:
+  ~QAXSpecFeature() override;
+
+private:
+  friend class QAXSpecContainer;
+  void LinkInstance(QAXSpecFeature* iInstance);
+  void UnlinkInstance(QAXSpecFeature* iInstance);
+
+  QAXSpecContainer* _container;
+  int64_t _id;
+  QAXUnicodeString _name;
+  QAXSpecFeature* _startUp = nullptr; // one reference; null when its own start-up
+  std::unique_ptr<QAXSpecStartUpData> _startUpData;
+  Kind _kind = Kind::Feature;
+  bool _dead = false;
+  int _fatherAttr = 0;
+  QAXSpecFeature* _reference = nullptr;
+  QAXSpecFeature* _father = nullptr;
+  QAXSpecFeature* _firstInstance = nullptr;
+  QAXSpecFeature* _lastInstance = nullptr;
+  QAXSpecFeature* _prevSibling = nullptr; // among the instances of the reference
+  QAXSpecFeature* _nextSibling = nullptr;
+  int64_t _instanceCounter = 0;
+  qax::spec::ValueTable _values;
+  std::vector<QAXSpecAttrKeyImpl*> _added;                                   // one reference each
+  std::unique_ptr<std::unordered_map<int, QAXSpecAttrKeyImpl*>> _addedIndex; // once there are many
+  std::vector<Pointing> _pointedBy;
+  int64_t _created = 0;
+  int64_t _modified = 0;
+  QAXSpecFeature* _prevMember = nullptr;
+  QAXSpecFeature* _nextMember = nullptr;
+};

@@ -1,0 +1,206 @@
+#include "QAXSpecInstances.h"
+
+#include <unordered_map>
+
+#include "QAXSpecAttrKeyImpl.h"
+#include "QAXSpecChange.h"
+#include "QAXSpecComponents.h"
+#include "QAXSpecContainer.h"
+#include "QAXSpecDocState.h"
+#include "QAXSpecFeature.h"
+#include "QAXSpecRemoval.h"
+
+namespace qax::spec {
+
+namespace {
+
+struct ComponentValue {
+  int attr;
+  bool isList;
+  std::vector<QAXSpecFeature*> components;
+};
+
+// The component values iFeature holds itself, in attribute order.
+std::vector<ComponentValue> ComponentsOf(QAXSpecFeature* iFeature) {
+  std::vector<ComponentValue> out;
+  for (const LocalValue& v : iFeature->Values().All()) {
+    const QAXSpecAttrKeyImpl* key = iFeature->FindKey(v.attr);
+    if (!key || !key->HoldsComponents())
+      continue;
+    ComponentValue c{v.attr, v.isList, {}};
+    if (QAXSpecFeature* f = FeatureOf(v.single))
+      c.components.push_back(f);
+    for (const Element& e : v.items)
+      if (QAXSpecFeature* f = FeatureOf(e))
+        c.components.push_back(f);
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+QAXUnicodeString InstanceName(QAXSpecFeature* iReference, const QAXUnicodeString& iName) {
+  const int64_t k = iReference->NextInstanceNumber();
+  if (!iName.IsEmpty())
+    return iName;
+  std::string suffix(1, '.');
+  suffix += std::to_string(k);
+  return iReference->Name() + QAXUnicodeString(suffix.c_str());
+}
+
+// An instance of iComponent made a component of iOwner in iAttr (no notification).
+QAXSpecFeature* CopyComponent(QAXSpecFeature* iComponent, QAXSpecFeature* iOwner, int iAttr) {
+  QAXSpecFeature* copy = Instantiate(iComponent, QAXUnicodeString(), iOwner->Container(), false);
+  copy->SetFather(iOwner, iAttr);
+  copy->Release(); // the container keeps it
+  return copy;
+}
+
+} // namespace
+
+QAXSpecFeature* NewFeature(QAXSpecContainer* iContainer, QAXSpecFeature* iStartUp,
+                           const QAXUnicodeString& iName) {
+  QAXSpecDocState& state = QAXSpecDocState::Of(iContainer->Document());
+  auto* f = new QAXSpecFeature(iContainer, state.NewFeatureId(), iName, iStartUp);
+  const int64_t now = Now();
+  f->SetStamps(now, now);
+  iContainer->AddMember(f);
+  state.Register(f);
+  return f;
+}
+
+QAXSpecFeature* Instantiate(QAXSpecFeature* iReference, const QAXUnicodeString& iName,
+                            QAXSpecContainer* iContainer, bool iNotify) {
+  if (!iReference || iReference->IsDead() || !iContainer || iContainer->IsDead())
+    return nullptr;
+  QAXSpecFeature* f = nullptr;
+  if (iReference->IsCatalogStartUp()) {
+    f = NewFeature(iContainer, iReference, iName);
+  } else {
+    f = NewFeature(iContainer, iReference->StartUpFeature(), InstanceName(iReference, iName));
+    f->SetReference(iReference);
+    for (const ComponentValue& c : ComponentsOf(iReference)) {
+      std::vector<Element> copies;
+      for (QAXSpecFeature* component : c.components)
+        copies.emplace_back(CopyComponent(component, f, c.attr));
+      LocalValue& v = f->Values().Ensure(c.attr, c.isList);
+      if (c.isList)
+        v.items = std::move(copies);
+      else if (!copies.empty())
+        v.single = copies.front();
+      for (const Element& e : c.isList ? v.items : std::vector<Element>{v.single})
+        Point(f, c.attr, FeatureOf(e));
+    }
+  }
+  f->AddRef();
+  if (iNotify)
+    Created(f);
+  else
+    Stamp(f);
+  return f;
+}
+
+void PropagateAppend(QAXSpecFeature* iOwner, int iAttr, QAXSpecFeature* iComponent) {
+  const std::vector<QAXSpecFeature*> instances = iOwner->Instances();
+  for (QAXSpecFeature* j : instances) {
+    const QAXSpecAttrKeyImpl* key = j->FindKey(iAttr);
+    if (!key || !key->IsList())
+      continue;
+    QAXSpecFeature* copy = CopyComponent(iComponent, j, iAttr);
+    LocalList(j, key).items.emplace_back(copy);
+    Point(j, iAttr, copy);
+    ComponentAdded(j, copy);
+    PropagateAppend(j, iAttr, copy);
+  }
+}
+
+void PropagateSingle(QAXSpecFeature* iOwner, int iAttr, QAXSpecFeature* iComponent) {
+  const std::vector<QAXSpecFeature*> instances = iOwner->Instances();
+  for (QAXSpecFeature* j : instances) {
+    if (j->Values().Find(iAttr))
+      continue; // it has set its own
+    QAXSpecFeature* copy = CopyComponent(iComponent, j, iAttr);
+    j->Values().Ensure(iAttr, false).single = copy;
+    Point(j, iAttr, copy);
+    ComponentAdded(j, copy);
+    PropagateSingle(j, iAttr, copy);
+  }
+}
+
+void ListAllInstances(QAXSpecFeature* iFeature, std::vector<QAXSpecFeature*>& oInstances) {
+  for (QAXSpecFeature* i : iFeature->Instances()) {
+    oInstances.push_back(i);
+    ListAllInstances(i, oInstances);
+  }
+}
+
+QAXUnicodeString CutName(const QAXUnicodeString& iName) {
+  QAXUnicodeString name = iName;
+  for (;;) {
+    const std::u16string& u = name.Units();
+    size_t end = u.size();
+    size_t i = end;
+    while (i > 0 && u[i - 1] >= u'0' && u[i - 1] <= u'9')
+      --i;
+    if (i == end || i == 0 || u[i - 1] != u'.')
+      return name;
+    name = QAXUnicodeString(u.substr(0, i - 1));
+  }
+}
+
+HRESULT ChangeReference(QAXSpecFeature* iInstance, QAXSpecFeature* iReference, bool iPlug) {
+  if (!iInstance || !iReference || iInstance->IsDead() || iReference->IsDead() ||
+      iReference->IsCatalogStartUp() || iInstance->Document() != iReference->Document())
+    return E_FAIL;
+  for (QAXSpecFeature* r = iReference; r; r = r->Reference())
+    if (r == iInstance)
+      return E_FAIL; // the new reference is the instance or one of its instances
+  iInstance->SetReference(iReference);
+  for (const ComponentValue& mine : ComponentsOf(iInstance)) {
+    std::unordered_map<std::u16string, QAXSpecFeature*> theirs;
+    if (const LocalValue* v = iReference->Values().Find(mine.attr)) {
+      std::vector<QAXSpecFeature*> list;
+      if (QAXSpecFeature* f = FeatureOf(v->single))
+        list.push_back(f);
+      for (const Element& e : v->items)
+        if (QAXSpecFeature* f = FeatureOf(e))
+          list.push_back(f);
+      for (QAXSpecFeature* f : list)
+        theirs.emplace(CutName(f->Name()).Units(), f);
+    }
+    for (QAXSpecFeature* c : mine.components) {
+      auto it = theirs.find(CutName(c->Name()).Units());
+      if (it != theirs.end() && c != it->second)
+        ChangeReference(c, it->second, iPlug);
+    }
+  }
+  if (iPlug) {
+    for (const ComponentValue& theirs : ComponentsOf(iReference)) {
+      const QAXSpecAttrKeyImpl* key = iInstance->FindKey(theirs.attr);
+      if (!key || (!key->IsList() && iInstance->Values().Find(theirs.attr)))
+        continue;
+      std::unordered_map<std::u16string, int> have;
+      if (const LocalValue* v = iInstance->Values().Find(theirs.attr)) {
+        if (QAXSpecFeature* f = FeatureOf(v->single))
+          have[CutName(f->Name()).Units()]++;
+        for (const Element& e : v->items)
+          if (QAXSpecFeature* f = FeatureOf(e))
+            have[CutName(f->Name()).Units()]++;
+      }
+      for (QAXSpecFeature* c : theirs.components) {
+        if (have[CutName(c->Name()).Units()]-- > 0)
+          continue;
+        QAXSpecFeature* copy = CopyComponent(c, iInstance, theirs.attr);
+        if (key->IsList())
+          LocalList(iInstance, key).items.emplace_back(copy);
+        else
+          iInstance->Values().Ensure(theirs.attr, false).single = copy;
+        Point(iInstance, theirs.attr, copy);
+        ComponentAdded(iInstance, copy);
+      }
+    }
+  }
+  Modified(iInstance);
+  return S_OK;
+}
+
+} // namespace qax::spec

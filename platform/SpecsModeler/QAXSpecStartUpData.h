@@ -1,0 +1,34 @@
+// What a start-up knows of its definition (platform internal): the definition as read, its super
+// start-up, the keys of every attribute it has (inherited ones first, each with a reference),
+// found by attribute number, and the late-type chain of its features.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "QAXSpecStartUpDef.h"
+
+class QAXSpecAttrKeyImpl;
+class QAXSpecFeature;
+
+struct QAXSpecStartUpData {
+  QAXSpecStartUpData() = default;
+  QAXSpecStartUpData(const QAXSpecStartUpData&) = delete;
+  QAXSpecStartUpData& operator=(const QAXSpecStartUpData&) = delete;
+  ~QAXSpecStartUpData();
+
+  QAXSpecStartUpDef def;           // its catalog is the catalog's file name, "" for none
+  QAXSpecFeature* super = nullptr; // in the same catalog; null for a root start-up
+  std::vector<QAXSpecAttrKeyImpl*> keys;
+  std::unordered_map<int, QAXSpecAttrKeyImpl*> byId;
+  std::vector<std::string> chainNames; // its name, then its supers'
+  std::vector<const char*> chain;      // chainNames, then "QAXFeature"
+
+  // Builds keys, index and chain from def and super (super's data complete).
+  void Build(const QAXSpecStartUpData* iSuper);
+  const QAXSpecAttrKeyImpl* FindKey(int iAttr) const {
+    auto it = byId.find(iAttr);
+    return it == byId.end() ? nullptr : it->second;
+  }
+};

@@ -1,0 +1,41 @@
+#include "QAXSpecValue.h"
+
+#include <algorithm>
+
+namespace qax::spec {
+
+namespace {
+auto Lower(std::vector<LocalValue>& v, int iAttr) {
+  return std::lower_bound(v.begin(), v.end(), iAttr,
+                          [](const LocalValue& a, int b) { return a.attr < b; });
+}
+} // namespace
+
+LocalValue* ValueTable::Find(int iAttr) {
+  auto it = Lower(_values, iAttr);
+  return it != _values.end() && it->attr == iAttr ? &*it : nullptr;
+}
+
+const LocalValue* ValueTable::Find(int iAttr) const {
+  return const_cast<ValueTable*>(this)->Find(iAttr);
+}
+
+LocalValue& ValueTable::Ensure(int iAttr, bool iIsList) {
+  auto it = Lower(_values, iAttr);
+  if (it != _values.end() && it->attr == iAttr)
+    return *it;
+  LocalValue v;
+  v.attr = iAttr;
+  v.isList = iIsList;
+  return *_values.insert(it, std::move(v));
+}
+
+bool ValueTable::Erase(int iAttr) {
+  auto it = Lower(_values, iAttr);
+  if (it == _values.end() || it->attr != iAttr)
+    return false;
+  _values.erase(it);
+  return true;
+}
+
+} // namespace qax::spec

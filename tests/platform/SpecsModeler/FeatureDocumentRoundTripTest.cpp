@@ -1,0 +1,213 @@
+// A document saves, closes, reopens and reads back identically: every attribute kind, lists,
+// instances, components, free features, links within and across documents.
+#include <functional>
+
+#include "FeatureDocumentDump.h"
+#include "FeatureTestFixture.h"
+#include "QAXIFactoryOfContainers.h"
+#include "QAXSpecObjServices.h"
+
+namespace {
+
+using RoundTripTest = FeatureTest;
+
+QAXDocument* Reopen(QAXDocument* iDocument) {
+  const QAXUnicodeString path = iDocument->StorageName();
+  EXPECT_EQ(QAXDocumentServices::Remove(iDocument), S_OK);
+  QAXDocument* doc = nullptr;
+  EXPECT_EQ(QAXDocumentServices::Open(path, doc), S_OK);
+  return doc;
+}
+
+QAXISpecObject_var Member(QAXDocument* iDocument, const char* iContainer, const char* iName) {
+  QAXIContainer* compound = iDocument->GetCompoundContainer();
+  void* c = nullptr;
+  compound->FindMember(QAXUnicodeString(iContainer), IID_QAXIContainer, &c);
+  compound->Release();
+  if (!c)
+    return NULL_var;
+  void* f = nullptr;
+  static_cast<QAXIContainer*>(c)->FindMember(QAXUnicodeString(iName), IID_QAXISpecObject, &f);
+  static_cast<QAXIContainer*>(c)->Release();
+  return Adopt(static_cast<QAXISpecObject*>(f));
+}
+
+struct KindRow {
+  const char* what;
+  const char* attr;
+  std::function<void(QAXISpecAttrAccess*, QAXISpecAttrKey*, QAXISpecObject* iOther)> set;
+  const char* expected; // the dumped value
+};
+
+TEST_F(RoundTripTest, EveryAttributeKindReadsBackIdentically) {
+  const unsigned char bytes[] = {0, 255, 7, 0};
+  const std::vector<KindRow> rows = {
+      {"integer", "Count", [](auto* a, auto* k, auto*) { a->SetInteger(k, -2147483647 - 1); },
+       "-2147483648"},
+      {"real", "Ratio", [](auto* a, auto* k, auto*) { a->SetReal(k, -1.25e-300); }, "-1.25e-300"},
+      {"boolean false", "Flag", [](auto* a, auto* k, auto*) { a->SetBoolean(k, 0); }, "0"},
+      {"string", "Label",
+       [](auto* a, auto* k, auto*) { a->SetString(k, QAXUnicodeString("Ünï \"q\"")); },
+       "\"Ünï \"q\"\""},
+      {"empty string", "Label",
+       [](auto* a, auto* k, auto*) { a->SetString(k, QAXUnicodeString("")); }, "\"\""},
+      {"reference", "Pointer", [](auto* a, auto* k, auto* o) { a->SetSpecObject(k, o); }, "Other"},
+      {"component", "Child", [](auto* a, auto* k, auto* o) { a->SetSpecObject(k, o); }, "Other"},
+      {"list of integers", "Numbers",
+       [](auto* a, auto* k, auto*) {
+         for (int v : {3, 1, 2})
+           a->SetInteger(k, v, 0);
+       },
+       "[3;1;2;]"},
+      {"list of reals", "Reals", [](auto* a, auto* k, auto*) { a->SetReal(k, 0.5, 0); }, "[0.5;]"},
+      {"list of strings", "Texts",
+       [](auto* a, auto* k, auto*) {
+         a->SetString(k, QAXUnicodeString("a"), 0);
+         a->SetString(k, QAXUnicodeString(""), 0);
+       },
+       "[\"a\";\"\";]"},
+      {"list of booleans", "Flags", [](auto* a, auto* k, auto*) { a->SetBoolean(k, 1, 0); },
+       "[1;]"},
+      {"empty local list", "Numbers",
+       [](auto* a, auto* k, auto*) {
+         a->SetInteger(k, 1, 0);
+         a->RemovePosition(k, 1);
+       },
+       "[]"},
+      {"list of references", "Pointers",
+       [](auto* a, auto* k, auto* o) {
+         a->SetSpecObject(k, o);
+         a->SetSpecObject(k, o);
+       },
+       "[Other;Other;]"},
+      {"list of components", "Children", [](auto* a, auto* k, auto* o) { a->SetSpecObject(k, o); },
+       "[Other;]"},
+      {"octets", "Bytes",
+       [&](auto* a, auto* k, auto*) { a->SetOctetList(k, _SEQUENCE_octet(bytes, 4)); },
+       "octets:0,255,7,0,"},
+      {"empty octets", "Bytes",
+       [](auto* a, auto* k, auto*) { a->SetOctetList(k, _SEQUENCE_octet()); }, "octets:"},
+      {"link", "Link",
+       [](auto* a, auto* k, auto*) {
+         a->SetLinkName(k, qax::links::Make("F9", "c", "File", "QAXPart", "/x/y.QAXPart"));
+       },
+       "F9@c@QAXPart@/x/y.QAXPart"},
+      {"list of links", "Links",
+       [](auto* a, auto* k, auto*) {
+         a->SetLinkName(k, qax::links::Make("o", "", "File", "catalog", "/a.catalog"), 0);
+       },
+       "[o@@catalog@/a.catalog;]"},
+  };
+  for (const KindRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    QAXISpecObject_var f = Make("Part", row.what);
+    QAXISpecObject_var other = Make("Part", "Other");
+    row.set(QAXISpecAttrAccess_var(f), Key(f, row.attr), other);
+  }
+  const std::string before = feature_dump::Dump(_doc);
+  ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, QAXUnicodeString(File("kinds").c_str())), S_OK);
+  _container = NULL_var;
+  QAXDocument* doc = Reopen(_doc);
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(feature_dump::Dump(doc), before);
+  for (const KindRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    QAXISpecObject_var f = Member(doc, "catalogContainer", row.what);
+    ASSERT_NE(f, NULL_var);
+    QAXISpecAttrAccess_var a(f);
+    QAXISpecAttrKey_var k = Key(f, row.attr);
+    EXPECT_EQ(QAXSpecIsLocalValue(a, k), S_OK);
+    std::ostringstream o;
+    feature_dump::DumpValue(o, a, k);
+    EXPECT_EQ(o.str(), row.expected);
+  }
+}
+
+TEST_F(RoundTripTest, AModelWithInstancesComponentsAndLinksReadsBackIdentically) {
+  QAXTime::SetTestClock(1600000000);
+  // A second document, saved, that the first one links to.
+  QAXDocument* other = NewCatalogDocument();
+  QAXISpecObject_var target = Make("Part", "Target");
+  ASSERT_EQ(QAXDocumentServices::SaveAs(other, QAXUnicodeString(File("other").c_str())), S_OK);
+
+  _doc = NewCatalogDocument();
+  QAXISpecObject_var chapter = Make("QAXCatalogChapter", "QAXSU_Screws", "QAXCatalogModel.feat");
+  QAXISpecObject_var dv = Make("QAXCatalogDescription", "Screws", "QAXCatalogModel.feat");
+  QAXISpecObject_var kv = Make("QAXCatalogValue", "Length", "QAXCatalogModel.feat");
+  QAXISpecObject_var keyword = Make("Literal", "Length", "Literals.feat");
+  QAXISpecAttrAccess_var ca(chapter), da(dv), ka(kv);
+  ca->SetString(Key(chapter, "Name"), QAXUnicodeString("Screws"));
+  ca->SetInteger(Key(chapter, "kindIsEndChapter"), 1);
+  ca->SetSpecObject(Key(chapter, "DefaultValues"), dv);
+  ca->SetSpecObject(Key(chapter, "Keywords"), keyword);
+  ka->SetSpecObject(Key(kv, "KeywordRef"), keyword);
+  ka->SetReal(Key(kv, "ValueDouble"), 10.0);
+  da->SetInteger(Key(dv, "Version"), 7);
+  da->SetSpecObject(Key(dv, "KeywordsValues"), kv);
+  QAXTime::SetTestClock(1600000500);
+  for (int i = 0; i < 3; ++i) {
+    QAXISpecObject_var d = Adopt(dv->Instanciate(QAXUnicodeString()));
+    ca->SetSpecObject(Key(chapter, "Descriptions"), d);
+    QAXISpecAttrAccess_var a(d);
+    a->SetString(Key(d, "Name"), QAXUnicodeString(("M" + std::to_string(i)).c_str()));
+    if (i == 1) {
+      QAXISpecObject_var value = Adopt(a->GetSpecObject(Key(d, "KeywordsValues"), 1));
+      QAXISpecAttrAccess_var(value)->SetReal(Key(value, "ValueDouble"), 12.5);
+      a->SetExternalObject(Key(d, "ExternalObject"), target);
+    }
+    if (i == 2)
+      a->SetExternalObject(Key(d, "ExternalObject"), chapter);
+  }
+  ca->SetInteger(Key(chapter, "numberOfDescriptions"), 3);
+  QAXISpecObject_var old =
+      Adopt(QAXSpecObjServices::CreateFreeFeature(_container, "QAXCatalogDescription", "Old"));
+  old->AddAttribute("ImgData", 25, 0, 10)->Release();
+  old->AddAttribute("Sub", 26, 1)->Release();
+  QAXISpecAttrAccess_var(old)->SetSpecObject(Key(old, "Sub"), chapter);
+  QAXISpecObject_var oldInstance = Adopt(old->Instanciate(QAXUnicodeString()));
+  QAXIContainer* compound = _doc->GetCompoundContainer();
+  QAXIFactoryOfContainers_var factory(compound);
+  compound->Release();
+  ASSERT_NE(factory, NULL_var);
+  QAXBaseUnknown* plain = factory->CreateContainer("Cache", "QAXIContainer", "QAXFeatCont");
+  ASSERT_NE(plain, nullptr);
+  plain->Release();
+
+  const std::string before = feature_dump::Dump(_doc);
+  ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, QAXUnicodeString(File("model.catalog").c_str())),
+            S_OK);
+  EXPECT_EQ(QAXDocumentServices::Remove(other), S_OK);
+  _container = NULL_var;
+  chapter = dv = kv = keyword = old = oldInstance = target = NULL_var;
+  QAXDocument* doc = Reopen(_doc);
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(feature_dump::Dump(doc), before);
+
+  // The model works on after the reload: names continue, propagation reaches old instances.
+  QAXISpecObject_var rdv = Member(doc, "catalogContainer", "Screws");
+  QAXISpecObject_var rchapter = Member(doc, "catalogContainer", "QAXSU_Screws");
+  ASSERT_NE(rdv, NULL_var);
+  QAXISpecObject_var next = Adopt(rdv->Instanciate(QAXUnicodeString()));
+  EXPECT_EQ(next->GetName().ToUTF8(), "Screws.4");
+  std::unique_ptr<QAXSpecIterator> it(QAXSpecObjServices::ListInstances(rdv));
+  EXPECT_EQ(it->Size(), 4);
+  QAXISpecObject* first = it->Next();
+  EXPECT_EQ(first->GetName().ToUTF8(), "Screws.1");
+  first->Release();
+  QAXISpecAttrAccess_var rca(rchapter);
+  std::unique_ptr<QAXListValQAXBaseUnknown_var> pointing(
+      QAXISpecAttrAccess_var(rchapter)->ListPointingObjects(IID_QAXISpecObject, "ExternalObject"));
+  ASSERT_EQ(pointing->Size(), 1) << "links within the document are indexed again";
+  EXPECT_EQ(feature_dump::Name((*pointing)[1]), "Screws.3");
+
+  // The link into the other document opens it on demand.
+  QAXISpecObject_var d2 = Member(doc, "catalogContainer", "Screws.2");
+  QAXISpecAttrAccess_var a2(d2);
+  EXPECT_EQ(a2->GetExternalObject(Key(d2, "ExternalObject"), 2), nullptr) << "mode 2: loaded only";
+  QAXBaseUnknown* bound = a2->GetExternalObject(Key(d2, "ExternalObject"), 0);
+  ASSERT_NE(bound, nullptr);
+  EXPECT_EQ(feature_dump::Name(bound), "Target");
+  bound->Release();
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+// Change notifications through the document's QAXIDocEvents, with the paths of the feature
+// modeler, and modification stamps propagated to fathers.
+#include "FeatureTestFixture.h"
+#include "LifeCycleObject.h"
+#include "QAXDocEvents.h"
+#include "QAXIDocEvents.h"
+#include "QAXSpecNotification.h"
+#include "QAXSpecObjServices.h"
+
+namespace {
+
+class Recorder : public QAXEventSubscriber {
+public:
+  void OnEvent(QAXEventPublisher*, QAXNotification* iNotification, void* iClientData,
+               QAXCallbackId) {
+    std::string line = static_cast<const char*>(iClientData);
+    auto* spec = dynamic_cast<QAXSpecNotification*>(iNotification);
+    if (!spec) {
+      lines.push_back(line + " ?");
+      return;
+    }
+    for (const QAXBaseUnknown_var& o : spec->GivePath()) {
+      line += ' ';
+      line += NameOf(o);
+    }
+    lines.push_back(line);
+  }
+  std::vector<std::string> lines;
+
+protected:
+  ~Recorder() override = default;
+};
+
+class NotificationTest : public FeatureTest {
+protected:
+  void SetUp() override {
+    FeatureTest::SetUp();
+    _recorder = new Recorder;
+    QAXIDocEvents_var events(static_cast<QAXBaseUnknown*>(_doc));
+    ASSERT_NE(events, NULL_var);
+    auto method = static_cast<QAXSubscriberMethod>(&Recorder::OnEvent);
+    events->AddCallback(_recorder, QAXDocEvents::CHANGE, method, (void*)"CHANGE");
+    events->AddCallback(_recorder, QAXDocEvents::DELETION, method, (void*)"DELETION");
+    events->AddCallback(_recorder, QAXDocEvents::CHANGE, method, (void*)"CHANGE"); // adds nothing
+  }
+  void TearDown() override {
+    _recorder->Release();
+    FeatureTest::TearDown();
+  }
+  std::vector<std::string> Take() {
+    std::vector<std::string> out;
+    out.swap(_recorder->lines);
+    return out;
+  }
+  using Lines = std::vector<std::string>;
+  Recorder* _recorder = nullptr;
+};
+
+TEST_F(NotificationTest, EachChangeCarriesItsPath) {
+  QAXISpecObject_var chapter = Make("Part", "Chapter");
+  EXPECT_EQ(Take(), Lines({"CHANGE Chapter"}));
+  QAXISpecObject_var dv = Make("Part", "DV");
+  QAXISpecAttrAccess_var a(chapter);
+  Take();
+  a->SetSpecObject(Key(chapter, "Child"), dv);
+  EXPECT_EQ(Take(), Lines({"CHANGE Chapter DV"}));
+  a->SetString(Key(chapter, "Label"), QAXUnicodeString("x"));
+  a->Unset(Key(chapter, "Label"));
+  a->Touch(0, 0);
+  EXPECT_EQ(Take(), Lines({"CHANGE Chapter", "CHANGE Chapter", "CHANGE Chapter"}));
+
+  a->SetSpecObject(Key(dv, "Children"), Make("Part", "KV"));
+  Take();
+  QAXISpecObject_var d = Adopt(dv->Instanciate(QAXUnicodeString()));
+  EXPECT_EQ(Take(), Lines({"CHANGE DV.1"})) << "components of a new instance send nothing";
+  a->SetSpecObject(Key(chapter, "Children"), d);
+  EXPECT_EQ(Take(), Lines({"CHANGE Chapter DV.1"}));
+  QAXISpecAttrAccess_var(dv)->SetSpecObject(Key(dv, "Children"), Make("Part", "KV2"));
+  EXPECT_EQ(Take(), Lines({"CHANGE KV2", "CHANGE DV KV2", "CHANGE DV.1 KV2.1"}))
+      << "propagated copies alike";
+
+  EXPECT_EQ(chapter->RemoveComponent(d), S_OK);
+  EXPECT_EQ(Take(), Lines({"DELETION DV.1"})) << "sent while it can still be asked";
+  QAXIDocEvents_var events(static_cast<QAXBaseUnknown*>(_doc));
+  events->RemoveCallback(_recorder, nullptr);
+  a->Touch(0, 0);
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(NotificationTest, StampsMoveWithChangesAndUpTheFathers) {
+  QAXTime::SetTestClock(1700000000);
+  QAXISpecObject_var chapter = Make("Part", "Chapter");
+  QAXISpecObject_var desc = Make("Part", "Desc");
+  QAXISpecAttrAccess_var(chapter)->SetSpecObject(Key(chapter, "Children"), desc);
+  QAXTime created, modified;
+  ASSERT_EQ(QAXSpecObjServices::GetTimeStamps(chapter, created, modified), S_OK);
+  EXPECT_EQ(created.ConvertToTimeT(), 1700000000);
+  QAXTime::SetTestClock(1700000100);
+  QAXISpecAttrAccess_var(desc)->SetString(Key(desc, "Label"), QAXUnicodeString("v"));
+  QAXSpecObjServices::GetTimeStamps(desc, created, modified);
+  EXPECT_EQ(modified.ConvertToTimeT(), 1700000100);
+  QAXSpecObjServices::GetTimeStamps(chapter, created, modified);
+  EXPECT_EQ(created.ConvertToTimeT(), 1700000000);
+  EXPECT_EQ(modified.ConvertToTimeT(), 1700000100) << "a component's change moves its father";
+  EXPECT_EQ(_doc->IsDirty(), 1);
+  LifeCycleObject_var(desc)->remove(0);
+  EXPECT_EQ(QAXSpecObjServices::GetTimeStamps(desc, created, modified), E_FAIL);
+}
+
+} // namespace
