@@ -59,6 +59,7 @@ QAXFepParmBase* QAXFepParmBase::From(QAXBaseUnknown* iObject) {
 }
 
 HRESULT QAXFepParmBase::QueryInterface(const IID& iIID, void** oPtr) {
+  Sync();
   if (!oPtr)
     return E_INVALIDARG;
   if (iIID == IID_QAXIFepParm && !IsNull()) {
@@ -85,6 +86,7 @@ HRESULT QAXFepParmBase::QueryInterface(const IID& iIID, void** oPtr) {
 }
 
 QAXIFepType* QAXFepParmBase::GetType() {
+  Sync();
   QAXIFepType* type = _typeObject;
   if (_instanceLiteral) {
     QAXIType* instanceType = _instance ? _instance->Type() : nullptr;
@@ -102,10 +104,12 @@ QAXIFepType* QAXFepParmBase::GetType() {
 }
 
 QAXUnicodeString QAXFepParmBase::GetName() {
+  Sync();
   return _name;
 }
 
 HRESULT QAXFepParmBase::SetName(const QAXUnicodeString& iName) {
+  Sync();
   if (_name != iName) {
     _name = iName;
     Changed();
@@ -114,14 +118,17 @@ HRESULT QAXFepParmBase::SetName(const QAXUnicodeString& iName) {
 }
 
 QAXFep::Boolean QAXFepParmBase::UseOwnName() {
+  Sync();
   return _ownName.IsEmpty() ? QAXFep::False : QAXFep::True;
 }
 
 QAXUnicodeString QAXFepParmBase::GetOwnName() {
+  Sync();
   return _ownName;
 }
 
 void QAXFepParmBase::SetAlias(const QAXUnicodeString& iAlias) {
+  Sync();
   if (_ownName != iAlias) {
     _ownName = iAlias;
     Changed();
@@ -129,18 +136,22 @@ void QAXFepParmBase::SetAlias(const QAXUnicodeString& iAlias) {
 }
 
 QAXUnicodeString QAXFepParmBase::GetAlias() {
+  Sync();
   return _ownName.IsEmpty() ? GetName() : _ownName;
 }
 
 int QAXFepParmBase::IsSet() {
+  Sync();
   return _value.IsUnknown() ? 0 : 1;
 }
 
 QAXUnicodeString QAXFepParmBase::Show() {
+  Sync();
   return ValueText::Show(_type, _value, _displayUnit);
 }
 
 QAXIValue* QAXFepParmBase::GetValue() {
+  Sync();
   void* value = nullptr;
   if (FAILED(QueryInterface(IID_QAXIValue, &value)))
     return nullptr;
@@ -148,18 +159,22 @@ QAXIValue* QAXFepParmBase::GetValue() {
 }
 
 int QAXFepParmBase::ValueAsInteger() {
+  Sync();
   return ValueReadings::AsInteger(_value);
 }
 
 double QAXFepParmBase::ValueAsReal() {
+  Sync();
   return ValueReadings::AsReal(_value);
 }
 
 QAXFep::Boolean QAXFepParmBase::ValueAsBoolean() {
+  Sync();
   return ValueReadings::AsBoolean(_value);
 }
 
 QAXUnicodeString QAXFepParmBase::ValueAsString() {
+  Sync();
   if (_value.GetKind() == ValueKind::String)
     return _value.GetString();
   if (_value.IsUnknown() || _value.GetKind() == ValueKind::Instance)
@@ -168,10 +183,12 @@ QAXUnicodeString QAXFepParmBase::ValueAsString() {
 }
 
 QAXFep::Boolean QAXFepParmBase::IsHidden() {
+  Sync();
   return _hidden ? QAXFep::True : QAXFep::False;
 }
 
 void QAXFepParmBase::SetHidden(QAXFep::Boolean iHidden) {
+  Sync();
   if (_hidden != (iHidden != QAXFep::False)) {
     _hidden = iHidden != QAXFep::False;
     Changed();
@@ -179,10 +196,12 @@ void QAXFepParmBase::SetHidden(QAXFep::Boolean iHidden) {
 }
 
 QAXFep::Boolean QAXFepParmBase::GetUserFlag() {
+  Sync();
   return _userFlag ? QAXFep::True : QAXFep::False;
 }
 
 void QAXFepParmBase::SetUserFlag(QAXFep::Boolean iFlag) {
+  Sync();
   if (_userFlag != (iFlag != QAXFep::False)) {
     _userFlag = iFlag != QAXFep::False;
     Changed();
@@ -190,6 +209,7 @@ void QAXFepParmBase::SetUserFlag(QAXFep::Boolean iFlag) {
 }
 
 QAXIParmValuator_var QAXFepParmBase::GetValuator() {
+  Sync();
   QAXIParmValuator_var valuator;
   if (_valuator)
     valuator = _valuator->GetRelationObject();
@@ -197,26 +217,31 @@ QAXIParmValuator_var QAXFepParmBase::GetValuator() {
 }
 
 const QAXListValQAXUnicodeString& QAXFepParmBase::GetAuthorisedTexts() {
+  Sync();
   return _authorisedTexts;
 }
 
 const QAXListVal<double>& QAXFepParmBase::GetAuthorisedReals() {
+  Sync();
   return _authorisedReals;
 }
 
 HRESULT QAXFepParmBase::SetAuthorisedValues(const QAXListValQAXUnicodeString& iTexts) {
+  Sync();
   _authorisedTexts = iTexts;
   Changed();
   return S_OK;
 }
 
 HRESULT QAXFepParmBase::SetAuthorisedValues(const QAXListVal<double>& iReals) {
+  Sync();
   _authorisedReals = iReals;
   Changed();
   return S_OK;
 }
 
 HRESULT QAXFepParmBase::SetDisplayUnit(QAXIFepUnit* iUnit) {
+  Sync();
   const Unit* unit = nullptr;
   if (iUnit) {
     unit = QAXFepUnit::UnitOf(iUnit);
@@ -233,10 +258,12 @@ HRESULT QAXFepParmBase::SetDisplayUnit(QAXIFepUnit* iUnit) {
 }
 
 QAXIFepUnit* QAXFepParmBase::GetDisplayUnit() {
+  Sync();
   return _displayUnit ? QAXFepUnit::Handed(*_displayUnit) : nullptr;
 }
 
 void QAXFepParmBase::AddReader(DrivenRelation* iRelation) {
+  Sync();
   if (iRelation && std::find(_readers.begin(), _readers.end(), iRelation) == _readers.end())
     _readers.push_back(iRelation);
 }
@@ -245,6 +272,7 @@ void QAXFepParmBase::RemoveReader(DrivenRelation* iRelation) {
   _readers.erase(std::remove(_readers.begin(), _readers.end(), iRelation), _readers.end());
 }
 
-bool QAXFepParmBase::IsComputed() const {
+bool QAXFepParmBase::IsComputed() {
+  Sync();
   return _valuator && _valuator->IsDriving();
 }

@@ -72,9 +72,18 @@ public:
   QAXUnicodeString GetAlias();
 
   // The engine's view.
-  const qax::knowledge::Type& GetKnowledgeType() const { return _type; }
-  const qax::knowledge::Value& GetKnowledgeValue() const { return _value; }
-  const qax::knowledge::Unit* GetKnowledgeDisplayUnit() const { return _displayUnit; }
+  const qax::knowledge::Type& GetKnowledgeType() {
+    Sync();
+    return _type;
+  }
+  const qax::knowledge::Value& GetKnowledgeValue() {
+    Sync();
+    return _value;
+  }
+  const qax::knowledge::Unit* GetKnowledgeDisplayUnit() {
+    Sync();
+    return _displayUnit;
+  }
 
   // Valuation by a relation: iValue converted to the type (Unknown, or a value that does not
   // fit, unsets), bypassing the refusal of computed parameters. iDrive: drive the reading
@@ -89,13 +98,22 @@ public:
   static qax::knowledge::Value ValueOf(QAXIFepParm* iParm);
 
   // Relation links.
-  const std::vector<qax::knowledge::DrivenRelation*>& GetReaders() const { return _readers; }
+  const std::vector<qax::knowledge::DrivenRelation*>& GetReaders() {
+    Sync();
+    return _readers;
+  }
   void AddReader(qax::knowledge::DrivenRelation* iRelation);
   void RemoveReader(qax::knowledge::DrivenRelation* iRelation);
-  qax::knowledge::DrivenRelation* GetValuatorRelation() const { return _valuator; }
-  void SetValuatorRelation(qax::knowledge::DrivenRelation* iRelation) { _valuator = iRelation; }
+  qax::knowledge::DrivenRelation* GetValuatorRelation() {
+    Sync();
+    return _valuator;
+  }
+  void SetValuatorRelation(qax::knowledge::DrivenRelation* iRelation) {
+    Sync();
+    _valuator = iRelation;
+  }
   // True while an active relation computes the parameter.
-  bool IsComputed() const;
+  bool IsComputed();
 
   // The parameter behind any interface pointer of it (no reference); null for other objects.
   // Cheap: evaluations call it for every argument and attribute value.
@@ -113,6 +131,16 @@ protected:
   void SetInstance(QAXIInstance* iInstance);
   // Called after every change of value, set state, name, flag, unit or authorised values.
   virtual void Changed() {}
+  // Parameters whose state lives elsewhere (document parameters) start unloaded: the first use
+  // calls Load once, which sets the protected state below.
+  void SetUnloaded() { _loaded = false; }
+  virtual void Load() {}
+  void Sync() {
+    if (!_loaded) {
+      _loaded = true;
+      Load();
+    }
+  }
 
 private:
   // Takes iValue (already of the type); drives the readers when the value or its set state
@@ -121,6 +149,9 @@ private:
   HRESULT ValuateManually(const qax::knowledge::Value& iValue);
   void StoreInstance(QAXIInstance* iInstance, bool iDrive);
 
+  bool _loaded = true;
+
+protected:
   qax::knowledge::Type _type;
   QAXIFepType_var _typeObject;
   bool _instanceLiteral = false;
@@ -134,6 +165,8 @@ private:
   const qax::knowledge::Unit* _displayUnit = nullptr;
   QAXListValQAXUnicodeString _authorisedTexts;
   QAXListVal<double> _authorisedReals;
+
+private:
   std::vector<qax::knowledge::DrivenRelation*> _readers;
   qax::knowledge::DrivenRelation* _valuator = nullptr;
   QAXBaseUnknown* _valueAdapter = nullptr; // kept by the component: lives as long as it does

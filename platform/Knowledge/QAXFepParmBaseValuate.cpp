@@ -93,6 +93,7 @@ void QAXFepParmBase::SetInstance(QAXIInstance* iInstance) {
 }
 
 HRESULT QAXFepParmBase::ValuateManually(const Value& iValue) {
+  Sync();
   if (IsNull() || IsComputed())
     return E_FAIL;
   Store(iValue, true);
@@ -100,6 +101,7 @@ HRESULT QAXFepParmBase::ValuateManually(const Value& iValue) {
 }
 
 bool QAXFepParmBase::SetComputedValue(const Value& iValue, bool iDrive) {
+  Sync();
   Value converted;
   if (iValue.GetKind() == ValueKind::Instance || HoldsInstances(_type) || _instanceLiteral ||
       !ValueText::Convert(iValue, _type, converted)) {
@@ -111,6 +113,7 @@ bool QAXFepParmBase::SetComputedValue(const Value& iValue, bool iDrive) {
 }
 
 HRESULT QAXFepParmBase::Valuate(int iValue) {
+  Sync();
   switch (_type.GetKind()) {
   case TypeKind::Integer:
     return ValuateManually(Value::OfInteger(iValue));
@@ -123,6 +126,7 @@ HRESULT QAXFepParmBase::Valuate(int iValue) {
 }
 
 HRESULT QAXFepParmBase::Valuate(double iValue) {
+  Sync();
   if (!std::isfinite(iValue))
     return E_FAIL;
   switch (_type.GetKind()) {
@@ -139,12 +143,14 @@ HRESULT QAXFepParmBase::Valuate(double iValue) {
 }
 
 HRESULT QAXFepParmBase::Valuate(QAXFep::Boolean iValue) {
+  Sync();
   if (_type.GetKind() != TypeKind::Boolean)
     return E_FAIL;
   return ValuateManually(Value::OfBoolean(iValue != QAXFep::False));
 }
 
 HRESULT QAXFepParmBase::Valuate(const QAXUnicodeString& iText) {
+  Sync();
   Value v;
   if (_instanceLiteral || !ValueText::Read(_type, iText, v))
     return E_FAIL;
@@ -152,11 +158,14 @@ HRESULT QAXFepParmBase::Valuate(const QAXUnicodeString& iText) {
 }
 
 HRESULT QAXFepParmBase::Valuate(QAXIFepParm* iOther) {
+  Sync();
   if (!iOther || IsNull() || iOther->IsNull())
     return E_FAIL;
   QAXFepParmBase* other = From(iOther);
   if (other == this)
     return S_OK;
+  if (other)
+    other->Sync();
   if (IsComputed())
     return E_FAIL;
   if (_instanceLiteral || HoldsInstances(_type)) {
@@ -186,6 +195,7 @@ HRESULT QAXFepParmBase::Valuate(QAXIFepParm* iOther) {
 }
 
 HRESULT QAXFepParmBase::ValuateWith(const Value& iValue) {
+  Sync();
   if (IsNull() || IsComputed())
     return E_FAIL;
   if (iValue.IsUnknown()) {
@@ -201,6 +211,7 @@ HRESULT QAXFepParmBase::ValuateWith(const Value& iValue) {
 }
 
 HRESULT QAXFepParmBase::Unset() {
+  Sync();
   if (IsNull() || IsComputed())
     return E_FAIL;
   Store(Value(), true);
