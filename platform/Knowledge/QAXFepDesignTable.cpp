@@ -1,31 +1,19 @@
 #include "QAXFepDesignTable.h"
 
-#include "LifeCycleObject.h"
 #include "QAXError.h"
 #include "QAXFepParmBase.h"
 #include "QAXIAlias.h"
-#include "QAXIExternalSourceControl.h"
 #include "QAXIFepRelation.h"
 #include "QAXIFepType.h"
 #include "QAXKnowledgeDictionaryTypes.h"
 #include "QAXKnowledgeNumberText.h"
 #include "QAXKnowledgeValueText.h"
 #include "QAXLifErrorManager.h"
-#include "TIE_LifeCycleObject.h"
-#include "TIE_QAXIAlias.h"
-#include "TIE_QAXIExternalSourceControl.h"
-#include "TIE_QAXIFepRelation.h"
 
 using namespace qax::knowledge;
 
 QAXImplementClassWithoutCreation(QAXFepDesignTable, QAXMetaClass::Implementation, QAXBaseUnknown,
                                  nullptr, "Knowledge");
-// Made on request by QueryInterface, without dictionary rows: the late type "QAXDesignTable"
-// stays free for the entries of document design tables.
-QAXImplementTIE(QAXIFepRelation, QAXFepDesignTable, 7);
-QAXImplementTIE(QAXIAlias, QAXFepDesignTable, 7);
-QAXImplementTIE(QAXIExternalSourceControl, QAXFepDesignTable, 7);
-QAXImplementTIE(LifeCycleObject, QAXFepDesignTable, 7);
 
 namespace {
 bool& TypeCheckingDisabled() {
@@ -47,25 +35,18 @@ bool ParameterType(QAXIFepParm* iParm, Type& oType) {
 }
 } // namespace
 
-QAXFepDesignTable* QAXFepDesignTable::Create(const QAXUnicodeString& iName,
-                                             const QAXUnicodeString& iComment,
-                                             const QAXUnicodeString& iSourcePath, int iSheetCode) {
+QAXFepSheet* QAXFepDesignTable::ReadSheet(const QAXUnicodeString& iSourcePath, int iSheetCode) {
   QAXFepSheet* sheet = QAXFepSheet::Create(iSourcePath, iSheetCode);
   SheetSource& source = sheet->GetSource();
-  if (!source.GetCurrentSheet() || !source.GetReason().IsEmpty()) {
-    QAXInternalError* error = new QAXInternalError("DesignTableNotRead", "QAXPlatformMsg");
-    const QAXUnicodeString params[2] = {iSourcePath, source.GetReason()};
-    error->SetNLSParameters(2, params);
-    QAXError::GetReturn(error);
-    error->Release();
-    sheet->Release();
-    return nullptr;
-  }
-  auto* table = new QAXFepDesignTable;
-  table->_name = iName;
-  table->_comment = iComment;
-  table->_sheet = sheet;
-  return table;
+  if (source.GetCurrentSheet() && source.GetReason().IsEmpty())
+    return sheet;
+  QAXInternalError* error = new QAXInternalError("DesignTableNotRead", "QAXPlatformMsg");
+  const QAXUnicodeString params[2] = {iSourcePath, source.GetReason()};
+  error->SetNLSParameters(2, params);
+  QAXError::GetReturn(error);
+  error->Release();
+  sheet->Release();
+  return nullptr;
 }
 
 QAXFepDesignTable::~QAXFepDesignTable() {
@@ -73,34 +54,11 @@ QAXFepDesignTable::~QAXFepDesignTable() {
     _sheet->Release();
 }
 
-HRESULT QAXFepDesignTable::QueryInterface(const IID& iIID, void** oPtr) {
-  if (!oPtr)
-    return E_INVALIDARG;
-  *oPtr = nullptr;
-  if (IsNull())
-    return QAXBaseUnknown::QueryInterface(iIID, oPtr);
-  if (iIID == IID_QAXIDesignTable) {
-    AddRef();
-    *oPtr = static_cast<QAXIDesignTable*>(this);
-    return S_OK;
-  }
-  QAXBaseUnknown* adapter = nullptr;
-  if (iIID == IID_QAXIFepRelation)
-    adapter = CreateTIEQAXIFepRelationQAXFepDesignTable(this, nullptr);
-  else if (iIID == IID_QAXIAlias)
-    adapter = CreateTIEQAXIAliasQAXFepDesignTable(this, nullptr);
-  else if (iIID == IID_QAXIExternalSourceControl)
-    adapter = CreateTIEQAXIExternalSourceControlQAXFepDesignTable(this, nullptr);
-  else if (iIID == IID_LifeCycleObject)
-    adapter = CreateTIELifeCycleObjectQAXFepDesignTable(this, nullptr);
-  else
-    return QAXBaseUnknown::QueryInterface(iIID, oPtr);
-  *oPtr = adapter;
-  return adapter ? S_OK : E_NOINTERFACE;
-}
-
-void QAXFepDesignTable::GetLateTypeChain(std::vector<const char*>& oChain) const {
-  oChain.push_back("QAXDesignTable");
+void QAXFepDesignTable::SetSheet(QAXFepSheet* iSheet) {
+  if (_sheet)
+    _sheet->Release();
+  _sheet = iSheet;
+  _namesRead = 0;
 }
 
 void QAXFepDesignTable::DisableTypeCheckingForNextUpdate() {
@@ -112,18 +70,20 @@ int QAXFepDesignTable::IsDTFileModifiedSinceVelmoraSave() {
 }
 
 int QAXFepDesignTable::IsDTFileModifiedSinceVelmoraSave(QAXBaseUnknown* iTable) {
-  QAXBaseUnknown* impl = iTable ? iTable->GetImpl() : nullptr;
-  if (!impl || impl->GetMetaObject() != MetaObject())
-    return 0;
-  return static_cast<QAXFepDesignTable*>(impl)->IsDTFileModifiedSinceVelmoraSave();
+  QAXIDesignTable_var table(iTable);
+  QAXBaseUnknown* tied = table ? table->GetTiedObject() : nullptr;
+  auto* known = dynamic_cast<QAXFepDesignTable*>(tied);
+  return known ? known->IsDTFileModifiedSinceVelmoraSave() : 0;
 }
 
-const QAXUnicodeString& QAXFepDesignTable::GetSourcePath() const {
-  return _sheet->GetSource().GetSourceFilePath();
+QAXUnicodeString QAXFepDesignTable::GetSourcePath() {
+  Sync();
+  return _sheet ? _sheet->GetSource().GetSourceFilePath() : QAXUnicodeString();
 }
 
-int QAXFepDesignTable::GetSheetCode() const {
-  return _sheet->GetSource().GetSheetCode();
+int QAXFepDesignTable::GetSheetCode() {
+  Sync();
+  return _sheet ? _sheet->GetSource().GetSheetCode() : 0;
 }
 
 Sheet* QAXFepDesignTable::UsableSheet(bool iRefresh) {
@@ -135,6 +95,7 @@ Sheet* QAXFepDesignTable::UsableSheet(bool iRefresh) {
 }
 
 QAXIFepSheet* QAXFepDesignTable::GetSheet() {
+  Sync();
   if (!UsableSheet(true))
     return nullptr;
   _sheet->AddRef();
@@ -142,6 +103,7 @@ QAXIFepSheet* QAXFepDesignTable::GetSheet() {
 }
 
 const QAXListValQAXUnicodeString* QAXFepDesignTable::GetColumnNames() {
+  Sync();
   const Sheet* sheet = UsableSheet(false);
   if (!sheet)
     return nullptr;
@@ -156,11 +118,13 @@ const QAXListValQAXUnicodeString* QAXFepDesignTable::GetColumnNames() {
 }
 
 QAXUnicodeString QAXFepDesignTable::GetCell(int iRow, int iColumn) {
+  Sync();
   const Sheet* sheet = UsableSheet(false);
   return sheet ? sheet->GetCell(iRow, iColumn) : QAXUnicodeString();
 }
 
 QAXIFepParm* QAXFepDesignTable::GetAssociatedParameter(int iColumn) {
+  Sync();
   auto it = _associated.find(iColumn);
   if (it == _associated.end())
     return nullptr;
@@ -170,6 +134,7 @@ QAXIFepParm* QAXFepDesignTable::GetAssociatedParameter(int iColumn) {
 }
 
 QAXIFepType* QAXFepDesignTable::GetColumnType(int iColumn) {
+  Sync();
   if (QAXIFepParm* parm = GetAssociatedParameter(iColumn)) {
     QAXIFepType* type = parm->GetType();
     parm->Release();
@@ -184,13 +149,15 @@ QAXIFepType* QAXFepDesignTable::GetColumnType(int iColumn) {
 }
 
 HRESULT QAXFepDesignTable::AssociateColumn(int iColumn, QAXIFepParm* iParm) {
+  Sync();
   const bool check = !TypeCheckingDisabled();
   TypeCheckingDisabled() = false;
   const Sheet* sheet = UsableSheet(false);
   if (!sheet || iColumn < 1 || iColumn > sheet->GetColumnCount())
     return E_FAIL;
   if (!iParm) {
-    _associated.erase(iColumn);
+    if (_associated.erase(iColumn))
+      AssociationsChanged();
     return S_OK;
   }
   Type type;
@@ -203,43 +170,53 @@ HRESULT QAXFepDesignTable::AssociateColumn(int iColumn, QAXIFepParm* iParm) {
         return E_FAIL;
     }
   _associated[iColumn] = iParm;
+  AssociationsChanged();
   return S_OK;
 }
 
 int QAXFepDesignTable::GetCurrentConfiguration() {
+  Sync();
   return _configuration;
 }
 
 HRESULT QAXFepDesignTable::SetCurrentConfiguration(int iConfiguration) {
+  Sync();
   const Sheet* sheet = UsableSheet(true);
   if (!sheet || iConfiguration < 1 || iConfiguration > sheet->GetRowCount() - 1)
     return E_FAIL;
+  QAXIAlias_var alias(GetImpl());
+  const QAXUnicodeString name = alias ? alias->GetAlias() : QAXUnicodeString();
   const int row = iConfiguration + 1;
   for (const auto& [column, parm] : _associated) {
     const QAXUnicodeString& cell = sheet->GetCell(row, column);
     if (FAILED(parm->Valuate(cell)))
-      RecordError(QAXUnicodeString("design table \"") + _name + QAXUnicodeString("\": cell \"") +
+      RecordError(QAXUnicodeString("design table \"") + name + QAXUnicodeString("\": cell \"") +
                   cell + QAXUnicodeString("\" of row ") + NumberText::FormatInteger(row) +
                   QAXUnicodeString(", column ") + NumberText::FormatInteger(column) +
                   QAXUnicodeString(" does not valuate parameter \"") + parm->GetName() +
                   QAXUnicodeString("\""));
   }
-  _configuration = iConfiguration;
+  if (_configuration != iConfiguration) {
+    _configuration = iConfiguration;
+    ConfigurationChanged();
+  }
   return S_OK;
 }
 
 QAXFep::Boolean QAXFepDesignTable::ReloadSheet(QAXFep::Boolean iForce, void*) {
+  Sync();
   if (!_sheet || IsNull())
     return QAXFep::False;
   return _sheet->GetSource().Reload(iForce != QAXFep::False) ? QAXFep::True : QAXFep::False;
 }
 
-void QAXFepDesignTable::RecordError(const QAXUnicodeString& iText) const {
+void QAXFepDesignTable::RecordError(const QAXUnicodeString& iText) {
   if (QAXLifErrorManager* manager = QAXLifErrorManager::Instance())
     manager->AddError("QAXLifDesignTableError", 2, iText);
 }
 
 void QAXFepDesignTable::GetInputs(QAXListValQAXBaseUnknown_var& oInputs) {
+  Sync();
   for (const auto& [column, parm] : _associated)
     oInputs.Append(QAXBaseUnknown_var(static_cast<QAXIFepParm*>(parm)));
 }
@@ -267,12 +244,9 @@ HRESULT QAXFepDesignTable::SetState(int iState) {
   return S_OK;
 }
 
-HRESULT QAXFepDesignTable::remove(int) {
-  if (IsNull())
-    return E_FAIL;
+void QAXFepDesignTable::Clear() {
+  Sync();
   _associated.clear();
   if (QAXFepSheet::GetForceMemoryCleanAtRemove() == 1 && _sheet)
     _sheet->GetSource().Drop();
-  QAXSetComponentDead(this);
-  return S_OK;
 }

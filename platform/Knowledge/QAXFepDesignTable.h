@@ -1,7 +1,7 @@
-// A design table of the volatile factory (late type "QAXDesignTable"): a file-backed sheet
-// (QAXFepSheet) whose columns may be associated with parameters, which it holds with one
-// reference each. It also answers QAXIFepRelation (its associated parameters as inputs), QAXIAlias
-// (its name), QAXIExternalSourceControl (recorded) and LifeCycleObject (removal).
+// What the platform's design tables share (volatile ones and the features of documents): a
+// file-backed sheet (QAXFepSheet) whose columns may be associated with parameters, which the table
+// holds with one reference each. A table also answers QAXIFepRelation (its associated parameters
+// as inputs) and QAXIExternalSourceControl (recorded). The statics serve every table.
 #pragma once
 
 #include <map>
@@ -11,25 +11,21 @@
 #include "QAXIFepParm.h"
 #include "QAXListValQAXBaseUnknown_var.h"
 
-class QAXFepDesignTable final : public QAXIDesignTable {
+class QAXFepDesignTable : public QAXIDesignTable {
   QAXDeclareClass;
 
 public:
-  // One reference for the caller; null, with the reason as the last error ("DesignTableNotRead"
-  // of "QAXPlatformMsg"), when the file gives no usable sheet.
-  static QAXFepDesignTable* Create(const QAXUnicodeString& iName, const QAXUnicodeString& iComment,
-                                   const QAXUnicodeString& iSourcePath, int iSheetCode);
+  // A sheet read from the file, with one reference; null, with the reason as the last error
+  // ("DesignTableNotRead" of "QAXPlatformMsg"), when the file gives no usable sheet.
+  static QAXFepSheet* ReadSheet(const QAXUnicodeString& iSourcePath, int iSheetCode);
 
   // The next AssociateColumn, of any table, does not check the column's cells.
   static void DisableTypeCheckingForNextUpdate();
   // 1 when the table's source file was modified after the last save (else the load) of the
   // document holding the table; 0 otherwise, and for tables in no document.
-  int IsDTFileModifiedSinceVelmoraSave();
+  virtual int IsDTFileModifiedSinceVelmoraSave();
   // The same for any design table object (any interface pointer of it).
   static int IsDTFileModifiedSinceVelmoraSave(QAXBaseUnknown* iTable);
-
-  HRESULT QueryInterface(const IID& iIID, void** oPtr) override;
-  void GetLateTypeChain(std::vector<const char*>& oChain) const override;
 
   // QAXIDesignTable
   QAXIFepSheet* GetSheet() override;
@@ -50,36 +46,53 @@ public:
   HRESULT Activate();
   HRESULT Deactivate();
 
-  // QAXIAlias
-  void SetAlias(const QAXUnicodeString& iName) { _name = iName; }
-  QAXUnicodeString GetAlias() { return _name; }
-
   // QAXIExternalSourceControl
   HRESULT SetState(int iState);
   int GetState() { return _state; }
 
-  // LifeCycleObject: the table lets its parameters go and becomes dead; its sheet is freed at
-  // once while QAXFepSheet::ForceMemoryCleanAtRemove is on.
-  HRESULT remove(int iMode);
+  // The source path as given; "" without sheet.
+  QAXUnicodeString GetSourcePath();
+  int GetSheetCode();
+  // The associations, by column.
+  const std::map<int, QAXIFepParm_var>& GetAssociations() {
+    Sync();
+    return _associated;
+  }
 
-  const QAXUnicodeString& GetComment() const { return _comment; }
-  const QAXUnicodeString& GetSourcePath() const;
-  int GetSheetCode() const;
-
-private:
+protected:
   QAXFepDesignTable() = default;
   ~QAXFepDesignTable() override;
 
+  // Takes over the sheet's reference.
+  void SetSheet(QAXFepSheet* iSheet);
+  // The removal of a table: it lets its parameters go; its sheet is freed at once while
+  // QAXFepSheet::ForceMemoryCleanAtRemove is on.
+  void Clear();
+  // Called after a change of the associations or of the current configuration.
+  virtual void AssociationsChanged() {}
+  virtual void ConfigurationChanged() {}
+  // Tables whose state lives elsewhere start unloaded: the first use calls Load once.
+  void SetUnloaded() { _loaded = false; }
+  virtual void Load() {}
+  void Sync() {
+    if (!_loaded) {
+      _loaded = true;
+      Load();
+    }
+  }
+
+  std::map<int, QAXIFepParm_var> _associated;
+  int _configuration = 0;
+
+private:
   // The grid when it is usable (read without warning); null otherwise. iRefresh: look at the
   // file first.
   qax::knowledge::Sheet* UsableSheet(bool iRefresh);
-  void RecordError(const QAXUnicodeString& iText) const;
+  void RecordError(const QAXUnicodeString& iText);
 
-  QAXUnicodeString _name, _comment;
   QAXFepSheet* _sheet = nullptr; // one reference
-  std::map<int, QAXIFepParm_var> _associated;
-  int _configuration = 0;
   int _state = 0;
   QAXListValQAXUnicodeString _names;
   unsigned _namesRead = 0; // the sheet read _names comes from
+  bool _loaded = true;
 };

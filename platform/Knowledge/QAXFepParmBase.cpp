@@ -112,7 +112,7 @@ HRESULT QAXFepParmBase::SetName(const QAXUnicodeString& iName) {
   Sync();
   if (_name != iName) {
     _name = iName;
-    Changed();
+    Changed(Change::Name);
   }
   return S_OK;
 }
@@ -131,7 +131,7 @@ void QAXFepParmBase::SetAlias(const QAXUnicodeString& iAlias) {
   Sync();
   if (_ownName != iAlias) {
     _ownName = iAlias;
-    Changed();
+    Changed(Change::OwnName);
   }
 }
 
@@ -191,7 +191,7 @@ void QAXFepParmBase::SetHidden(QAXFep::Boolean iHidden) {
   Sync();
   if (_hidden != (iHidden != QAXFep::False)) {
     _hidden = iHidden != QAXFep::False;
-    Changed();
+    Changed(Change::Hidden);
   }
 }
 
@@ -204,7 +204,7 @@ void QAXFepParmBase::SetUserFlag(QAXFep::Boolean iFlag) {
   Sync();
   if (_userFlag != (iFlag != QAXFep::False)) {
     _userFlag = iFlag != QAXFep::False;
-    Changed();
+    Changed(Change::UserFlag);
   }
 }
 
@@ -229,14 +229,14 @@ const QAXListVal<double>& QAXFepParmBase::GetAuthorisedReals() {
 HRESULT QAXFepParmBase::SetAuthorisedValues(const QAXListValQAXUnicodeString& iTexts) {
   Sync();
   _authorisedTexts = iTexts;
-  Changed();
+  Changed(Change::Authorised);
   return S_OK;
 }
 
 HRESULT QAXFepParmBase::SetAuthorisedValues(const QAXListVal<double>& iReals) {
   Sync();
   _authorisedReals = iReals;
-  Changed();
+  Changed(Change::Authorised);
   return S_OK;
 }
 
@@ -252,7 +252,7 @@ HRESULT QAXFepParmBase::SetDisplayUnit(QAXIFepUnit* iUnit) {
   }
   if (_displayUnit != unit) {
     _displayUnit = unit;
-    Changed();
+    Changed(Change::DisplayUnit);
   }
   return S_OK;
 }

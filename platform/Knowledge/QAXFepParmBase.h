@@ -129,8 +129,9 @@ protected:
 
   // Makes the parameter an instance literal holding iInstance (null: unset).
   void SetInstance(QAXIInstance* iInstance);
-  // Called after every change of value, set state, name, flag, unit or authorised values.
-  virtual void Changed() {}
+  // Called after every change, naming what changed (Value: the value or the set state).
+  enum class Change { Value, Name, OwnName, Hidden, UserFlag, DisplayUnit, Authorised };
+  virtual void Changed(Change) {}
   // Parameters whose state lives elsewhere (document parameters) start unloaded: the first use
   // calls Load once, which sets the protected state below.
   void SetUnloaded() { _loaded = false; }

@@ -63,7 +63,7 @@ void QAXFepParmBase::Store(const Value& iValue, bool iDrive) {
     _bridge.reset();
   }
   _value = iValue;
-  Changed();
+  Changed(Change::Value);
   if (iDrive && !_readers.empty())
     RelationNetwork::Propagate(*this);
 }
@@ -82,7 +82,7 @@ void QAXFepParmBase::StoreInstance(QAXIInstance* iInstance, bool iDrive) {
   _bridge = std::make_unique<InstanceBridge>(iInstance);
   _value = Value::OfInstance(_bridge.get());
   old.reset();
-  Changed();
+  Changed(Change::Value);
   if (iDrive)
     RelationNetwork::Propagate(*this);
 }

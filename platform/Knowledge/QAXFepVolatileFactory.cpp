@@ -1,6 +1,6 @@
 #include "QAXFepVolatileFactory.h"
 
-#include "QAXFepDesignTable.h"
+#include "QAXFepVolatileDesignTable.h"
 #include "QAXFepFormula.h"
 #include "QAXFepFunction.h"
 #include "QAXFepVolatileParm.h"
@@ -99,5 +99,5 @@ QAXIDesignTable* QAXFepVolatileFactory::CreateDesignTable(const QAXUnicodeString
                                                           const QAXUnicodeString& iComment,
                                                           const QAXUnicodeString& iSourcePath,
                                                           int iSheetCode, int) {
-  return QAXFepDesignTable::Create(iName, iComment, iSourcePath, iSheetCode);
+  return QAXFepVolatileDesignTable::Create(iName, iComment, iSourcePath, iSheetCode);
 }
