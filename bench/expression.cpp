@@ -1,5 +1,8 @@
 // A stored query over catalog descriptions: the compiled predicate evaluated once per instance,
-// against SQLite's full scan of a table holding the same rows.
+// against SQLite's full scan of a table holding the same rows. A second line evaluates the same
+// query as the catalog does, through the component layer: a function of the volatile factory
+// over an instance literal whose instance valuates a parameter from the current row at each
+// attribute read.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -10,8 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "ExpressionBenchInstance.h"
+#include "QAXFepEvalContextImpl.h"
+#include "QAXGlobalFunctions.h"
+#include "QAXIFepFunction.h"
+#include "QAXIFepParmFactory.h"
+#include "QAXIFepRelationFactory.h"
 #include "QAXKnowledgeFunction.h"
 #include "QAXKnowledgeMapInstance.h"
+#include "QAXParmDictionary.h"
 
 using namespace qax::knowledge;
 
@@ -25,12 +35,6 @@ const char* kSql = "SELECT rowid FROM parts WHERE (Diameter>=0.004) AND (Materia
 const char* kMaterials[] = {"Steel", "Brass", "Aluminium", "Steel", "Titanium", "Steel", "Nylon"};
 const char* kDiameters[] = {"0.002", "0.003", "0.004", "0.005", "0.006", "0.008",
                             "0.010", "0.012", "0.016", "0.020", "0.0035"};
-
-struct Row {
-  std::string partNumber, name, material;
-  double diameter, length;
-  int size;
-};
 
 std::vector<Row> MakeRows() {
   std::vector<Row> rows;
@@ -98,6 +102,55 @@ struct KelvorySide {
   }
 };
 
+// The catalog's way: one instance with a cursor over the rows, one instance literal, one result
+// parameter, the function made once by the volatile factory.
+struct ComponentSide {
+  QAXIType* type = nullptr;
+  QAXIFepFunction_var query;
+  QAXIInstance_var instance;
+  QAXIFepParm_var x, result;
+  QAXListValQAXBaseUnknown_var arguments;
+
+  explicit ComponentSide(const std::vector<Row>& rows) {
+    QAXParmDictionary* dictionary = QAXGlobalFunctions::GetTypeDictionary();
+    dictionary->CreateType("QAXCatalogChapter", "QAXCatalogChapter", nullptr, nullptr, type);
+    QAXBaseUnknown* factory = dictionary->GetVolatileFactory();
+    QAXIFepRelationFactory_var relations(factory);
+    QAXIFepParmFactory_var parms(factory);
+    factory->Release();
+    QAXBaseUnknown* function = relations->CreateFunction("Exp", "Exp", kSignature, kQuery);
+    query = function;
+    function->Release();
+    if (!query || query->IsValid() != QAXFep::True) {
+      std::fprintf(stderr, "the component query does not compile\n");
+      std::exit(1);
+    }
+    instance = ExpressionBenchInstance::Make(rows);
+    QAXIFepParm* made = parms->CreateInstanceLiteral("x", instance);
+    x = made;
+    made->Release();
+    made = parms->CreateBoolean("", QAXFep::False);
+    result = made;
+    made->Release();
+    arguments.Append(QAXBaseUnknown_var(static_cast<QAXIFepParm*>(x)));
+  }
+  ~ComponentSide() {
+    QAXGlobalFunctions::GetTypeDictionary()->RemoveType(type);
+    type->Release();
+  }
+
+  int Run() {
+    int selected = 0;
+    QAXFepEvalContextImpl context(nullptr, 0);
+    ExpressionBenchInstance& rows = ExpressionBenchInstance::Of(instance);
+    for (int i = rows.First(); i != 0; i = rows.Next())
+      if (SUCCEEDED(query->Evaluate(arguments, result, &context)) &&
+          result->ValueAsBoolean() == QAXFep::True)
+        ++selected;
+    return selected;
+  }
+};
+
 struct SqliteSide {
   sqlite3* db = nullptr;
   sqlite3_stmt* select = nullptr;
@@ -145,6 +198,7 @@ struct SqliteSide {
 struct Sides {
   std::vector<Row> rows = MakeRows();
   KelvorySide kelvory{rows};
+  ComponentSide component{rows};
   SqliteSide sqlite{rows};
 };
 
@@ -166,25 +220,41 @@ template <class Side> void Scan(benchmark::State& state, Side& side) {
 void BM_KelvoryQuery(benchmark::State& state) {
   Scan(state, TheSides().kelvory);
 }
+void BM_ComponentQuery(benchmark::State& state) {
+  Scan(state, TheSides().component);
+}
 void BM_SqliteSelect(benchmark::State& state) {
   Scan(state, TheSides().sqlite);
 }
 BENCHMARK(BM_KelvoryQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComponentQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SqliteSelect)->Unit(benchmark::kMillisecond);
 
 // Best of several full scans, the two sides taking turns on the same data.
-void BestSeconds(Sides& sides, double& oKelvory, double& oSqlite, int& oKelvorySelected,
-                 int& oSqliteSelected) {
-  oKelvory = oSqlite = 1e30;
+struct Best {
+  double kelvory = 1e30, component = 1e30, sqlite = 1e30;
+  int kelvorySelected = 0, componentSelected = 0, sqliteSelected = 0;
+};
+
+Best BestSeconds(Sides& sides) {
+  Best best;
+  using Clock = std::chrono::steady_clock;
+  auto seconds = [](Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+  };
   for (int round = 0; round < 20; ++round) {
-    auto start = std::chrono::steady_clock::now();
-    oKelvorySelected = sides.kelvory.Run();
-    auto middle = std::chrono::steady_clock::now();
-    oSqliteSelected = sides.sqlite.Run();
-    auto end = std::chrono::steady_clock::now();
-    oKelvory = std::min(oKelvory, std::chrono::duration<double>(middle - start).count());
-    oSqlite = std::min(oSqlite, std::chrono::duration<double>(end - middle).count());
+    auto t0 = Clock::now();
+    best.kelvorySelected = sides.kelvory.Run();
+    auto t1 = Clock::now();
+    best.componentSelected = sides.component.Run();
+    auto t2 = Clock::now();
+    best.sqliteSelected = sides.sqlite.Run();
+    auto t3 = Clock::now();
+    best.kelvory = std::min(best.kelvory, seconds(t0, t1));
+    best.component = std::min(best.component, seconds(t1, t2));
+    best.sqlite = std::min(best.sqlite, seconds(t2, t3));
   }
+  return best;
 }
 
 } // namespace
@@ -194,19 +264,23 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
   Sides& sides = TheSides();
-  int kelvorySelected = 0, sqliteSelected = 0;
-  double kelvory = 0, sqlite = 0;
-  BestSeconds(sides, kelvory, sqlite, kelvorySelected, sqliteSelected);
-  if (kelvorySelected != sqliteSelected || kelvorySelected == 0) {
-    std::fprintf(stderr, "the sides disagree: kelvory selected %d, sqlite %d\n", kelvorySelected,
-                 sqliteSelected);
+  const Best best = BestSeconds(sides);
+  if (best.kelvorySelected != best.sqliteSelected ||
+      best.componentSelected != best.sqliteSelected || best.kelvorySelected == 0) {
+    std::fprintf(stderr, "the sides disagree: kelvory selected %d, components %d, sqlite %d\n",
+                 best.kelvorySelected, best.componentSelected, best.sqliteSelected);
     return 1;
   }
+  const double kelvory = best.kelvory, sqlite = best.sqlite;
+  const int kelvorySelected = best.kelvorySelected;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::printf("expression: %d of %d instances selected, %.1f ns per instance\n", kelvorySelected,
               kInstances, kelvory / kInstances * 1e9);
   std::printf("compare: expression kelvory=%.6f sqlite=%.6f ratio=%.3f\n", kelvory, sqlite,
               kelvory / sqlite);
+  // Informational: the instance's own making of values dominates this path.
+  std::printf("expression-component: %.1f ns per instance, %.3f times sqlite\n",
+              best.component / kInstances * 1e9, best.component / sqlite);
   return 0;
 }

@@ -95,6 +95,7 @@ bool SheetReader::ReadText(std::string_view iText, int iSheetCode, Sheet& oSheet
   std::vector<Row> rows;
   char separator = 0;
   std::size_t width = 0;
+  QAXUnicodeString longRow; // the first row cut to the width of the first
   while (!iText.empty()) {
     const std::size_t lf = iText.find('\n');
     std::string_view line = iText.substr(0, lf);
@@ -111,6 +112,11 @@ bool SheetReader::ReadText(std::string_view iText, int iSheetCode, Sheet& oSheet
     Row row = SplitLine(line, separator);
     if (rows.empty())
       width = row.size();
+    if (row.size() > width && longRow.IsEmpty())
+      longRow = QAXUnicodeString("line ") + NumberText::FormatInteger(int(rows.size() + 1)) +
+                QAXUnicodeString(" holds ") + NumberText::FormatInteger(int(row.size())) +
+                QAXUnicodeString(" cells, more than the ") + NumberText::FormatInteger(int(width)) +
+                QAXUnicodeString(" of the first line");
     row.resize(width);
     rows.push_back(std::move(row));
   }
@@ -120,6 +126,8 @@ bool SheetReader::ReadText(std::string_view iText, int iSheetCode, Sheet& oSheet
   }
   Sheet sheet(iSheetCode == 1 ? Transpose(rows) : std::move(rows));
   oMessage = sheet.DescribeDuplicateColumnNames();
+  if (!longRow.IsEmpty())
+    oMessage = oMessage.IsEmpty() ? longRow : oMessage + QAXUnicodeString("; ") + longRow;
   oSheet = std::move(sheet);
   return true;
 }

@@ -18,9 +18,10 @@ namespace qax::knowledge {
 class SheetReader {
 public:
   // Sheet code 0: the grid as written; 1: transposed (the file's column 1 holds the names,
-  // each further column is a configuration). True with oSheet and in oMessage a warning ("" or
-  // a column name given twice). False, oSheet unchanged, with oMessage telling why: no row, or
-  // a sheet code other than 0 and 1.
+  // each further column is a configuration). True with oSheet and in oMessage a warning: "", a
+  // column name given twice, or a line with more cells than the first (counted in non-blank
+  // lines). False, oSheet unchanged, with oMessage telling why: no row, or a sheet code other
+  // than 0 and 1.
   static bool ReadText(std::string_view iUTF8, int iSheetCode, Sheet& oSheet,
                        QAXUnicodeString& oMessage);
 

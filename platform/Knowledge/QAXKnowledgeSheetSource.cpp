@@ -32,6 +32,8 @@ void SheetSource::Read() {
     _sheet = std::move(sheet);
   else
     _sheet.reset();
+  ++_reads;
+  _reason = message;
   _message = message.IsEmpty() ? message
                                : QAXUnicodeString("design table file \"") + _path +
                                      QAXUnicodeString("\": ") + message;

@@ -29,6 +29,14 @@ public:
   bool Reload(bool iForce);
   // Why there is no sheet, or the warning of the last read; "" when nothing is to be said.
   const QAXUnicodeString& GetMessage() const { return _message; }
+  // The same without the naming of the file.
+  const QAXUnicodeString& GetReason() const { return _reason; }
+  // The sheet of the last read, without looking at the file again; null when none.
+  Sheet* GetCurrentSheet() { return _sheet ? &*_sheet : nullptr; }
+  // How often the file was read: a new count means a new sheet.
+  unsigned GetReadCount() const { return _reads; }
+  // Forgets the sheet until the next read (its memory is freed at once).
+  void Drop() { _sheet.reset(); }
 
 private:
   struct Stamp {
@@ -45,6 +53,8 @@ private:
   Stamp _stamp;
   std::optional<Sheet> _sheet;
   QAXUnicodeString _message;
+  QAXUnicodeString _reason;
+  unsigned _reads = 0;
 };
 
 } // namespace qax::knowledge

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "QAXIFepType.h"
 #include "QAXKnowledgeMagnitude.h"
 #include "QAXKnowledgeNumberText.h"
 #include "QAXKnowledgeUnit.h"
@@ -36,4 +37,8 @@ int QAXTyvServices::TypeIsCompliant(const QAXUnicodeString& iText,
   const Unit* unit = Unit::Find(symbol);
   const Magnitude* magnitude = Magnitude::Find(iTypeName);
   return unit && magnitude && &unit->GetMagnitude() == magnitude ? 1 : 0;
+}
+
+int QAXTyvServices::TypeIsCompliant(const QAXUnicodeString& iText, QAXIFepType* iType) {
+  return iType ? TypeIsCompliant(iText, iType->GetName()) : 0;
 }

@@ -3,6 +3,8 @@
 
 #include "QAXUnicodeString.h"
 
+class QAXIFepType;
+
 class QAXTyvServices {
 public:
   // 1 when the text is a number with an optional unit symbol of any magnitude, oValue then in
@@ -13,4 +15,6 @@ public:
   // without unit; 0 otherwise (no number, an unknown unit, a unit of another magnitude, or a
   // unit while iTypeName names no magnitude).
   static int TypeIsCompliant(const QAXUnicodeString& iText, const QAXUnicodeString& iTypeName);
+  // The same with the type's name; 0 for a null type.
+  static int TypeIsCompliant(const QAXUnicodeString& iText, QAXIFepType* iType);
 };

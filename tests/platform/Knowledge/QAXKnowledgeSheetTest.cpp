@@ -251,3 +251,23 @@ TEST(QAXKnowledgeSheetSource, ReadAgainWhenTheFileChanges) {
   EXPECT_EQ(source.GetSheet()->GetCell(1, 1).ToUTF8(), "C");
   EXPECT_TRUE(source.GetMessage().IsEmpty());
 }
+
+TEST(QAXKnowledgeSheet, LongLinesAreCutAndNamed) {
+  const struct {
+    const char* text;
+    const char* message;
+  } rows[] = {
+      {"A;B\n1;2\n\n1;2;3\n4;5;6;7\n", "line 3 holds 3 cells, more than the 2 of the first line"},
+      {"A;A\n1;2;3\n", "column name \"A\" appears more than once (columns 1 and 2); line 2 holds 3 "
+                       "cells, more than "
+                       "the 2 of the first line"},
+      {"A;B\n1\n1;2\n", ""},
+  };
+  for (const auto& r : rows) {
+    Sheet s;
+    QAXUnicodeString message;
+    ASSERT_TRUE(SheetReader::ReadText(r.text, 0, s, message)) << r.text;
+    EXPECT_EQ(message.ToUTF8(), r.message) << r.text;
+    EXPECT_EQ(s.GetColumnCount(), 2) << r.text;
+  }
+}

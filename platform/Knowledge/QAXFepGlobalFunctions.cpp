@@ -1,0 +1,7 @@
+#include "QAXFepGlobalFunctions.h"
+
+#include "QAXGlobalFunctions.h"
+
+QAXParmDictionary* QAXFepGlobalFunctions::GetParmDictionary() {
+  return QAXGlobalFunctions::GetTypeDictionary();
+}
