@@ -8,8 +8,10 @@
 #include "QAXCATALOGTrace.h"
 #include "QAXCatalogLink.h"
 #include "QAXCatalogQueryResult.h"
+#include "QAXECatalogServices.h"
 #include "QAXICatalogLink.h"
 #include "QAXICatalogQueryResult.h"
+#include "QAXICatalogServices.h"
 #include "QAXKelvoryRegistration.h"
 #include "QAXPevModuleTexts.h"
 #include "QAXPevNames.h"
@@ -84,3 +86,5 @@ const QAXUnicodeString strUserInfoComment("UserInfoComment");
 const QAXUnicodeString strUserInfoNameOfURL("UserInfoNameOfURL");
 const QAXUnicodeString strUserInfoURL("UserInfoURL");
 const QAXUnicodeString strVStatus("V_status");
+
+QAXKelvoryRow(QAXECatalogServices, QAXICatalogServices, TIE);
