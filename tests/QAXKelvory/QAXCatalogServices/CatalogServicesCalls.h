@@ -1,6 +1,6 @@
 // The exported catalog services by their symbols, and a fixture with the library loaded, a fresh
-// session, a private directory and a new "catalog" document whose two containers the test makes
-// itself, with features made from the start-ups of "QAXCatalogModel.feat".
+// session, a private directory and a new "catalog" document, initialised by the library, whose
+// catalog container receives features made from the start-ups of "QAXCatalogModel.feat".
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"
 #include "QAXIContainer.h"
+#include "QAXInit.h"
 #include "QAXISpecAttrAccess.h"
 #include "QAXISpecAttrKey.h"
 #include "QAXISpecObject.h"
@@ -116,16 +117,14 @@ protected:
     gTreeIds.description = LibraryIID("IID_QAXICatalogDescription");
     gTreeIds.queryResult = LibraryIID("IID_QAXICatalogQueryResult");
     ASSERT_EQ(QAXDocumentServices::New("catalog", _doc), S_OK);
-    QAXBaseUnknown* root =
-        QAXIACreateRootContainer(_doc, "catalogRoot", "QAXIContainer", "QAXFeatCont");
-    ASSERT_NE(root, nullptr);
-    root->Release();
-    void* app = nullptr;
-    ASSERT_EQ(QAXCreateApplicativeContainer(_doc, "catalogContainer", IID_QAXIContainer,
-                                            "QAXFeatCont", "", &app),
-              S_OK);
-    _container = static_cast<QAXBaseUnknown*>(app);
-    static_cast<QAXBaseUnknown*>(app)->Release();
+    // The library initialises a new catalog document: its catalog container comes from QAXInit.
+    QAXInit* init = QueryByName<QAXInit>(_doc, "QAXInit");
+    ASSERT_NE(init, nullptr);
+    QAXBaseUnknown* container = init->GetRootContainer("QAXIContainer");
+    init->Release();
+    ASSERT_NE(container, nullptr);
+    _container = container;
+    container->Release();
   }
   void TearDown() override {
     _container = NULL_var;
