@@ -12,6 +12,7 @@
 #include "QAXICatalogManager.h"
 #include "QAXIContainer.h"
 #include "QAXIDocEvents.h"
+#include "QAXIFepParmFactory.h"
 #include "QAXKelvoryRegistration.h"
 #include "QAXListValQAXBaseUnknown_var.h"
 #include "QAXPevExplodedLinkName.h"
@@ -129,11 +130,10 @@ void QAXCATALOGDocEditAndInitExt::OpenLiteralsAndSubscribe() {
 
   void* literals = nullptr;
   if (SUCCEEDED(manager->OpenCatalog("Literals.feat", "QAXIContainer", &literals)) && literals) {
-    // The parameter factory's first operation readies the literal start-ups. The knowledge
-    // platform does not declare the factory yet, so the request is refused and that step waits.
-    if (QAXBaseUnknown* factory =
-            AskByName(static_cast<QAXBaseUnknown*>(literals), "QAXIFepParmFactory"))
-      factory->Release();
+    // The parameter factory's first operation readies the literal start-ups.
+    QAXIFepParmFactory_var factory(static_cast<QAXBaseUnknown*>(literals));
+    if (!!factory)
+      factory->InitStartUps();
     static_cast<QAXBaseUnknown*>(literals)->Release();
   }
 
@@ -174,12 +174,13 @@ QAXBaseUnknown* InitCatalogDocument(QAXDocument*& ioDocument, const IID& iIID) {
     QAXICatalogManager_var manager(static_cast<QAXBaseUnknown*>(applicative));
     static_cast<QAXBaseUnknown*>(applicative)->Release();
     if (manager) {
-      // Opened for the parameter factory (see OpenLiteralsAndSubscribe): refused until the
-      // knowledge platform declares it, and then skipped like any catalog that cannot be opened.
+      // Opened for the parameter factory; a catalog that cannot be opened is skipped.
       void* literals = nullptr;
       if (SUCCEEDED(manager->OpenCatalog("Literals.feat", "QAXIFepParmFactory", &literals)) &&
-          literals)
+          literals) {
+        static_cast<QAXIFepParmFactory*>(literals)->InitStartUps();
         static_cast<QAXBaseUnknown*>(literals)->Release();
+      }
       void* model = nullptr;
       if (SUCCEEDED(manager->OpenCatalog("QAXCatalogModel.feat", "QAXIContainer", &model)) && model)
         static_cast<QAXBaseUnknown*>(model)->Release();
