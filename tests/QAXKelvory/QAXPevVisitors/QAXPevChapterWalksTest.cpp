@@ -220,5 +220,44 @@ TEST_F(ChapterWalksTest, DefaultValuesOfTheChapterAsADescription) {
   dv->Release();
 }
 
+// A chapter object whose feature interfaces are another object's.
+class BorrowedChapter : public ChapterDouble {
+public:
+  explicit BorrowedChapter(QAXISpecObject* iFeature)
+      : ChapterDouble("borrowed"), _feature(iFeature) {}
+  HRESULT QueryInterface(const IID& iIID, void** oPtr) override {
+    QAXISpecObject* feature = _feature;
+    return feature->QueryInterface(iIID, oPtr);
+  }
+
+protected:
+  ~BorrowedChapter() override = default;
+
+private:
+  QAXISpecObject_var _feature;
+};
+
+TEST_F(ChapterWalksTest, AChapterWithoutFeatureOrWithAnotherOnesFeature) {
+  Catalog c = Build();
+  // No feature at all: the walks fail, nothing is submitted, the error type is left alone.
+  auto bare = MakeDouble<QAX_var<QAXICatalogChapter>, ChapterDouble>("bare");
+  for (const char* symbol : {kAllDesc, kListOfDesc, kListOfDV, kListOfPQ}) {
+    Recorder visitor;
+    ErrorType error = ErrorType::VisitorFull;
+    EXPECT_EQ(LibraryFunction<ChapterWalkFn>(symbol)(*bare, visitor, &error), E_FAIL) << symbol;
+    EXPECT_TRUE(visitor.received.empty());
+    if (symbol != kAllDesc) {
+      EXPECT_EQ(error, ErrorType::VisitorFull) << symbol;
+    }
+  }
+  // A feature that is not the chapter's own implementation is a broken invariant.
+  BorrowedChapter* borrowed = new BorrowedChapter(c.chapter);
+  Recorder visitor;
+  EXPECT_THROW(LibraryFunction<ChapterWalkFn>(kListOfDesc)(*borrowed, visitor, nullptr),
+               QAXFatalErrorException);
+  EXPECT_TRUE(visitor.received.empty());
+  borrowed->Release();
+}
+
 } // namespace
 } // namespace kelvory::test::pev
