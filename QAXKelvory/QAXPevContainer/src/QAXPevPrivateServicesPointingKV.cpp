@@ -66,7 +66,8 @@ HRESULT PointingKVWalk::Submit(QAXISpecObject& iKeywordValue, bool& oSubmitted) 
   QAXICatalogChapter_var containingChapter(pContainingChapter);
   if (pContainingChapter)
     pContainingChapter->Release();
-  if (!QAXCheck(pContainingChapter != NULL && pContainingChapter->GetImpl() == _chapterImpl))
+  QAXBaseUnknown* ipChapterImpl = _chapterImpl;
+  if (!QAXCheck(pContainingChapter != NULL && pContainingChapter->GetImpl() == ipChapterImpl))
     return FAILED(hr) ? hr : S_OK;
 
   QAXBaseUnknown* keywordValue = &iKeywordValue;
