@@ -48,6 +48,7 @@ public:
   const std::vector<QAXError*>& ListErrors() const { return _errors; }
   const std::vector<int>& ListErrorValues() const { return _errorValues; }
   void ClearErrors();
+  void Clear() { ClearErrors(); }
 
   // QAXISaveLoadError.
   void Reset();

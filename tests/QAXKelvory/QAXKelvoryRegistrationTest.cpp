@@ -92,9 +92,10 @@ TEST(QAXKelvoryRegistration, LoadingRegistersTheDeclaredInterfacesAndUnloadingUn
   ASSERT_EQ(QAXUnloadLibrary(kLib), S_OK);
   // Static destruction ran through the model module: its by-name row, made before the name
   // constants, was destroyed after them (under the sanitizers a constant left alive would leak).
+  // Dictionary rows are left out here: they grow with the classes.
   std::vector<std::string> undone;
   for (std::size_t i = events; i < QAXRegistrationLog::Events().size(); ++i)
-    if (!QAXRegistrationLog::Events()[i].added)
+    if (!QAXRegistrationLog::Events()[i].added && QAXRegistrationLog::Events()[i].kind != "entry")
       undone.push_back(QAXRegistrationLog::Events()[i].kind + " " +
                        QAXRegistrationLog::Events()[i].name);
   ASSERT_EQ(undone.size(), 14u);

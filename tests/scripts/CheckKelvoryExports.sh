@@ -20,14 +20,17 @@ for name in QAXCATALOGTrace QAXQAXPevAUTOTrace \
   IID_QAXICATALOGWorkshopWorkshopFactory IID_QAXICatalogChapterPrivate \
   IID_QAXICatalogDescriptionPrivate IID_QAXICatalogEditorFactory IID_QAXICatalogKeywordFactory \
   IID_QAXICatalogLinkFactory IID_QAXICatalogProduct IID_QAXICatalogVisu IID_QAXINavigateDescription \
-  IID_QAXINavigateKeyword IID_QAXIReorderDescription IID_QAXIReorderKeyword; do
+  IID_QAXINavigateKeyword IID_QAXIReorderDescription IID_QAXIReorderKeyword \
+  IID_QAXICatalogChapter IID_QAXICatalogDescription IID_QAXICatalogLink IID_QAXICatalogQuery \
+  IID_QAXICatalogQueryResult; do
   if ! grep -qx -- "$name" <<<"$symbols"; then
     echo "not exported: $name" >&2
     status=1
   fi
 done
 platform='QAXUnicodeString::|QAXString::|QAXBaseUnknown::|QAXMetaClass::|QAXFillDictionary::|QAX_var<|QAXTrace::|QAXListVal|QAXListPtr|QAXRawCollPV::|QAXError|QAXSysCheck|qax::|Tie_|TIE_|fct_'
-if leaked=$(grep -E -- "$platform" <<<"$symbols"); then
+# Names only: the library's own functions may take platform types as parameters.
+if leaked=$(sed 's/(.*//' <<<"$symbols" | grep -E -- "$platform"); then
   echo "platform symbols exported:" >&2
   echo "$leaked" >&2
   status=1

@@ -6,6 +6,12 @@
 //   the 52 names of the persistent model (before the row of QAXECatalogServices).
 // Each class adds its row at its place in the table when it is written (QAXKelvoryRow).
 #include "QAXCATALOGTrace.h"
+#include "QAXCatalogLink.h"
+#include "QAXCatalogQueryResult.h"
+#include "QAXECatalogServices.h"
+#include "QAXICatalogLink.h"
+#include "QAXICatalogQueryResult.h"
+#include "QAXICatalogServices.h"
 #include "QAXKelvoryRegistration.h"
 #include "QAXPevModuleTexts.h"
 #include "QAXPevNames.h"
@@ -17,8 +23,12 @@ QAXTrace QAXCATALOGTrace("CATALOGTrace", "Traces for document CatalogDocument", 
 // The host finds this library for the CSV export before it is loaded (the by-name index).
 QAXKelvoryByName(catalog_csv, "catalog_csv", "QAXIExportTypeManager");
 
+QAXKelvoryRow(QAXCatalogLink, QAXICatalogLink, TIE);
+
 const QAXString QAXCatalogBatchBuilderMsg("QAXCatalogBatchBuilder_msg");
 const QAXString QAXCatalogEditorMsg("QAXCatalogEditor_msg");
+
+QAXKelvoryRow(QAXCatalogQueryResult, QAXICatalogQueryResult, TIE);
 
 const QAXUnicodeString QAXPevDotText(".");
 const QAXUnicodeString QAXPevEmptyText;
@@ -76,3 +86,5 @@ const QAXUnicodeString strUserInfoComment("UserInfoComment");
 const QAXUnicodeString strUserInfoNameOfURL("UserInfoNameOfURL");
 const QAXUnicodeString strUserInfoURL("UserInfoURL");
 const QAXUnicodeString strVStatus("V_status");
+
+QAXKelvoryRow(QAXECatalogServices, QAXICatalogServices, TIE);

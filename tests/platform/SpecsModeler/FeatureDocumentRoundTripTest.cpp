@@ -104,12 +104,20 @@ TEST_F(RoundTripTest, EveryAttributeKindReadsBackIdentically) {
     QAXISpecObject_var other = Make("Part", "Other");
     row.set(QAXISpecAttrAccess_var(f), Key(f, row.attr), other);
   }
+  const std::vector<unsigned char> preview = {0x89, 'P', 'N', 'G', 0, 1};
+  _doc->SetPreviewData(preview);
+  _doc->SetProperty("Text", std::string("kept"));
+  _doc->SetProperty("Real", 2.5);
   const std::string before = feature_dump::Dump(_doc);
   ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, QAXUnicodeString(File("kinds").c_str())), S_OK);
   _container = NULL_var;
   QAXDocument* doc = Reopen(_doc);
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(feature_dump::Dump(doc), before);
+  EXPECT_EQ(doc->GetPreviewData(), preview);
+  ASSERT_NE(doc->FindProperty("Text"), nullptr);
+  EXPECT_EQ(std::get<std::string>(*doc->FindProperty("Text")), "kept");
+  EXPECT_EQ(std::get<double>(*doc->FindProperty("Real")), 2.5);
   for (const KindRow& row : rows) {
     SCOPED_TRACE(row.what);
     QAXISpecObject_var f = Member(doc, "catalogContainer", row.what);

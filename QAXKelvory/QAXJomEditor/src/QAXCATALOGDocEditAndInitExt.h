@@ -1,0 +1,50 @@
+// The catalog document's entry into the model (late type "catalog"), reached through QAXInit.
+// Init finds the catalog container (the compound container's member "catalogContainer", else the
+// first document container of late type "catalogContainer"), makes the containers of a new
+// document, rewrites the descriptions' link names in exploded mode, binds the two clipboard
+// formats, opens "Literals.feat" in the catalog container and subscribes to the document's
+// deletions and changes. The extension keeps the catalog container for the callbacks; its
+// subscriptions go with it.
+#pragma once
+
+#include "QAXBaseUnknown.h"
+#include "QAXClassMacros.h"
+#include "QAXEventSubscriber.h"
+#include "QAX_var.h"
+
+class QAXDocument;
+class QAXEventPublisher;
+class QAXNotification;
+
+class QAXCATALOGDocEditAndInitExt : public QAXEventSubscriber {
+  QAXDeclareClass
+
+      public : QAXCATALOGDocEditAndInitExt();
+
+  // The catalog container queried for the interface by name, with one reference; null when the
+  // document has no catalog container or the container does not answer the interface.
+  virtual QAXBaseUnknown* GetRootContainer(const char* iInterfaceName);
+
+  // Prepares the document; the argument is not read. A document that declares a catalog
+  // container that could not be made is left as it is.
+  void Init(bool iDestroyExistingData);
+
+  // The document's notifications of removed features, and of made or modified ones.
+  void DeletionCallback(QAXEventPublisher* iPublisher, QAXNotification* iNotification,
+                        void* iClientData, QAXCallbackId iId);
+  void ChangeCallback(QAXEventPublisher* iPublisher, QAXNotification* iNotification,
+                      void* iClientData, QAXCallbackId iId);
+
+  // The class name, as for every extension object (not the subscriber's).
+  const char* IsA() const override { return QAXBaseUnknown::IsA(); }
+
+protected:
+  ~QAXCATALOGDocEditAndInitExt() override;
+
+private:
+  QAXDocument* Document();
+  void RewriteLinkNamesForExplodedMode(QAXBaseUnknown* iContainer);
+  void OpenLiteralsAndSubscribe();
+
+  QAXBaseUnknown_var _rootContainer;
+};

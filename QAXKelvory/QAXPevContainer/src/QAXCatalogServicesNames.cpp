@@ -1,0 +1,236 @@
+// Names of features, the alias of catalog objects, the "Name" keyword and keyword-value lookups.
+#include <cstdlib>
+#include <string>
+
+#include "QAXCatalogServices.h"
+#include "QAXEnvironment.h"
+#include "QAXICatalogChapter.h"
+#include "QAXICatalogDescription.h"
+#include "QAXICatalogKeyword.h"
+#include "QAXISpecAttrAccess.h"
+#include "QAXISpecAttrKey.h"
+#include "QAXISpecObject.h"
+#include "QAXPevNames.h"
+#include "QAXSpecAttrKind.h"
+#include "QAXSysAssert.h"
+
+namespace {
+
+bool IsDigit(QAXUnicodeChar iChar) {
+  return iChar >= u'0' && iChar <= u'9';
+}
+
+std::string Utf8(const QAXUnicodeString& iText) {
+  return iText.ToUTF8();
+}
+
+// Keyword values of catalogs from this version on are features of their own.
+const int kFirstVersionWithValueFeatures = 7;
+
+// The "Version" of a description; 5 when it has none.
+int DescriptionVersion(QAXISpecAttrAccess& iAccess) {
+  QAXISpecAttrKey* key = iAccess.GetAttrKey(Utf8(strPevVersion).c_str());
+  if (!key)
+    return 5;
+  const int version = iAccess.GetInteger(key);
+  key->Release();
+  return version;
+}
+
+} // namespace
+
+void QAXCatalogServices::CutSpecObjNameNb(QAXUnicodeString& ioName) {
+  const int length = ioName.GetLengthInChar();
+  if (length <= 2)
+    return;
+  int cut = length;
+  // The first character is never examined: ".12" stays a name.
+  for (int i = length - 1; i >= 1; --i) {
+    const QAXUnicodeChar c = ioName[i];
+    if (IsDigit(c))
+      continue;
+    if (c == u'.' && i != cut - 1) {
+      cut = i;
+      continue;
+    }
+    break;
+  }
+  if (cut > 0 && cut < length)
+    ioName = ioName.SubString(0, cut);
+}
+
+HRESULT QAXCatalogServices::GetAttrAccessAndKey(QAXBaseUnknown& iObject,
+                                                const QAXUnicodeString& iAttrName,
+                                                QAXISpecAttrAccess*& oAccess,
+                                                QAXISpecAttrKey*& oKey) {
+  QAXISpecAttrAccess* access = nullptr;
+  if (FAILED(iObject.QueryInterface(IID_QAXISpecAttrAccess, (void**)&access)) || !access)
+    return E_FAIL;
+  oAccess = access;
+  oKey = access->GetAttrKey(Utf8(iAttrName).c_str());
+  return (oKey && !oKey->IsNull()) ? S_OK : E_FAIL;
+}
+
+HRESULT QAXCatalogServices::GetNameAttrVal(QAXISpecAttrAccess& iAccess, NameAttrStatusEnum& oState,
+                                           QAXUnicodeString& oName) {
+  oName = QAXUnicodeString();
+  QAXISpecAttrKey* key = iAccess.GetAttrKey(Utf8(strPevName).c_str());
+  if (!key) {
+    oState = NameAttrAbsent;
+    return S_OK;
+  }
+  if (iAccess.IsValuated(key) && iAccess.GetType(key) == QAXSpecKindString) {
+    oState = NameAttrValued;
+    oName = iAccess.GetString(key);
+  } else {
+    oState = NameAttrNotValued;
+  }
+  key->Release();
+  return S_OK;
+}
+
+HRESULT QAXCatalogServices::GetDescKVFromKwdSOName(QAXICatalogDescription& iDescription,
+                                                   const QAXUnicodeString& iKeywordName,
+                                                   QAXISpecObject*& oKeywordValue) {
+  oKeywordValue = nullptr;
+  QAXISpecAttrAccess_var access(&iDescription);
+  if (!access)
+    return E_FAIL;
+  QAXISpecAttrKey* key = access->GetAttrKey(Utf8(strPevKeywordsValues).c_str());
+  if (!key)
+    return DescriptionVersion(*access) < kFirstVersionWithValueFeatures ? S_FALSE : E_FAIL;
+  HRESULT hr = S_FALSE;
+  const int count = access->GetListSize(key);
+  for (int i = 1; i <= count && !oKeywordValue; ++i) {
+    QAXISpecObject* value = access->GetSpecObject(key, i);
+    if (!value)
+      continue;
+    QAXUnicodeString name = value->GetName();
+    CutSpecObjNameNb(name);
+    if (name == iKeywordName) {
+      oKeywordValue = value;
+      hr = S_OK;
+    } else {
+      value->Release();
+    }
+  }
+  key->Release();
+  return hr;
+}
+
+HRESULT QAXCatalogServices::GetDescNameKeywordVal(QAXICatalogDescription& iDescription,
+                                                  NameAttrStatusEnum& oState,
+                                                  QAXUnicodeString& oName) {
+  oState = NameAttrAbsent;
+  oName = QAXUnicodeString();
+  QAXISpecObject* value = nullptr;
+  HRESULT hr = GetDescKVFromKwdSOName(iDescription, strPevName, value);
+  if (FAILED(hr))
+    return hr;
+  if (!value) {
+    oState = NameAttrNotValued;
+    return S_OK;
+  }
+  QAXISpecAttrAccess* access = nullptr;
+  QAXISpecAttrKey* key = nullptr;
+  hr = GetAttrAccessAndKey(*value, strPevValueString, access, key);
+  if (SUCCEEDED(hr)) {
+    if (access->IsValuated(key)) {
+      oState = NameAttrValued;
+      oName = access->GetString(key);
+    }
+    hr = S_OK;
+  }
+  if (key)
+    key->Release();
+  if (access)
+    access->Release();
+  value->Release();
+  return hr;
+}
+
+HRESULT QAXCatalogServices::SetDescNameKeywordVal(QAXICatalogDescription& iDescription,
+                                                  QAXUnicodeString iName) {
+  QAXISpecObject* value = nullptr;
+  HRESULT hr = GetDescKVFromKwdSOName(iDescription, strPevName, value);
+  if (FAILED(hr))
+    return hr;
+  if (!value)
+    return S_OK;
+  QAXISpecAttrAccess* access = nullptr;
+  QAXISpecAttrKey* key = nullptr;
+  hr = GetAttrAccessAndKey(*value, strPevValueString, access, key);
+  if (SUCCEEDED(hr))
+    hr = access->SetString(key, iName);
+  if (key)
+    key->Release();
+  if (access)
+    access->Release();
+  value->Release();
+  return hr;
+}
+
+HRESULT QAXCatalogServices::GetChapterAndDescAlias(QAXBaseUnknown& iObject,
+                                                   QAXUnicodeString& oAlias,
+                                                   unsigned char& oFromFeatureName) {
+  oAlias = QAXUnicodeString();
+  oFromFeatureName = 0;
+  QAXISpecAttrAccess_var access(&iObject);
+  if (!access) {
+    // Only developers are stopped, once, and only when they ask for it.
+    static bool firstTime = true;
+    if (firstTime && QAXDevelopmentStage()) {
+      firstTime = false;
+      QAXAssert(!QAXGetEnv("QAXPevFailure"));
+    }
+    return E_FAIL;
+  }
+  NameAttrStatusEnum state = NameAttrAbsent;
+  QAXUnicodeString name;
+  GetNameAttrVal(*access, state, name);
+  if (state == NameAttrValued) {
+    oAlias = name;
+  } else if (state == NameAttrNotValued) {
+    QAXICatalogDescription_var description(&iObject);
+    if (!!description) {
+      NameAttrStatusEnum keywordState = NameAttrAbsent;
+      if (SUCCEEDED(GetDescNameKeywordVal(*description, keywordState, name)) &&
+          keywordState == NameAttrValued)
+        oAlias = name;
+    }
+  }
+  if (state == NameAttrAbsent || oAlias.IsEmpty() || oAlias == QAXUnicodeString(" ")) {
+    oFromFeatureName = 1;
+    oAlias = QAXUnicodeString();
+    QAXISpecObject_var feature(&iObject);
+    if (!!feature) {
+      const QAXUnicodeString featureName = feature->GetName();
+      static const QAXUnicodeString startUpPrefix("QAXSU_");
+      const int at = featureName.SearchSubString(startUpPrefix);
+      oAlias = at < 0 ? featureName
+                      : featureName.SubString(at + startUpPrefix.GetLengthInChar(),
+                                              featureName.GetLengthInChar());
+    }
+  }
+  return S_OK;
+}
+
+HRESULT QAXCatalogServices::GetChapKwdFromKVSOName(QAXICatalogChapter& iChapter,
+                                                   QAXISpecObject& iKeywordValue,
+                                                   QAXICatalogKeyword*& oKeyword) {
+  oKeyword = nullptr;
+  QAXUnicodeString name = iKeywordValue.GetName();
+  CutSpecObjNameNb(name);
+  QAXICatalogKeyword* opKeyword = nullptr;
+  const HRESULT hr = iChapter.FindKeyword(name, opKeyword);
+  if (FAILED(hr))
+    return S_FALSE;
+  if (!QAXCheck(opKeyword != NULL))
+    return S_FALSE;
+  if (opKeyword->GetName() != name) {
+    opKeyword->Release();
+    return S_FALSE;
+  }
+  oKeyword = opKeyword;
+  return S_OK;
+}

@@ -1,0 +1,52 @@
+// TIE adapter of QAXICatalogDescription.
+#pragma once
+
+#include "QAXICatalogDescription.h"
+#include "QAXTie.h"
+
+// clang-format off
+QAXBeginTIE(QAXICatalogDescription)
+  QAXTie0(QAXICatalogChapter*, GetChapter)
+  QAXTie1(HRESULT, GetChapter, QAXICatalogChapter*&)
+  QAXTie0(QAXICatalogChapter*, GetSubChapter)
+  QAXTie1(HRESULT, GetSubChapter, QAXICatalogChapter*&)
+  QAXTie1(HRESULT, GetName, QAXUnicodeString&)
+  QAXTie1(HRESULT, SetName, const QAXUnicodeString&)
+  QAXTie0(unsigned char, IsObjectASubchapter)
+  QAXTie1(HRESULT, GetDescriptionType, QAXCatalogDescriptionType&)
+  QAXTie1(HRESULT, SetDocumentName, const QAXUnicodeString&)
+  QAXTie1(HRESULT, SetObject, QAXILinkableObject*)
+  QAXTie1(HRESULT, GetObject, QAXBaseUnknown*&)
+  QAXTie1(HRESULT, SetPreview, QAXILinkableObject*)
+  QAXTie1(HRESULT, SetPreview, QAXPixelImage*)
+  QAXTie1(HRESULT, GetPreview, QAXILinkableObject*&)
+  QAXTie1(HRESULT, GetPreview, QAXPixelImage**)
+  QAXTie1(HRESULT, SetPreviewName, const QAXUnicodeString&)
+  QAXTie1(HRESULT, GetPreviewName, QAXUnicodeString&)
+  QAXTie2(HRESULT, SetValue, const QAXUnicodeString&, const QAXUnicodeString&)
+  QAXTie2(HRESULT, SetDouble, const QAXUnicodeString&, double)
+  QAXTie2(HRESULT, SetInteger, const QAXUnicodeString&, int)
+  QAXTie2(HRESULT, SetBoolean, const QAXUnicodeString&, unsigned char)
+  QAXTie2(HRESULT, SetString, const QAXUnicodeString&, const QAXUnicodeString&)
+  QAXTie1(HRESULT, UnsetKeyword, const QAXUnicodeString&)
+  QAXTie2(HRESULT, GetValue, const QAXUnicodeString&, QAXUnicodeString&)
+  QAXTie2(HRESULT, GetDouble, const QAXUnicodeString&, double&)
+  QAXTie2(HRESULT, GetInteger, const QAXUnicodeString&, int&)
+  QAXTie2(HRESULT, GetBoolean, const QAXUnicodeString&, unsigned char&)
+  QAXTie2(HRESULT, GetString, const QAXUnicodeString&, QAXUnicodeString&)
+  QAXTie0(HRESULT, ResolvedDocumentFromDesignTable)
+  QAXTie1(HRESULT, IsResolvedObjectComputed, int&)
+  QAXTie3(HRESULT, RunInstantiationCmd, const QAXICatalogBrowser*, int, int)
+  QAXTie1(HRESULT, GetObjectDisplayName, QAXUnicodeString&)
+  QAXTie1(HRESULT, SetObjectDocId, QAXIDocId*)
+  QAXTie1(HRESULT, GetObjectDocId, QAXIDocId*&)
+  QAXTie2(HRESULT, SetObjectName, const QAXUnicodeString&, int)
+  QAXTie1(HRESULT, GetObjectName, QAXUnicodeString&)
+  QAXTie1(unsigned char, IsAComputedValue, const QAXUnicodeString&)
+  QAXTie1(HRESULT, SetObjectFilter, const QAXUnicodeString&)
+  QAXTie0(QAXUnicodeString, GetObjectFilter)
+  QAXTie1(HRESULT, KindOf, COMPONENT_KINDOF&)
+  QAXTie0(HRESULT, IsPointedDocumentAvailable)
+  QAXTie0(HRESULT, ResetLinkToPointedDocument)
+QAXEndTIE
+    // clang-format on

@@ -1,0 +1,68 @@
+#include "QAXApplicationFrame.h"
+
+#include <algorithm>
+
+#include "QAXFrmEditor.h"
+#include "QAXFrmLayout.h"
+
+namespace {
+
+QAXApplicationFrame* gFrame = nullptr;
+QAXFrmMessageBoxHook gMessageBoxHook = nullptr;
+
+} // namespace
+
+QAXApplicationFrame::QAXApplicationFrame(int iWithMainWindow)
+    : _withMainWindow(iWithMainWindow ? 1 : 0), _layout(std::make_unique<QAXFrmLayout>()) {}
+
+QAXApplicationFrame::~QAXApplicationFrame() {
+  for (QAXFrmEditor* editor : _editors)
+    editor->Release();
+}
+
+QAXApplicationFrame* QAXApplicationFrame::GetFrame() {
+  return gFrame;
+}
+
+HRESULT QAXApplicationFrame::Start(int iWithMainWindow) {
+  if (gFrame)
+    return S_FALSE;
+  gFrame = new QAXApplicationFrame(iWithMainWindow);
+  return S_OK;
+}
+
+void QAXApplicationFrame::Stop() {
+  if (!gFrame)
+    return;
+  // Shutting an editor takes it out of the list.
+  while (!gFrame->_editors.empty())
+    gFrame->_editors.front()->Shut();
+  delete gFrame;
+  gFrame = nullptr;
+}
+
+void QAXApplicationFrame::SetMessageBoxHook(QAXFrmMessageBoxHook iHook) {
+  gMessageBoxHook = iHook;
+}
+
+HRESULT QAXApplicationFrame::DisplayBlocked(QAXDialog* iParent, const QAXString& iName,
+                                            QAXFrmMessageStyle iStyle,
+                                            const QAXUnicodeString& iText,
+                                            const QAXUnicodeString& iTitle) {
+  if (!gMessageBoxHook)
+    return E_NOTIMPL;
+  return gMessageBoxHook(iParent, iName, iStyle, iText, iTitle);
+}
+
+void QAXApplicationFrame::AdoptEditor(QAXFrmEditor* iEditor) {
+  if (iEditor && std::find(_editors.begin(), _editors.end(), iEditor) == _editors.end())
+    _editors.push_back(iEditor);
+}
+
+void QAXApplicationFrame::ReleaseEditor(QAXFrmEditor* iEditor) {
+  auto found = std::find(_editors.begin(), _editors.end(), iEditor);
+  if (found == _editors.end())
+    return;
+  _editors.erase(found);
+  iEditor->Release();
+}

@@ -1,0 +1,87 @@
+#include "QAXFrmEditor.h"
+
+#include <cstring>
+
+#include "QAXApplicationFrame.h"
+#include "QAXDocument.h"
+#include "QAXFrmLayout.h"
+#include "QAXNotification.h"
+
+const char* const EDITOR_ACTIVATED = "EDITOR_ACTIVATED";
+const char* const EDITOR_CLOSE_ENDED = "EDITOR_CLOSE_ENDED";
+
+namespace {
+
+QAXFrmEditor* gCurrent = nullptr;
+
+// Publishes iEvent on the current layout with a notification carrying the editor.
+void PublishOnLayout(const char* iEvent, QAXFrmEditor* iEditor) {
+  QAXFrmLayout* layout = QAXFrmLayout::GetCurrentLayout();
+  if (!layout)
+    return;
+  QAXNotification* notification = new QAXNotification;
+  notification->SetObject(iEditor);
+  layout->GetCallbackManager()->Publish(iEvent, notification);
+  notification->Release();
+}
+
+} // namespace
+
+QAXFrmEditor::QAXFrmEditor(QAXDocument* iDocument) : _document(iDocument) {
+  if (_document) {
+    _document->AddRef();
+    _document->AttachEditor();
+  }
+  if (QAXApplicationFrame* frame = QAXApplicationFrame::GetFrame())
+    frame->AdoptEditor(this);
+}
+
+QAXFrmEditor::~QAXFrmEditor() {
+  if (gCurrent == this)
+    gCurrent = nullptr;
+  if (_document) {
+    if (!_closed)
+      _document->DetachEditor();
+    _document->Release();
+  }
+}
+
+QAXFrmEditor* QAXFrmEditor::GetCurrentEditor() {
+  return gCurrent;
+}
+
+void QAXFrmEditor::SetCurrentEditor(QAXFrmEditor* iEditor) {
+  if (gCurrent == iEditor)
+    return;
+  gCurrent = iEditor;
+  if (iEditor)
+    PublishOnLayout(EDITOR_ACTIVATED, iEditor);
+}
+
+HRESULT QAXFrmEditor::Close() {
+  if (_closed)
+    return S_FALSE;
+  if (_document && _document->IsDirty())
+    return E_FAIL;
+  Shut();
+  return S_OK;
+}
+
+void QAXFrmEditor::Shut() {
+  if (_closed)
+    return;
+  AddRef(); // the frame's reference may be the last one
+  _closed = true;
+  if (_document)
+    _document->DetachEditor();
+  if (gCurrent == this)
+    gCurrent = nullptr;
+  PublishOnLayout(EDITOR_CLOSE_ENDED, this);
+  if (QAXApplicationFrame* frame = QAXApplicationFrame::GetFrame())
+    frame->ReleaseEditor(this);
+  Release();
+}
+
+int QAXFrmEditor::IsAKindOf(const char* iName) const {
+  return (iName && std::strcmp(iName, "QAXFrmEditor") == 0) || QAXBaseUnknown::IsAKindOf(iName);
+}

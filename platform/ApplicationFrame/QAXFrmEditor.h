@@ -1,0 +1,64 @@
+// An editor: what the frame keeps for a document opened for editing. A counted component; the
+// frame owns it from its creation (AdoptEditor) and releases it once it has closed. Without a
+// frame the creator keeps the creation reference. The document reports open (IsOpen) from the
+// editor's creation until it closes.
+//
+// Events, published on the current layout's callback manager with a notification that carries
+// the editor: EDITOR_ACTIVATED when the current editor changes to it, EDITOR_CLOSE_ENDED after it
+// closed.
+#pragma once
+
+#include <memory>
+
+#include "QAXBaseUnknown.h"
+#include "QAXCCPDropSource.h"
+#include "QAXCCPDropTarget.h"
+#include "QAXString.h"
+
+class QAXDocument;
+
+extern const char* const EDITOR_ACTIVATED;
+extern const char* const EDITOR_CLOSE_ENDED;
+
+class QAXFrmEditor : public QAXBaseUnknown {
+public:
+  // The current editor, without a reference; null when none.
+  static QAXFrmEditor* GetCurrentEditor();
+  // Makes iEditor current (null: none); EDITOR_ACTIVATED when that changes the current editor.
+  static void SetCurrentEditor(QAXFrmEditor* iEditor);
+  void Activate() { SetCurrentEditor(this); }
+
+  // The edited document, without a reference (the editor keeps it alive).
+  QAXDocument* GetDocument() const { return _document; }
+
+  void SetDefaultCommand(const QAXString& iCommand) { _defaultCommand = iCommand; }
+  const QAXString& GetDefaultCommand() const { return _defaultCommand; }
+  // The editor takes ownership and deletes the one it held before; null drops it.
+  void SetDropSource(QAXCCPDropSource* iSource) { _dropSource.reset(iSource); }
+  void SetDropTarget(QAXCCPDropTarget* iTarget) { _dropTarget.reset(iTarget); }
+  // Without ownership; null until set.
+  QAXCCPDropSource* GetDropSource() const { return _dropSource.get(); }
+  QAXCCPDropTarget* GetDropTarget() const { return _dropTarget.get(); }
+
+  // E_FAIL, nothing done, while the document holds unsaved work. Otherwise the document no
+  // longer reports open, EDITOR_CLOSE_ENDED is published and the frame lets the editor go: S_OK.
+  // S_FALSE for an editor already closed.
+  HRESULT Close();
+  // The same without the unsaved-work check (the frame stopping).
+  void Shut();
+  int IsClosed() const { return _closed ? 1 : 0; }
+
+  const char* IsA() const override { return "QAXFrmEditor"; }
+  int IsAKindOf(const char* iName) const override;
+
+protected:
+  explicit QAXFrmEditor(QAXDocument* iDocument);
+  ~QAXFrmEditor() override;
+
+private:
+  QAXDocument* _document;
+  QAXString _defaultCommand;
+  std::unique_ptr<QAXCCPDropSource> _dropSource;
+  std::unique_ptr<QAXCCPDropTarget> _dropTarget;
+  bool _closed = false;
+};

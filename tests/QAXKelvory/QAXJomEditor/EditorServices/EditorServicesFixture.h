@@ -1,0 +1,64 @@
+// A loaded library, a fresh session and a private error-log directory per test, with the
+// exported editor services reached through their symbols.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "../../QAXPevContainer/KelvoryLibraryCalls.h"
+#include "KelvoryTestSupport.h"
+#include "QAXICatalogChapter.h"
+#include "QAXICatalogDescription.h"
+#include "QAXILinkableObject.h"
+#include "QAXSession.h"
+
+namespace kelvory::test {
+
+using CheckVaultFn = HRESULT(QAXICatalogChapter&, QAXILinkableObject&, unsigned char&);
+using ChapterOfDescriptionFn = HRESULT(QAXICatalogDescription*, QAXICatalogChapter*&);
+
+inline CheckVaultFn* CheckVaultModeCompatibilityFn() {
+  return LibraryFunction<CheckVaultFn>(
+      "_Z27CheckVaultModeCompatibilityR18QAXICatalogChapterR18QAXILinkableObjectRh");
+}
+inline ChapterOfDescriptionFn* GetSubChapterFn() {
+  return LibraryFunction<ChapterOfDescriptionFn>(
+      "_Z13GetSubChapterP22QAXICatalogDescriptionRP18QAXICatalogChapter");
+}
+inline ChapterOfDescriptionFn* GetBrokenChapterFn() {
+  return LibraryFunction<ChapterOfDescriptionFn>(
+      "_Z16GetBrokenChapterP22QAXICatalogDescriptionRP18QAXICatalogChapter");
+}
+
+class EditorServicesTest : public KelvoryLoaded {
+protected:
+  void SetUp() override {
+    KelvoryLoaded::SetUp();
+    QAXSession::ResetForTests();
+    if (const char* previous = std::getenv("QAXErrorLog"))
+      _previousLog = previous;
+    // Only the directory part counts.
+    setenv("QAXErrorLog", _dir.File("ignored-name.txt").c_str(), 1);
+  }
+  void TearDown() override {
+    if (_previousLog)
+      setenv("QAXErrorLog", _previousLog->c_str(), 1);
+    else
+      unsetenv("QAXErrorLog");
+    QAXSession::ResetForTests();
+    KelvoryLoaded::TearDown();
+  }
+
+  std::string LogPath() const { return _dir.File("QAXCatalogErrorLog.error"); }
+  bool HasLog() const { return std::filesystem::exists(LogPath()); }
+  std::string Log() const { return ReadFile(LogPath()); }
+
+  TempDir _dir;
+  std::optional<std::string> _previousLog;
+};
+
+} // namespace kelvory::test
