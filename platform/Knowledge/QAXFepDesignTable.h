@@ -73,6 +73,8 @@ protected:
   virtual void ConfigurationChanged() {}
   // Tables whose state lives elsewhere start unloaded: the first use calls Load once.
   void SetUnloaded() { _loaded = false; }
+  // For a new one made here: nothing to load.
+  void MarkLoaded() { _loaded = true; }
   virtual void Load() {}
   void Sync() {
     if (!_loaded) {

@@ -32,12 +32,12 @@ bool QAXFepFormulaBase::FindParameters(QAXIFepParm* iOutput,
 
 Formula QAXFepFormulaBase::Compile(const QAXUnicodeString& iName, const QAXUnicodeString& iBody,
                                    QAXFepParmBase& iOutput,
-                                   const std::vector<QAXFepParmBase*>& iInputs) {
+                                   const std::vector<QAXFepParmBase*>& iInputs, bool iReport) {
   std::vector<Formula::Input> names;
   for (QAXFepParmBase* input : iInputs)
     names.push_back({input->GetName(), input->GetOwnName()});
   Formula compiled = Formula::Compile(iBody, names, iOutput.GetKnowledgeType());
-  if (!compiled.IsValid())
+  if (!compiled.IsValid() && iReport)
     CompileErrors::Record(QAXUnicodeString("formula \"") + iName + QAXUnicodeString("\""),
                           compiled.GetError());
   return compiled;

@@ -40,11 +40,12 @@ public:
   // when the output is missing or computed already, or an input is no parameter.
   static bool FindParameters(QAXIFepParm* iOutput, const QAXListValQAXBaseUnknown_var* iInputs,
                              QAXFepParmBase*& oOutput, std::vector<QAXFepParmBase*>& oInputs);
-  // The body compiled over those parameters; an invalid one is reported to the error manager
-  // (naming the formula iName).
+  // The body compiled over those parameters; iReport: an invalid one is reported to the error
+  // manager (naming the formula iName).
   static qax::knowledge::Formula Compile(const QAXUnicodeString& iName,
                                          const QAXUnicodeString& iBody, QAXFepParmBase& iOutput,
-                                         const std::vector<QAXFepParmBase*>& iInputs);
+                                         const std::vector<QAXFepParmBase*>& iInputs,
+                                         bool iReport = true);
 
 protected:
   QAXFepFormulaBase() = default;
@@ -60,6 +61,8 @@ protected:
   virtual void ActiveChanged() {}
   // Formulas whose state lives elsewhere start unloaded: the first use calls Load once.
   void SetUnloaded() { _loaded = false; }
+  // For a new one made here: nothing to load.
+  void MarkLoaded() { _loaded = true; }
   virtual void Load() {}
   void Sync() {
     if (!_loaded) {

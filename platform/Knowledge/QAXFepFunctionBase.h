@@ -45,6 +45,8 @@ protected:
                const QAXUnicodeString& iReportAs);
   // Functions whose texts live elsewhere start unloaded: the first use calls Load once.
   void SetUnloaded() { _loaded = false; }
+  // For a new one made here: nothing to load.
+  void MarkLoaded() { _loaded = true; }
   virtual void Load() {}
   void Sync() {
     if (!_loaded) {

@@ -1,17 +1,33 @@
 // The knowledge adapter that instance and publisher extensions derive from (the catalog chapter's
 // knowledge view and its parameter publisher): the defaults of QAXFepBasicAdapter, and those of
-// QAXIParmValuator. Defaults: Show "", AllowLinkRemoval and RemoveLink E_FAIL (an instance
-// computes no parameter).
+// QAXIParmPublisher and QAXIParmValuator. Defaults: Append E_FAIL (no children of its own);
+// RemoveChild removes the child from its document (LifeCycleObject); GetDirectChildren and
+// GetAllChildren append nothing; AllowUserAppend 0; GetContainer null; VisitChildren S_OK; Show
+// ""; AllowLinkRemoval and RemoveLink E_FAIL (an instance computes no parameter).
 #pragma once
 
 #include "QAXFepBasicAdapter.h"
+#include "QAXIContainer.h"
 #include "QAXIFepParm.h"
+#include "QAXListValQAXISpecObject_var.h"
+
+class QAXIVisitor;
 
 class QAXFepInstanceAdapter : public QAXFepBasicAdapter {
   QAXDeclareClass;
 
 public:
   QAXFepInstanceAdapter();
+
+  // QAXIParmPublisher, in its slot order.
+  virtual HRESULT Append(const QAXISpecObject_var& iChild);
+  virtual HRESULT RemoveChild(const QAXISpecObject_var& iChild);
+  virtual void GetDirectChildren(const char* iInterfaceName,
+                                 QAXListValQAXISpecObject_var& ioChildren);
+  virtual void GetAllChildren(const char* iInterfaceName, QAXListValQAXISpecObject_var& ioChildren);
+  virtual unsigned char AllowUserAppend() const;
+  virtual QAXIContainer_var GetContainer();
+  virtual HRESULT VisitChildren(QAXIVisitor* iVisitor, int iRecursive);
 
   // QAXIParmValuator, in its slot order.
   virtual QAXUnicodeString Show();

@@ -23,16 +23,17 @@ QAXFepParmBase::QAXFepParmBase(const Type& iType, QAXIFepType* iTypeObject,
 QAXFepParmBase::~QAXFepParmBase() = default;
 
 namespace {
-// The concrete parameter classes. Compared by type: a pointer comparison of the type
-// information within the platform, no walk of the metaclass chain.
+// The concrete parameter classes, compared by the address of their type information: each is
+// defined once, in this library (its key function is out of line), so no name comparison is
+// needed and no walk of the metaclass chain.
 constexpr int kMaxClasses = 4;
 const std::type_info* gClasses[kMaxClasses] = {};
 int gClassCount = 0;
 
 bool IsParameter(QAXBaseUnknown* iObject) {
-  const std::type_info& type = typeid(*iObject);
+  const std::type_info* type = &typeid(*iObject);
   for (int i = 0; i < gClassCount; ++i)
-    if (*gClasses[i] == type)
+    if (gClasses[i] == type)
       return true;
   return false;
 }

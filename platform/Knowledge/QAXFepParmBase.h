@@ -135,6 +135,8 @@ protected:
   // Parameters whose state lives elsewhere (document parameters) start unloaded: the first use
   // calls Load once, which sets the protected state below.
   void SetUnloaded() { _loaded = false; }
+  // For a new one made here: nothing to load.
+  void MarkLoaded() { _loaded = true; }
   virtual void Load() {}
   void Sync() {
     if (!_loaded) {

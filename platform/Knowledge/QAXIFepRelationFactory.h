@@ -35,7 +35,7 @@ public:
                 QAXIParmPublisher* iPublisher, QAXFep::Boolean iActive) = 0;
   // A function answering QAXIFepFunction, QAXIFepExpression and QAXIFepRelation, compiled here
   // once; a signature or body that does not compile makes an invalid function (the error goes to
-  // the error manager). Never null.
+  // the error manager). Null only from a factory that can make nothing (a removed container).
   virtual QAXBaseUnknown* CreateFunction(const QAXUnicodeString& iName,
                                          const QAXUnicodeString& iComment,
                                          const QAXUnicodeString& iSignature,

@@ -1,6 +1,8 @@
 // Identifiers and metaclasses of the knowledge interfaces; each is declared to the dictionary.
 #include "QAXDictionaryMacros.h"
 #include "QAXIAddLibrary.h"
+#include "QAXILiteralsRoot.h"
+#include "QAXIParmPublisher.h"
 #include "QAXIDesignTable.h"
 #include "QAXIExternalSourceControl.h"
 #include "QAXIFepSheet.h"
@@ -173,3 +175,16 @@ const IID IID_QAXIExternalSourceControl = {
 QAXImplementInterface(QAXIExternalSourceControl, QAXBaseUnknown, "Knowledge");
 QAXIExternalSourceControl::~QAXIExternalSourceControl() = default;
 QAXDeclaredInterfaceRow(QAXIExternalSourceControl);
+// {7090A837-B7DC-5515-AEC9-B84CB3926A28}
+const IID IID_QAXIParmPublisher = {
+    0x7090A837, 0xB7DC, 0x5515, {0xAE, 0xC9, 0xB8, 0x4C, 0xB3, 0x92, 0x6A, 0x28}};
+QAXImplementInterface(QAXIParmPublisher, QAXBaseUnknown, "Knowledge");
+QAXIParmPublisher::~QAXIParmPublisher() = default;
+QAXDeclaredInterfaceRow(QAXIParmPublisher);
+
+// {6EA11E0E-08BE-5A78-A180-67D6422E4073}
+const IID IID_QAXILiteralsRoot = {
+    0x6EA11E0E, 0x08BE, 0x5A78, {0xA1, 0x80, 0x67, 0xD6, 0x42, 0x2E, 0x40, 0x73}};
+QAXImplementInterface(QAXILiteralsRoot, QAXBaseUnknown, "Knowledge");
+QAXILiteralsRoot::~QAXILiteralsRoot() = default;
+QAXDeclaredInterfaceRow(QAXILiteralsRoot);

@@ -5,12 +5,16 @@
 #include "QAXIAllowUserInfo.h"
 #include "QAXIAttributesDescription.h"
 #include "QAXIInstanceAttributes.h"
+#include "QAXIParmPublisher.h"
+#include "QAXIParmValuator.h"
 #include "QAXObject.h"
 #include "QAXParmDictionary.h"
 #include "TIE_QAXIAllowUserInfo.h"
 #include "TIE_QAXIAttributesDescription.h"
 #include "TIE_QAXIInstance.h"
 #include "TIE_QAXIInstanceAttributes.h"
+#include "TIE_QAXIParmPublisher.h"
+#include "TIE_QAXIParmValuator.h"
 
 QAXImplementClass(KnowledgeTestInstanceExt, QAXMetaClass::DataExtension, QAXFepInstanceAdapter,
                   "KnowledgeTestInstance", "KnowledgeTest");
@@ -22,6 +26,10 @@ QAXDictionaryRow(KnowledgeTestInstanceExt, QAXIInstance, TIE, nullptr);
 QAXDictionaryRow(KnowledgeTestInstanceExt, QAXIInstanceAttributes, TIE, nullptr);
 QAXDictionaryRow(KnowledgeTestInstanceExt, QAXIAttributesDescription, TIE, nullptr);
 QAXDictionaryRow(KnowledgeTestInstanceExt, QAXIAllowUserInfo, TIE, nullptr);
+QAXImplementTIE(QAXIParmPublisher, KnowledgeTestInstanceExt, 6);
+QAXImplementTIE(QAXIParmValuator, KnowledgeTestInstanceExt, 6);
+QAXDictionaryRow(KnowledgeTestInstanceExt, QAXIParmPublisher, TIE, nullptr);
+QAXDictionaryRow(KnowledgeTestInstanceExt, QAXIParmValuator, TIE, nullptr);
 
 void KnowledgeTestInstanceExt::Set(const QAXUnicodeString& iName, QAXIFepParm* iParm) {
   if (iParm)

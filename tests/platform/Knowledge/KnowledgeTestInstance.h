@@ -1,8 +1,8 @@
 // A knowledge instance of the component world for tests: QAXObject("KnowledgeTestInstance")
-// answers QAXIInstance, QAXIInstanceAttributes, QAXIAttributesDescription and QAXIAllowUserInfo
-// through KnowledgeTestInstanceExt, a QAXFepInstanceAdapter whose attributes are parameters the
-// test sets. GetValue hands out the attribute parameter's value object (null when unset or
-// missing) and counts the reads.
+// answers QAXIInstance, QAXIInstanceAttributes, QAXIAttributesDescription, QAXIAllowUserInfo,
+// QAXIParmPublisher and QAXIParmValuator through KnowledgeTestInstanceExt, a QAXFepInstanceAdapter
+// whose attributes are parameters the test sets. GetValue hands out the attribute parameter's value
+// object (null when unset or missing) and counts the reads.
 #pragma once
 
 #include <map>
