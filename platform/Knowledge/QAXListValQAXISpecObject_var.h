@@ -1,7 +1,0 @@
-// List of feature handles: one reference per element; elements compare by component identity.
-#pragma once
-
-#include "QAXISpecObject.h"
-#include "QAXListVal.h"
-
-QAXDeclareListVal(QAXISpecObject_var);
