@@ -14,11 +14,13 @@ class QAXIFepType;
 ExportedByQAXKelvory extern const IID IID_QAXICatalogKeywordFactory;
 
 class ExportedByQAXKelvory QAXICatalogKeywordFactory : public QAXBaseUnknown {
-  QAXDeclareInterface public :
-      // A new parameter of that name and type in the container, without a value.
-      virtual HRESULT
-      CreateKeyword(const QAXUnicodeString& iName, QAXIFepType* iType,
-                    QAXICatalogKeyword*& oKeyword) = 0;
+  QAXDeclareInterface;
+
+public:
+  // A new parameter of that name and type in the container, without a value. E_FAIL, oKeyword
+  // untouched, when the container's parameter factory makes none (a null type among others).
+  virtual HRESULT CreateKeyword(const QAXUnicodeString& iName, QAXIFepType* iType,
+                                QAXICatalogKeyword*& oKeyword) = 0;
   // FindType, then the first form; a type name that names no type: E_FAIL, oKeyword null.
   virtual HRESULT CreateKeyword(const QAXUnicodeString& iName, const QAXUnicodeString& iTypeName,
                                 QAXICatalogKeyword*& oKeyword) = 0;
