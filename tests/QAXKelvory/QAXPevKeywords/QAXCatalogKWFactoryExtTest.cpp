@@ -5,6 +5,8 @@
 #include <string>
 
 #include "KeywordsFixture.h"
+#include "QAXContainerCreation.h"
+#include "QAXError.h"
 #include "QAXParmDictionary.h"
 
 namespace {
@@ -109,6 +111,27 @@ TEST_F(QAXCatalogKWFactoryExtTest, NoTypeMakesNothingAndLeavesTheOutputAlone) {
             E_FAIL);
   EXPECT_EQ(out, untouched);
   EXPECT_EQ(LiteralCount(), literals);
+}
+
+// Every feature container has the factory, but only one that opened "Literals.feat" can make
+// keywords; the others raise the null-handle error, after the type lookup.
+TEST_F(QAXCatalogKWFactoryExtTest, AContainerWithoutLiteralsRaisesTheNullHandleError) {
+  void* bare = nullptr;
+  ASSERT_EQ(QAXCreateApplicativeContainer(_doc, "bareContainer", IID_QAXBaseUnknown, "QAXFeatCont",
+                                          "", &bare),
+            S_OK);
+  Ref<QAXBaseUnknown> container(static_cast<QAXBaseUnknown*>(bare));
+  void* found = nullptr;
+  ASSERT_EQ(container->QueryInterface(*_factoryIID, &found), S_OK);
+  Ref<QAXICatalogKeywordFactory> factory(static_cast<QAXICatalogKeywordFactory*>(found));
+
+  QAXICatalogKeyword* keyword = nullptr;
+  EXPECT_EQ(factory->CreateKeyword(QAXUnicodeString("K"), QAXUnicodeString("Colour"), keyword),
+            E_FAIL);
+  EXPECT_EQ(keyword, nullptr);
+  EXPECT_THROW(factory->CreateKeyword(QAXUnicodeString("K"), QAXUnicodeString("Integer"), keyword),
+               QAXNullHandleException);
+  EXPECT_EQ(keyword, nullptr);
 }
 
 } // namespace
