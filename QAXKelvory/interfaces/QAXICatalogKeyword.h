@@ -1,9 +1,11 @@
 // A catalog keyword: a knowledge parameter seen through the catalog. Its name is that of the
 // parameter's feature; its display name is the one under which chapters show and find it.
 //
-// GetType and GetUnit hand out one reference, or null when there is none. IsHidden and
-// GetParameterFlag answer 1 when the flag is the knowledge value True, else 0. GetValuator is a
-// null handle when no relation computes the parameter.
+// GetType and GetUnit hand out one reference, or null when there is none; the unit of a
+// magnitude keyword is the one its parameter is kept in. IsHidden and GetParameterFlag answer 1
+// when the flag is the knowledge value True, else 0; their setters take any non-zero as True.
+// GetValuator is a null handle when no relation computes the parameter. The display name is the
+// parameter's own name while it has one, else the feature name.
 #pragma once
 
 #include "QAXBaseUnknown.h"

@@ -24,12 +24,12 @@ public:
   // FindType, then the first form; a type name that names no type: E_FAIL, oKeyword null.
   virtual HRESULT CreateKeyword(const QAXUnicodeString& iName, const QAXUnicodeString& iTypeName,
                                 QAXICatalogKeyword*& oKeyword) = 0;
-  // "Integer", "Boolean", "String", "Real", else a magnitude of that name; E_FAIL, oType null,
-  // for an unknown name.
+  // "Integer", "Boolean", "String", "Real" (compared exactly, with case), else a magnitude of that
+  // name; E_FAIL, oType null, for an unknown name. A unit symbol ("mm") names no type.
   virtual HRESULT FindType(const QAXUnicodeString& iTypeName, QAXIFepType*& oType) = 0;
 
 protected:
-  ~QAXICatalogKeywordFactory() override;
+  ~QAXICatalogKeywordFactory() override = default;
 };
 
 typedef QAX_var<QAXICatalogKeywordFactory> QAXICatalogKeywordFactory_var;
