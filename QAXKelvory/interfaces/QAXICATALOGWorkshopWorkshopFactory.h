@@ -11,5 +11,5 @@ ExportedByQAXKelvory extern const IID IID_QAXICATALOGWorkshopWorkshopFactory;
 class ExportedByQAXKelvory QAXICATALOGWorkshopWorkshopFactory : public QAXIGenericFactory {
   QAXDeclareInterface
 
-      protected : ~QAXICATALOGWorkshopWorkshopFactory() override;
+      protected : ~QAXICATALOGWorkshopWorkshopFactory() override = default;
 };

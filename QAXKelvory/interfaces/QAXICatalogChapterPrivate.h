@@ -62,7 +62,7 @@ class ExportedByQAXKelvory QAXICatalogChapterPrivate : public QAXBaseUnknown {
   virtual HRESULT UpdateFamilies(QAXListValQAXBaseUnknown_var* iFamilies) = 0;
 
 protected:
-  ~QAXICatalogChapterPrivate() override;
+  ~QAXICatalogChapterPrivate() override = default;
 };
 
 typedef QAX_var<QAXICatalogChapterPrivate> QAXICatalogChapterPrivate_var;

@@ -7,4 +7,3 @@ const IID IID_QAXICatalogDescriptionPrivate = {
     0x3FE1F234, 0x5316, 0x11D4, {0x85, 0xA1, 0x00, 0x00, 0x86, 0x33, 0x42, 0xBE}};
 
 QAXKelvoryInterface(QAXICatalogDescriptionPrivate, QAXBaseUnknown);
-QAXICatalogDescriptionPrivate::~QAXICatalogDescriptionPrivate() = default;

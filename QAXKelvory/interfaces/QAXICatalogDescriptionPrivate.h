@@ -51,7 +51,7 @@ class ExportedByQAXKelvory QAXICatalogDescriptionPrivate : public QAXBaseUnknown
   virtual HRESULT ResolveFromDesignTable(QAXICatalogFamily*& iFamily) = 0;
 
 protected:
-  ~QAXICatalogDescriptionPrivate() override;
+  ~QAXICatalogDescriptionPrivate() override = default;
 };
 
 typedef QAX_var<QAXICatalogDescriptionPrivate> QAXICatalogDescriptionPrivate_var;

@@ -11,7 +11,7 @@ ExportedByQAXKelvory extern const IID IID_QAXICatalogEditorFactory;
 class ExportedByQAXKelvory QAXICatalogEditorFactory : public QAXIGenericFactory {
   QAXDeclareInterface
 
-      protected : ~QAXICatalogEditorFactory() override;
+      protected : ~QAXICatalogEditorFactory() override = default;
 };
 
 typedef QAX_var<QAXICatalogEditorFactory> QAXICatalogEditorFactory_var;

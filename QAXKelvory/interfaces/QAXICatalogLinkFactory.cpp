@@ -7,4 +7,3 @@ const IID IID_QAXICatalogLinkFactory = {
     0x364B9C36, 0xCE88, 0x11D4, {0x86, 0x23, 0x00, 0x00, 0x86, 0x33, 0x42, 0xBE}};
 
 QAXKelvoryInterface(QAXICatalogLinkFactory, QAXBaseUnknown);
-QAXICatalogLinkFactory::~QAXICatalogLinkFactory() = default;

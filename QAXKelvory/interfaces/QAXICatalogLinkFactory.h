@@ -14,7 +14,7 @@ class ExportedByQAXKelvory QAXICatalogLinkFactory : public QAXBaseUnknown {
   virtual HRESULT Reserved3() = 0;
 
 protected:
-  ~QAXICatalogLinkFactory() override;
+  ~QAXICatalogLinkFactory() override = default;
 };
 
 typedef QAX_var<QAXICatalogLinkFactory> QAXICatalogLinkFactory_var;

@@ -14,7 +14,7 @@ class ExportedByQAXKelvory QAXICatalogProduct : public QAXBaseUnknown {
   virtual HRESULT Reserved3() = 0;
 
 protected:
-  ~QAXICatalogProduct() override;
+  ~QAXICatalogProduct() override = default;
 };
 
 typedef QAX_var<QAXICatalogProduct> QAXICatalogProduct_var;

@@ -23,7 +23,7 @@ class ExportedByQAXKelvory QAXICatalogVisu : public QAXBaseUnknown {
   virtual HRESULT GetPixelImageStatus() = 0;
 
 protected:
-  ~QAXICatalogVisu() override;
+  ~QAXICatalogVisu() override = default;
 };
 
 typedef QAX_var<QAXICatalogVisu> QAXICatalogVisu_var;

@@ -21,5 +21,5 @@ class ExportedByQAXKelvory QAXINavigateDescription : public QAXBaseUnknown {
   virtual QAXListValQAXBaseUnknown_var* GetChildren() = 0;
 
 protected:
-  ~QAXINavigateDescription() override;
+  ~QAXINavigateDescription() override = default;
 };

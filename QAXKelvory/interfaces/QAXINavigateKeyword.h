@@ -21,5 +21,5 @@ class ExportedByQAXKelvory QAXINavigateKeyword : public QAXBaseUnknown {
   virtual QAXListValQAXBaseUnknown_var* GetChildren() = 0;
 
 protected:
-  ~QAXINavigateKeyword() override;
+  ~QAXINavigateKeyword() override = default;
 };

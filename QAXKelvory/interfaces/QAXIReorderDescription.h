@@ -26,5 +26,5 @@ class ExportedByQAXKelvory QAXIReorderDescription : public QAXBaseUnknown {
                        QAXListValQAXBaseUnknown_var& ioChildren) = 0;
 
 protected:
-  ~QAXIReorderDescription() override;
+  ~QAXIReorderDescription() override = default;
 };

@@ -25,5 +25,5 @@ class ExportedByQAXKelvory QAXIReorderKeyword : public QAXBaseUnknown {
                        QAXListValQAXBaseUnknown_var& ioChildren) = 0;
 
 protected:
-  ~QAXIReorderKeyword() override;
+  ~QAXIReorderKeyword() override = default;
 };
