@@ -6,11 +6,13 @@
 //   the 52 names of the persistent model (before the row of QAXECatalogServices).
 // Each class adds its row at its place in the table when it is written (QAXKelvoryRow).
 #include "QAXCATALOGTrace.h"
+#include "QAXCatalogChapterExt.h"
 #include "QAXCatalogKWFactoryExt.h"
 #include "QAXCatalogKeywordExt.h"
 #include "QAXCatalogLink.h"
 #include "QAXCatalogQueryResult.h"
 #include "QAXECatalogServices.h"
+#include "QAXICatalogChapter.h"
 #include "QAXICatalogKeyword.h"
 #include "QAXICatalogKeywordFactory.h"
 #include "QAXICatalogLink.h"
@@ -27,6 +29,7 @@ QAXTrace QAXCATALOGTrace("CATALOGTrace", "Traces for document CatalogDocument", 
 // The host finds this library for the CSV export before it is loaded (the by-name index).
 QAXKelvoryByName(catalog_csv, "catalog_csv", "QAXIExportTypeManager");
 
+QAXKelvoryRow(QAXCatalogChapterExt, QAXICatalogChapter, BOA);
 QAXKelvoryRow(QAXCatalogKWFactoryExt, QAXICatalogKeywordFactory, BOA);
 QAXKelvoryRow(QAXCatalogKeywordExt, QAXICatalogKeyword, BOA);
 QAXKelvoryRow(QAXCatalogLink, QAXICatalogLink, TIE);
