@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "QAXContainerCreation.h"
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"
@@ -27,18 +28,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point a, Clock::time_point b) {
-  return std::chrono::duration<double>(b - a).count();
-}
-
-std::string TempDir() {
-  std::string t = (std::filesystem::temp_directory_path() / "kelvory-bench-XXXXXX").string();
-  if (!mkdtemp(t.data()))
-    throw std::runtime_error("mkdtemp");
-  return t;
-}
+using kelvory::bench::Check;
+using kelvory::bench::Clock;
+using kelvory::bench::Seconds;
+using kelvory::bench::TempDir;
 
 // The ten values of feature i, as the feature modeler and the raw table both store them.
 struct Values {
@@ -156,11 +149,6 @@ void BM_DocumentMakeSaveRemoveOpen(benchmark::State& state) {
   state.counters["remove_s"] = best.remove;
   state.counters["open_s"] = best.open;
   std::filesystem::remove_all(dir);
-}
-
-void Check(int rc, sqlite3* db) {
-  if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-    throw std::runtime_error(sqlite3_errmsg(db));
 }
 
 // The same n features and ten values each, as rows of one plain table, inserted in one

@@ -14,16 +14,16 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "QAXSpecStore.h"
 
 namespace {
 
 using Image = QAXSpecDocImage;
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point a, Clock::time_point b) {
-  return std::chrono::duration<double>(b - a).count();
-}
+using kelvory::bench::Check;
+using kelvory::bench::Clock;
+using kelvory::bench::Seconds;
+using kelvory::bench::TempDir;
 
 Image::Octets Octets(const std::string& s) {
   return Image::Octets(s.begin(), s.end());
@@ -71,13 +71,6 @@ Image MakeImage(int n) {
   return im;
 }
 
-std::string TempDir() {
-  std::string t = (std::filesystem::temp_directory_path() / "kelvory-bench-XXXXXX").string();
-  if (!mkdtemp(t.data()))
-    throw std::runtime_error("mkdtemp");
-  return t;
-}
-
 struct Best {
   double save = 1e9, load = 1e9, raw = 1e9;
   double bytesPerFeature = 0;
@@ -111,11 +104,6 @@ void BM_StoreSaveLoad(benchmark::State& state) {
   state.counters["load_s"] = best.load;
   state.counters["bytes_per_feature"] = best.bytesPerFeature;
   std::filesystem::remove_all(dir);
-}
-
-void Check(int rc, sqlite3* db) {
-  if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-    throw std::runtime_error(sqlite3_errmsg(db));
 }
 
 struct RawRow {
