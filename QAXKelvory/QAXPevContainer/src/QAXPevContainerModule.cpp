@@ -11,8 +11,10 @@
 #include "QAXCatalogKeywordExt.h"
 #include "QAXCatalogLink.h"
 #include "QAXCatalogQueryResult.h"
+#include "QAXCatalogRootExt.h"
 #include "QAXECatalogServices.h"
 #include "QAXICatalogChapter.h"
+#include "QAXICatalogChapterFactory.h"
 #include "QAXICatalogKeyword.h"
 #include "QAXICatalogKeywordFactory.h"
 #include "QAXICatalogLink.h"
@@ -38,6 +40,7 @@ const QAXString QAXCatalogBatchBuilderMsg("QAXCatalogBatchBuilder_msg");
 const QAXString QAXCatalogEditorMsg("QAXCatalogEditor_msg");
 
 QAXKelvoryRow(QAXCatalogQueryResult, QAXICatalogQueryResult, TIE);
+QAXKelvoryRow(QAXCatalogRootExt, QAXICatalogChapterFactory, TIE);
 
 const QAXUnicodeString QAXPevDotText(".");
 const QAXUnicodeString QAXPevEmptyText;
