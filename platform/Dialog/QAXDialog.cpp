@@ -144,6 +144,7 @@ std::string QAXDialog::DescribeLine() const {
     line += " help=" + QAXDlgSnapshot::Quote(help);
   if (_icons[0].GetLengthInByte() > 0)
     line += " icon=" + QAXDlgSnapshot::Quote(_icons[0].CastToCharPtr());
+  DescribeLayout(line);
   DescribeContents(line);
   return line;
 }

@@ -67,6 +67,17 @@ public:
   // Where this dialog and its descendants take their texts from (see above). Null counts as "".
   void AddResourcePath(const char* iPath, const char* iCatalog);
 
+  // Layout, recorded and shown by the snapshot; no geometry is computed. Attach4Sides records
+  // that iChild fills this dialog (null: nothing); ResetAttachments forgets every attachment.
+  void Attach4Sides(QAXDialog* iChild);
+  void ResetAttachments() { _attached4Sides.clear(); }
+  void SetGridConstraints(int iRow, int iColumn, int iHSpan, int iVSpan, int iFlags);
+  // iResizable 0 takes the row (column) out of the resizable ones.
+  void SetGridRowResizable(int iRow, int iResizable);
+  void SetGridColumnResizable(int iColumn, int iResizable);
+  // A width or height of -1 is left free.
+  void SetRectangle(int iX, int iY, int iWidth, int iHeight);
+
   // Leaves the father (and the way notifications go up); the caller's references keep it alive.
   void Detach();
 
@@ -86,6 +97,13 @@ protected:
   virtual void DescribeContents(std::string& ioLine) const { (void)ioLine; }
 
 private:
+  struct Grid {
+    int row, column, hSpan, vSpan, flags;
+  };
+  struct Rectangle {
+    int x, y, width, height;
+  };
+  void DescribeLayout(std::string& ioLine) const;
   QAXUnicodeString TextOf(const std::optional<QAXUnicodeString>& iSet, const char* iSuffix) const;
 
   long _style;
@@ -95,4 +113,8 @@ private:
   QAXString _icons[4];
   QAXString _resourcePath, _resourceCatalog;
   bool _hasResourcePath = false;
+  std::vector<QAXString> _attached4Sides; // by name: the child may go first
+  std::optional<Grid> _grid;
+  std::optional<Rectangle> _rectangle;
+  std::vector<int> _resizableRows, _resizableColumns; // ascending
 };

@@ -135,4 +135,24 @@ TEST_F(QAXDialogTreeTest, PathsNameDialogsFromATopDialog) {
   other->Release();
 }
 
+TEST_F(QAXDialogTreeTest, TheSnapshotShowsTheLayoutAsked) {
+  auto* top = new ProbeDialog(nullptr, "Top");
+  auto* page = new ProbeDialog(top, "Page");
+  top->Attach4Sides(page);
+  page->SetGridConstraints(0, 0, 1, 1, 30);
+  page->SetGridColumnResizable(1, 1);
+  page->SetGridColumnResizable(0, 1);
+  page->SetGridColumnResizable(0, 0);
+  page->SetGridRowResizable(2, 1);
+  page->SetRectangle(0, 0, -1, 270);
+  EXPECT_EQ(QAXDlgDriver::Snapshot("Top"),
+            "QAXDialog \"Top\" style=0x0 attach4=[\"Page\"]\n"
+            "  QAXDialog \"Page\" style=0x0 grid=(0,0,1,1,30) resizableRows=[2] "
+            "resizableColumns=[1] rect=(0,0,-1,270)\n");
+  top->ResetAttachments();
+  const std::string snapshot = QAXDlgDriver::Snapshot("Top");
+  EXPECT_EQ(snapshot.substr(0, snapshot.find('\n')), "QAXDialog \"Top\" style=0x0");
+  top->Release();
+}
+
 } // namespace
