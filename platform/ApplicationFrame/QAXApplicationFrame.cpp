@@ -2,22 +2,28 @@
 
 #include <algorithm>
 
+#include "QAXDialog.h"
 #include "QAXFrmEditor.h"
 #include "QAXFrmLayout.h"
 
 namespace {
 
 QAXApplicationFrame* gFrame = nullptr;
-QAXFrmMessageBoxHook gMessageBoxHook = nullptr;
 
 } // namespace
 
 QAXApplicationFrame::QAXApplicationFrame(int iWithMainWindow)
-    : _withMainWindow(iWithMainWindow ? 1 : 0), _layout(std::make_unique<QAXFrmLayout>()) {}
+    : _withMainWindow(iWithMainWindow ? 1 : 0), _layout(std::make_unique<QAXFrmLayout>()) {
+  if (_withMainWindow)
+    _mainWindow = new QAXDialog(nullptr, "MainWindow", 0);
+}
 
 QAXApplicationFrame::~QAXApplicationFrame() {
   for (QAXFrmEditor* editor : _editors)
     editor->Release();
+  // Its dialogs waiting for delayed destruction go with it.
+  if (_mainWindow)
+    _mainWindow->Release();
 }
 
 QAXApplicationFrame* QAXApplicationFrame::GetFrame() {
@@ -39,19 +45,6 @@ void QAXApplicationFrame::Stop() {
     gFrame->_editors.front()->Shut();
   delete gFrame;
   gFrame = nullptr;
-}
-
-void QAXApplicationFrame::SetMessageBoxHook(QAXFrmMessageBoxHook iHook) {
-  gMessageBoxHook = iHook;
-}
-
-HRESULT QAXApplicationFrame::DisplayBlocked(QAXDialog* iParent, const QAXString& iName,
-                                            QAXFrmMessageStyle iStyle,
-                                            const QAXUnicodeString& iText,
-                                            const QAXUnicodeString& iTitle) {
-  if (!gMessageBoxHook)
-    return E_NOTIMPL;
-  return gMessageBoxHook(iParent, iName, iStyle, iText, iTitle);
 }
 
 void QAXApplicationFrame::AdoptEditor(QAXFrmEditor* iEditor) {
