@@ -3,6 +3,7 @@
 
 #include "DescriptionsFixture.h"
 #include "QAXDocumentLinkableName.h"
+#include "QAXIAlias.h"
 #include "QAXIDocId.h"
 #include "QAXILinkableObject.h"
 #include "QAXLinkNameServices.h"
@@ -89,6 +90,9 @@ TEST_F(QAXCatalogDescriptionObjectTest, ObjectsOfTheModelGiveTheirKinds) {
   EXPECT_TRUE(held && held->GetImpl() == target->GetImpl());
   EXPECT_EQ(description->IsObjectASubchapter(), 0);
 
+  Ref<QAXIAlias> subAlias = Ask<QAXIAlias>(sub.get(), IID_QAXIAlias);
+  ASSERT_TRUE(subAlias);
+  subAlias->SetAlias(U("Sub chapters"));
   EXPECT_EQ(description->SetObject(Linkable(sub.get()).get()), S_OK);
   EXPECT_EQ(Kind(*description), COMPONENT_FEATURE);
   EXPECT_EQ(description->IsObjectASubchapter(), 1);
@@ -96,6 +100,7 @@ TEST_F(QAXCatalogDescriptionObjectTest, ObjectsOfTheModelGiveTheirKinds) {
   EXPECT_EQ(description->GetSubChapter(found), S_OK);
   Ref<QAXICatalogChapter> subChapter(found);
   EXPECT_TRUE(subChapter && subChapter->GetImpl() == sub->GetImpl());
+  EXPECT_EQ(Text(subAlias->GetAlias()), "Sub chapters") << "the chapter keeps its name";
 
   // Unlinking keeps the sub-chapter flag.
   EXPECT_EQ(description->SetObject(nullptr), S_OK);
