@@ -1,6 +1,7 @@
 // Identifiers and registry rows of the interfaces declared in this folder.
 #include "QAXDictionaryMacros.h"
 #include "QAXIModelEvents.h"
+#include "QAXIRedrawEvent.h"
 
 // {28D0BED6-C212-4B83-9323-4D38DB7A807A}
 const IID IID_QAXIModelEvents = {
@@ -8,3 +9,10 @@ const IID IID_QAXIModelEvents = {
 QAXImplementInterface(QAXIModelEvents, QAXBaseUnknown, "Visualization");
 QAXIModelEvents::~QAXIModelEvents() = default;
 QAXDeclaredInterfaceRow(QAXIModelEvents);
+
+// {AD3BE850-D74D-448C-BF32-3A0DE860EDB7}
+const IID IID_QAXIRedrawEvent = {
+    0xAD3BE850, 0xD74D, 0x448C, {0xBF, 0x32, 0x3A, 0x0D, 0xE8, 0x60, 0xED, 0xB7}};
+QAXImplementInterface(QAXIRedrawEvent, QAXBaseUnknown, "Visualization");
+QAXIRedrawEvent::~QAXIRedrawEvent() = default;
+QAXDeclaredInterfaceRow(QAXIRedrawEvent);
