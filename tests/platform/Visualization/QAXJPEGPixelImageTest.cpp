@@ -62,7 +62,12 @@ INSTANTIATE_TEST_SUITE_P(Sizes, JPEGRoundTrip,
                          ::testing::Values(RoundTripCase{1, 1, QAXPixelImage::RGB},
                                            RoundTripCase{7, 5, QAXPixelImage::RGB},
                                            RoundTripCase{17, 16, QAXPixelImage::RGB},
-                                           RoundTripCase{9, 3, QAXPixelImage::Grey}));
+                                           RoundTripCase{9, 3, QAXPixelImage::Grey}),
+                         [](const ::testing::TestParamInfo<RoundTripCase>& iInfo) {
+                           const RoundTripCase& c = iInfo.param;
+                           return std::to_string(c.width) + "x" + std::to_string(c.height) +
+                                  (c.format == QAXPixelImage::Grey ? "Grey" : "RGB");
+                         });
 
 TEST(JPEGPixelImage, DecodingKeepsTheReadOnlyState) {
   std::vector<unsigned char> octets = Encode(Gradient(4, 4, QAXPixelImage::RGB).get(), 75);
