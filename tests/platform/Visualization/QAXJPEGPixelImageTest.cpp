@@ -127,6 +127,16 @@ TEST(JPEGPixelImage, DamagedOrForeignOctetsAreRefused) {
     garbled[i] = 0xFF;
   rows.push_back({"entropy data garbled", garbled});
 
+  // The frame header claims 60000 x 60000 pixels.
+  std::vector<unsigned char> huge = good;
+  for (std::size_t i = 0; i + 8 < huge.size(); ++i)
+    if (huge[i] == 0xFF && huge[i + 1] == 0xC0) {
+      huge[i + 5] = huge[i + 7] = 0xEA;
+      huge[i + 6] = huge[i + 8] = 0x60;
+      break;
+    }
+  rows.push_back({"huge frame", huge});
+
   for (const Row& r : rows)
     EXPECT_EQ(nullptr, Decode(r.octets).get()) << r.what;
 }
