@@ -6,18 +6,22 @@
 //   the 52 names of the persistent model (before the row of QAXECatalogServices).
 // Each class adds its row at its place in the table when it is written (QAXKelvoryRow).
 #include "QAXCATALOGTrace.h"
+#include "QAXCatalogAddLibrary.h"
+#include "QAXCatalogAddLibraryExt.h"
 #include "QAXCatalogChapterExt.h"
 #include "QAXCatalogKWFactoryExt.h"
 #include "QAXCatalogKeywordExt.h"
 #include "QAXCatalogLink.h"
 #include "QAXCatalogQueryResult.h"
 #include "QAXECatalogServices.h"
+#include "QAXIAddLibrary.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogKeyword.h"
 #include "QAXICatalogKeywordFactory.h"
 #include "QAXICatalogLink.h"
 #include "QAXICatalogQueryResult.h"
 #include "QAXICatalogServices.h"
+#include "QAXICreateInstance.h"
 #include "QAXKelvoryRegistration.h"
 #include "QAXPevModuleTexts.h"
 #include "QAXPevNames.h"
@@ -29,6 +33,8 @@ QAXTrace QAXCATALOGTrace("CATALOGTrace", "Traces for document CatalogDocument", 
 // The host finds this library for the CSV export before it is loaded (the by-name index).
 QAXKelvoryByName(catalog_csv, "catalog_csv", "QAXIExportTypeManager");
 
+QAXKelvoryRow(QAXCatalogAddLibrary, QAXIAddLibrary, TIE);
+QAXKelvoryRow(QAXCatalogAddLibraryExt, QAXICreateInstance, TIE);
 QAXKelvoryRow(QAXCatalogChapterExt, QAXICatalogChapter, BOA);
 QAXKelvoryRow(QAXCatalogKWFactoryExt, QAXICatalogKeywordFactory, BOA);
 QAXKelvoryRow(QAXCatalogKeywordExt, QAXICatalogKeyword, BOA);
