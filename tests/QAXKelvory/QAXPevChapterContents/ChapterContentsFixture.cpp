@@ -1,7 +1,5 @@
 #include "ChapterContentsFixture.h"
 
-// The keyword tests' fixture (its stand-in descriptions) is built into this program too.
-#include "../QAXPevChapterKeywords/ChapterKeywordsFixture.cpp"
 #include "QAXClassMacros.h"
 #include "QAXMetaClass.h"
 #include "QAXTie.h"

@@ -1,8 +1,8 @@
 // Chapters with descriptions and persistent queries, reached as the host reaches them (the
-// keyword tests' fixture: library loaded, fresh session, a new "catalog" document, stand-in
-// descriptions). The persistent-query extension comes later: a stand-in answers
-// QAXICatalogPersistentQuery for query features while a test holds StandInQueries; its stored
-// results are the owning chapter's descriptions made from the query's "DefaultValues".
+// keyword tests' fixture: library loaded, fresh session, a new "catalog" document; descriptions
+// answer through the library's own extension). The persistent-query extension comes later: a
+// stand-in answers QAXICatalogPersistentQuery for query features while a test holds StandInQueries;
+// its stored results are the owning chapter's descriptions made from the query's "DefaultValues".
 //
 // Members of the chapter extension that have no interface are called through their symbols.
 #pragma once
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../QAXPevChapterKeywords/ChapterKeywordsFixture.h"
+#include "QAXFillDictionary.h"
 #include "QAXICatalogDescription.h"
 #include "QAXICatalogPersistentQuery.h"
 #include "QAXListValQAXICatalogDescription_var.h"
