@@ -61,6 +61,8 @@ TEST_P(AddLinkedDescriptionTest, TheObjectsNamingConventionDecides) {
   QAXDocument* other = nullptr;
   ASSERT_EQ(QAXDocumentServices::New("catalog", other), S_OK);
   other->SetNamingConvention(row.objectConvention);
+  // Saved, so that a description can link to it.
+  ASSERT_EQ(QAXDocumentServices::SaveAs(other, QAXUnicodeString(_dir.File("Other").c_str())), S_OK);
   Ref<QAXILinkableObject> object =
       Ask<QAXILinkableObject>(static_cast<QAXBaseUnknown*>(other), IID_QAXILinkableObject);
   ASSERT_TRUE(object);
@@ -70,6 +72,14 @@ TEST_P(AddLinkedDescriptionTest, TheObjectsNamingConventionDecides) {
   EXPECT_EQ(made != nullptr, row.created == 1) << row.what;
   EXPECT_EQ(Count(*chapter), row.created) << row.what;
   EXPECT_EQ(FeaturesOf(chapter.get(), "Descriptions").size(), std::size_t(row.created));
+  if (made) {
+    // The new description points to the object.
+    QAXBaseUnknown* pointed = nullptr;
+    EXPECT_EQ(made->GetObject(pointed), S_OK);
+    EXPECT_TRUE(SameObject(pointed, object.get()));
+    if (pointed)
+      pointed->Release();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Conventions, AddLinkedDescriptionTest,

@@ -1,5 +1,5 @@
 // The end-chapter flag and its forced "intermediate" value, the forwarding of a family creation,
-// the icon name and the dictionary type.
+// the icon name and the dictionary type, and the chapter's name.
 #include "ChapterContentsFixture.h"
 #include "QAXSpecAttrKind.h"
 #include "QAXSpecObjServices.h"
@@ -16,6 +16,14 @@ Ref<QAXISpecObject> FreeChapter(QAXBaseUnknown* iContainer, int iEndKind) {
   if (feature && iEndKind)
     Ref<QAXISpecAttrKey>(feature->AddAttribute("kindIsEndChapter", iEndKind));
   return feature;
+}
+
+TEST_F(QAXCatalogChapterFlagsTest, TheNameIsTheChaptersAlias) {
+  Ref<QAXICatalogChapter> chapter = MakeChapter("Hinges");
+  // No "Name" yet: the feature name without its start-up prefix.
+  EXPECT_EQ(Text(chapter->GetName()), "Hinges");
+  SetString(chapter.get(), "Name", "Door hinges");
+  EXPECT_EQ(Text(chapter->GetName()), "Door hinges");
 }
 
 struct EndCase {
