@@ -41,7 +41,13 @@ std::string LocateTargetFile(const _SEQUENCE_octet& iLinkName, QAXDocument* iFro
 
 QAXDocument* FindLoadedTarget(const _SEQUENCE_octet& iLinkName, QAXDocument* iFrom) {
   ParsedName p;
-  if (!Parse(iLinkName, p) || p.environment != "File" || p.identifier.empty())
+  if (!Parse(iLinkName, p))
+    return nullptr;
+  // A link into the pointing document itself follows that document wherever it is stored, also
+  // when it was made before the document's first save.
+  if (iFrom && !iFrom->IsDead() && !p.uuid.empty() && p.uuid == iFrom->GetUuid())
+    return iFrom;
+  if (p.environment != "File" || p.identifier.empty())
     return nullptr;
   QAXSession* session = QAXSession::GetPtrSession();
   if (QAXDocument* doc = session->FindDocumentByFile(
