@@ -48,8 +48,9 @@ protected:
   static QAXDocument* NewPart(const std::string& iPath = "") {
     QAXDocument* doc = nullptr;
     EXPECT_EQ(QAXDocumentServices::New("QAXPart", doc), S_OK);
-    if (doc && !iPath.empty())
+    if (doc && !iPath.empty()) {
       EXPECT_EQ(QAXDocumentServices::SaveAs(doc, QAXUnicodeString(iPath.c_str())), S_OK);
+    }
     return doc;
   }
 
