@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "QAXBindInterface.h"
 #include "QAXDictionaryMacros.h"
 #include "QAXDocId.h"
 #include "QAXDocument.h"
@@ -20,6 +21,20 @@ QAXImplementTIE(QAXIVukDocIdLookup, QAXPDMEnvironmentExt, 7);
 QAXImplementTIE(QAXIVukDocEnvServices, QAXPDMEnvironmentExt, 7);
 QAXDictionaryRow(QAXPDMEnvironmentExt, QAXIVukDocIdLookup, TIE, nullptr);
 QAXDictionaryRow(QAXPDMEnvironmentExt, QAXIVukDocEnvServices, TIE, nullptr);
+
+namespace {
+
+// Vault links bind by type and identifier only, so a database part rewritten by the exploded
+// mode still binds.
+std::string VaultFile(const std::string& iType, const std::string& iIdentifier) {
+  QAXPDMVault::Entry entry;
+  return QAXPDMVault::Find(iIdentifier, "---", iType.c_str(), entry) ? entry.file : std::string();
+}
+
+[[maybe_unused]] const bool VaultLocatorSet =
+    (qax::links::SetEnvironmentLocator("ORVANE5", &VaultFile), true);
+
+} // namespace
 
 QAXPDMEnvironmentExt::~QAXPDMEnvironmentExt() = default;
 

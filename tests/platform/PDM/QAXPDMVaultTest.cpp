@@ -6,7 +6,9 @@
 #include <string>
 
 #include "KelvoryTestSupport.h"
+#include "QAXBindInterface.h"
 #include "QAXDocEnvManager.h"
+#include "QAXILinkableObject.h"
 #include "QAXDocId.h"
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"
@@ -107,6 +109,31 @@ TEST_F(PDMVaultTest, LookupDocumentsAnswersByHowManyWereFound) {
       EXPECT_EQ(parsed.storage, "ORVNLR4");
       EXPECT_EQ(parsed.environment, "ORVANE5");
     }
+  }
+}
+
+// Vault links bind by type and identifier: a database part rewritten elsewhere still binds.
+TEST_F(PDMVaultTest, VaultLinksBindToTheVaultsDocument) {
+  StorePart("B-10");
+  struct Row {
+    const char* identifier;
+    const char* database;
+    bool binds;
+  };
+  const Row rows[] = {{"B-10", "<DBMS><rdb><VAULT>B-10", true},
+                      {"B-10", "<DBMS><rdb><ORVCOMMON>ORVCOMMONo", true},
+                      {"B-11", "<DBMS><rdb><VAULT>B-11", false}};
+  for (const Row& row : rows) {
+    const _SEQUENCE_octet name =
+        qax::links::Make("o", "", "ORVANE5", "QAXPart", row.identifier, row.database);
+    QAXBaseUnknown* bound = QAXBindInterface_B(name, "QAXILinkableObject");
+    EXPECT_EQ(bound != nullptr, row.binds) << row.identifier << " " << row.database;
+    if (!bound)
+      continue;
+    QAXDocument* doc = static_cast<QAXILinkableObject*>(bound)->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(std::filesystem::path(doc->StorageName().ToUTF8()).filename(), "B-10.QAXPart");
+    bound->Release();
   }
 }
 

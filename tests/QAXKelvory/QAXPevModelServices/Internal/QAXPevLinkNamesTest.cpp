@@ -15,12 +15,13 @@ _SEQUENCE_octet Octets(const std::string& iText) {
 // A link name of feature "F12" in container "cont" with that storage tag, whose docid names the
 // vault's document iIdentifier with that database part.
 _SEQUENCE_octet VaultName(const std::string& iStorage, const std::string& iDatabase,
-                          const std::string& iIdentifier) {
+                          const std::string& iIdentifier, const std::string& iTarget = "F12") {
   _SEQUENCE_octet docid, hint, name;
   QAXAssembleDocIdSequence(Octets("ORVANE5"), Octets("QAXPart"), Octets(iIdentifier),
                            Octets(iDatabase), docid);
   QAXAssembleHint_B(Octets("DOCID"), docid, _SEQUENCE_octet(), _SEQUENCE_octet(), hint);
-  QAXAssembleName_B(Octets("F12"), Octets("cont"), Octets(iStorage), hint, name);
+  QAXAssembleName_B(Octets(iTarget), Octets(iTarget == "o" ? "" : "cont"), Octets(iStorage), hint,
+                    name);
   return name;
 }
 
@@ -71,7 +72,7 @@ TEST_F(QAXPevNormalizePDMLinkNameTest, OnlyVaultNamesWithTheRelationalLocatorAre
       {"FILE", "<DBMS><rdb><VAULT>B-10", "B-10", 1, false, false, "file storage"},
       {"ORVNLR4", "<DBMS><rdb><VAULT>B-99", "B-99", 1, false, false, "the vault finds nothing"},
       {"ORVNLR4", "<DBMS><rdb><VAULT>B-10", "B-10", 0, true, true, "mode 0 with QAXAL_ORVANE5"},
-      {"ORVNLR4", "<DBMS><rdb><VAULT>B-10", "B-10", 0, false, false, "mode 0: nothing binds"},
+      {"ORVNLR4", "<DBMS><rdb><VAULT>B-10", "B-10", 0, false, false, "mode 0: no such object"},
   };
   for (const Row& row : rows) {
     if (row.variable)
@@ -94,6 +95,18 @@ TEST_F(QAXPevNormalizePDMLinkNameTest, OnlyVaultNamesWithTheRelationalLocatorAre
     EXPECT_EQ(parsed.environment, "ORVANE5") << row.why;
     EXPECT_EQ(parsed.identifier, "B-10") << row.why;
   }
+}
+
+TEST_F(QAXPevNormalizePDMLinkNameTest, ModeZeroTakesTheBoundObjectsOwnName) {
+  _SEQUENCE_octet name = VaultName("ORVNLR4", "<DBMS><rdb><VAULT>B-10", "B-10", "o");
+  EXPECT_EQ(NormalizePDMLinkName(name, 0), S_OK);
+  qax::links::ParsedName parsed;
+  ASSERT_TRUE(qax::links::Parse(name, parsed));
+  EXPECT_EQ(parsed.environment, "File");
+  EXPECT_EQ(parsed.target, "o");
+  EXPECT_EQ(std::filesystem::path(parsed.identifier).filename(), "B-10.QAXPart");
+  EXPECT_EQ(std::filesystem::path(parsed.identifier).parent_path().parent_path(),
+            std::filesystem::path(vault.Path()));
 }
 
 TEST_F(QAXPevNormalizePDMLinkNameTest, MalformedNamesAreLeftAsTheyAre) {
