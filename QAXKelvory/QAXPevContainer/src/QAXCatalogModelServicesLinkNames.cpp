@@ -7,6 +7,7 @@
 #include "QAXDocEnvManager.h"
 #include "QAXDocumentLinkableName.h"
 #include "QAXEnvironment.h"
+#include "QAXError.h"
 #include "QAXIDocEnvironment.h"
 #include "QAXIDocId.h"
 #include "QAXILinkableObject.h"
@@ -31,9 +32,15 @@ _SEQUENCE_octet Octets(const char* iText) {
   return _SEQUENCE_octet(iText, (unsigned int)std::strlen(iText));
 }
 
-// Mode 0: the bound object's own link name, when an object comes back.
+// Mode 0: the bound object's own link name, when an object comes back. A vault document that
+// cannot be loaded binds nothing: the name stays as it was.
 void RenameFromBoundObject(_SEQUENCE_octet& ioLinkName) {
-  QAXBaseUnknown* bound = QAXBindInterface_B(ioLinkName, "QAXILinkableObject", nullptr);
+  QAXBaseUnknown* bound = nullptr;
+  try {
+    bound = QAXBindInterface_B(ioLinkName, "QAXILinkableObject", nullptr);
+  } catch (const QAXErrorException&) {
+    return;
+  }
   if (!bound)
     return;
   _SEQUENCE_octet own;

@@ -109,6 +109,16 @@ TEST_F(QAXPevNormalizePDMLinkNameTest, ModeZeroTakesTheBoundObjectsOwnName) {
             std::filesystem::path(vault.Path()));
 }
 
+TEST_F(QAXPevNormalizePDMLinkNameTest, ModeZeroOnADamagedVaultDocumentKeepsTheName) {
+  QAXPDMVault::Entry entry;
+  ASSERT_TRUE(QAXPDMVault::Find("B-10", "---", nullptr, entry));
+  WriteFile(entry.file, "not a document");
+  const _SEQUENCE_octet original = VaultName("ORVNLR4", "<DBMS><rdb><VAULT>B-10", "B-10", "o");
+  _SEQUENCE_octet name = original;
+  EXPECT_EQ(NormalizePDMLinkName(name, 0), S_OK);
+  EXPECT_TRUE(name == original);
+}
+
 TEST_F(QAXPevNormalizePDMLinkNameTest, MalformedNamesAreLeftAsTheyAre) {
   for (const std::string& text : {std::string(), std::string("QLN1"), std::string("not a name")}) {
     _SEQUENCE_octet name = Octets(text);
