@@ -7,19 +7,27 @@
 // Each class adds its row at its place in the table when it is written (QAXKelvoryRow).
 #include "QAXCATALOGTrace.h"
 #include "QAXCatalogChapterExt.h"
+#include "QAXCatalogChapterExtForExpr.h"
 #include "QAXCatalogKWFactoryExt.h"
 #include "QAXCatalogKeywordExt.h"
 #include "QAXCatalogLink.h"
+#include "QAXCatalogQueryExt.h"
 #include "QAXCatalogQueryResult.h"
+#include "QAXCatalogQueryResultExt.h"
 #include "QAXCatalogRootExt.h"
 #include "QAXECatalogServices.h"
+#include "QAXIAllowUserInfo.h"
+#include "QAXIAttributesDescription.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogChapterFactory.h"
 #include "QAXICatalogKeyword.h"
 #include "QAXICatalogKeywordFactory.h"
 #include "QAXICatalogLink.h"
+#include "QAXICatalogQuery.h"
 #include "QAXICatalogQueryResult.h"
 #include "QAXICatalogServices.h"
+#include "QAXIInstance.h"
+#include "QAXIInstanceAttributes.h"
 #include "QAXKelvoryRegistration.h"
 #include "QAXPevModuleTexts.h"
 #include "QAXPevNames.h"
@@ -32,6 +40,10 @@ QAXTrace QAXCATALOGTrace("CATALOGTrace", "Traces for document CatalogDocument", 
 QAXKelvoryByName(catalog_csv, "catalog_csv", "QAXIExportTypeManager");
 
 QAXKelvoryRow(QAXCatalogChapterExt, QAXICatalogChapter, BOA);
+QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIAllowUserInfo, TIE);
+QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIAttributesDescription, TIE);
+QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIInstanceAttributes, TIE);
+QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIInstance, TIE);
 QAXKelvoryRow(QAXCatalogKWFactoryExt, QAXICatalogKeywordFactory, BOA);
 QAXKelvoryRow(QAXCatalogKeywordExt, QAXICatalogKeyword, BOA);
 QAXKelvoryRow(QAXCatalogLink, QAXICatalogLink, TIE);
@@ -39,7 +51,10 @@ QAXKelvoryRow(QAXCatalogLink, QAXICatalogLink, TIE);
 const QAXString QAXCatalogBatchBuilderMsg("QAXCatalogBatchBuilder_msg");
 const QAXString QAXCatalogEditorMsg("QAXCatalogEditor_msg");
 
+QAXKelvoryRow(QAXCatalogQueryExt, QAXICatalogQuery, BOA);
 QAXKelvoryRow(QAXCatalogQueryResult, QAXICatalogQueryResult, TIE);
+QAXKelvoryRow(QAXCatalogQueryResultExt, QAXICatalogChapter, TIE);
+QAXKelvoryRow(QAXCatalogQueryResultExt, QAXICatalogQuery, TIE);
 QAXKelvoryRow(QAXCatalogRootExt, QAXICatalogChapterFactory, TIE);
 
 const QAXUnicodeString QAXPevDotText(".");
