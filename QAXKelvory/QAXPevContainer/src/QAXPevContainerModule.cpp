@@ -6,6 +6,8 @@
 //   the 52 names of the persistent model (before the row of QAXECatalogServices).
 // Each class adds its row at its place in the table when it is written (QAXKelvoryRow).
 #include "QAXCATALOGTrace.h"
+#include "QAXCatalogAddLibrary.h"
+#include "QAXCatalogAddLibraryExt.h"
 #include "QAXCatalogChapterExt.h"
 #include "QAXCatalogChapterExtForExpr.h"
 #include "QAXCatalogKWFactoryExt.h"
@@ -16,6 +18,7 @@
 #include "QAXCatalogQueryResultExt.h"
 #include "QAXCatalogRootExt.h"
 #include "QAXECatalogServices.h"
+#include "QAXIAddLibrary.h"
 #include "QAXIAllowUserInfo.h"
 #include "QAXIAttributesDescription.h"
 #include "QAXICatalogChapter.h"
@@ -26,6 +29,7 @@
 #include "QAXICatalogQuery.h"
 #include "QAXICatalogQueryResult.h"
 #include "QAXICatalogServices.h"
+#include "QAXICreateInstance.h"
 #include "QAXIInstance.h"
 #include "QAXIInstanceAttributes.h"
 #include "QAXKelvoryRegistration.h"
@@ -39,6 +43,8 @@ QAXTrace QAXCATALOGTrace("CATALOGTrace", "Traces for document CatalogDocument", 
 // The host finds this library for the CSV export before it is loaded (the by-name index).
 QAXKelvoryByName(catalog_csv, "catalog_csv", "QAXIExportTypeManager");
 
+QAXKelvoryRow(QAXCatalogAddLibrary, QAXIAddLibrary, TIE);
+QAXKelvoryRow(QAXCatalogAddLibraryExt, QAXICreateInstance, TIE);
 QAXKelvoryRow(QAXCatalogChapterExt, QAXICatalogChapter, BOA);
 QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIAllowUserInfo, TIE);
 QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIAttributesDescription, TIE);
