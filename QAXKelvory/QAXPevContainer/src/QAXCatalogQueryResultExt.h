@@ -71,7 +71,7 @@ public:
                                      QAXICatalogPersistentQuery*& oQuery);
   // S_OK for a query that is not null, E_FAIL for null; nothing is removed.
   virtual HRESULT RemovePersistentQuery(QAXICatalogPersistentQuery* iQuery, int iMode);
-  // A result holds no persistent query: S_OK, a list given stays the caller's, unchanged.
+  // A result holds no persistent query: a list given is emptied and stays the caller's; S_OK.
   virtual HRESULT ListPersistentQueries(QAXListValQAXICatalogPersistentQuery_var*& ioQueries);
   virtual HRESULT ImportKeywords(const QAXICatalogChapter_var& iSource,
                                  const QAXListValQAXICatalogKeyword_var* iKeywords);

@@ -1,8 +1,10 @@
 // A query result as a chapter: reads go to the result's chapter, changes are refused.
 #include "QAXCatalogQueryResultExt.h"
 #include "QAXICatalogKeyword.h"
+#include "QAXICatalogPersistentQuery.h"
 #include "QAXListValQAXICatalogDescription_var.h"
 #include "QAXListValQAXICatalogKeyword_var.h"
+#include "QAXListValQAXICatalogPersistentQuery_var.h"
 
 QAXUnicodeString QAXCatalogQueryResultExt::GetName() {
   QAXICatalogChapter_var chapter = Chapter();
@@ -157,9 +159,9 @@ HRESULT QAXCatalogQueryResultExt::RemovePersistentQuery(QAXICatalogPersistentQue
 
 HRESULT QAXCatalogQueryResultExt::ListPersistentQueries(
     QAXListValQAXICatalogPersistentQuery_var*& ioQueries) {
-  // The caller's list stays the caller's: dropping the pointer would lose it. A result holds no
-  // persistent query, so nothing is added to it.
-  (void)ioQueries;
+  // The caller's list stays the caller's: dropping the pointer would lose it.
+  if (ioQueries)
+    ioQueries->RemoveAll();
   return S_OK;
 }
 

@@ -8,8 +8,10 @@
 #include "QAXCATALOGTrace.h"
 #include "QAXCatalogAddLibrary.h"
 #include "QAXCatalogAddLibraryExt.h"
+#include "QAXCatalogChapterAndDescAlias.h"
 #include "QAXCatalogChapterExt.h"
 #include "QAXCatalogChapterExtForExpr.h"
+#include "QAXCatalogDescriptionExt.h"
 #include "QAXCatalogKWFactoryExt.h"
 #include "QAXCatalogKeywordExt.h"
 #include "QAXCatalogLink.h"
@@ -19,8 +21,10 @@
 #include "QAXCatalogRootExt.h"
 #include "QAXECatalogServices.h"
 #include "QAXIAddLibrary.h"
+#include "QAXIAlias.h"
 #include "QAXIAllowUserInfo.h"
 #include "QAXIAttributesDescription.h"
+#include "QAXICatalogDescription.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogChapterFactory.h"
 #include "QAXICatalogKeyword.h"
@@ -45,11 +49,15 @@ QAXKelvoryByName(catalog_csv, "catalog_csv", "QAXIExportTypeManager");
 
 QAXKelvoryRow(QAXCatalogAddLibrary, QAXIAddLibrary, TIE);
 QAXKelvoryRow(QAXCatalogAddLibraryExt, QAXICreateInstance, TIE);
+QAXKelvoryAlsoExtends(QAXCatalogChapterAndDescAlias, "QAXCatalogDescription");
+QAXKelvoryAlsoExtends(QAXCatalogChapterAndDescAlias, "QAXCatalogPersistentQuery");
+QAXKelvoryRow(QAXCatalogChapterAndDescAlias, QAXIAlias, BOA);
 QAXKelvoryRow(QAXCatalogChapterExt, QAXICatalogChapter, BOA);
 QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIAllowUserInfo, TIE);
 QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIAttributesDescription, TIE);
 QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIInstanceAttributes, TIE);
 QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIInstance, TIE);
+QAXKelvoryRow(QAXCatalogDescriptionExt, QAXICatalogDescription, BOA);
 QAXKelvoryRow(QAXCatalogKWFactoryExt, QAXICatalogKeywordFactory, BOA);
 QAXKelvoryRow(QAXCatalogKeywordExt, QAXICatalogKeyword, BOA);
 QAXKelvoryRow(QAXCatalogLink, QAXICatalogLink, TIE);
