@@ -100,7 +100,7 @@ Walked Walk(QAXICatalogChapter* iChapter, QAXIType* iType, const QAXUnicodeStrin
     const bool selected = walk.Evaluate();
     ioErrors.HandleErrorClass(iErrorClass, 2, nullptr);
     if (selected)
-      ioSelected.Append(QAXICatalogDescription_var(instance->GetCurrentDescription()));
+      ioSelected.Append(instance->GetCurrentHandle());
     index = instance->GoToNextDescription();
   }
   return Walked::Completed;
