@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
   // Best of several rounds, the two sides taking turns.
   double kelvory = 1e30, sqlite = 1e30;
   int kelvorySelected = -1, sqliteSelected = -2;
-  for (int round = 0; round < (getenv("QB_ROUNDS") ? atoi(getenv("QB_ROUNDS")) : 5); ++round) {
+  for (int round = 0; round < 5; ++round) {
     auto t0 = Clock::now();
     kelvorySelected = sides->kelvory.Run();
     auto t1 = Clock::now();
