@@ -28,12 +28,9 @@ struct KeywordRow {
 
 const std::vector<KeywordRow>& Keywords() {
   static const std::vector<KeywordRow> rows = {
-      {"Size", "Integer", "", "IntegerType", ""},
-      {"Weight", "Real", "", "RealType", ""},
-      {"Coated", "Boolean", "", "BooleanType", ""},
-      {"Material", "String", "", "StringType", ""},
-      {"Diameter", "Length", "mm", "Length", "mm"},
-      {"Length", "Length", "", "Length", "m"},
+      {"Size", "Integer", "", "IntegerType", ""},   {"Weight", "Real", "", "RealType", ""},
+      {"Coated", "Boolean", "", "BooleanType", ""}, {"Material", "String", "", "StringType", ""},
+      {"Diameter", "Length", "mm", "Length", "mm"}, {"Length", "Length", "", "Length", "m"},
       {"Load", "Force", "", "Force", "N"},
   };
   return rows;
@@ -161,6 +158,77 @@ TEST_F(NestedChaptersTest, FindChapterTakesTheLastOfEqualNamesAndFindChaptersApp
   EXPECT_TRUE(SameObject(list[3], later.get()));
   EXPECT_EQ(_factory->FindChapters(QAXUnicodeString("a"), list), E_FAIL) << "case counts";
   EXPECT_EQ(list.Size(), 3);
+}
+
+} // namespace
+} // namespace kelvory::test::factory
+
+namespace kelvory::test::factory {
+namespace {
+
+class RemoveNestedChaptersTest : public NestedChaptersTest {
+protected:
+  HRESULT Remove(QAXICatalogChapter* iChapter) {
+    QAXUnicodeString message;
+    return _factory->RemoveChapter(iChapter, message, 0);
+  }
+};
+
+TEST_F(RemoveNestedChaptersTest, RemovingAChapterRemovesTheChaptersItLeadsTo) {
+  Ref<QAXICatalogChapter> root = Create("Fasteners", 0);
+  Ref<QAXICatalogChapter> screws = Create("Screws", 0);
+  Ref<QAXICatalogChapter> metric = Create("Metric screws", 1);
+  Ref<QAXICatalogChapter> nuts = Create("Nuts", 1);
+  Nest(*root, *screws);
+  Nest(*screws, *metric);
+  QAXICatalogKeyword* keyword = nullptr;
+  ASSERT_EQ(metric->AddKeyword(QAXUnicodeString("Size"), QAXUnicodeString("Integer"), keyword),
+            S_OK);
+  keyword->Release();
+  const int literals = MembersAnswering("QAXIFepParm");
+
+  ASSERT_EQ(Remove(screws.get()), S_OK);
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"Fasteners", "Nuts"}));
+  EXPECT_EQ(MembersAnswering("QAXIFepParm"), literals - 1) << "the sub-chapter's keyword";
+  EXPECT_EQ(SubChapters(*root), std::vector<std::string>{}) << "a broken link stays broken";
+}
+
+TEST_F(RemoveNestedChaptersTest, ChaptersLeadingToEachOtherAreRemovedOnce) {
+  Ref<QAXICatalogChapter> first = Create("A", 0);
+  Ref<QAXICatalogChapter> second = Create("B", 0);
+  Ref<QAXICatalogChapter> self = Create("Self", 0);
+  Ref<QAXICatalogChapter> kept = Create("Kept", 1);
+  Nest(*first, *second);
+  Nest(*second, *first);
+  Nest(*self, *self);
+  EXPECT_EQ(Remove(first.get()), S_OK);
+  EXPECT_EQ(Remove(self.get()), S_OK);
+  EXPECT_EQ(Listed(), std::vector<std::string>{"Kept"});
+}
+
+TEST_F(RemoveNestedChaptersTest, AChapterOfAnotherCatalogIsNotTouched) {
+  QAXDocument* otherDoc = nullptr;
+  ASSERT_EQ(QAXDocumentServices::New("catalog", otherDoc), S_OK);
+  QAXInit_var otherInit(static_cast<QAXBaseUnknown*>(otherDoc));
+  Ref<QAXBaseUnknown> otherContainer(otherInit->GetRootContainer("QAXIContainer"));
+  Ref<QAXICatalogChapterFactory> otherFactory = Ask<QAXICatalogChapterFactory>(
+      otherContainer.get(), LibraryIID("IID_QAXICatalogChapterFactory"));
+  ASSERT_TRUE(otherFactory);
+  QAXICatalogChapter* made = nullptr;
+  ASSERT_EQ(otherFactory->CreateChapter(QAXUnicodeString("Washers"), 1, made), S_OK);
+  Ref<QAXICatalogChapter> washers(made);
+  ASSERT_EQ(
+      QAXDocumentServices::SaveAs(otherDoc, QAXUnicodeString(_dir.File("washers.catalog").c_str())),
+      S_OK);
+
+  Ref<QAXICatalogChapter> root = Create("Fasteners", 0);
+  Nest(*root, *washers);
+  ASSERT_EQ(SubChapters(*root), std::vector<std::string>{"Washers"});
+  ASSERT_EQ(Remove(root.get()), S_OK);
+  EXPECT_EQ(_factory->ListChapters(), nullptr);
+  std::unique_ptr<QAXListValQAXICatalogChapter_var> others(otherFactory->ListChapters());
+  ASSERT_TRUE(others);
+  EXPECT_EQ(others->Size(), 1);
 }
 
 } // namespace
