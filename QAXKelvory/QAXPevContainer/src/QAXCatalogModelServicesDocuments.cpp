@@ -1,6 +1,10 @@
 // Resolved part documents: where they are saved, their saving and removal, and a part fetched
 // from the product-data-management vault.
 #include "QAXCatalogModelServices.h"
+
+#include "QAXCatalogApplicationServices.h"
+#include "QAXICatalogDescription.h"
+#include "QAXILoxApplicationCatalog.h"
 #include "QAXCatalogModelServicesInternal.h"
 #include "QAXDocEnvManager.h"
 #include "QAXDocId.h"
@@ -45,9 +49,19 @@ HRESULT StorageNameFromHook(const QAXPevDocumentHook& iHook, QAXICatalogDescript
 
 } // namespace
 
-// The application object of a chapter is not reachable yet: no chapter has one.
-QAXPevDocumentHook ApplicationObjectOf(QAXICatalogDescription*) {
-  return {};
+// The document hook of the application that customises the member's chapter; none when the
+// chapter belongs to no application with a catalog object.
+QAXPevDocumentHook ApplicationObjectOf(QAXICatalogDescription* iMember) {
+  QAXILoxApplicationCatalog* application = nullptr;
+  if (!iMember ||
+      FAILED(QAXCatalogApplicationServices::GetApplicationObject(iMember, application)) ||
+      !application)
+    return {};
+  QAXILoxApplicationCatalog_var held(application);
+  application->Release();
+  return [held](QAXICatalogDescription* iDescription, QAXDocument* iDocument) {
+    return held->NameResolvedDocument(iDescription, iDocument);
+  };
 }
 
 HRESULT ComputeResolvedDocumentPathWith(const QAXPevDocumentHook& iHook,

@@ -11,3 +11,13 @@ const QAXUnicodeString strPevName("Name");
 const QAXUnicodeString strPevPartName("PartName");
 const QAXUnicodeString strPevPartNumber("PartNumber");
 const QAXUnicodeString strPevResolveDescription("QAXCatalog_ResolveDescription");
+
+// The application services live in the library, which this program does not link: here no chapter
+// belongs to an application (the hook branch is tested through the *With forms).
+#include "../../../../QAXKelvory/QAXPevContainer/src/QAXCatalogApplicationServices.h"
+HRESULT
+QAXCatalogApplicationServices::GetApplicationObject(QAXICatalogDescription*,
+                                                    QAXILoxApplicationCatalog*& oApplication) {
+  oApplication = nullptr;
+  return E_FAIL;
+}
