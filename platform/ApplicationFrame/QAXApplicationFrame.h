@@ -33,7 +33,8 @@ public:
   // iWithMainWindow is kept for the toolkit: without one there is no main window either way.
   static HRESULT Start(int iWithMainWindow);
   // Closes every editor still open (its close notification is sent even for a dirty document),
-  // then destroys the layout and the frame. Nothing happens without a frame.
+  // then releases the workshop descriptions and destroys the layout and the frame. Nothing happens
+  // without a frame.
   static void Stop();
 
   // The top dialog "MainWindow"; null while no dialog toolkit exists.
@@ -54,6 +55,11 @@ public:
   // The editors the frame holds, in creation order; no reference.
   const std::vector<QAXFrmEditor*>& GetEditors() const { return _editors; }
 
+  // The name of the current workshop; empty while none is current.
+  const QAXString& GetCurrentWorkshop() const { return _currentWorkshop; }
+  // Names the current workshop (its activation, or a test).
+  void SetCurrentWorkshop(const QAXString& iName) { _currentWorkshop = iName; }
+
   QAXApplicationFrame(const QAXApplicationFrame&) = delete;
   QAXApplicationFrame& operator=(const QAXApplicationFrame&) = delete;
 
@@ -64,4 +70,5 @@ private:
   int _withMainWindow = 0;
   std::unique_ptr<QAXFrmLayout> _layout;
   std::vector<QAXFrmEditor*> _editors; // one reference each
+  QAXString _currentWorkshop;
 };
