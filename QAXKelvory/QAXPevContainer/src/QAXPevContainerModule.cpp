@@ -6,12 +6,16 @@
 //   the 52 names of the persistent model (before the row of QAXECatalogServices).
 // Each class adds its row at its place in the table when it is written (QAXKelvoryRow).
 #include "QAXCATALOGTrace.h"
+#include "QAXCatalogChapterAndDescAlias.h"
 #include "QAXCatalogChapterExt.h"
+#include "QAXCatalogDescriptionExt.h"
 #include "QAXCatalogKWFactoryExt.h"
 #include "QAXCatalogKeywordExt.h"
 #include "QAXCatalogLink.h"
 #include "QAXCatalogQueryResult.h"
 #include "QAXECatalogServices.h"
+#include "QAXIAlias.h"
+#include "QAXICatalogDescription.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogKeyword.h"
 #include "QAXICatalogKeywordFactory.h"
@@ -29,7 +33,11 @@ QAXTrace QAXCATALOGTrace("CATALOGTrace", "Traces for document CatalogDocument", 
 // The host finds this library for the CSV export before it is loaded (the by-name index).
 QAXKelvoryByName(catalog_csv, "catalog_csv", "QAXIExportTypeManager");
 
+QAXKelvoryAlsoExtends(QAXCatalogChapterAndDescAlias, "QAXCatalogDescription");
+QAXKelvoryAlsoExtends(QAXCatalogChapterAndDescAlias, "QAXCatalogPersistentQuery");
+QAXKelvoryRow(QAXCatalogChapterAndDescAlias, QAXIAlias, BOA);
 QAXKelvoryRow(QAXCatalogChapterExt, QAXICatalogChapter, BOA);
+QAXKelvoryRow(QAXCatalogDescriptionExt, QAXICatalogDescription, BOA);
 QAXKelvoryRow(QAXCatalogKWFactoryExt, QAXICatalogKeywordFactory, BOA);
 QAXKelvoryRow(QAXCatalogKeywordExt, QAXICatalogKeyword, BOA);
 QAXKelvoryRow(QAXCatalogLink, QAXICatalogLink, TIE);
