@@ -84,11 +84,15 @@ QAXPixelImage* QAXPixelImage::Duplicate() const {
   QAXPixelImage* copy = Create(_width, _height, _format, _pixels.data());
   if (!copy)
     return nullptr;
-  copy->_readOnly = _readOnly;
-  copy->_xPixelSize = _xPixelSize;
-  copy->_yPixelSize = _yPixelSize;
-  copy->_sourceTag = _sourceTag;
+  CopyAttributesTo(*copy);
   return copy;
+}
+
+void QAXPixelImage::CopyAttributesTo(QAXPixelImage& oImage) const {
+  oImage._readOnly = _readOnly;
+  oImage._xPixelSize = _xPixelSize;
+  oImage._yPixelSize = _yPixelSize;
+  oImage._sourceTag = _sourceTag;
 }
 
 int QAXPixelImage::IsAKindOf(const char* iName) const {

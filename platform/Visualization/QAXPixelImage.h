@@ -9,6 +9,8 @@
 #include "QAXBaseUnknown.h"
 #include "QAXUnicodeString.h"
 
+class QAXStreamer;
+
 class QAXPixelImage : public QAXBaseUnknown {
 public:
   enum Format { Grey = 1, RGB = 2, RGBA = 3 };
@@ -18,6 +20,19 @@ public:
   // that is negative or too large.
   static QAXPixelImage* Create(int iWidth, int iHeight, int iFormat,
                                const unsigned char* iPixels = nullptr);
+
+  // A JPEG file (format 2) or a PNG file (format 3 with transparency, else 2), told apart by the
+  // file's first octets, tagged with iPath and keeping iReadOnly. Null for a missing or
+  // unreadable file, any other content, or a damaged picture.
+  static QAXPixelImage* CreateFromFile(const QAXUnicodeString& iPath, int iReadOnly);
+
+  // Writes "QPI1", the format, width and height (4 octets each, least significant first), then
+  // the pixels as PNG, so that Unstream gives back an equal image. iMode and iVersion are not
+  // used. E_FAIL, nothing written, for an empty image.
+  HRESULT Stream(QAXStreamer& ioStreamer, int iMode = 0, int iVersion = 0) const;
+  // Reads one streamed image from the read position to the end: a new image with one
+  // reference, or null for octets that are not such a stream.
+  static QAXPixelImage* Unstream(QAXStreamer& ioStreamer);
 
   void GetSize(int& oWidth, int& oHeight) const;
   int GetFormat() const { return _format; }
@@ -33,6 +48,12 @@ public:
   // (the image is unchanged). Grey from colour is the luminance; alpha added is opaque; alpha
   // dropped is discarded.
   int ChangeFormat(int iFormat);
+
+  // A new image of exactly iWidth x iHeight, with the read-only state, pixel sizes and tag of
+  // this one. Mode 2 keeps the aspect ratio, centred on a transparent background, in format 3;
+  // any other mode stretches, in this image's format. Null for an empty image or a size of 0 or
+  // less.
+  QAXPixelImage* CreateZoomedImage(int iWidth, int iHeight, int iMode) const;
 
   // A new image with the same pixels, format, read-only state, pixel sizes and source tag.
   QAXPixelImage* Duplicate() const;
@@ -58,6 +79,8 @@ protected:
   ~QAXPixelImage() override = default;
 
 private:
+  void CopyAttributesTo(QAXPixelImage& oImage) const;
+
   int _width = 0;
   int _height = 0;
   int _format = RGB;
