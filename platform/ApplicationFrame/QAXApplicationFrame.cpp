@@ -3,22 +3,28 @@
 #include <algorithm>
 
 #include "QAXCmdWorkshop.h"
+#include "QAXDialog.h"
 #include "QAXFrmEditor.h"
 #include "QAXFrmLayout.h"
 
 namespace {
 
 QAXApplicationFrame* gFrame = nullptr;
-QAXFrmMessageBoxHook gMessageBoxHook = nullptr;
 
 } // namespace
 
 QAXApplicationFrame::QAXApplicationFrame(int iWithMainWindow)
-    : _withMainWindow(iWithMainWindow ? 1 : 0), _layout(std::make_unique<QAXFrmLayout>()) {}
+    : _withMainWindow(iWithMainWindow ? 1 : 0), _layout(std::make_unique<QAXFrmLayout>()) {
+  if (_withMainWindow)
+    _mainWindow = new QAXDialog(nullptr, "MainWindow", 0);
+}
 
 QAXApplicationFrame::~QAXApplicationFrame() {
   for (QAXFrmEditor* editor : _editors)
     editor->Release();
+  // Its dialogs waiting for delayed destruction go with it.
+  if (_mainWindow)
+    _mainWindow->Release();
 }
 
 QAXApplicationFrame* QAXApplicationFrame::GetFrame() {
@@ -41,19 +47,6 @@ void QAXApplicationFrame::Stop() {
   QAXCmdWorkshop::ReleaseGlobal();
   delete gFrame;
   gFrame = nullptr;
-}
-
-void QAXApplicationFrame::SetMessageBoxHook(QAXFrmMessageBoxHook iHook) {
-  gMessageBoxHook = iHook;
-}
-
-HRESULT QAXApplicationFrame::DisplayBlocked(QAXDialog* iParent, const QAXString& iName,
-                                            QAXFrmMessageStyle iStyle,
-                                            const QAXUnicodeString& iText,
-                                            const QAXUnicodeString& iTitle) {
-  if (!gMessageBoxHook)
-    return E_NOTIMPL;
-  return gMessageBoxHook(iParent, iName, iStyle, iText, iTitle);
 }
 
 void QAXApplicationFrame::AdoptEditor(QAXFrmEditor* iEditor) {

@@ -56,7 +56,7 @@ bool QAXExtIModelEvents::HasListener(const QAXExtIModelEvents* iListener) const 
 
 QAXNotificationDispatcher* QAXExtIModelEvents::GetDispatcher() {
   if (!_dispatcher)
-    _dispatcher = std::make_unique<QAXNotificationDispatcher>(GetImpl());
+    _dispatcher = std::make_unique<QAXNotificationDispatcher>(*this, GetImpl());
   return _dispatcher.get();
 }
 
@@ -90,6 +90,10 @@ HRESULT QAXExtIModelEvents::Dispatch(QAXNotification& iNotification) {
   iNotification.Release();
   Release();
   return S_OK;
+}
+
+HRESULT QAXNotificationDispatcher::Dispatch(QAXNotification& iNotification) {
+  return _owner.Dispatch(iNotification);
 }
 
 HRESULT QAXExtIModelEvents::Receive(QAXNotification& iNotification) {

@@ -82,8 +82,6 @@ struct DecodeJob {
   std::vector<unsigned char>* pixels;
 };
 
-constexpr long long kMaxPixels = 1LL << 26;
-
 bool Decode(DecodeJob* ioJob) {
   jpeg_decompress_struct info;
   ErrorTrap trap;
@@ -96,7 +94,7 @@ bool Decode(DecodeJob* ioJob) {
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, ioJob->in, ioJob->inLength);
   if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
-      (long long)info.image_width * info.image_height > kMaxPixels) {
+      (long long)info.image_width * info.image_height > QAXPixelImage::MaxPixels) {
     jpeg_destroy_decompress(&info);
     return false;
   }

@@ -4,12 +4,19 @@
 #pragma once
 
 #include "QAXEventPublisher.h"
+#include "QAXSysTypes.h"
 
 class QAXBaseUnknown;
+class QAXExtIModelEvents;
+class QAXNotification;
 
 class QAXNotificationDispatcher : public QAXEventPublisher {
 public:
-  explicit QAXNotificationDispatcher(QAXBaseUnknown* iObject) : _object(iObject) {}
+  QAXNotificationDispatcher(QAXExtIModelEvents& iOwner, QAXBaseUnknown* iObject)
+      : _owner(iOwner), _object(iObject) {}
+
+  // Dispatches through the model events this dispatcher belongs to: as QAXIModelEvents::Dispatch.
+  HRESULT Dispatch(QAXNotification& iNotification);
 
   // The event name model events are published under: the same for every dispatcher.
   const char* GetConnexion() const { return "QAXModelEventConnexion"; }
@@ -18,5 +25,6 @@ public:
   QAXBaseUnknown* GetObject() const { return _object; }
 
 private:
+  QAXExtIModelEvents& _owner;
   QAXBaseUnknown* _object;
 };

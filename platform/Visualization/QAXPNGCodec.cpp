@@ -10,8 +10,6 @@ namespace qax::visu {
 
 namespace {
 
-constexpr long long kMaxPixels = 1LL << 26;
-
 png_uint_32 PNGFormat(int iFormat) {
   switch (iFormat) {
   case QAXPixelImage::Grey:
@@ -63,7 +61,7 @@ QAXPixelImage* DecodePNG(const unsigned char* iOctets, std::size_t iLength, int 
     png_image_free(&image);
     return nullptr;
   }
-  if ((long long)image.width * image.height > kMaxPixels) {
+  if ((long long)image.width * image.height > QAXPixelImage::MaxPixels) {
     png_image_free(&image);
     return nullptr;
   }

@@ -4,9 +4,6 @@
 
 namespace {
 
-// Keeps a hostile header or a wrong call from asking for gigabytes.
-constexpr long long kMaxPixels = 1LL << 26;
-
 unsigned char Luminance(const unsigned char* iRGB) {
   return (unsigned char)((299 * iRGB[0] + 587 * iRGB[1] + 114 * iRGB[2] + 500) / 1000);
 }
@@ -29,7 +26,8 @@ int QAXPixelImage::GetPixelOctets(int iFormat) {
 QAXPixelImage* QAXPixelImage::Create(int iWidth, int iHeight, int iFormat,
                                      const unsigned char* iPixels) {
   int octets = GetPixelOctets(iFormat);
-  if (!octets || iWidth < 0 || iHeight < 0 || (long long)iWidth * iHeight > kMaxPixels)
+  if (!octets || iWidth < 0 || iHeight < 0 ||
+      (long long)iWidth * iHeight > QAXPixelImage::MaxPixels)
     return nullptr;
   auto* image = new QAXPixelImage;
   image->_width = iWidth;

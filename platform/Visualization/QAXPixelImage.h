@@ -14,10 +14,13 @@ class QAXStreamer;
 class QAXPixelImage : public QAXBaseUnknown {
 public:
   enum Format { Grey = 1, RGB = 2, RGBA = 3 };
+  // The largest picture made or decoded (4096 x 4096), so that a hostile header or a wrong call
+  // cannot ask for gigabytes.
+  static constexpr long long MaxPixels = 1LL << 24;
 
   // A new image of iWidth x iHeight in iFormat, filled from iPixels (width * height * octets
   // per pixel) or black and opaque when iPixels is null. Null for an unknown format or a size
-  // that is negative or too large.
+  // that is negative or over MaxPixels.
   static QAXPixelImage* Create(int iWidth, int iHeight, int iFormat,
                                const unsigned char* iPixels = nullptr);
 

@@ -2,6 +2,8 @@
 // naming rule, the upgrade of old descriptions and the operations left to other parts.
 #include "QAXCatalogDescriptionExt.h"
 
+#include "QAXCatalogChapterExt.h"
+
 #include "QAXEnvironment.h"
 #include "QAXIAlias.h"
 #include "QAXICatalogChapter.h"
@@ -121,7 +123,15 @@ QAXCatalogDescriptionExt::CheckDescriptionName(const QAXICatalogDescription_var&
   QAXICatalogChapter* chapter = nullptr;
   if (FAILED(iDescription->GetChapter(chapter)) || !chapter)
     return S_OK;
-  const bool taken = IsNameTakenInChapter(*chapter, *iDescription, iName);
+  // The chapter's set of description names answers without a scan; other chapters are scanned.
+  bool taken = false;
+  unsigned char used = 0;
+  auto* extension = dynamic_cast<QAXCatalogChapterExt*>(chapter);
+  if (extension &&
+      SUCCEEDED(extension->IsDescriptionNameUsed(iName, iDescription->GetImpl(), used)))
+    taken = used != 0;
+  else
+    taken = IsNameTakenInChapter(*chapter, *iDescription, iName);
   chapter->Release();
   return taken ? E_FAIL : S_OK;
 }
@@ -135,7 +145,15 @@ HRESULT QAXCatalogDescriptionExt::SetName(const QAXUnicodeString& iName) {
   QAXISpecAttrKey_var key = KeyOf(strPevName);
   if (!access || !key || access->GetType(key) != QAXSpecKindString)
     return E_FAIL;
+  QAXUnicodeString oldName;
+  GetName(oldName);
   access->SetString(key, iName);
+  QAXICatalogChapter* holder = nullptr;
+  if (SUCCEEDED(GetChapter(holder)) && holder) {
+    if (auto* extension = dynamic_cast<QAXCatalogChapterExt*>(holder))
+      extension->NoteDescriptionRenamed(GetImpl(), oldName, iName);
+    holder->Release();
+  }
   // A chapter without a "Name" keyword keeps no such value; that is no failure of the name.
   InternalSetString(strPevName, iName);
   QAXICatalogChapter* subChapter = nullptr;

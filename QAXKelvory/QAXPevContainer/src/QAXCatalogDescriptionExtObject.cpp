@@ -120,9 +120,11 @@ HRESULT QAXCatalogDescriptionExt::SetObject(QAXILinkableObject* iObject) {
     access->SetInteger(kindKey, kind);
   }
   if (isChapter) {
+    // An empty name would also be written back into the chapter as its alias.
     QAXICatalogChapter_var chapter(static_cast<QAXBaseUnknown*>(iObject));
-    if (!!chapter)
-      SetName(chapter->GetName());
+    const QAXUnicodeString name = !!chapter ? chapter->GetName() : QAXUnicodeString();
+    if (!name.IsEmpty())
+      SetName(name);
   }
   return S_OK;
 }

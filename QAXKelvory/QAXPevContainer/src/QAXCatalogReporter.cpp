@@ -3,6 +3,7 @@
 #include <string>
 
 #include "QAXApplicationFrame.h"
+#include "QAXDlgNotify.h"
 #include "QAXEnvironment.h"
 #include "QAXFile.h"
 #include "QAXMsgCatalog.h"
@@ -12,19 +13,19 @@ namespace {
 
 struct BoxLook {
   const char* titleKey;
-  QAXFrmMessageStyle style;
+  long style;
 };
 
 BoxLook LookOfSeverity(int iSeverity) {
   switch (iSeverity) {
   case 2:
-    return {"FatalErrorWindow.Title", QAXFrmMessageError};
+    return {"FatalErrorWindow.Title", QAXDlgNfyError};
   case 3:
-    return {"WarningWindow.Title", QAXFrmMessageWarning};
+    return {"WarningWindow.Title", QAXDlgNfyWarning};
   case 4:
-    return {"InformationWindow.Title", QAXFrmMessageInformation};
+    return {"InformationWindow.Title", QAXDlgNfyInformation};
   default:
-    return {"CriticalErrorWindow.Title", QAXFrmMessageError};
+    return {"CriticalErrorWindow.Title", QAXDlgNfyError};
   }
 }
 
@@ -36,8 +37,10 @@ void ShowMessageBox(const QAXString& iCatalog, int iSeverity, const QAXUnicodeSt
   if (!mainWindow)
     return;
   const BoxLook look = LookOfSeverity(iSeverity);
+  auto* box = new QAXDlgNotify(mainWindow, "ErrorMessage", look.style);
   const QAXUnicodeString title = QAXMsgCatalog::BuildMessage(iCatalog, look.titleKey, nullptr, 0);
-  frame->DisplayBlocked(mainWindow, "ErrorMessage", look.style, iText, title);
+  box->DisplayBlocked(iText, title);
+  box->RequestDelayedDestruction();
 }
 
 void WriteErrorLog(const QAXUnicodeString& iText) {

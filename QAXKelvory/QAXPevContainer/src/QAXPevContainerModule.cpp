@@ -6,6 +6,8 @@
 //   the 52 names of the persistent model (before the row of QAXECatalogServices).
 // Each class adds its row at its place in the table when it is written (QAXKelvoryRow).
 #include "QAXCATALOGTrace.h"
+#include "QAXCatalogAddLibrary.h"
+#include "QAXCatalogAddLibraryExt.h"
 #include "QAXCatalogChapterAndDescAlias.h"
 #include "QAXCatalogChapterExt.h"
 #include "QAXCatalogDescriptionExt.h"
@@ -13,15 +15,19 @@
 #include "QAXCatalogKeywordExt.h"
 #include "QAXCatalogLink.h"
 #include "QAXCatalogQueryResult.h"
+#include "QAXCatalogRootExt.h"
 #include "QAXECatalogServices.h"
+#include "QAXIAddLibrary.h"
 #include "QAXIAlias.h"
 #include "QAXICatalogDescription.h"
 #include "QAXICatalogChapter.h"
+#include "QAXICatalogChapterFactory.h"
 #include "QAXICatalogKeyword.h"
 #include "QAXICatalogKeywordFactory.h"
 #include "QAXICatalogLink.h"
 #include "QAXICatalogQueryResult.h"
 #include "QAXICatalogServices.h"
+#include "QAXICreateInstance.h"
 #include "QAXKelvoryRegistration.h"
 #include "QAXPevModuleTexts.h"
 #include "QAXPevNames.h"
@@ -33,6 +39,8 @@ QAXTrace QAXCATALOGTrace("CATALOGTrace", "Traces for document CatalogDocument", 
 // The host finds this library for the CSV export before it is loaded (the by-name index).
 QAXKelvoryByName(catalog_csv, "catalog_csv", "QAXIExportTypeManager");
 
+QAXKelvoryRow(QAXCatalogAddLibrary, QAXIAddLibrary, TIE);
+QAXKelvoryRow(QAXCatalogAddLibraryExt, QAXICreateInstance, TIE);
 QAXKelvoryAlsoExtends(QAXCatalogChapterAndDescAlias, "QAXCatalogDescription");
 QAXKelvoryAlsoExtends(QAXCatalogChapterAndDescAlias, "QAXCatalogPersistentQuery");
 QAXKelvoryRow(QAXCatalogChapterAndDescAlias, QAXIAlias, BOA);
@@ -46,6 +54,7 @@ const QAXString QAXCatalogBatchBuilderMsg("QAXCatalogBatchBuilder_msg");
 const QAXString QAXCatalogEditorMsg("QAXCatalogEditor_msg");
 
 QAXKelvoryRow(QAXCatalogQueryResult, QAXICatalogQueryResult, TIE);
+QAXKelvoryRow(QAXCatalogRootExt, QAXICatalogChapterFactory, TIE);
 
 const QAXUnicodeString QAXPevDotText(".");
 const QAXUnicodeString QAXPevEmptyText;

@@ -33,6 +33,10 @@ TEST_F(QAXCatalogDescriptionIdentityTest, ADuplicateNameIsRefusedAndNothingChang
   }
   EXPECT_EQ(NameOf(*second), "m8");
   EXPECT_EQ(first->SetName(U("M8")), S_OK) << "its own name";
+  // A name given up by a rename is free again; the new one is taken.
+  EXPECT_EQ(first->SetName(U("M10")), S_OK);
+  EXPECT_EQ(second->SetName(U("M8")), S_OK);
+  EXPECT_EQ(first->SetName(U("M8")), E_FAIL);
 }
 
 TEST_F(QAXCatalogDescriptionIdentityTest, OnlyTheChaptersOwnDescriptionsCount) {

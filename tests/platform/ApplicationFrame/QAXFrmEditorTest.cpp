@@ -1,11 +1,13 @@
-// The frame and its editors: who owns an editor, when the document reports open, and the events
-// the current layout publishes for an editor.
+// The frame, its main window and its editors: who owns an editor, when the document reports open,
+// and the events the current layout publishes for an editor.
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "QAXApplicationFrame.h"
+#include "QAXDialog.h"
+#include "QAXDlgDriver.h"
+#include "QAXDlgNotify.h"
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"
 #include "QAXEventSubscriber.h"
@@ -63,43 +65,32 @@ TEST(QAXApplicationFrameTest, StartsOnceAndStops) {
   EXPECT_EQ(QAXApplicationFrame::GetFrame(), frame);
   EXPECT_EQ(frame->WasStartedWithMainWindow(), 0);
   EXPECT_NE(QAXFrmLayout::GetCurrentLayout(), nullptr);
-  // No dialog toolkit: never a main window.
+  // Started without a main window: none.
   EXPECT_EQ(frame->GetMainWindow(), nullptr);
+  EXPECT_EQ(QAXDlgDriver::Find("MainWindow"), nullptr);
   QAXApplicationFrame::Stop();
   EXPECT_EQ(QAXApplicationFrame::GetFrame(), nullptr);
   EXPECT_EQ(QAXFrmLayout::GetCurrentLayout(), nullptr);
   QAXApplicationFrame::Stop();
 }
 
-struct ShownBox {
-  QAXDialog* parent;
-  std::string name, text, title;
-  QAXFrmMessageStyle style;
-};
-std::vector<ShownBox> gShown;
-
-HRESULT RecordBox(QAXDialog* iParent, const QAXString& iName, QAXFrmMessageStyle iStyle,
-                  const QAXUnicodeString& iText, const QAXUnicodeString& iTitle) {
-  gShown.push_back({iParent, iName.CastToCharPtr(), iText.ToUTF8(), iTitle.ToUTF8(), iStyle});
-  return S_OK;
-}
-
-TEST(QAXApplicationFrameTest, MessageBoxesGoThroughTheInstalledHook) {
+TEST(QAXApplicationFrameTest, TheMainWindowIsATopDialogThatGoesWithTheFrame) {
   ASSERT_EQ(QAXApplicationFrame::Start(1), S_OK);
-  QAXApplicationFrame* frame = QAXApplicationFrame::GetFrame();
-  EXPECT_EQ(frame->DisplayBlocked(nullptr, "ErrorMessage", QAXFrmMessageError, "text", "title"),
-            E_NOTIMPL);
-  gShown.clear();
-  QAXApplicationFrame::SetMessageBoxHook(&RecordBox);
-  EXPECT_EQ(frame->DisplayBlocked(nullptr, "ErrorMessage", QAXFrmMessageWarning, "text", "title"),
-            S_OK);
-  QAXApplicationFrame::SetMessageBoxHook(nullptr);
-  ASSERT_EQ(gShown.size(), 1u);
-  EXPECT_EQ(gShown[0].name, "ErrorMessage");
-  EXPECT_EQ(gShown[0].style, QAXFrmMessageWarning);
-  EXPECT_EQ(gShown[0].text, "text");
-  EXPECT_EQ(gShown[0].title, "title");
+  QAXDialog* main = QAXApplicationFrame::GetFrame()->GetMainWindow();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->GetName(), "MainWindow");
+  EXPECT_EQ(main->GetFather(), nullptr);
+  EXPECT_EQ(QAXDlgDriver::Find("MainWindow"), main);
+  // A box shown and left to delayed destruction goes with the main window.
+  auto* box = new QAXDlgNotify(main, "ErrorMessage", QAXDlgNfyError);
+  box->DisplayBlocked("text", "title");
+  box->RequestDelayedDestruction();
+  const int waiting = QAXCommand::GetDelayedDestructionCount();
   QAXApplicationFrame::Stop();
+  EXPECT_EQ(QAXCommand::GetDelayedDestructionCount(), waiting - 1);
+  EXPECT_EQ(QAXDlgDriver::Find("MainWindow"), nullptr);
+  EXPECT_TRUE(QAXDialog::GetTopDialogs().empty());
+  QAXMessageBoxLog::Clear();
 }
 
 TEST_F(QAXFrmEditorTest, TheFrameOwnsAnEditorUntilItCloses) {

@@ -62,7 +62,12 @@ INSTANTIATE_TEST_SUITE_P(Sizes, JPEGRoundTrip,
                          ::testing::Values(RoundTripCase{1, 1, QAXPixelImage::RGB},
                                            RoundTripCase{7, 5, QAXPixelImage::RGB},
                                            RoundTripCase{17, 16, QAXPixelImage::RGB},
-                                           RoundTripCase{9, 3, QAXPixelImage::Grey}));
+                                           RoundTripCase{9, 3, QAXPixelImage::Grey}),
+                         [](const ::testing::TestParamInfo<RoundTripCase>& iInfo) {
+                           const RoundTripCase& c = iInfo.param;
+                           return std::to_string(c.width) + "x" + std::to_string(c.height) +
+                                  (c.format == QAXPixelImage::Grey ? "Grey" : "RGB");
+                         });
 
 TEST(JPEGPixelImage, DecodingKeepsTheReadOnlyState) {
   std::vector<unsigned char> octets = Encode(Gradient(4, 4, QAXPixelImage::RGB).get(), 75);
@@ -121,6 +126,16 @@ TEST(JPEGPixelImage, DamagedOrForeignOctetsAreRefused) {
   for (std::size_t i = garbled.size() / 2; i < garbled.size() - 2; i += 3)
     garbled[i] = 0xFF;
   rows.push_back({"entropy data garbled", garbled});
+
+  // The frame header claims 60000 x 60000 pixels.
+  std::vector<unsigned char> huge = good;
+  for (std::size_t i = 0; i + 8 < huge.size(); ++i)
+    if (huge[i] == 0xFF && huge[i + 1] == 0xC0) {
+      huge[i + 5] = huge[i + 7] = 0xEA;
+      huge[i + 6] = huge[i + 8] = 0x60;
+      break;
+    }
+  rows.push_back({"huge frame", huge});
 
   for (const Row& r : rows)
     EXPECT_EQ(nullptr, Decode(r.octets).get()) << r.what;

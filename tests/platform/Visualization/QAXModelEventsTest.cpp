@@ -67,6 +67,16 @@ TEST_F(ModelEvents, DispatchPublishesOnTheObjectsDispatcherAndIsRecorded) {
   EXPECT_EQ(objects[0], e.dispatcherObject);
 }
 
+TEST_F(ModelEvents, TheDispatcherDispatchesAsItsModelEvents) {
+  Make(2);
+  events[1]->ConnectTo(objects[0]);
+  auto* n = new QAXDelete(objects[0]);
+  EXPECT_EQ(S_OK, events[0]->GetDispatcher()->Dispatch(*n));
+  n->Release();
+  EXPECT_EQ((Log{"a:QAXDelete", "b:QAXDelete"}), log);
+  EXPECT_EQ(2, QAXModelEventLog::Count("QAXDelete"));
+}
+
 TEST_F(ModelEvents, AConnectedObjectDispatchesAgainWhatItReceives) {
   Make(3);
   // b hears a; c hears b: a chapter, its owner and the root.

@@ -37,9 +37,15 @@ TEST_P(StreamRoundTrip, GivesAnEqualImage) {
   EXPECT_EQ(PixelsOf(*image), PixelsOf(*copy));
 }
 
+std::string FormatName(const ::testing::TestParamInfo<int>& iInfo) {
+  static const char* const names[] = {"", "Grey", "RGB", "RGBA"};
+  return names[iInfo.param];
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, StreamRoundTrip,
                          ::testing::Values(QAXPixelImage::Grey, QAXPixelImage::RGB,
-                                           QAXPixelImage::RGBA));
+                                           QAXPixelImage::RGBA),
+                         FormatName);
 
 TEST(PixelImageStream, AnEmptyImageWritesNothing) {
   Ref<QAXPixelImage> empty(QAXPixelImage::Create(0, 3, QAXPixelImage::RGB));

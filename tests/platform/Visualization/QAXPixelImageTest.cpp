@@ -12,7 +12,12 @@ namespace {
 TEST(PixelImage, CreateRefusesUnknownFormatsAndBadSizes) {
   struct Row {
     int width, height, format;
-  } rows[] = {{2, 2, 0}, {2, 2, 4}, {-1, 2, 2}, {2, -1, 2}, {1 << 14, 1 << 14, 2}};
+  } rows[] = {{2, 2, 0},
+              {2, 2, 4},
+              {-1, 2, 2},
+              {2, -1, 2},
+              {1 << 14, 1 << 14, 2},
+              {1, (int)QAXPixelImage::MaxPixels + 1, 1}};
   for (const Row& r : rows)
     EXPECT_EQ(nullptr, QAXPixelImage::Create(r.width, r.height, r.format))
         << r.width << "x" << r.height << " format " << r.format;
