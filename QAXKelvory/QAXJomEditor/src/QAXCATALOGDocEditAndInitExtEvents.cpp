@@ -13,6 +13,7 @@
 #include "QAXIRedrawEvent.h"
 #include "QAXISpecObject.h"
 #include "QAXModify.h"
+#include "QAXNotificationDispatcher.h"
 #include "QAXPathElement.h"
 #include "QAXSpecNotification.h"
 
@@ -49,11 +50,12 @@ void Redraw(QAXBaseUnknown* iObject) {
     redraw->Redraw();
 }
 
-// Sends the event through the catalog container's model events, then the object's own.
-void Send(QAXNotification* iEvent, QAXIModelEvents* iRoot, QAXIModelEvents* iOwn) {
-  iRoot->Dispatch(*iEvent);
-  if (iOwn)
-    iOwn->Dispatch(*iEvent);
+// Sends the event through the catalog container's dispatcher, then the object's own.
+void Send(QAXNotification* iEvent, QAXNotificationDispatcher* iRoot, QAXIModelEvents* iOwn) {
+  if (iRoot)
+    iRoot->Dispatch(*iEvent);
+  if (QAXNotificationDispatcher* own = iOwn ? iOwn->GetDispatcher() : nullptr)
+    own->Dispatch(*iEvent);
   iEvent->Release();
 }
 
@@ -63,9 +65,10 @@ void QAXCATALOGDocEditAndInitExt::DeletionCallback(QAXEventPublisher*,
                                                    QAXNotification* iNotification, void*,
                                                    QAXCallbackId) {
   auto* change = dynamic_cast<QAXSpecNotification*>(iNotification);
-  QAXIModelEvents_var root(_rootContainer);
-  if (!change || !root)
+  QAXIModelEvents_var rootEvents(_rootContainer);
+  if (!change || !rootEvents)
     return;
+  QAXNotificationDispatcher* root = rootEvents->GetDispatcher();
   const QAXListValQAXBaseUnknown_var path = change->GivePath();
   for (int i = 1; i <= path.Size(); ++i) {
     QAXBaseUnknown_var object(path[i]);
@@ -88,9 +91,10 @@ void QAXCATALOGDocEditAndInitExt::DeletionCallback(QAXEventPublisher*,
 void QAXCATALOGDocEditAndInitExt::ChangeCallback(QAXEventPublisher*, QAXNotification* iNotification,
                                                  void*, QAXCallbackId) {
   auto* change = dynamic_cast<QAXSpecNotification*>(iNotification);
-  QAXIModelEvents_var root(_rootContainer);
-  if (!change || !root)
+  QAXIModelEvents_var rootEvents(_rootContainer);
+  if (!change || !rootEvents)
     return;
+  QAXNotificationDispatcher* root = rootEvents->GetDispatcher();
   const QAXListValQAXBaseUnknown_var path = change->GivePath();
   for (int i = 1; i <= path.Size(); ++i) {
     QAXBaseUnknown* object = path[i];
