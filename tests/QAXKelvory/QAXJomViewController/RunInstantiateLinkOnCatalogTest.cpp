@@ -122,4 +122,13 @@ TEST_F(CatalogLinkInstantiationTest, ALinkIsRepointedToTheDescriptionItsDescript
   EXPECT_EQ(Log(), Message("NoInstanciation", *target));
 }
 
+TEST_F(CatalogLinkInstantiationTest, TheDescriptionsOwnCommandRunsThroughALinkOnItself) {
+  Ref<QAXICatalogDescription> description = AddDescription(*_chapter, "Bolt");
+  ASSERT_EQ(description->SetObjectName(U(_dir.File("bolt.TestPart")), 0), S_OK);
+  EXPECT_EQ(description->RunInstantiationCmd(nullptr, 1, 0), S_OK);
+  ASSERT_EQ(_handlers->Calls().size(), 1u);
+  EXPECT_EQ(_handlers->Calls()[0].lateType, kDocumentHandler);
+  EXPECT_EQ(Log(), "");
+}
+
 } // namespace
