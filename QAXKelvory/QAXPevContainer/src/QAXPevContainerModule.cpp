@@ -12,6 +12,7 @@
 #include "QAXCatalogKWFactoryExt.h"
 #include "QAXCatalogKeywordExt.h"
 #include "QAXCatalogLink.h"
+#include "QAXCatalogPersistentQueryExt.h"
 #include "QAXCatalogQueryResult.h"
 #include "QAXCatalogRootExt.h"
 #include "QAXECatalogServices.h"
@@ -21,6 +22,7 @@
 #include "QAXICatalogKeyword.h"
 #include "QAXICatalogKeywordFactory.h"
 #include "QAXICatalogLink.h"
+#include "QAXICatalogPersistentQuery.h"
 #include "QAXICatalogQueryResult.h"
 #include "QAXICatalogServices.h"
 #include "QAXICreateInstance.h"
@@ -45,6 +47,7 @@ QAXKelvoryRow(QAXCatalogLink, QAXICatalogLink, TIE);
 const QAXString QAXCatalogBatchBuilderMsg("QAXCatalogBatchBuilder_msg");
 const QAXString QAXCatalogEditorMsg("QAXCatalogEditor_msg");
 
+QAXKelvoryRow(QAXCatalogPersistentQueryExt, QAXICatalogPersistentQuery, BOA);
 QAXKelvoryRow(QAXCatalogQueryResult, QAXICatalogQueryResult, TIE);
 QAXKelvoryRow(QAXCatalogRootExt, QAXICatalogChapterFactory, TIE);
 
