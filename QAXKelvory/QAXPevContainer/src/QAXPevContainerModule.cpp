@@ -8,7 +8,9 @@
 #include "QAXCATALOGTrace.h"
 #include "QAXCatalogAddLibrary.h"
 #include "QAXCatalogAddLibraryExt.h"
+#include "QAXCatalogChapterAndDescAlias.h"
 #include "QAXCatalogChapterExt.h"
+#include "QAXCatalogDescriptionExt.h"
 #include "QAXCatalogKWFactoryExt.h"
 #include "QAXCatalogKeywordExt.h"
 #include "QAXCatalogLink.h"
@@ -17,6 +19,8 @@
 #include "QAXCatalogRootExt.h"
 #include "QAXECatalogServices.h"
 #include "QAXIAddLibrary.h"
+#include "QAXIAlias.h"
+#include "QAXICatalogDescription.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogChapterFactory.h"
 #include "QAXICatalogKeyword.h"
@@ -39,7 +43,11 @@ QAXKelvoryByName(catalog_csv, "catalog_csv", "QAXIExportTypeManager");
 
 QAXKelvoryRow(QAXCatalogAddLibrary, QAXIAddLibrary, TIE);
 QAXKelvoryRow(QAXCatalogAddLibraryExt, QAXICreateInstance, TIE);
+QAXKelvoryAlsoExtends(QAXCatalogChapterAndDescAlias, "QAXCatalogDescription");
+QAXKelvoryAlsoExtends(QAXCatalogChapterAndDescAlias, "QAXCatalogPersistentQuery");
+QAXKelvoryRow(QAXCatalogChapterAndDescAlias, QAXIAlias, BOA);
 QAXKelvoryRow(QAXCatalogChapterExt, QAXICatalogChapter, BOA);
+QAXKelvoryRow(QAXCatalogDescriptionExt, QAXICatalogDescription, BOA);
 QAXKelvoryRow(QAXCatalogKWFactoryExt, QAXICatalogKeywordFactory, BOA);
 QAXKelvoryRow(QAXCatalogKeywordExt, QAXICatalogKeyword, BOA);
 QAXKelvoryRow(QAXCatalogLink, QAXICatalogLink, TIE);
