@@ -65,8 +65,8 @@ QAXUnicodeString LiteralText(QAXICatalogKeyword& iKeyword, const QAXUnicodeStrin
   return literal->IsSet() ? literal->Show() : QAXUnicodeString();
 }
 
-// The display piece of an open keyword: a magnitude's value in the unit it is kept in, written
-// "%g" followed by the unit's text; any other type's value text as it stands.
+// The display piece of an open keyword: a magnitude's value in the magnitude's unit, written "%g"
+// followed directly by the unit's text; any other type's value text as it stands.
 QAXUnicodeString DisplayPiece(QAXICatalogChapter& iSearched, const QAXUnicodeString& iName,
                               QAXICatalogDescription& iResult, const QAXUnicodeString& iText) {
   QAXICatalogKeyword_var keyword = Adopt(iSearched.FindKeyword(iName));
@@ -76,9 +76,7 @@ QAXUnicodeString DisplayPiece(QAXICatalogChapter& iSearched, const QAXUnicodeStr
   QAXIFepMagnitude_var magnitude(type);
   if (!magnitude)
     return iText;
-  QAXIFepUnit_var unit = Adopt(keyword->GetUnit());
-  if (!unit)
-    unit = Adopt(magnitude->GetUnit());
+  QAXIFepUnit_var unit = Adopt(magnitude->GetUnit());
   QAXUnicodeString piece;
   double value = 0.0;
   if (!!unit) {
