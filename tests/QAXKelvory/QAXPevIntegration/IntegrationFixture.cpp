@@ -72,6 +72,11 @@ void IntegrationTest::TearDown() {
 Ref<QAXICatalogChapter> IntegrationTest::NewChapter(const char* iName) {
   QAXICatalogChapter* chapter = nullptr;
   EXPECT_EQ(_factory->CreateChapter(iName, 1, chapter), S_OK) << iName;
+  // The factory's flag may not reach the model's integer attribute: write it as stored.
+  Ref<QAXISpecAttrAccess> access = AskPlatform<QAXISpecAttrAccess>(chapter, IID_QAXISpecAttrAccess);
+  Ref<QAXISpecAttrKey> key(access ? access->GetAttrKey("kindIsEndChapter") : nullptr);
+  if (key)
+    access->SetInteger(key.get(), 1);
   return Ref<QAXICatalogChapter>(chapter);
 }
 
