@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_set>
 
+#include "QAXCatalogApplicationServices.h"
 #include "QAXCatalogPersistentQueryStamp.h"
 #include "QAXCatalogServices.h"
 #include "QAXDocument.h"
@@ -13,6 +14,7 @@
 #include "QAXICatalogKeyword.h"
 #include "QAXICatalogQueryResult.h"
 #include "QAXICatalogSynchronize.h"
+#include "QAXICatalogVisu.h"
 #include "QAXIDocId.h"
 #include "QAXIFepType.h"
 #include "QAXILinkableObject.h"
@@ -20,10 +22,12 @@
 #include "QAXISpecAttrKey.h"
 #include "QAXISpecObject.h"
 #include "QAXITime.h"
+#include "QAXILoxApplicationCatalog.h"
 #include "QAXKelvoryRegistration.h"
 #include "QAXListValQAXICatalogDescription_var.h"
 #include "QAXListValQAXICatalogKeyword_var.h"
 #include "QAXParmDictionary.h"
+#include "QAXPixelImage.h"
 #include "QAXPevIntegrationServices.h"
 #include "QAXPevNames.h"
 #include "QAXSpecDUAServices.h"
@@ -149,6 +153,55 @@ void TakeName(QAXICatalogDescription& iDescription, const QAXUnicodeString& iNam
   }
 }
 
+// Only a description that keeps a picture of its own takes the source's.
+void TakeImage(QAXICatalogDescription& iDescription, QAXICatalogSynchronize& iSource) {
+  QAXPixelImage* stored = nullptr;
+  iDescription.GetPreview(&stored);
+  if (!stored)
+    return;
+  stored->Release();
+  QAXPixelImage* image = nullptr;
+  if (SUCCEEDED(iSource.GetPixelImage(image)) && image) {
+    iDescription.SetPreview(image);
+    image->Release();
+  }
+}
+
+void NotifyApplication(QAXICatalogDescription& iDescription) {
+  QAXILoxApplicationCatalog* application = nullptr;
+  QAXCatalogApplicationServices::GetApplicationObject(&iDescription, application);
+  if (application) {
+    application->DescriptionUpdated(&iDescription, nullptr, 0);
+    application->Release();
+  }
+}
+
+// A fresh picture of the pointed document for a description that keeps one. When none comes,
+// the picture kept before stays (E_FAIL all the same).
+HRESULT RefreshPreview(QAXICatalogDescription& iDescription) {
+  QAXPixelImage* stored = nullptr;
+  iDescription.GetPreview(&stored);
+  if (!stored)
+    return S_OK;
+  QAXICatalogVisu_var visu(&iDescription);
+  if (!visu) {
+    stored->Release();
+    return E_FAIL;
+  }
+  iDescription.SetPreview(static_cast<QAXPixelImage*>(nullptr));
+  QAXPixelImage* fresh = visu->GetPixelImage(1);
+  HRESULT hr = S_OK;
+  if (fresh) {
+    iDescription.SetPreview(fresh);
+    fresh->Release();
+  } else {
+    iDescription.SetPreview(stored);
+    hr = E_FAIL;
+  }
+  stored->Release();
+  return hr;
+}
+
 void TakeValues(QAXICatalogDescription& iDescription, QAXICatalogSynchronize& iSource) {
   QAXICatalogChapter_var chapter = Adopt(iDescription.GetChapter());
   if (!chapter)
@@ -266,7 +319,12 @@ HRESULT QAXPevDescriptionSynchronizeExt::Synchronize() {
       return E_FAIL;
     QAXICatalogQueryResult_var result(pointed);
     pointed->Release();
-    r = !!result ? SynchronizeWithQueryResult(*description) : SynchronizeFromSource(*description);
+    if (!!result) {
+      r = SynchronizeWithQueryResult(*description);
+    } else {
+      r = SynchronizeFromSource(*description);
+      NotifyApplication(*description);
+    }
     break;
   }
   case COMPONENT_DOCUMENT: {
@@ -275,12 +333,13 @@ HRESULT QAXPevDescriptionSynchronizeExt::Synchronize() {
       return E_FAIL;
     int type = -1;
     priv->GetFamilyType(type);
-    // Family synchronisation and the refresh of stored previews come with the families.
+    // The synchronisation of part families comes with the families.
     if (type == FamilyReference || type == FamilyInstance)
       return E_NOTIMPL;
     if (type != DescriptionInstance)
       return E_FAIL;
-    r = S_OK;
+    r = RefreshPreview(*description);
+    NotifyApplication(*description);
     break;
   }
   default:
@@ -312,6 +371,7 @@ QAXPevDescriptionSynchronizeExt::SynchronizeFromSource(QAXICatalogDescription& i
   QAXUnicodeString name;
   if (SUCCEEDED(source->GetName(name)))
     TakeName(iDescription, name);
+  TakeImage(iDescription, *source);
   TakeValues(iDescription, *source);
   return S_OK;
 }
@@ -342,7 +402,12 @@ QAXPevDescriptionSynchronizeExt::SynchronizeWithQueryResult(QAXICatalogDescripti
 }
 
 void QAXPevDescriptionSynchronizeExt::NotifySynchronized(QAXICatalogDescription& iDescription) {
-  // Model events and pictures are not part of this platform yet; only the check stays.
+  QAXICatalogVisu_var visu(&iDescription);
+  if (!!visu) {
+    if (QAXPixelImage* image = visu->GetPixelImage(1))
+      image->Release();
+  }
+  // Model events and redraws are not part of this platform yet; only the check stays.
   QAXICatalogChapter_var chapter = Adopt(iDescription.GetChapter());
   if (!chapter)
     QAXSysCheckFailure("chapter != NULL", __FILE__, __LINE__);

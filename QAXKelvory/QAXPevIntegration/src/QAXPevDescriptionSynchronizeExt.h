@@ -8,11 +8,12 @@
 // equal to the second.
 //
 // Synchronize copies, from a pointed description, its name (with a ".k" suffix when the name is
-// taken in the chapter), then the values of the chapter's keywords that the source holds, and
-// stamps the pointed time; from a pointed sub-chapter it stamps the chapter's time. Part-family
-// members and family descriptions are not handled here yet: their synchronisation answers
-// E_NOTIMPL, and their pointed stamp is that of a plain description. Stored preview images are
-// not refreshed (the platform has no pixel images yet).
+// taken in the chapter), its picture when the description keeps one, then the values of the
+// chapter's keywords that the source holds, and stamps the pointed time; from a pointed sub-chapter
+// it stamps the chapter's time; for a pointed document it refreshes a stored preview image (keeping
+// the old one when no new picture comes). Part-family members and family descriptions are not
+// handled here yet: their synchronisation answers E_NOTIMPL, and a family's design-table check is
+// not made.
 #pragma once
 
 #include "QAXBaseUnknown.h"
