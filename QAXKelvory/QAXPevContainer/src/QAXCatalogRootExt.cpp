@@ -18,6 +18,7 @@
 #include "QAXListValQAXICatalogDescription_var.h"
 #include "QAXListValQAXICatalogKeyword_var.h"
 #include "QAXPevNames.h"
+#include "QAXSpecAttrKind.h"
 #include "QAXSpecDUAServices.h"
 #include "QAXSpecServices.h"
 #include "TIE_QAXICatalogChapterFactory.h"
@@ -103,7 +104,12 @@ HRESULT QAXCatalogRootExt::CreateChapter(const QAXUnicodeString& iName, unsigned
     return E_FAIL;
   WithAttribute(chapter, "kindIsEndChapter",
                 [&](QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iKey) {
-                  iAccess.SetBoolean(iKey, iEndChapter ? 1 : 0);
+                  // The model declares the flag as an integer (2 marks a forced intermediate).
+                  const unsigned char flag = iEndChapter ? 1 : 0;
+                  if (iAccess.GetType(iKey) == QAXSpecKindInteger)
+                    iAccess.SetInteger(iKey, flag);
+                  else
+                    iAccess.SetBoolean(iKey, flag);
                 });
   WithAttribute(chapter, "Name", [&](QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iKey) {
     iAccess.SetString(iKey, iName);
