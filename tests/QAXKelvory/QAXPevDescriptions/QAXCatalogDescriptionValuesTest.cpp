@@ -380,5 +380,19 @@ TEST_F(QAXCatalogDescriptionValuesTest, UnsetKeywordNeedsItsStorage) {
   }
 }
 
+
+// The version is read once per description extension: a later change of "Version" does not move
+// the values of a description already read.
+TEST_F(QAXCatalogDescriptionValuesTest, TheCatalogVersionIsReadOnce) {
+  Ref<QAXICatalogChapter> chapter = MakeBearings("Versions", 7);
+  Ref<QAXICatalogDescription> description = AddDescription(*chapter, "B1");
+  ASSERT_EQ(description->SetValue(U("Balls"), U("6")), S_OK);
+  chapterkw::SetInteger(description.get(), "Version", 5);
+  EXPECT_EQ(ValueText(*description, "Balls"), "6");
+  EXPECT_EQ(description->SetValue(U("Balls"), U("7")), S_OK);
+  EXPECT_EQ(ValueText(*description, "Balls"), "7");
+  EXPECT_FALSE(HasAttribute(description.get(), "Balls"));
+}
+
 } // namespace
 } // namespace kelvory::test::desc
