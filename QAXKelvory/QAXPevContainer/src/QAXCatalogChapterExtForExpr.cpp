@@ -16,7 +16,7 @@
 #include "TIE_QAXIInstance.h"
 #include "TIE_QAXIInstanceAttributes.h"
 
-QAXKelvoryClass(QAXCatalogChapterExtForExpr, 2, QAXFepInstanceAdapter, "QAXCatalogChapter");
+QAXKelvoryClass(QAXCatalogChapterExtForExpr, 2, QAXBaseUnknown, "QAXCatalogChapter");
 QAXImplementTIE(QAXIAllowUserInfo, QAXCatalogChapterExtForExpr, 7);
 QAXImplementTIE(QAXIAttributesDescription, QAXCatalogChapterExtForExpr, 7);
 QAXImplementTIE(QAXIInstanceAttributes, QAXCatalogChapterExtForExpr, 7);

@@ -53,6 +53,7 @@ public:
 
   // The description under the cursor, without a reference; null when none.
   QAXICatalogDescription* GetCurrentDescription() const { return _current; }
+  const QAXICatalogDescription_var& GetCurrentHandle() const { return _current; }
 
   // While on (a query walks the chapter) the keywords are listed once, found through one map and
   // their values carried by parameters kept per keyword and handed out again once their holders

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "QAXCatalogChapterExtForExpr.h"
+#include "QAXCatalogQueryExtScope.h"
 #include "QAXCatalogQueryExtWalk.h"
 #include "QAXCatalogQueryResult.h"
 #include "QAXCatalogServicesInternal.h"
@@ -100,7 +101,7 @@ Walked Walk(QAXICatalogChapter* iChapter, QAXIType* iType, const QAXUnicodeStrin
     const bool selected = walk.Evaluate();
     ioErrors.HandleErrorClass(iErrorClass, 2, nullptr);
     if (selected)
-      ioSelected.Append(QAXICatalogDescription_var(instance->GetCurrentDescription()));
+      ioSelected.Append(instance->GetCurrentHandle());
     index = instance->GoToNextDescription();
   }
   return Walked::Completed;
@@ -121,7 +122,6 @@ QAXICatalogQueryResult* QAXCatalogQueryExt::RunQuery(const QAXUnicodeString& iQu
   QAXLifErrorManager* errors = QAXLifErrorManager::Instance();
   if (!errors)
     return nullptr;
-  errors->OpenScope();
   Chapters gathered;
   Gather(chapter, iMode, gathered);
   QAXIType_var type;
@@ -134,16 +134,14 @@ QAXICatalogQueryResult* QAXCatalogQueryExt::RunQuery(const QAXUnicodeString& iQu
   Descriptions selected;
   for (int i = 1; i <= gathered.Size() && type; ++i) {
     QAXICatalogChapter* walked = gathered[i];
-    const Walked end = Walk(walked, type, iQuery, "QAXLifEvaluationError", *errors, selected);
-    if (end == Walked::Completed) {
-      errors->CloseScope(2);
-    } else if (end == Walked::NotValid) {
+    // Each walk in a scope of its own, closed with level 2 whatever the walk gave.
+    QAXCatalogQueryExtScope scope(*errors);
+    if (Walk(walked, type, iQuery, "QAXLifEvaluationError", *errors, selected) ==
+        Walked::NotValid) {
       // Mode 0 keeps the historic answer: a query the evaluator refuses filters nothing.
       std::unique_ptr<Descriptions> all(walked ? walked->ListDescriptions() : nullptr);
       if (iMode == CatalogQueryOnChapter && all)
         selected.Append(*all);
-      else
-        errors->CloseScope(2);
     }
   }
   RemoveType(type);
@@ -169,7 +167,6 @@ HRESULT QAXCatalogQueryExt::RunQuery(QAXICatalogQueryResult*& ioResult,
   QAXLifErrorManager* errors = QAXLifErrorManager::Instance();
   if (!errors)
     return E_FAIL;
-  errors->OpenScope();
   Chapters gathered;
   Gather(chapter, iMode, gathered);
   Descriptions selected;
@@ -179,11 +176,10 @@ HRESULT QAXCatalogQueryExt::RunQuery(QAXICatalogQueryResult*& ioResult,
     QAXIType_var type;
     if (FAILED(CreateChapterType(walked, type)) || !type)
       continue;
-    if (Walk(walked, type, iQuery, "QAXLifEvalUnsetError", *errors, selected) == Walked::NotValid) {
-      failed = true;
-      std::unique_ptr<Descriptions> all(walked ? walked->ListDescriptions() : nullptr);
-      if (iMode != CatalogQueryOnChapter || !all)
-        errors->CloseScope(2);
+    {
+      QAXCatalogQueryExtScope scope(*errors);
+      if (Walk(walked, type, iQuery, "QAXLifEvalUnsetError", *errors, selected) == Walked::NotValid)
+        failed = true;
     }
     RemoveType(type);
   }

@@ -3,6 +3,7 @@
 
 #include "QAXCatalogChapterExtForExpr.h"
 #include "QAXCatalogQueryExt.h"
+#include "QAXCatalogQueryExtScope.h"
 #include "QAXCatalogQueryExtWalk.h"
 #include "QAXCatalogServicesInternal.h"
 #include "QAXGlobalFunctions.h"
@@ -53,25 +54,24 @@ QAXICatalogDescription* QAXCatalogQueryExt::FindFirstDescription(const QAXUnicod
   QAXLifErrorManager* errors = QAXLifErrorManager::Instance();
   if (!errors)
     return nullptr;
-  errors->OpenScope();
+  QAXCatalogQueryExtScope compiling(*errors);
   QAXCatalogQueryExtWalk walk(chapter, ChapterTypeName(), iQuery);
-  errors->CloseScope(4);
+  compiling.Close(4);
   QAXCatalogChapterExtForExpr* instance = walk.IsValid() ? walk.Instance() : nullptr;
   if (!instance)
     return nullptr;
+  QAXCatalogQueryExtScope evaluating(*errors);
   int index = instance->GoToFirstDescription();
   if (!walk.Prepare() || !chapter)
     return nullptr;
-  if (index == 0) {
-    errors->CloseScope(2);
-    return nullptr;
-  }
   while (index != 0) {
-    if (walk.Evaluate())
+    const bool selected = walk.Evaluate();
+    // A failed evaluation is no match, as in a walk of RunQuery.
+    errors->HandleErrorClass("QAXLifEvaluationError", 2, nullptr);
+    if (selected)
       return instance->GetCurrentDescription();
     index = instance->GoToNextDescription();
   }
-  errors->CloseScope(2);
   return nullptr;
 }
 
@@ -92,18 +92,18 @@ HRESULT QAXCatalogQueryExt::IsDescriptionMatching(unsigned char& oMatch,
   QAXLifErrorManager* errors = QAXLifErrorManager::Instance();
   if (!errors)
     return E_FAIL;
-  errors->OpenScope();
+  QAXCatalogQueryExtScope compiling(*errors);
   QAXCatalogQueryExtWalk walk(chapter, ChapterTypeName(), iQuery);
-  errors->CloseScope(4);
+  compiling.Close(4);
   QAXCatalogChapterExtForExpr* instance = walk.IsValid() ? walk.Instance() : nullptr;
   if (!instance)
     return E_FAIL;
   const int index = instance->GoToDescription(iDescription);
   if (!walk.Prepare() || index == 0)
     return E_FAIL;
+  QAXCatalogQueryExtScope evaluating(*errors);
   const bool selected = walk.Evaluate();
-  if (errors->HandleErrorClass("QAXLifEvaluationError", 2, nullptr) != 0)
-    errors->CloseScope(2);
+  errors->HandleErrorClass("QAXLifEvaluationError", 2, nullptr);
   oMatch = selected ? 1 : 0;
   return S_OK;
 }

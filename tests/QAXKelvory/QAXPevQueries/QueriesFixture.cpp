@@ -3,8 +3,6 @@
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"
 #include "QAXILinkableObject.h"
-#include "QAXISpecAttrAccess.h"
-#include "QAXISpecAttrKey.h"
 #include "QAXInit.h"
 #include "QAXLifErrorManager.h"
 #include "QAXSession.h"
@@ -103,14 +101,6 @@ void QueriesTest::TearDown() {
 Ref<QAXICatalogChapter> QueriesTest::NewChapter(const char* iName, bool iEnd) {
   QAXICatalogChapter* chapter = nullptr;
   EXPECT_EQ(_factory->CreateChapter(iName, iEnd ? 1 : 0, chapter), S_OK) << iName;
-  // The factory's flag may not reach the model's integer attribute: write it as stored.
-  void* found = nullptr;
-  if (chapter && SUCCEEDED(chapter->QueryInterface(IID_QAXISpecAttrAccess, &found))) {
-    Ref<QAXISpecAttrAccess> access(static_cast<QAXISpecAttrAccess*>(found));
-    Ref<QAXISpecAttrKey> key(access->GetAttrKey("kindIsEndChapter"));
-    if (key)
-      access->SetInteger(key.get(), iEnd ? 1 : 0);
-  }
   if (chapter) {
     EXPECT_EQ(chapter->IsEndChapter(), iEnd ? 1 : 0) << iName;
   }
