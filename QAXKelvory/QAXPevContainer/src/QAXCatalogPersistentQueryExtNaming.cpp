@@ -238,6 +238,9 @@ HRESULT QAXCatalogPersistentQueryExt::NameStoredResult(QAXICatalogChapter* iOwne
 
   if (name.IsEmpty())
     name = resultName;
-  iStored->SetName(name);
+  // A stored result found again mostly keeps its name: nothing to check or write then.
+  QAXUnicodeString current;
+  if (FAILED(iStored->GetName(current)) || !Same(current, name))
+    iStored->SetName(name);
   return S_OK;
 }

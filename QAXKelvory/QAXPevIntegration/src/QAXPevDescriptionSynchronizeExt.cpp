@@ -140,6 +140,9 @@ std::unordered_set<QAXUnicodeString> NamesInChapter(QAXICatalogDescription& iDes
 // The source's name, else its name followed by "." and the first number free in the chapter.
 // One attempt per form: a refusal for another reason than a name in use ends the renaming.
 void TakeName(QAXICatalogDescription& iDescription, const QAXUnicodeString& iName) {
+  QAXUnicodeString current;
+  if (SUCCEEDED(iDescription.GetName(current)) && current.Compare(iName) == 2)
+    return;
   if (SUCCEEDED(iDescription.SetName(iName)))
     return;
   std::unordered_set<QAXUnicodeString> used = NamesInChapter(iDescription);
