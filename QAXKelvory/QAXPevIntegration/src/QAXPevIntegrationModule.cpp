@@ -8,6 +8,7 @@
 #include "QAXIExternalLinks.h"
 #include "QAXISynchronize.h"
 #include "QAXKelvoryRegistration.h"
+#include "QAXPevChapterExternalLinksExt.h"
 #include "QAXPevContainerExternalLinksExt.h"
 #include "QAXPevDescPreviewExternalLink.h"
 #include "QAXPevDescriptionCatalogSynchro.h"
@@ -15,6 +16,7 @@
 #include "QAXPevDescriptionSynchronizeExt.h"
 #include "QAXPevQueryExternalLinkExt.h"
 #include "QAXPevQuerySynchronizeExt.h"
+#include "QAXPevSupportDocumentExternalLink.h"
 
 QAXKelvoryRow(QAXPevDescriptionExternalLinkExt, QAXIExternalLink, TIE);
 QAXKelvoryRow(QAXPevDescriptionExternalLinkExt, QAXIExternalLinkType, TIE);
@@ -24,7 +26,15 @@ QAXKelvoryRow(QAXPevDescriptionSynchronizeExt, QAXISynchronize, TIE);
 QAXKelvoryRow(QAXPevDescriptionCatalogSynchro, QAXICatalogSynchronize, BOA);
 QAXKelvoryRow(QAXPevQueryExternalLinkExt, QAXIExternalLink, BOA);
 QAXKelvoryRow(QAXPevQuerySynchronizeExt, QAXISynchronize, BOA);
+QAXKelvoryRow(QAXPevChapterExternalLinksExt, QAXIExternalLinks, BOA);
 QAXKelvoryRow(QAXPevContainerExternalLinksExt, QAXIExternalLinks, TIE);
+// Objects of their own share the late type "QAXNull": each link class answers under its own name
+// first, so that neither takes the other's requests.
+QAXKelvoryAlsoExtends(QAXPevSupportDocumentExternalLink, "QAXPevSupportDocumentExternalLink");
+QAXKelvoryRow(QAXPevSupportDocumentExternalLink, QAXIExternalLink, BOA);
+QAXKelvoryRow(QAXPevSupportDocumentExternalLink, QAXIExternalLinkType, TIE);
+QAXKelvoryRow(QAXPevSupportDocumentExternalLink, QAXIExternalLinkValuate, TIE);
+QAXKelvoryAlsoExtends(QAXPevDescPreviewExternalLink, "QAXPevDescPreviewExternalLink");
 QAXKelvoryRow(QAXPevDescPreviewExternalLink, QAXIExternalLink, BOA);
 QAXKelvoryRow(QAXPevDescPreviewExternalLink, QAXIBreak, TIE);
 QAXKelvoryRow(QAXPevDescPreviewExternalLink, QAXIExternalLinkType, TIE);

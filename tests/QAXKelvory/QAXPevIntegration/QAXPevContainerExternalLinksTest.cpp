@@ -126,6 +126,13 @@ TEST_F(ContainerExternalLinksTest, ALocalPreviewIsListedRightAfterItsDescription
   EXPECT_EQ(preview.link->GetScope(scope), S_OK);
   EXPECT_EQ(scope, 1);
 
+  Ref<QAXIExternalLinkType> type =
+      AskPlatform<QAXIExternalLinkType>(preview.link.get(), IID_QAXIExternalLinkType);
+  ASSERT_TRUE(type);
+  const QAXLinkType* kind = nullptr;
+  EXPECT_EQ(type->GetLinkType(kind), S_OK);
+  EXPECT_EQ(kind, QAXLinkTypeServices::GetReference());
+
   Ref<QAXIBreak> cut = AskPlatform<QAXIBreak>(preview.link.get(), IID_QAXIBreak);
   ASSERT_TRUE(cut);
   int status = 0;
@@ -159,6 +166,15 @@ TEST_F(ContainerExternalLinksTest, AStoredQueryIsListedAsALinkToTheChapterItSear
   EXPECT_EQ(listed[at].link->GetLinkName(name), S_OK);
   QAXUnicodeString text;
   EXPECT_EQ(listed[at].link->GetLinkString(text), E_FAIL);
+}
+
+TEST_F(ContainerExternalLinksTest, AChapterWithoutSupportingDocumentListsNothing) {
+  Ref<QAXIExternalLinks> links =
+      AskPlatform<QAXIExternalLinks>(_selection.get(), IID_QAXIExternalLinks);
+  ASSERT_TRUE(links);
+  QAXListValQAXBaseUnknown_var list;
+  EXPECT_EQ(links->ListExternalLinks(list), S_OK);
+  EXPECT_EQ(list.Size(), 0);
 }
 
 } // namespace
