@@ -125,5 +125,31 @@ TEST_F(DescriptionSynchronizeTest, BreakingCutsTheLinkAndThenThereIsNothingToBre
   EXPECT_EQ(status, 2);
 }
 
+TEST_F(DescriptionSynchronizeTest, ASubChapterDescriptionTakesTheChaptersTime) {
+  Ref<QAXICatalogChapter> folder = NewChapter("Folder");
+  QAXTime::SetTestClock(At(10));
+  Ref<QAXICatalogDescription> sub = AddDescription(*folder, "Screws", _screws.get());
+  ASSERT_TRUE(sub);
+  QAXTime::SetTestClock(At(20));
+  ASSERT_EQ(SyncOf(sub.get())->Synchronize(), S_OK);
+  QAXTime local;
+  EXPECT_EQ(SyncOf(sub.get())->GetLocalStamp(local), S_OK);
+  EXPECT_TRUE(local == Modified(_screws.get()));
+  EXPECT_EQ(InStep(sub.get()), std::make_pair(1, S_OK));
+  // A description of the chapter changes: the chapter's time moves with it.
+  QAXTime::SetTestClock(At(30));
+  ASSERT_EQ(Description(*_screws, "M3")->SetInteger("Size", 33), S_OK);
+  EXPECT_EQ(InStep(sub.get()), std::make_pair(0, S_OK));
+}
+
+TEST_F(DescriptionSynchronizeTest, ADescriptionWithoutPictureHasNoneAfterSynchronising) {
+  Ref<QAXICatalogDescription> m4 = Description(*_screws, "M4");
+  Ref<QAXICatalogDescription> copy = AddDescription(*_selection, "Copy", m4.get());
+  ASSERT_EQ(SyncOf(copy.get())->Synchronize(), S_OK);
+  QAXPixelImage* image = reinterpret_cast<QAXPixelImage*>(1);
+  EXPECT_EQ(copy->GetPreview(&image), S_OK);
+  EXPECT_EQ(image, nullptr);
+}
+
 } // namespace
 } // namespace kelvory::test::integration
