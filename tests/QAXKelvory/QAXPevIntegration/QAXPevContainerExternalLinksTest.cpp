@@ -177,5 +177,20 @@ TEST_F(ContainerExternalLinksTest, AChapterWithoutSupportingDocumentListsNothing
   EXPECT_EQ(list.Size(), 0);
 }
 
+TEST_F(ContainerExternalLinksTest, TheCatalogDocumentListsTheLinksOfItsContainer) {
+  QAXDocument* part = Part("bracket.QAXPart");
+  Ref<QAXICatalogDescription> bracket = AddDescription(*_selection, "Bracket", part);
+  ASSERT_TRUE(bracket);
+  std::vector<Listed> fromContainer = List();
+  Ref<QAXIExternalLinks> links =
+      AskPlatform<QAXIExternalLinks>(static_cast<QAXBaseUnknown*>(_doc), IID_QAXIExternalLinks);
+  ASSERT_TRUE(links);
+  QAXListValQAXBaseUnknown_var list;
+  EXPECT_EQ(links->ListExternalLinks(list), S_OK);
+  ASSERT_EQ(list.Size(), (int)fromContainer.size());
+  for (int i = 1; i <= list.Size(); ++i)
+    EXPECT_TRUE(SameObject(list[i], fromContainer[i - 1].link.get())) << "entry " << i;
+}
+
 } // namespace
 } // namespace kelvory::test::integration
