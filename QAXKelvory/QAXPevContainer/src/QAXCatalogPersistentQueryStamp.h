@@ -3,7 +3,6 @@
 #pragma once
 
 #include "QAXBaseUnknown.h"
-#include "QAXKelvoryExport.h"
 #include "QAXTime.h"
 
 class QAXCatalogPersistentQueryStamp {
