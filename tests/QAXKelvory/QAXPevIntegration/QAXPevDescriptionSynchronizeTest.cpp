@@ -151,5 +151,26 @@ TEST_F(DescriptionSynchronizeTest, ADescriptionWithoutPictureHasNoneAfterSynchro
   EXPECT_EQ(image, nullptr);
 }
 
+TEST_F(DescriptionSynchronizeTest, TheFirstFreeNumberFollowsATakenName) {
+  Ref<QAXICatalogDescription> m4 = Description(*_screws, "M4");
+  struct Case {
+    std::vector<const char*> taken;
+    const char* name;
+  };
+  const Case cases[] = {
+      {{}, "M4"},
+      {{"M4"}, "M4.1"},
+      {{"M4", "M4.1", "M4.3"}, "M4.2"},
+  };
+  for (const Case& c : cases) {
+    Ref<QAXICatalogChapter> chapter = NewChapter("Taken");
+    for (const char* name : c.taken)
+      ASSERT_TRUE(AddDescription(*chapter, name));
+    Ref<QAXICatalogDescription> copy = AddDescription(*chapter, "Copy", m4.get());
+    ASSERT_EQ(SyncOf(copy.get())->Synchronize(), S_OK);
+    EXPECT_EQ(NameOf(*copy), c.name);
+  }
+}
+
 } // namespace
 } // namespace kelvory::test::integration
