@@ -172,5 +172,20 @@ TEST_F(PersistentQueryRunTest, TheStoredRunSurvivesSaveAndReopenAndRunsAgainTheS
   EXPECT_EQ(DescriptionCount(*_selection), 2);
 }
 
+TEST_F(PersistentQueryRunTest, AListGivenToTheRunIsReplacedByTheResults) {
+  Ref<QAXICatalogPersistentQuery> query = NewQuery(kBig);
+  ASSERT_TRUE(query);
+  auto* results = new QAXListValQAXICatalogDescription_var;
+  results->Append(QAXICatalogDescription_var(Description(*_screws, "M3").get()));
+  EXPECT_EQ(query->RunQuery(0, results), S_OK);
+  List owned(results);
+  EXPECT_EQ(NamesOf(results), (Names{"M4", "M5"}));
+
+  ASSERT_EQ(query->SetPointedChapter(nullptr), S_OK);
+  EXPECT_EQ(query->RunQuery(0, results), E_FAIL);
+  owned.release();
+  EXPECT_EQ(results, nullptr);
+}
+
 } // namespace
 } // namespace kelvory::test::pq
