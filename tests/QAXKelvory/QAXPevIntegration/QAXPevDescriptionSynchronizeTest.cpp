@@ -3,8 +3,10 @@
 #include "IntegrationFixture.h"
 #include "QAXDocumentIntrospectionServices.h"
 #include "QAXIBreak.h"
+#include "QAXILoxApplicationCatalog.h"
 #include "QAXISpecAttrAccess.h"
 #include "QAXISpecAttrKey.h"
+#include "QAXTestComponent.h"
 
 namespace kelvory::test::integration {
 namespace {
@@ -170,6 +172,40 @@ TEST_F(DescriptionSynchronizeTest, TheFirstFreeNumberFollowsATakenName) {
     ASSERT_EQ(SyncOf(copy.get())->Synchronize(), S_OK);
     EXPECT_EQ(NameOf(*copy), c.name);
   }
+}
+
+// What the application of a chapter hears of its descriptions.
+struct Heard {
+  QAXBaseUnknown* description;
+  QAXBaseUnknown* source;
+  int row;
+};
+std::vector<Heard> gHeard;
+
+class RecordingApplication : public QAXILoxApplicationCatalog {
+public:
+  HRESULT FamilyCreated(QAXBaseUnknown*, QAXDocument*, QAXBaseUnknown*) override { return S_OK; }
+  HRESULT DescriptionUpdated(QAXBaseUnknown* iDescription, QAXBaseUnknown* iSource,
+                             int iRow) override {
+    gHeard.push_back({iDescription ? iDescription->GetImpl() : nullptr, iSource, iRow});
+    return S_OK;
+  }
+  HRESULT NameResolvedDocument(QAXBaseUnknown*, QAXDocument*) override { return S_OK; }
+};
+
+TEST_F(DescriptionSynchronizeTest, TheChaptersApplicationHearsOfTheSynchronisedDescription) {
+  gHeard.clear();
+  std::unique_ptr<QAXTestComponent> application = QAXTestRegisterComponent(
+      "Recorder", IID_QAXILoxApplicationCatalog,
+      [](QAXBaseUnknown*) -> QAXBaseUnknown* { return new RecordingApplication; });
+  ASSERT_EQ(_selection->SetDictionaryType("Recorder"), S_OK);
+  Ref<QAXICatalogDescription> m4 = Description(*_screws, "M4");
+  Ref<QAXICatalogDescription> copy = AddDescription(*_selection, "Copy", m4.get());
+  ASSERT_EQ(SyncOf(copy.get())->Synchronize(), S_OK);
+  ASSERT_EQ(gHeard.size(), 1u);
+  EXPECT_EQ(gHeard[0].description, copy->GetImpl());
+  EXPECT_EQ(gHeard[0].source, nullptr);
+  EXPECT_EQ(gHeard[0].row, 0);
 }
 
 } // namespace
