@@ -1,0 +1,249 @@
+// The walk of the CSV export: rows of chapters, descriptions, part families and chapters of
+// other documents, in the order of the chapter tree.
+#include <cstdlib>
+#include <memory>
+
+#include "QAXCatalogExportToCsv.h"
+#include "QAXDocument.h"
+#include "QAXDocumentServices.h"
+#include "QAXICatalogChapterPrivate.h"
+#include "QAXIDocId.h"
+#include "QAXIDocumentTemplate.h"
+#include "QAXIFepMagnitude.h"
+#include "QAXIFepType.h"
+#include "QAXIFepUnit.h"
+#include "QAXILinkableObject.h"
+#include "QAXISpecObject.h"
+#include "QAXInit.h"
+#include "QAXListValQAXBaseUnknown_var.h"
+#include "QAXListValQAXICatalogDescription_var.h"
+#include "QAXSpecObjServices.h"
+
+namespace {
+
+using Table = QAXCatalogExportToCsvTable;
+
+QAXUnicodeString ChildPath(const QAXUnicodeString& iParentPath, const QAXUnicodeString& iName) {
+  if (iParentPath.IsEmpty())
+    return iName;
+  QAXUnicodeString path = iParentPath;
+  path.Append(QAXUnicodeString("#"));
+  path.Append(iName);
+  return path;
+}
+
+// The keyword's name and the name of its magnitude ("" when its type is none).
+void KeywordPair(QAXICatalogKeyword& iKeyword, QAXUnicodeString& oName,
+                 QAXUnicodeString& oMagnitude) {
+  oName = iKeyword.GetName();
+  oMagnitude = QAXUnicodeString();
+  QAXIFepType* type = iKeyword.GetType();
+  if (!type)
+    return;
+  QAXIFepMagnitude_var magnitude(type);
+  if (!!magnitude)
+    oMagnitude = type->GetName();
+  type->Release();
+}
+
+// The families of the chapter's private side: a new list, or null.
+std::unique_ptr<QAXListValQAXBaseUnknown_var> ListFamilies(QAXICatalogChapter& iChapter,
+                                                           HRESULT& oResult) {
+  oResult = E_FAIL;
+  QAXICatalogChapterPrivate_var privateSide(static_cast<QAXBaseUnknown*>(&iChapter));
+  QAXListValQAXBaseUnknown_var* families = nullptr;
+  if (!!privateSide)
+    oResult = privateSide->ListFamilies(families);
+  return std::unique_ptr<QAXListValQAXBaseUnknown_var>(families);
+}
+
+const char* PointedTypeText(QAXICatalogDescription& iDescription) {
+  QAXICatalogDescription::QAXCatalogDescriptionType type = QAXICatalogDescription::TypeUnset;
+  iDescription.GetDescriptionType(type);
+  switch (type) {
+  case QAXICatalogDescription::TypeFeature: {
+    QAXBaseUnknown* object = nullptr;
+    iDescription.GetObject(object);
+    QAXIDocumentTemplate_var isTemplate(object);
+    if (object)
+      object->Release();
+    return !isTemplate ? "FEATURE" : "TEMPLATE";
+  }
+  case QAXICatalogDescription::TypeDescription:
+    return "DESCRIPTION";
+  case QAXICatalogDescription::TypeDocument:
+    return "DOCUMENT";
+  case QAXICatalogDescription::TypeUnset:
+    return "UNSET";
+  }
+  return "";
+}
+
+} // namespace
+
+HRESULT QAXCatalogExportToCsv::WalkChapter(QAXICatalogChapter& iChapter,
+                                           const QAXUnicodeString& iParentPath) {
+  QAXBaseUnknown* self = iChapter.GetImpl();
+  _walking.insert(self);
+  QAXUnicodeString path = iParentPath;
+  if (AddChapterRow(iChapter, path)) {
+    HRESULT hr = AddFamilyRows(iChapter, path);
+    _walking.erase(self);
+    return hr;
+  }
+  std::unique_ptr<QAXListValQAXICatalogDescription_var> descriptions(iChapter.ListDescriptions());
+  for (int i = 1; descriptions && i <= descriptions->Size(); ++i) {
+    QAXICatalogDescription* description = (*descriptions)[i];
+    if (!description)
+      continue;
+    QAXICatalogChapter* sub = nullptr;
+    if (FAILED(description->GetSubChapter(sub)) || !sub) {
+      std::unique_ptr<QAXListValQAXICatalogKeyword_var> keywords(iChapter.ListKeywords());
+      AddDescriptionRow(*description, keywords.get(), path, false);
+      continue;
+    }
+    QAXILinkableObject_var linkable(sub);
+    QAXDocument* document = !linkable ? nullptr : linkable->GetDocument();
+    if (document != _exported)
+      AddExternalChapterRow(*sub, document, path);
+    else if (!_walking.count(sub->GetImpl()))
+      WalkChapter(*sub, path);
+    sub->Release();
+  }
+  _walking.erase(self);
+  return S_OK;
+}
+
+bool QAXCatalogExportToCsv::AddChapterRow(QAXICatalogChapter& iChapter, QAXUnicodeString& ioPath) {
+  ioPath = ChildPath(ioPath, iChapter.GetName());
+  HRESULT listed = E_FAIL;
+  std::unique_ptr<QAXListValQAXBaseUnknown_var> families = ListFamilies(iChapter, listed);
+  const bool hasFamilies = SUCCEEDED(listed) && families && families->Size() > 0;
+  AddKeywordColumns(iChapter);
+  Table::FixedCells cells;
+  cells[Table::ObjectPath] = ioPath;
+  cells[Table::ObjectType] = "CHAPTER";
+  _table.AddRow(cells);
+  return hasFamilies;
+}
+
+void QAXCatalogExportToCsv::AddKeywordColumns(QAXICatalogChapter& iChapter) {
+  std::unique_ptr<QAXListValQAXICatalogKeyword_var> keywords(iChapter.ListKeywords());
+  for (int i = 1; keywords && i <= keywords->Size(); ++i) {
+    QAXICatalogKeyword* keyword = (*keywords)[i];
+    if (!keyword)
+      continue;
+    QAXUnicodeString name, magnitude;
+    KeywordPair(*keyword, name, magnitude);
+    _table.AddKeywordColumn(name, magnitude);
+  }
+}
+
+HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescription,
+                                                 const QAXListValQAXICatalogKeyword_var* iKeywords,
+                                                 const QAXUnicodeString& iParentPath,
+                                                 bool iFamily) {
+  QAXUnicodeString name;
+  iDescription.GetName(name);
+  Table::FixedCells cells;
+  cells[Table::ObjectPath] = ChildPath(iParentPath, name);
+  cells[Table::ObjectType] = iFamily ? "PART_FAMILY" : "DESCRIPTION";
+  iDescription.GetObjectDisplayName(cells[Table::PointedEltPath]);
+  cells[Table::PartNumber] = GetPointedPartNumber(iDescription);
+  cells[Table::PointedEltType] = PointedTypeText(iDescription);
+  _table.AddRow(cells);
+  return SetKeywordValues(iDescription, iKeywords);
+}
+
+HRESULT QAXCatalogExportToCsv::SetKeywordValues(QAXICatalogDescription& iDescription,
+                                                const QAXListValQAXICatalogKeyword_var* iKeywords) {
+  if (!iKeywords)
+    return E_FAIL;
+  for (int i = 1; i <= iKeywords->Size(); ++i) {
+    QAXICatalogKeyword* keyword = (*iKeywords)[i];
+    if (!keyword)
+      continue;
+    QAXUnicodeString name, magnitude, value;
+    KeywordPair(*keyword, name, magnitude);
+    if (FAILED(iDescription.GetValue(name, value)))
+      value = QAXUnicodeString();
+    if (!magnitude.IsEmpty()) {
+      // A magnitude reads "number unit": the cell keeps the number and its blank.
+      if (QAXIFepUnit* unit = keyword->GetUnit()) {
+        const QAXUnicodeString symbol = unit->GetName();
+        unit->Release();
+        const int at = value.GetLengthInChar() - symbol.GetLengthInChar();
+        if (!symbol.IsEmpty() && at >= 0 && value.SubString(at, symbol.GetLengthInChar()) == symbol)
+          value = value.SubString(0, at);
+      }
+    }
+    const int column = _table.FindKeywordColumn(name, magnitude);
+    if (column >= 0)
+      _table.SetLastCell(column, value);
+  }
+  return S_OK;
+}
+
+QAXUnicodeString QAXCatalogExportToCsv::GetPointedPartNumber(QAXICatalogDescription& iDescription) {
+  QAXUnicodeString partNumber;
+  QAXIDocId* docId = nullptr;
+  iDescription.GetObjectDocId(docId);
+  if (!docId)
+    return partNumber;
+  QAXDocument* document = nullptr;
+  const HRESULT opened = QAXDocumentServices::Open(docId, document, 0);
+  docId->Release();
+  if (!document)
+    return partNumber;
+  partNumber = ReadPartNumber(*document);
+  if (opened == S_OK)
+    QAXDocumentServices::Remove(document, 1);
+  return partNumber;
+}
+
+void QAXCatalogExportToCsv::AddExternalChapterRow(QAXICatalogChapter& iChapter,
+                                                  QAXDocument* iDocument,
+                                                  const QAXUnicodeString& iParentPath) {
+  Table::FixedCells cells;
+  cells[Table::ObjectPath] = ChildPath(iParentPath, iChapter.GetName());
+  cells[Table::ObjectType] = "EXT_CHAPTER";
+  if (char* name = iDocument ? iDocument->GetDocumentName() : nullptr) {
+    cells[Table::PointedEltPath] = QAXUnicodeString(name);
+    std::free(name);
+  }
+  _table.AddRow(cells);
+}
+
+HRESULT QAXCatalogExportToCsv::AddFamilyRows(QAXICatalogChapter& iChapter,
+                                             const QAXUnicodeString& iChapterPath) {
+  HRESULT listed = E_FAIL;
+  std::unique_ptr<QAXListValQAXBaseUnknown_var> families = ListFamilies(iChapter, listed);
+  if (!families)
+    return E_FAIL;
+  for (int i = 1; i <= families->Size(); ++i) {
+    QAXBaseUnknown* family = (*families)[i];
+    QAXISpecObject_var feature(family);
+    QAXICatalogDescription_var description(family);
+    if (!feature || !description)
+      continue;
+    std::unique_ptr<QAXListValQAXICatalogKeyword_var> keywords(iChapter.ListKeywords());
+    AddDescriptionRow(*description, keywords.get(), iChapterPath, true);
+    std::unique_ptr<QAXSpecIterator> instances(QAXSpecObjServices::ListAllInstances(feature));
+    while (QAXISpecObject* instance = instances ? instances->Next() : nullptr) {
+      QAXICatalogDescription_var member(instance);
+      instance->Release();
+      if (!!member)
+        AddDescriptionRow(*member, keywords.get(), iChapterPath, false);
+    }
+  }
+  return S_OK;
+}
+
+QAXUnicodeString QAXCatalogExportToCsv::ReadPartNumber(QAXDocument& iDocument) {
+  QAXInit_var init(static_cast<QAXBaseUnknown*>(&iDocument));
+  QAXBaseUnknown* container = !init ? nullptr : init->GetRootContainer("QAXIPrtContainer");
+  if (!container)
+    return QAXUnicodeString();
+  container->Release();
+  return QAXUnicodeString();
+}
