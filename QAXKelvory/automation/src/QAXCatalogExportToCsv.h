@@ -11,10 +11,13 @@
 //
 // Each export starts from an empty table, so two exports of one catalog write the same file. A
 // sub-chapter already on the walk's current path is not walked again (a cycle ends); a chapter
-// reached through two descriptions is still written twice.
+// reached through two descriptions is still written twice. A chapter's keywords are read once
+// per walk of the chapter, for its row and the rows of all its descriptions.
 #pragma once
 
+#include <memory>
 #include <unordered_set>
+#include <vector>
 
 #include "QAXBaseUnknown.h"
 #include "QAXCatalogExportToCsvTable.h"
@@ -22,7 +25,6 @@
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogDescription.h"
 #include "QAXICatalogKeyword.h"
-#include "QAXListValQAXICatalogKeyword_var.h"
 #include "QAXUnicodeString.h"
 
 class QAXDocument;
@@ -43,21 +45,30 @@ protected:
   ~QAXCatalogExportToCsv() override = default;
 
 private:
+  // What a description row needs of a keyword of its chapter: read once per chapter walked.
+  struct KeywordCell {
+    QAXUnicodeString name;
+    QAXUnicodeString unit; // the unit's name, for a magnitude that has a unit
+    int column = -1;
+  };
+  using KeywordCells = std::vector<KeywordCell>;
+
   HRESULT Export(QAXDocument& iDocument, const QAXUnicodeString& iOutputPath);
   HRESULT WalkChapter(QAXICatalogChapter& iChapter, const QAXUnicodeString& iParentPath);
-  bool AddChapterRow(QAXICatalogChapter& iChapter, QAXUnicodeString& ioPath);
-  void AddKeywordColumns(QAXICatalogChapter& iChapter);
-  HRESULT AddDescriptionRow(QAXICatalogDescription& iDescription,
-                            const QAXListValQAXICatalogKeyword_var* iKeywords,
+  // The chapter's row and keyword columns; oKeywords is null when the chapter gives no list.
+  bool AddChapterRow(QAXICatalogChapter& iChapter, QAXUnicodeString& ioPath,
+                     std::unique_ptr<KeywordCells>& oKeywords);
+  std::unique_ptr<KeywordCells> AddKeywordColumns(QAXICatalogChapter& iChapter);
+  HRESULT AddDescriptionRow(QAXICatalogDescription& iDescription, const KeywordCells* iKeywords,
                             const QAXUnicodeString& iParentPath, bool iFamily);
-  HRESULT SetKeywordValues(QAXICatalogDescription& iDescription,
-                           const QAXListValQAXICatalogKeyword_var* iKeywords);
+  HRESULT SetKeywordValues(QAXICatalogDescription& iDescription, const KeywordCells* iKeywords);
   QAXUnicodeString GetPointedPartNumber(QAXICatalogDescription& iDescription);
   // The part number of a part document's product; "" for any other document.
   static QAXUnicodeString ReadPartNumber(QAXDocument& iDocument);
   void AddExternalChapterRow(QAXICatalogChapter& iChapter, QAXDocument* iDocument,
                              const QAXUnicodeString& iParentPath);
-  HRESULT AddFamilyRows(QAXICatalogChapter& iChapter, const QAXUnicodeString& iChapterPath);
+  HRESULT AddFamilyRows(QAXICatalogChapter& iChapter, const QAXUnicodeString& iChapterPath,
+                        const KeywordCells* iKeywords);
   HRESULT WriteTable(unsigned int iOutput);
 
   QAXCatalogExportToCsvTable _table;

@@ -17,6 +17,7 @@
 #include "QAXInit.h"
 #include "QAXListValQAXBaseUnknown_var.h"
 #include "QAXListValQAXICatalogDescription_var.h"
+#include "QAXListValQAXICatalogKeyword_var.h"
 #include "QAXSpecObjServices.h"
 
 namespace {
@@ -86,8 +87,9 @@ HRESULT QAXCatalogExportToCsv::WalkChapter(QAXICatalogChapter& iChapter,
   QAXBaseUnknown* self = iChapter.GetImpl();
   _walking.insert(self);
   QAXUnicodeString path = iParentPath;
-  if (AddChapterRow(iChapter, path)) {
-    HRESULT hr = AddFamilyRows(iChapter, path);
+  std::unique_ptr<KeywordCells> keywords;
+  if (AddChapterRow(iChapter, path, keywords)) {
+    HRESULT hr = AddFamilyRows(iChapter, path, keywords.get());
     _walking.erase(self);
     return hr;
   }
@@ -98,7 +100,6 @@ HRESULT QAXCatalogExportToCsv::WalkChapter(QAXICatalogChapter& iChapter,
       continue;
     QAXICatalogChapter* sub = nullptr;
     if (FAILED(description->GetSubChapter(sub)) || !sub) {
-      std::unique_ptr<QAXListValQAXICatalogKeyword_var> keywords(iChapter.ListKeywords());
       AddDescriptionRow(*description, keywords.get(), path, false);
       continue;
     }
@@ -114,12 +115,13 @@ HRESULT QAXCatalogExportToCsv::WalkChapter(QAXICatalogChapter& iChapter,
   return S_OK;
 }
 
-bool QAXCatalogExportToCsv::AddChapterRow(QAXICatalogChapter& iChapter, QAXUnicodeString& ioPath) {
+bool QAXCatalogExportToCsv::AddChapterRow(QAXICatalogChapter& iChapter, QAXUnicodeString& ioPath,
+                                          std::unique_ptr<KeywordCells>& oKeywords) {
   ioPath = ChildPath(ioPath, iChapter.GetName());
   HRESULT listed = E_FAIL;
   std::unique_ptr<QAXListValQAXBaseUnknown_var> families = ListFamilies(iChapter, listed);
   const bool hasFamilies = SUCCEEDED(listed) && families && families->Size() > 0;
-  AddKeywordColumns(iChapter);
+  oKeywords = AddKeywordColumns(iChapter);
   Table::FixedCells cells;
   cells[Table::ObjectPath] = ioPath;
   cells[Table::ObjectType] = "CHAPTER";
@@ -127,20 +129,32 @@ bool QAXCatalogExportToCsv::AddChapterRow(QAXICatalogChapter& iChapter, QAXUnico
   return hasFamilies;
 }
 
-void QAXCatalogExportToCsv::AddKeywordColumns(QAXICatalogChapter& iChapter) {
+std::unique_ptr<QAXCatalogExportToCsv::KeywordCells>
+QAXCatalogExportToCsv::AddKeywordColumns(QAXICatalogChapter& iChapter) {
   std::unique_ptr<QAXListValQAXICatalogKeyword_var> keywords(iChapter.ListKeywords());
-  for (int i = 1; keywords && i <= keywords->Size(); ++i) {
+  if (!keywords)
+    return nullptr;
+  auto cells = std::make_unique<KeywordCells>();
+  for (int i = 1; i <= keywords->Size(); ++i) {
     QAXICatalogKeyword* keyword = (*keywords)[i];
     if (!keyword)
       continue;
-    QAXUnicodeString name, magnitude;
-    KeywordPair(*keyword, name, magnitude);
-    _table.AddKeywordColumn(name, magnitude);
+    KeywordCell& cell = cells->emplace_back();
+    QAXUnicodeString magnitude;
+    KeywordPair(*keyword, cell.name, magnitude);
+    cell.column = _table.AddKeywordColumn(cell.name, magnitude);
+    if (magnitude.IsEmpty())
+      continue;
+    if (QAXIFepUnit* unit = keyword->GetUnit()) {
+      cell.unit = unit->GetName();
+      unit->Release();
+    }
   }
+  return cells;
 }
 
 HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescription,
-                                                 const QAXListValQAXICatalogKeyword_var* iKeywords,
+                                                 const KeywordCells* iKeywords,
                                                  const QAXUnicodeString& iParentPath,
                                                  bool iFamily) {
   QAXUnicodeString name;
@@ -156,30 +170,19 @@ HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescri
 }
 
 HRESULT QAXCatalogExportToCsv::SetKeywordValues(QAXICatalogDescription& iDescription,
-                                                const QAXListValQAXICatalogKeyword_var* iKeywords) {
+                                                const KeywordCells* iKeywords) {
   if (!iKeywords)
     return E_FAIL;
-  for (int i = 1; i <= iKeywords->Size(); ++i) {
-    QAXICatalogKeyword* keyword = (*iKeywords)[i];
-    if (!keyword)
+  for (const KeywordCell& keyword : *iKeywords) {
+    QAXUnicodeString value;
+    if (FAILED(iDescription.GetValue(keyword.name, value)))
       continue;
-    QAXUnicodeString name, magnitude, value;
-    KeywordPair(*keyword, name, magnitude);
-    if (FAILED(iDescription.GetValue(name, value)))
-      value = QAXUnicodeString();
-    if (!magnitude.IsEmpty()) {
-      // A magnitude reads "number unit": the cell keeps the number and its blank.
-      if (QAXIFepUnit* unit = keyword->GetUnit()) {
-        const QAXUnicodeString symbol = unit->GetName();
-        unit->Release();
-        const int at = value.GetLengthInChar() - symbol.GetLengthInChar();
-        if (!symbol.IsEmpty() && at >= 0 && value.SubString(at, symbol.GetLengthInChar()) == symbol)
-          value = value.SubString(0, at);
-      }
-    }
-    const int column = _table.FindKeywordColumn(name, magnitude);
-    if (column >= 0)
-      _table.SetLastCell(column, value);
+    // A magnitude reads "number unit": the cell keeps the number and its blank.
+    const int length = keyword.unit.GetLengthInChar();
+    const int at = value.GetLengthInChar() - length;
+    if (length > 0 && at >= 0 && value.SubString(at, length) == keyword.unit)
+      value = value.SubString(0, at);
+    _table.SetLastCell(keyword.column, value);
   }
   return S_OK;
 }
@@ -215,7 +218,8 @@ void QAXCatalogExportToCsv::AddExternalChapterRow(QAXICatalogChapter& iChapter,
 }
 
 HRESULT QAXCatalogExportToCsv::AddFamilyRows(QAXICatalogChapter& iChapter,
-                                             const QAXUnicodeString& iChapterPath) {
+                                             const QAXUnicodeString& iChapterPath,
+                                             const KeywordCells* iKeywords) {
   HRESULT listed = E_FAIL;
   std::unique_ptr<QAXListValQAXBaseUnknown_var> families = ListFamilies(iChapter, listed);
   if (!families)
@@ -226,14 +230,13 @@ HRESULT QAXCatalogExportToCsv::AddFamilyRows(QAXICatalogChapter& iChapter,
     QAXICatalogDescription_var description(family);
     if (!feature || !description)
       continue;
-    std::unique_ptr<QAXListValQAXICatalogKeyword_var> keywords(iChapter.ListKeywords());
-    AddDescriptionRow(*description, keywords.get(), iChapterPath, true);
+    AddDescriptionRow(*description, iKeywords, iChapterPath, true);
     std::unique_ptr<QAXSpecIterator> instances(QAXSpecObjServices::ListAllInstances(feature));
     while (QAXISpecObject* instance = instances ? instances->Next() : nullptr) {
       QAXICatalogDescription_var member(instance);
       instance->Release();
       if (!!member)
-        AddDescriptionRow(*member, keywords.get(), iChapterPath, false);
+        AddDescriptionRow(*member, iKeywords, iChapterPath, false);
     }
   }
   return S_OK;
