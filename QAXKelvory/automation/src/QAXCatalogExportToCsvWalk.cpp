@@ -6,6 +6,7 @@
 #include "QAXCatalogExportToCsv.h"
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"
+#include "QAXIAProduct.h"
 #include "QAXICatalogChapterPrivate.h"
 #include "QAXIDocId.h"
 #include "QAXIDocumentTemplate.h"
@@ -13,6 +14,8 @@
 #include "QAXIFepType.h"
 #include "QAXIFepUnit.h"
 #include "QAXILinkableObject.h"
+#include "QAXIPrtContainer.h"
+#include "QAXIPrtPart.h"
 #include "QAXISpecObject.h"
 #include "QAXInit.h"
 #include "QAXListValQAXBaseUnknown_var.h"
@@ -243,10 +246,24 @@ HRESULT QAXCatalogExportToCsv::AddFamilyRows(QAXICatalogChapter& iChapter,
 }
 
 QAXUnicodeString QAXCatalogExportToCsv::ReadPartNumber(QAXDocument& iDocument) {
+  QAXUnicodeString partNumber;
   QAXInit_var init(static_cast<QAXBaseUnknown*>(&iDocument));
-  QAXBaseUnknown* container = !init ? nullptr : init->GetRootContainer("QAXIPrtContainer");
-  if (!container)
-    return QAXUnicodeString();
-  container->Release();
-  return QAXUnicodeString();
+  QAXBaseUnknown* root = !init ? nullptr : init->GetRootContainer("QAXIPrtContainer");
+  QAXIPrtContainer_var container(root);
+  if (root)
+    root->Release();
+  QAXBaseUnknown* part = !container ? nullptr : container->GetPart();
+  QAXIPrtPart_var partSide(part);
+  if (part)
+    part->Release();
+  QAXBaseUnknown* product = !partSide ? nullptr : partSide->GetProduct();
+  QAXIAProduct_var automation(product);
+  if (product)
+    product->Release();
+  BSTR text = nullptr;
+  if (!!automation && SUCCEEDED(automation->get_PartNumber(&text)) && text)
+    partNumber.BuildFromBSTR(text);
+  if (text)
+    QAXSysFreeString(text);
+  return partNumber;
 }
