@@ -132,6 +132,33 @@ TEST_F(QAXCatalogExportToCsvTest, ACycleOfSubChaptersEndsAndASharedChapterRepeat
                           "A#Shared#S1;DESCRIPTION;;;;UNSET;\n");
 }
 
+TEST_F(QAXCatalogExportToCsvTest, AnUnnamedObjectGetsItsParentsPathAndTheSeparator) {
+  const struct {
+    const char* root;
+    const char* rows;
+  } cases[] = {{"", ";CHAPTER;;;;;\nTop;DESCRIPTION;;;;UNSET;\n;CHAPTER;;;;;\n"
+                    "Inner;DESCRIPTION;;;;UNSET;\n"},
+               {"R", "R;CHAPTER;;;;;\nR#Top;DESCRIPTION;;;;UNSET;\nR#;CHAPTER;;;;;\n"
+                     "R##Inner;DESCRIPTION;;;;UNSET;\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("root \"") + c.root + "\"");
+    Ref<QAXICatalogChapterFactory> factory;
+    QAXDocument* doc = NewCatalog(factory);
+    ASSERT_TRUE(doc && factory);
+    ASSERT_EQ(
+        QAXDocumentServices::SaveAs(doc, U(_dir.File(std::string("u") + c.root + ".catalog"))),
+        S_OK);
+    Ref<QAXICatalogChapter> root = Create(*factory, c.root, 0);
+    Ref<QAXICatalogChapter> sub = Create(*factory, "", 1);
+    AddDescription(*root, "Top");
+    AddSubChapter(*root, *sub);
+    AddDescription(*sub, "Inner");
+    EXPECT_EQ(Export(doc), std::string("ObjectPath;ObjectType;PointedEltPath;PartNumber;"
+                                       "RevisionNumber;PointedEltType;\n;;;;;;\n") +
+                               c.rows);
+  }
+}
+
 TEST_F(QAXCatalogExportToCsvTest, NamesHoldingTheSeparatorAreWrittenUnchanged) {
   Ref<QAXICatalogChapter> root = Create("Root", 1);
   AddKeyword(*root, "Note", "String");
