@@ -233,6 +233,8 @@ BENCHMARK(BM_SqliteCsv)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(bench
 int main(int argc, char** argv) {
   setenv("QAXLibraryPath", KELVORY_BUILD_LIB_DIR, 0);
   setenv("QAXResourcePath", KELVORY_RESOURCE_DIR, 0);
+  // The catalog is built with unique names: the naming check would only slow the building down.
+  setenv("CATALOG_NAMINGCHECK_DEACTIVATED", "1", 1);
   if (FAILED(QAXLoadLibrary("QAXKelvory")))
     return 1;
   benchmark::Initialize(&argc, argv);
