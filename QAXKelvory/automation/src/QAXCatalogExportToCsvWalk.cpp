@@ -36,7 +36,7 @@ QAXUnicodeString ChildPath(const QAXUnicodeString& iParentPath, const QAXUnicode
   return path;
 }
 
-// The keyword's name and the name of its magnitude ("" when its type is none).
+// The keyword's name and the name of its magnitude ("" unless its type is a magnitude).
 void KeywordPair(QAXICatalogKeyword& iKeyword, QAXUnicodeString& oName,
                  QAXUnicodeString& oMagnitude) {
   oName = iKeyword.GetName();
