@@ -9,5 +9,7 @@ namespace kelvory::host {
 void Usage(std::FILE* iOut);
 
 int RunQueryCommand(int argc, char** argv);
+int RunExportCommand(int argc, char** argv);
+int RunDumpCommand(int argc, char** argv);
 
 } // namespace kelvory::host

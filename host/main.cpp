@@ -85,6 +85,9 @@ int RunRegistry(int argc, char**) {
 const Subcommand kSubcommands[] = {
     {"registry", "kelvory registry   list the interfaces and late types the library registers",
      &RunRegistry},
+    {"export", "kelvory export CATALOG_PATH CSV_PATH   the catalog as a CSV table",
+     &RunExportCommand},
+    {"dump", "kelvory dump CATALOG_PATH TXT_PATH   the catalog as a text listing", &RunDumpCommand},
     {"query",
      "kelvory query CATALOG_PATH CHAPTER_NAME QUERY_TEXT [--below]   the descriptions the query "
      "selects (--below: in the end chapters below the chapter)",
