@@ -76,8 +76,7 @@ bool QAXCatalogQueryExtWalk::Evaluate() {
   if (!_result)
     return false;
   QAXIFepParm* result = _result;
-  // A failed evaluation must not leave the previous description's answer behind.
-  result->Valuate(QAXFep::False);
-  _function->Evaluate(_arguments, result, &_context);
-  return result->ValueAsBoolean() == QAXFep::True;
+  // A failed evaluation unsets the result: the previous description's answer is never read.
+  return SUCCEEDED(_function->Evaluate(_arguments, result, &_context)) &&
+         result->ValueAsBoolean() == QAXFep::True;
 }

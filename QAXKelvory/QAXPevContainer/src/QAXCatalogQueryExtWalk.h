@@ -6,8 +6,8 @@
 //
 // IsValid is false when the function could not be made or the evaluator found it not valid.
 // Instance is null when the chapter gives no knowledge instance. Evaluate answers whether the
-// function selects the description under the cursor: the result parameter is set to False before
-// each evaluation, so a description whose evaluation fails is never selected.
+// function selects the description under the cursor: only an evaluation that succeeds with True
+// selects, so a description whose evaluation fails is never selected.
 #pragma once
 
 #include "QAXFepEvalContextImpl.h"
