@@ -14,6 +14,7 @@
 #include "QAXIFepRelationFactory.h"
 #include "QAXIFepSignature.h"
 #include "QAXIInstanceAttributes.h"
+#include "QAXKnowledgeMapInstance.h"
 #include "QAXLifErrorManager.h"
 #include "QAXParmDictionary.h"
 
@@ -187,6 +188,34 @@ TEST_F(QAXFepFunctionTest, AttributesAreReadAtEachEvaluation) {
   EXPECT_EQ(Run(f, bolt, result), "F");
   EXPECT_EQ(Attributes(bolt).GetReads(), reads + 1);
   EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(QAXFepFunctionTest, AnInstanceWithADirectReaderIsReadThroughIt) {
+  // The reader answers otherwise than GetValue would, so the answers tell who was asked.
+  qax::knowledge::MapInstance reader;
+  reader.Set("Size", qax::knowledge::Value::OfInteger(11));
+  reader.Set("Material", qax::knowledge::Value()); // known, without value
+  Attributes(bolt).SetDirectReader(&reader);
+  QAXIFepParm_var result = Boolean(QAXFep::False, "");
+  const struct {
+    const char* body;
+    const char* outcome;
+    const char* errors;
+  } rows[] = {
+      {"x.\"Size\" == 11", "T", ""},
+      {"x.\"Size\" == 10", "F", ""},
+      {"x.\"Material\" == \"Steel\"", "-", "U"},
+      {"x.\"Name\" == \"Bolt M10\"", "-", "U"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(Run(Function(row.body), bolt, result), row.outcome) << row.body;
+    EXPECT_EQ(Errors(), row.errors) << row.body;
+  }
+  EXPECT_EQ(Attributes(bolt).GetReads(), 0);
+  // An instance literal made once the reader is gone asks GetValue again.
+  Attributes(bolt).SetDirectReader(nullptr);
+  EXPECT_EQ(Run(Function("x.\"Size\" == 10"), bolt, result), "T");
+  EXPECT_EQ(Attributes(bolt).GetReads(), 1);
 }
 
 TEST_F(QAXFepFunctionTest, ArgumentsAndResults) {
