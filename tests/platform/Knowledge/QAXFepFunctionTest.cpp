@@ -5,6 +5,7 @@
 #include "KnowledgeTestComponents.h"
 #include "KnowledgeTestInstance.h"
 #include "QAXFepEvalContextImpl.h"
+#include "QAXFepFunctionCall.h"
 #include "QAXGlobalFunctions.h"
 #include "QAXIAllowUserInfo.h"
 #include "QAXIAttributesDescription.h"
@@ -53,6 +54,23 @@ std::string Errors() {
   m->Reset();
   return out;
 }
+
+// A function of another implementation than the platform's: it hands every call on to a
+// function of the platform and counts the calls.
+class ForwardingFunction : public QAXIFepFunction {
+public:
+  explicit ForwardingFunction(QAXIFepFunction* iTo) : _to(iTo) {}
+  QAXFep::Boolean IsValid() override { return _to->IsValid(); }
+  HRESULT Evaluate(QAXListValQAXBaseUnknown_var& iArguments, QAXIFepParm* ioResult,
+                   QAXFepEvalContextImpl* iContext) override {
+    ++calls;
+    return _to->Evaluate(iArguments, ioResult, iContext);
+  }
+  int calls = 0;
+
+private:
+  QAXIFepFunction_var _to;
+};
 
 // The query chapter's type, for the signature; removed with the fixture.
 class QAXFepFunctionTest : public ::testing::Test {
@@ -152,6 +170,47 @@ TEST_F(QAXFepFunctionTest, QueriesOverInstances) {
     EXPECT_EQ(outcomes, r.outcomes) << r.body;
     EXPECT_EQ(Errors(), r.errors) << r.body;
   }
+}
+
+TEST_F(QAXFepFunctionTest, AFunctionCallAnswersAsEvaluateWithATrueResult) {
+  const char* bodies[] = {"(x.\"Size\"==10)",
+                          "(x.\"Diameter\">=12.5mm)",
+                          "(x.\"Material\"==\"Steel\")",
+                          "NOT x.Active",
+                          "(x.\"Diameter\"==NULL)",
+                          "((x.\"Size\">9) AND (x.\"Material\"==\"Steel\"))",
+                          "x.\"Size\" > \"a\"",
+                          "x.\"Size\" + 1",
+                          "(x.\"Size\"===10)"};
+  QAXIFepParm_var result = Boolean(QAXFep::True, "");
+  for (const char* body : bodies) {
+    QAXIFepFunction_var f = Function(body);
+    ASSERT_NE(f, NULL_var) << body;
+    Errors();
+    auto* forwarding = new ForwardingFunction(f);
+    QAXIFepFunction_var other(static_cast<QAXIFepFunction*>(forwarding));
+    forwarding->Release();
+    for (QAXIInstance* x : {static_cast<QAXIInstance*>(bolt), static_cast<QAXIInstance*>(nut),
+                            static_cast<QAXIInstance*>(empty)}) {
+      EXPECT_EQ(result->Valuate(QAXFep::True), S_OK);
+      const bool expected = Run(f, x, result) == "T";
+      const std::string errors = Errors();
+      QAXFepFunctionCall direct(f, x);
+      ASSERT_TRUE(direct.IsReady()) << body;
+      // Twice: nothing of one answer stays for the next.
+      EXPECT_EQ(direct.IsTrue(), expected) << body;
+      EXPECT_EQ(direct.IsTrue(), expected) << body;
+      EXPECT_EQ(Errors(), errors + errors) << body;
+      QAXFepFunctionCall forwarded(other, x);
+      ASSERT_TRUE(forwarded.IsReady()) << body;
+      const int calls = forwarding->calls;
+      EXPECT_EQ(forwarded.IsTrue(), expected) << body;
+      EXPECT_EQ(forwarding->calls, calls + 1) << body;
+      EXPECT_EQ(Errors(), errors) << body;
+    }
+  }
+  EXPECT_FALSE(QAXFepFunctionCall(nullptr, bolt).IsReady());
+  EXPECT_FALSE(QAXFepFunctionCall(Function("TRUE"), nullptr).IsTrue());
 }
 
 TEST_F(QAXFepFunctionTest, InvalidFunctionsLeaveTheResultAndReport) {
