@@ -18,7 +18,7 @@
 //
 // The evaluator reads the attributes through GetKnowledgeAccess, which answers as GetValue does.
 // While a query walks the kept description list, it answers from columns: the values of a keyword
-// in every description of the list, read at the first read of that keyword. The description list,
+// in the descriptions of the list, each read from its description once. The description list,
 // the keyword map and the columns are kept from one walk to the next as long as nothing in the
 // feature model changed (its change count); any change drops them, a change within a walk sends
 // the rest of the walk to the descriptions themselves.
@@ -86,10 +86,11 @@ private:
     QAXUnicodeString name;        // the description is asked under this one
     QAXUnicodeString displayName; // the parameters bear this one
     Kind kind = Kind::Real;
-    int position = 0;                          // in the chapter's keyword list
-    QAXIFepParm_var parm;                      // kept while the keyword map is on
-    std::vector<qax::knowledge::Value> column; // by position in the kept list, once read
-    bool hasColumn = false;
+    int position = 0;     // in the chapter's keyword list
+    QAXIFepParm_var parm; // kept while the keyword map is on
+    // By position in the kept list: the value, once read (read[position] set).
+    std::vector<qax::knowledge::Value> column;
+    std::vector<unsigned char> read;
   };
   using Descriptions = QAXListValQAXICatalogDescription_var;
 
@@ -117,7 +118,8 @@ private:
   void DropKept();
   const qax::knowledge::Value* ReadThroughValue(const QAXUnicodeString& iName,
                                                 qax::knowledge::Value& ioScratch);
-  void FillColumn(Keyword& ioKeyword);
+  // The value of the keyword in the description at iPosition of the kept list, read once.
+  const qax::knowledge::Value& ColumnValue(Keyword& ioKeyword, int iPosition);
 
   int _index = 0;
   QAXICatalogDescription_var _current;

@@ -50,30 +50,31 @@ const Value* QAXCatalogChapterExtForExpr::ReadAttribute(const AttributeName& iNa
   // Columns answer for positions of the kept list, in the model they were read from.
   if (_index <= 0 || !_descriptions || _descriptions != _keptList || !IsKeptValid())
     return ReadThroughValue(iName.GetText(), ioScratch);
-  Keyword& keyword = _keywords[slot];
-  if (!keyword.hasColumn)
-    FillColumn(keyword);
-  if (_index > (int)keyword.column.size())
-    return ReadThroughValue(iName.GetText(), ioScratch);
-  const Value& value = keyword.column[_index - 1];
+  const Value& value = ColumnValue(_keywords[slot], _index);
   return value.IsUnknown() ? nullptr : &value;
 }
 
-void QAXCatalogChapterExtForExpr::FillColumn(Keyword& ioKeyword) {
-  ioKeyword.hasColumn = true;
+const Value& QAXCatalogChapterExtForExpr::ColumnValue(Keyword& ioKeyword, int iPosition) {
   const Descriptions& list = *_keptList;
-  ioKeyword.column.assign(list.Size(), Value());
-  for (int i = 1; i <= list.Size(); ++i) {
-    QAXIFepParm* parm = ValueParm(ioKeyword);
-    if (!parm)
-      continue;
-    QAXICatalogDescription* description = list[i];
-    QAXIValue* value =
-        description && ReadInto(description, ioKeyword, parm) ? parm->GetValue() : nullptr;
-    parm->Release();
-    if (value) {
-      InstanceBridge::ToValue(value, ioKeyword.column[i - 1]);
-      value->Release();
-    }
+  if (ioKeyword.read.empty()) {
+    ioKeyword.column.assign(list.Size(), Value());
+    ioKeyword.read.assign(list.Size(), 0);
   }
+  Value& value = ioKeyword.column[iPosition - 1];
+  unsigned char& read = ioKeyword.read[iPosition - 1];
+  if (read)
+    return value;
+  read = 1;
+  QAXIFepParm* parm = ValueParm(ioKeyword);
+  if (!parm)
+    return value;
+  QAXICatalogDescription* description = list[iPosition];
+  QAXIValue* got =
+      description && ReadInto(description, ioKeyword, parm) ? parm->GetValue() : nullptr;
+  parm->Release();
+  if (got) {
+    InstanceBridge::ToValue(got, value);
+    got->Release();
+  }
+  return value;
 }

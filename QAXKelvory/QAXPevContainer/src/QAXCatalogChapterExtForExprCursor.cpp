@@ -144,8 +144,13 @@ std::shared_ptr<const QAXCatalogChapterExtForExpr::Descriptions>
 QAXCatalogChapterExtForExpr::ListDescriptions() {
   if (_keptList && IsKeptValid())
     return _keptList;
-  if (!IsKeptValid())
-    DropKept();
+  if (!IsKeptValid()) {
+    // A running walk keeps a map: it is read again in the model as it is now.
+    if (_mapOn)
+      UseKeywordMap(true);
+    else
+      DropKept();
+  }
   QAXICatalogChapter* chapter = Chapter();
   std::shared_ptr<const Descriptions> listed(chapter ? chapter->ListDescriptions() : nullptr);
   if (chapter)
@@ -156,7 +161,7 @@ QAXCatalogChapterExtForExpr::ListDescriptions() {
   _keptList = listed;
   for (Keyword& keyword : _keywords) {
     keyword.column.clear();
-    keyword.hasColumn = false;
+    keyword.read.clear();
   }
   return listed;
 }
