@@ -13,8 +13,8 @@
 
 using namespace qax::knowledge;
 
-QAXImplementClassWithoutCreation(QAXFepFunctionBase, QAXMetaClass::Implementation,
-                                 QAXBaseUnknown, nullptr, "Knowledge");
+QAXImplementClassWithoutCreation(QAXFepFunctionBase, QAXMetaClass::Implementation, QAXBaseUnknown,
+                                 nullptr, "Knowledge");
 
 namespace {
 constexpr int kInlineArguments = 4;
@@ -84,8 +84,8 @@ QAXFep::Boolean QAXFepFunctionBase::IsValid() {
   return _function.IsValid() ? QAXFep::True : QAXFep::False;
 }
 
-HRESULT QAXFepFunctionBase::Evaluate(QAXListValQAXBaseUnknown_var& iArguments, QAXIFepParm* ioResult,
-                                     QAXFepEvalContextImpl*) {
+HRESULT QAXFepFunctionBase::Evaluate(QAXListValQAXBaseUnknown_var& iArguments,
+                                     QAXIFepParm* ioResult, QAXFepEvalContextImpl*) {
   Sync();
   if (!_function.IsValid() || IsNull())
     return E_FAIL;
@@ -103,6 +103,16 @@ HRESULT QAXFepFunctionBase::Evaluate(QAXListValQAXBaseUnknown_var& iArguments, Q
   Value result;
   const bool hasValue = _function.Evaluate(values, result);
   return StoreResult(hasValue, result, ioResult);
+}
+
+bool QAXFepFunctionBase::IsTrueOver(InstanceAccess& iInstance) {
+  Sync();
+  if (!_function.IsValid() || IsNull())
+    return false;
+  const Value argument = Value::OfInstance(&iInstance);
+  Value result;
+  return _function.Evaluate(std::span<const Value>(&argument, 1), result) &&
+         result.GetKind() == ValueKind::Boolean && result.GetBoolean();
 }
 
 QAXUnicodeString QAXFepFunctionBase::GetBody() {

@@ -30,6 +30,10 @@ public:
   HRESULT Activate();
   HRESULT Deactivate();
 
+  // What Evaluate with x = iInstance as only argument would leave in a Boolean result parameter:
+  // true when the evaluation succeeds with True. Errors are recorded as by Evaluate.
+  bool IsTrueOver(qax::knowledge::InstanceAccess& iInstance);
+
   const qax::knowledge::Function& GetCompiled() {
     Sync();
     return _function;

@@ -44,3 +44,7 @@ HRESULT QAXFepInstanceAdapter::AllowLinkRemoval(const QAXIFepParm_var&) {
 HRESULT QAXFepInstanceAdapter::RemoveLink(const QAXIFepParm_var&) {
   return E_FAIL;
 }
+
+qax::knowledge::InstanceAccess* QAXFepInstanceAdapter::GetKnowledgeAccess() {
+  return nullptr;
+}

@@ -12,6 +12,9 @@
 #include "QAXListValQAXISpecObject_var.h"
 
 class QAXIVisitor;
+namespace qax::knowledge {
+class InstanceAccess;
+}
 
 class QAXFepInstanceAdapter : public QAXFepBasicAdapter {
   QAXDeclareClass;
@@ -33,6 +36,11 @@ public:
   virtual QAXUnicodeString Show();
   virtual HRESULT AllowLinkRemoval(const QAXIFepParm_var& iParm);
   virtual HRESULT RemoveLink(const QAXIFepParm_var& iParm);
+
+  // The evaluator's direct reader of the attributes, asked in place of GetValue (once, when an
+  // instance literal takes the instance); null, the default, when the instance has none. It
+  // answers as GetValue would and lives as long as the adapter.
+  virtual qax::knowledge::InstanceAccess* GetKnowledgeAccess();
 
 protected:
   ~QAXFepInstanceAdapter() override;

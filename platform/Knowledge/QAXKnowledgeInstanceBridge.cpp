@@ -1,5 +1,6 @@
 #include "QAXKnowledgeInstanceBridge.h"
 
+#include "QAXFepInstanceAdapter.h"
 #include "QAXFepParmBase.h"
 #include "QAXIFepType.h"
 #include "QAXIInstance.h"
@@ -7,6 +8,12 @@
 #include "QAXParmDictionary.h"
 
 namespace qax::knowledge {
+
+InstanceBridge::InstanceBridge(QAXIInstance* iInstance) : _instance(iInstance) {
+  QAXBaseUnknown* tied = iInstance ? iInstance->GetTiedObject() : nullptr;
+  if (auto* adapter = dynamic_cast<QAXFepInstanceAdapter*>(tied))
+    _direct = adapter->GetKnowledgeAccess();
+}
 
 bool InstanceBridge::ToValue(QAXIValue* iValue, Value& oValue) {
   if (!iValue)
@@ -58,6 +65,8 @@ bool InstanceBridge::ToValue(QAXIValue* iValue, Value& oValue) {
 }
 
 bool InstanceBridge::GetAttribute(const QAXUnicodeString& iName, Value& oValue) {
+  if (_direct)
+    return _direct->GetAttribute(iName, oValue);
   QAXIValue* value = _instance ? _instance->GetValue(iName) : nullptr;
   const bool found = ToValue(value, oValue);
   if (value)
@@ -66,6 +75,8 @@ bool InstanceBridge::GetAttribute(const QAXUnicodeString& iName, Value& oValue) 
 }
 
 const Value* InstanceBridge::FindAttribute(const AttributeName& iName, Value& ioScratch) {
+  if (_direct)
+    return _direct->FindAttribute(iName, ioScratch);
   return GetAttribute(iName.GetText(), ioScratch) ? &ioScratch : nullptr;
 }
 

@@ -1,6 +1,8 @@
 // A knowledge instance of the component world (QAXIInstance) as the engine reads it: x."K" asks
 // QAXIInstance::GetValue(K) at each read and takes the value by its kind (every magnitude as a
-// plain real in storage units). The bridge observes the instance; its owner holds the reference.
+// plain real in storage units). An instance whose adapter offers a direct reader
+// (QAXFepInstanceAdapter::GetKnowledgeAccess) is read through that one instead. The bridge
+// observes the instance; its owner holds the reference.
 #pragma once
 
 #include "QAXKnowledgeInstanceAccess.h"
@@ -12,7 +14,7 @@ namespace qax::knowledge {
 
 class InstanceBridge final : public InstanceAccess {
 public:
-  explicit InstanceBridge(QAXIInstance* iInstance) : _instance(iInstance) {}
+  explicit InstanceBridge(QAXIInstance* iInstance);
 
   QAXIInstance* GetInstance() const { return _instance; }
 
@@ -25,6 +27,7 @@ public:
 
 private:
   QAXIInstance* _instance;
+  InstanceAccess* _direct = nullptr;
 };
 
 } // namespace qax::knowledge

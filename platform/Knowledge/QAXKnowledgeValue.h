@@ -111,16 +111,19 @@ public:
   void SetInteger(int iValue) noexcept {
     Release();
     _kind = ValueKind::Integer;
+    _length = 0;
     _u.integer = iValue;
   }
   void SetReal(double iValue) noexcept {
     Release();
     _kind = ValueKind::Real;
+    _length = 0;
     _u.real = iValue;
   }
   void SetBoolean(bool iValue) noexcept {
     Release();
     _kind = ValueKind::Boolean;
+    _length = 0;
     _u.boolean = iValue;
   }
   void SetString(const QAXUnicodeString& iValue) { SetString(std::u16string_view(iValue.Units())); }
@@ -130,6 +133,7 @@ public:
     if (!iInstance)
       return;
     _kind = ValueKind::Instance;
+    _length = 0;
     _u.instance = iInstance;
   }
 
@@ -160,7 +164,9 @@ private:
   void Release() noexcept {
     if (_kind == ValueKind::String && _length == kShared)
       Drop(_u.shared);
+    // Kind and length are written together: they are read together right after.
     _kind = ValueKind::Unknown;
+    _length = 0;
   }
   void CopyFrom(const Value& o) noexcept {
     _kind = o._kind;
@@ -180,6 +186,7 @@ private:
     if (_kind == ValueKind::String && _length != kShared)
       std::memcpy(_inline, o._inline, _length * sizeof(char16_t));
     o._kind = ValueKind::Unknown;
+    o._length = 0;
   }
 
   ValueKind _kind = ValueKind::Unknown;

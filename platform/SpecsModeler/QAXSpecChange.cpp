@@ -14,6 +14,8 @@ int QAXSpecNotification::IsAKindOf(const char* iName) const {
 namespace qax::spec {
 
 namespace {
+uint64_t changes = 0;
+
 void Publish(QAXSpecFeature* iFeature, QAXSpecFeature* iComponent, const char* iEvent,
              QAXSpecNotification::Kind iKind) {
   QAXDocument* doc = iFeature->Document();
@@ -40,7 +42,13 @@ int64_t Now() {
   return lastValue;
 }
 
+uint64_t ChangeCount() {
+  return changes;
+}
+
 void Stamp(QAXSpecFeature* iFeature) {
+  // Counted before anything else: a change while a document loads is a change too.
+  ++changes;
   QAXDocument* doc = iFeature ? iFeature->Document() : nullptr;
   if (!doc || doc->IsLoading())
     return;
@@ -67,6 +75,7 @@ void ComponentAdded(QAXSpecFeature* iFeature, QAXSpecFeature* iComponent) {
 }
 
 void AboutToRemove(QAXSpecFeature* iFeature) {
+  ++changes;
   Publish(iFeature, nullptr, QAXDocEvents::DELETION, QAXSpecNotification::Delete);
 }
 

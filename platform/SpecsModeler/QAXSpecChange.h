@@ -13,6 +13,8 @@ namespace qax::spec {
 
 // The current local time as a time_t, to the second.
 int64_t Now();
+// The count of changes so far: every call below except Now moves it.
+uint64_t ChangeCount();
 // Stamps and dirty flag only.
 void Stamp(QAXSpecFeature* iFeature);
 // A feature made (by a start-up or an instantiation) with no father: CHANGE [feature].

@@ -49,6 +49,10 @@ HRESULT QAXSpecObjServices::PlugInstanceToReference(QAXISpecObject* iInstance,
   return qax::spec::ChangeReference(Live(iInstance), Live(iReference), true);
 }
 
+unsigned long long QAXSpecObjServices::GetChangeCount() {
+  return qax::spec::ChangeCount();
+}
+
 HRESULT QAXSpecObjServices::GetTimeStamps(QAXISpecObject* iFeature, QAXTime& oCreation,
                                           QAXTime& oModification) {
   QAXSpecFeature* f = Live(iFeature);

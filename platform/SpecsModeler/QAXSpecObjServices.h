@@ -23,6 +23,10 @@ public:
                                          int iMode = 0);
   // Creation and last modification (current local time to the second at each change,
   // propagated to the fathers). E_FAIL for a null or dead feature.
+  // A count of the changes of the feature model in this process, moved by every change that moves
+  // a modification stamp or removes a feature (in any document, also while one loads). Readers
+  // that keep what they read compare it to know that nothing changed since.
+  static unsigned long long GetChangeCount();
   static HRESULT GetTimeStamps(QAXISpecObject* iFeature, QAXTime& oCreation,
                                QAXTime& oModification);
   // Test hook: a feature of late type iLateType whose start-up is itself, outside any catalog,

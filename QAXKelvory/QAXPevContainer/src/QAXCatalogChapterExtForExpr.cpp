@@ -72,7 +72,7 @@ QAXIValue* QAXCatalogChapterExtForExpr::GetValue(const QAXUnicodeString& iName) 
       volatiles->Release();
     parm = factory ? MakeParm(factory, *keyword) : nullptr;
   }
-  QAXIValue* value = parm && ReadInto(*keyword, parm) ? parm->GetValue() : nullptr;
+  QAXIValue* value = parm && ReadInto(_current, *keyword, parm) ? parm->GetValue() : nullptr;
   if (parm)
     parm->Release();
   return value;
@@ -100,8 +100,9 @@ HRESULT QAXCatalogChapterExtForExpr::SetValue(const QAXUnicodeString& iName,
   return description->SetDouble(keyword->name, value->AsReal());
 }
 
-bool QAXCatalogChapterExtForExpr::ReadInto(const Keyword& iKeyword, QAXIFepParm* ioParm) {
-  QAXICatalogDescription* description = _current;
+bool QAXCatalogChapterExtForExpr::ReadInto(QAXICatalogDescription* iDescription,
+                                           const Keyword& iKeyword, QAXIFepParm* ioParm) {
+  QAXICatalogDescription* description = iDescription;
   switch (iKeyword.kind) {
   case Kind::Integer: {
     int value = 0;

@@ -15,12 +15,21 @@
 // QAXIInstance. Each answers the new position (from 1), 0 when there is no current description
 // afterwards. While a query walks the chapter it keeps a keyword map (UseKeywordMap); otherwise
 // every lookup takes a fresh keyword list from the chapter.
+//
+// The evaluator reads the attributes through GetKnowledgeAccess, which answers as GetValue does.
+// While a query walks the kept description list, it answers from columns: the values of a keyword
+// in the descriptions of the list, each read from its description once. The description list,
+// the keyword map and the columns are kept from one walk to the next as long as nothing in the
+// feature model changed (its change count); any change drops them, a change within a walk sends
+// the rest of the walk to the descriptions themselves.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "QAXCatalogChapterExtForExprReader.h"
 #include "QAXFepInstanceAdapter.h"
 #include "QAXICatalogDescription.h"
 #include "QAXICatalogKeyword.h"
@@ -41,6 +50,12 @@ public:
   HRESULT SetValue(const QAXUnicodeString& iName, const QAXIValue_var& iValue) override;
   QAXIValue* GetValue(const QAXUnicodeString& iName) override;
   HRESULT FindByName(const QAXUnicodeString& iName, QAXAttributeInfos*& ioAttribute) const override;
+  qax::knowledge::InstanceAccess* GetKnowledgeAccess() override { return &_reader; }
+
+  // The evaluator's read of attribute iName (see InstanceAccess::FindAttribute): the value in the
+  // current description, null when GetValue would answer null.
+  const qax::knowledge::Value* ReadAttribute(const qax::knowledge::AttributeName& iName,
+                                             qax::knowledge::Value& ioScratch);
 
   // The first description of a fresh list of the chapter's descriptions.
   ExportedByQAXKelvory int GoToFirstDescription();
@@ -57,7 +72,8 @@ public:
 
   // While on (a query walks the chapter) the keywords are listed once, found through one map and
   // their values carried by parameters kept per keyword and handed out again once their holders
-  // released them. Turning it off drops all of that.
+  // released them. Turning it off stops its use; it is kept for the next walk while the model
+  // does not change.
   void UseKeywordMap(bool iOn);
 
 protected:
@@ -72,7 +88,11 @@ private:
     Kind kind = Kind::Real;
     int position = 0;     // in the chapter's keyword list
     QAXIFepParm_var parm; // kept while the keyword map is on
+    // By position in the kept list: the value, once read (read[position] set).
+    std::vector<qax::knowledge::Value> column;
+    std::vector<unsigned char> read;
   };
+  using Descriptions = QAXListValQAXICatalogDescription_var;
 
   QAXICatalogChapter* Chapter() const; // one reference, or null
   // Looks the keyword up by either name (the map when on, else a fresh list, described into
@@ -86,12 +106,31 @@ private:
   // new one. One reference for the caller; null when none can be made.
   QAXIFepParm* ValueParm(Keyword& ioKeyword);
   static QAXIFepParm* MakeParm(QAXIFepParmFactory* iFactory, const Keyword& iKeyword);
-  bool ReadInto(const Keyword& iKeyword, QAXIFepParm* ioParm);
+  static bool ReadInto(QAXICatalogDescription* iDescription, const Keyword& iKeyword,
+                       QAXIFepParm* ioParm);
   void DropList();
+  // A list of the chapter's descriptions: the kept one while the model has not changed since it
+  // was taken, else a fresh one (kept from now on). Null when the chapter gives none.
+  std::shared_ptr<const Descriptions> ListDescriptions();
+  // True while what is kept was read in the model as it is.
+  bool IsKeptValid() const;
+  void ClearMap();
+  void DropKept();
+  const qax::knowledge::Value* ReadThroughValue(const QAXUnicodeString& iName,
+                                                qax::knowledge::Value& ioScratch);
+  // The value of the keyword in the description at iPosition of the kept list, read once.
+  const qax::knowledge::Value& ColumnValue(Keyword& ioKeyword, int iPosition);
 
   int _index = 0;
   QAXICatalogDescription_var _current;
-  std::unique_ptr<QAXListValQAXICatalogDescription_var> _descriptions;
+  std::shared_ptr<const Descriptions> _descriptions;
+  QAXCatalogChapterExtForExprReader _reader{*this};
+
+  // What is kept between walks, valid while the model's change count is _keptCount.
+  unsigned long long _keptCount = 0;
+  bool _kept = false; // the keyword map and the list below were read at _keptCount
+  std::shared_ptr<const Descriptions> _keptList;
+  std::uint32_t _layout = 0; // the keyword map's layout id for attribute names
 
   // The keyword map of a running query.
   bool _mapOn = false;

@@ -9,6 +9,7 @@
 #include "QAXISpecObject.h"
 #include "QAXListValQAXICatalogKeyword_var.h"
 #include "QAXParmDictionary.h"
+#include "QAXSpecObjServices.h"
 #include "QAXSysAssert.h"
 
 QAXICatalogChapter* QAXCatalogChapterExtForExpr::Chapter() const {
@@ -77,13 +78,18 @@ QAXCatalogChapterExtForExpr::MappedKeyword(const QAXUnicodeString& iName) {
 }
 
 void QAXCatalogChapterExtForExpr::UseKeywordMap(bool iOn) {
-  _keywords.clear();
-  _byName.clear();
-  _nullPositions.clear();
-  _factory = NULL_var;
   _mapOn = false;
   if (!iOn)
+    return; // kept for the next walk
+  if (_kept && IsKeptValid()) {
+    _mapOn = true;
     return;
+  }
+  if (IsKeptValid())
+    ClearMap(); // the kept description list stays
+  else
+    DropKept();
+  _keptCount = QAXSpecObjServices::GetChangeCount();
   QAXICatalogChapter* chapter = Chapter();
   std::unique_ptr<QAXListValQAXICatalogKeyword_var> keywords(chapter ? chapter->ListKeywords()
                                                                      : nullptr);
@@ -92,6 +98,8 @@ void QAXCatalogChapterExtForExpr::UseKeywordMap(bool iOn) {
   if (!keywords)
     return; // every lookup then fails, as without a list
   _mapOn = true;
+  _kept = true;
+  _layout = qax::knowledge::AttributeName::NewLayoutId();
   _keywords.reserve(keywords->Size());
   for (int i = 1; i <= keywords->Size(); ++i) {
     QAXICatalogKeyword* keyword = (*keywords)[i];
@@ -115,16 +123,56 @@ void QAXCatalogChapterExtForExpr::UseKeywordMap(bool iOn) {
     volatiles->Release();
 }
 
+bool QAXCatalogChapterExtForExpr::IsKeptValid() const {
+  return _keptCount == QAXSpecObjServices::GetChangeCount();
+}
+
+void QAXCatalogChapterExtForExpr::ClearMap() {
+  _kept = false;
+  _keywords.clear();
+  _byName.clear();
+  _nullPositions.clear();
+  _factory = NULL_var;
+}
+
+void QAXCatalogChapterExtForExpr::DropKept() {
+  ClearMap();
+  _keptList.reset();
+}
+
+std::shared_ptr<const QAXCatalogChapterExtForExpr::Descriptions>
+QAXCatalogChapterExtForExpr::ListDescriptions() {
+  if (_keptList && IsKeptValid())
+    return _keptList;
+  if (!IsKeptValid()) {
+    // A running walk keeps a map: it is read again in the model as it is now.
+    if (_mapOn)
+      UseKeywordMap(true);
+    else
+      DropKept();
+  }
+  QAXICatalogChapter* chapter = Chapter();
+  std::shared_ptr<const Descriptions> listed(chapter ? chapter->ListDescriptions() : nullptr);
+  if (chapter)
+    chapter->Release();
+  // The keyword map, when kept, was read in the same model: both stay together. Its columns
+  // belong to the list they were read from.
+  _keptCount = QAXSpecObjServices::GetChangeCount();
+  _keptList = listed;
+  for (Keyword& keyword : _keywords) {
+    keyword.column.clear();
+    keyword.read.clear();
+  }
+  return listed;
+}
+
 void QAXCatalogChapterExtForExpr::DropList() {
   _descriptions.reset();
 }
 
 int QAXCatalogChapterExtForExpr::GoToFirstDescription() {
   DropList();
-  QAXICatalogChapter* chapter = Chapter();
-  _descriptions.reset(chapter ? chapter->ListDescriptions() : nullptr);
-  if (chapter)
-    chapter->Release();
+  _descriptions = ListDescriptions();
   if (_descriptions && _descriptions->Size() > 0) {
     _index = 1;
     _current = (*_descriptions)[1];
@@ -169,10 +217,7 @@ int QAXCatalogChapterExtForExpr::GoToDescription(QAXBaseUnknown* iObject) {
   if (!FeatureName(iObject, wanted))
     return 0;
   DropList();
-  QAXICatalogChapter* chapter = Chapter();
-  _descriptions.reset(chapter ? chapter->ListDescriptions() : nullptr);
-  if (chapter)
-    chapter->Release();
+  _descriptions = ListDescriptions();
   if (!_descriptions)
     return 0;
   for (int i = 1; i <= _descriptions->Size(); ++i) {

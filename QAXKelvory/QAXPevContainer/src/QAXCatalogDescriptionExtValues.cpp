@@ -32,6 +32,25 @@ bool IsType(QAXIFepType* iType, QAXIFepType* iBasic) {
   return iType && iBasic && (iType == iBasic || iType->GetImpl() == iBasic->GetImpl());
 }
 
+// The key of a value attribute named by one of the catalog's name constants, whose UTF-8 form is
+// made once per constant.
+QAXISpecAttrKey_var ConstantKey(QAXISpecAttrAccess& iAccess, const QAXUnicodeString& iName) {
+  static const std::string keywordsValues = strPevKeywordsValues.ToUTF8();
+  static const std::string valueInteger = strPevValueInteger.ToUTF8();
+  static const std::string valueDouble = strPevValueDouble.ToUTF8();
+  static const std::string valueString = strPevValueString.ToUTF8();
+  const std::string* known = &iName == &strPevKeywordsValues ? &keywordsValues
+                             : &iName == &strPevValueInteger ? &valueInteger
+                             : &iName == &strPevValueDouble  ? &valueDouble
+                             : &iName == &strPevValueString  ? &valueString
+                                                             : nullptr;
+  QAXISpecAttrKey* raw = iAccess.GetAttrKey(known ? known->c_str() : iName.ToUTF8().c_str());
+  QAXISpecAttrKey_var key(raw);
+  if (raw)
+    raw->Release();
+  return key;
+}
+
 QAXUnicodeString CutName(QAXISpecObject& iFeature) {
   QAXUnicodeString name = iFeature.GetName();
   QAXCatalogServices::CutSpecObjNameNb(name);
@@ -106,8 +125,10 @@ void QAXCatalogDescriptionExt::LoadValueMap(QAXISpecAttrAccess& iAccess, QAXISpe
 
 QAXISpecObject* QAXCatalogDescriptionExt::FindValueFeature(const QAXUnicodeString& iKeyword) {
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var key = KeyOf(strPevKeywordsValues);
-  if (!access || !key)
+  if (!access)
+    return nullptr;
+  QAXISpecAttrKey_var key = ConstantKey(*access, strPevKeywordsValues);
+  if (!key)
     return nullptr;
   const int size = access->GetListSize(key);
   // A position is trusted only while the list keeps its size and the feature there its name.
@@ -151,10 +172,7 @@ bool QAXCatalogDescriptionExt::StorageOf(const QAXUnicodeString& iKeyword,
       return false;
     oAccess = value;
     value->Release();
-    QAXISpecAttrKey* raw = oAccess->GetAttrKey(iValueAttr.ToUTF8().c_str());
-    oKey = raw;
-    if (raw)
-      raw->Release();
+    oKey = ConstantKey(*oAccess, iValueAttr);
     return true;
   }
   QAXISpecAttrAccess_var own = Access();

@@ -2,6 +2,7 @@
 #include "QAXCatalogQueryExt.h"
 
 #include <memory>
+#include <utility>
 
 #include "QAXCatalogChapterExtForExpr.h"
 #include "QAXCatalogQueryExtScope.h"
@@ -53,8 +54,8 @@ void Gather(QAXICatalogChapter* iChapter, int iMode, Chapters& oChapters) {
 
 // A new result, with one reference for the caller.
 QAXICatalogQueryResult* MakeResult(QAXICatalogChapter* iChapter, const QAXUnicodeString& iQuery,
-                                   Descriptions* iDescriptions, int iMode) {
-  auto* made = new QAXCatalogQueryResult(iChapter, iQuery, iDescriptions, iMode);
+                                   Descriptions&& iDescriptions, int iMode) {
+  auto* made = new QAXCatalogQueryResult(iChapter, iQuery, std::move(iDescriptions), iMode);
   void* result = nullptr;
   made->QueryInterface(IID_QAXICatalogQueryResult, &result);
   made->Release();
@@ -73,7 +74,7 @@ QAXICatalogQueryResult* Unfiltered(QAXICatalogChapter* iChapter, const QAXUnicod
   } else {
     AppendDescriptions(iChapter, all);
   }
-  return MakeResult(iChapter, iQuery, &all, iMode);
+  return MakeResult(iChapter, iQuery, std::move(all), iMode);
 }
 
 void RemoveType(QAXIType_var& ioType) {
@@ -145,7 +146,7 @@ QAXICatalogQueryResult* QAXCatalogQueryExt::RunQuery(const QAXUnicodeString& iQu
     }
   }
   RemoveType(type);
-  return MakeResult(chapter, iQuery, &selected, iMode);
+  return MakeResult(chapter, iQuery, std::move(selected), iMode);
 }
 
 HRESULT QAXCatalogQueryExt::RunQuery(QAXICatalogQueryResult*& ioResult,
@@ -185,6 +186,6 @@ HRESULT QAXCatalogQueryExt::RunQuery(QAXICatalogQueryResult*& ioResult,
   }
   if (failed)
     return E_FAIL;
-  ioResult = MakeResult(chapter, iQuery, &selected, iMode);
+  ioResult = MakeResult(chapter, iQuery, std::move(selected), iMode);
   return ioResult ? S_OK : E_FAIL;
 }

@@ -2,7 +2,6 @@
 
 #include "QAXCatalogChapterExtForExpr.h"
 #include "QAXGlobalFunctions.h"
-#include "QAXIFepParmFactory.h"
 #include "QAXIFepRelationFactory.h"
 #include "QAXParmDictionary.h"
 
@@ -57,27 +56,13 @@ QAXCatalogQueryExtWalk::~QAXCatalogQueryExtWalk() {
 }
 
 bool QAXCatalogQueryExtWalk::Prepare() {
-  QAXIFepParmFactory_var parms(VolatileFactory());
-  if (!parms || !_instanceItf)
+  if (!_function || !_instanceItf)
     return false;
-  QAXIFepParm* x = parms->CreateInstanceLiteral("x", _instanceItf);
-  if (x) {
-    _arguments.Append(QAXBaseUnknown_var(static_cast<QAXBaseUnknown*>(x)));
-    x->Release();
-  }
-  QAXIFepParm* result = parms->CreateBoolean("", QAXFep::False);
-  _result = result;
-  if (result)
-    result->Release();
-  return x && _result;
+  _call = std::make_unique<QAXFepFunctionCall>(_function, _instanceItf);
+  return _call->IsReady();
 }
 
 bool QAXCatalogQueryExtWalk::Evaluate() {
-  if (!_result)
-    return false;
-  QAXIFepParm* result = _result;
-  // A failed evaluation must not leave the previous description's answer behind.
-  result->Valuate(QAXFep::False);
-  _function->Evaluate(_arguments, result, &_context);
-  return result->ValueAsBoolean() == QAXFep::True;
+  // Only an evaluation that succeeds with True selects.
+  return _call && _call->IsTrue();
 }

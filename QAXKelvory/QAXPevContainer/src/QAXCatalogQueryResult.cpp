@@ -1,5 +1,7 @@
 #include "QAXCatalogQueryResult.h"
 
+#include <utility>
+
 #include "QAXKelvoryRegistration.h"
 #include "TIE_QAXICatalogQueryResult.h"
 
@@ -14,6 +16,15 @@ QAXCatalogQueryResult::QAXCatalogQueryResult(QAXICatalogChapter* iChapter,
   if (iDescriptions)
     _descriptions = std::make_unique<QAXListValQAXICatalogDescription_var>(*iDescriptions);
 }
+
+QAXCatalogQueryResult::QAXCatalogQueryResult(QAXICatalogChapter* iChapter,
+                                             const QAXUnicodeString& iQuery,
+                                             QAXListValQAXICatalogDescription_var&& iDescriptions,
+                                             int iMode)
+    : _chapter(iChapter), _query(iQuery),
+      _descriptions(
+          std::make_unique<QAXListValQAXICatalogDescription_var>(std::move(iDescriptions))),
+      _mode(iMode) {}
 
 QAXCatalogQueryResult::~QAXCatalogQueryResult() = default;
 

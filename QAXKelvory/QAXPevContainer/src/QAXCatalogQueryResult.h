@@ -28,6 +28,9 @@ public:
   // is a QAXCatalogQueryMode.
   QAXCatalogQueryResult(QAXICatalogChapter* iChapter, const QAXUnicodeString& iQuery,
                         QAXListValQAXICatalogDescription_var* iDescriptions, int iMode);
+  // The same, taking over the descriptions given.
+  QAXCatalogQueryResult(QAXICatalogChapter* iChapter, const QAXUnicodeString& iQuery,
+                        QAXListValQAXICatalogDescription_var&& iDescriptions, int iMode);
   // The class identifier; no interface request answers it.
   static const IID& ClassId();
 

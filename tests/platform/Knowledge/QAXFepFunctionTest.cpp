@@ -5,6 +5,7 @@
 #include "KnowledgeTestComponents.h"
 #include "KnowledgeTestInstance.h"
 #include "QAXFepEvalContextImpl.h"
+#include "QAXFepFunctionCall.h"
 #include "QAXGlobalFunctions.h"
 #include "QAXIAllowUserInfo.h"
 #include "QAXIAttributesDescription.h"
@@ -14,6 +15,7 @@
 #include "QAXIFepRelationFactory.h"
 #include "QAXIFepSignature.h"
 #include "QAXIInstanceAttributes.h"
+#include "QAXKnowledgeMapInstance.h"
 #include "QAXLifErrorManager.h"
 #include "QAXParmDictionary.h"
 
@@ -52,6 +54,23 @@ std::string Errors() {
   m->Reset();
   return out;
 }
+
+// A function of another implementation than the platform's: it hands every call on to a
+// function of the platform and counts the calls.
+class ForwardingFunction : public QAXIFepFunction {
+public:
+  explicit ForwardingFunction(QAXIFepFunction* iTo) : _to(iTo) {}
+  QAXFep::Boolean IsValid() override { return _to->IsValid(); }
+  HRESULT Evaluate(QAXListValQAXBaseUnknown_var& iArguments, QAXIFepParm* ioResult,
+                   QAXFepEvalContextImpl* iContext) override {
+    ++calls;
+    return _to->Evaluate(iArguments, ioResult, iContext);
+  }
+  int calls = 0;
+
+private:
+  QAXIFepFunction_var _to;
+};
 
 // The query chapter's type, for the signature; removed with the fixture.
 class QAXFepFunctionTest : public ::testing::Test {
@@ -153,6 +172,47 @@ TEST_F(QAXFepFunctionTest, QueriesOverInstances) {
   }
 }
 
+TEST_F(QAXFepFunctionTest, AFunctionCallAnswersAsEvaluateWithATrueResult) {
+  const char* bodies[] = {"(x.\"Size\"==10)",
+                          "(x.\"Diameter\">=12.5mm)",
+                          "(x.\"Material\"==\"Steel\")",
+                          "NOT x.Active",
+                          "(x.\"Diameter\"==NULL)",
+                          "((x.\"Size\">9) AND (x.\"Material\"==\"Steel\"))",
+                          "x.\"Size\" > \"a\"",
+                          "x.\"Size\" + 1",
+                          "(x.\"Size\"===10)"};
+  QAXIFepParm_var result = Boolean(QAXFep::True, "");
+  for (const char* body : bodies) {
+    QAXIFepFunction_var f = Function(body);
+    ASSERT_NE(f, NULL_var) << body;
+    Errors();
+    auto* forwarding = new ForwardingFunction(f);
+    QAXIFepFunction_var other(static_cast<QAXIFepFunction*>(forwarding));
+    forwarding->Release();
+    for (QAXIInstance* x : {static_cast<QAXIInstance*>(bolt), static_cast<QAXIInstance*>(nut),
+                            static_cast<QAXIInstance*>(empty)}) {
+      EXPECT_EQ(result->Valuate(QAXFep::True), S_OK);
+      const bool expected = Run(f, x, result) == "T";
+      const std::string errors = Errors();
+      QAXFepFunctionCall direct(f, x);
+      ASSERT_TRUE(direct.IsReady()) << body;
+      // Twice: nothing of one answer stays for the next.
+      EXPECT_EQ(direct.IsTrue(), expected) << body;
+      EXPECT_EQ(direct.IsTrue(), expected) << body;
+      EXPECT_EQ(Errors(), errors + errors) << body;
+      QAXFepFunctionCall forwarded(other, x);
+      ASSERT_TRUE(forwarded.IsReady()) << body;
+      const int calls = forwarding->calls;
+      EXPECT_EQ(forwarded.IsTrue(), expected) << body;
+      EXPECT_EQ(forwarding->calls, calls + 1) << body;
+      EXPECT_EQ(Errors(), errors) << body;
+    }
+  }
+  EXPECT_FALSE(QAXFepFunctionCall(nullptr, bolt).IsReady());
+  EXPECT_FALSE(QAXFepFunctionCall(Function("TRUE"), nullptr).IsTrue());
+}
+
 TEST_F(QAXFepFunctionTest, InvalidFunctionsLeaveTheResultAndReport) {
   const struct {
     const char* signature;
@@ -187,6 +247,34 @@ TEST_F(QAXFepFunctionTest, AttributesAreReadAtEachEvaluation) {
   EXPECT_EQ(Run(f, bolt, result), "F");
   EXPECT_EQ(Attributes(bolt).GetReads(), reads + 1);
   EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(QAXFepFunctionTest, AnInstanceWithADirectReaderIsReadThroughIt) {
+  // The reader answers otherwise than GetValue would, so the answers tell who was asked.
+  qax::knowledge::MapInstance reader;
+  reader.Set("Size", qax::knowledge::Value::OfInteger(11));
+  reader.Set("Material", qax::knowledge::Value()); // known, without value
+  Attributes(bolt).SetDirectReader(&reader);
+  QAXIFepParm_var result = Boolean(QAXFep::False, "");
+  const struct {
+    const char* body;
+    const char* outcome;
+    const char* errors;
+  } rows[] = {
+      {"x.\"Size\" == 11", "T", ""},
+      {"x.\"Size\" == 10", "F", ""},
+      {"x.\"Material\" == \"Steel\"", "-", "U"},
+      {"x.\"Name\" == \"Bolt M10\"", "-", "U"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(Run(Function(row.body), bolt, result), row.outcome) << row.body;
+    EXPECT_EQ(Errors(), row.errors) << row.body;
+  }
+  EXPECT_EQ(Attributes(bolt).GetReads(), 0);
+  // An instance literal made once the reader is gone asks GetValue again.
+  Attributes(bolt).SetDirectReader(nullptr);
+  EXPECT_EQ(Run(Function("x.\"Size\" == 10"), bolt, result), "T");
+  EXPECT_EQ(Attributes(bolt).GetReads(), 1);
 }
 
 TEST_F(QAXFepFunctionTest, ArgumentsAndResults) {

@@ -1,5 +1,8 @@
 // Change notifications through the document's QAXIDocEvents, with the paths of the feature
 // modeler, and modification stamps propagated to fathers.
+#include <functional>
+#include <utility>
+
 #include "FeatureTestFixture.h"
 #include "LifeCycleObject.h"
 #include "QAXDocEvents.h"
@@ -105,6 +108,33 @@ TEST_F(NotificationTest, StampsMoveWithChangesAndUpTheFathers) {
   EXPECT_EQ(_doc->IsDirty(), 1);
   LifeCycleObject_var(desc)->remove(0);
   EXPECT_EQ(QAXSpecObjServices::GetTimeStamps(desc, created, modified), E_FAIL);
+}
+
+TEST_F(NotificationTest, TheChangeCountMovesWithEveryChangeAndNoRead) {
+  QAXISpecObject_var chapter = Make("Part", "Chapter");
+  QAXISpecObject_var desc = Make("Part", "Desc");
+  QAXISpecAttrAccess_var a(chapter);
+  QAXISpecAttrAccess_var d(desc);
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"component set", [&] { a->SetSpecObject(Key(chapter, "Children"), desc); }},
+      {"value set", [&] { d->SetString(Key(desc, "Label"), QAXUnicodeString("v")); }},
+      {"value unset", [&] { d->Unset(Key(desc, "Label")); }},
+      {"touched", [&] { d->Touch(0, 0); }},
+      {"renamed", [&] { desc->SetName(QAXUnicodeString("Renamed")); }},
+      {"reset to reference", [&] { desc->ResetToReference(); }},
+      {"removed", [&] { LifeCycleObject_var(desc)->remove(0); }},
+  };
+  for (const auto& [what, change] : changes) {
+    const unsigned long long before = QAXSpecObjServices::GetChangeCount();
+    // Reads change nothing.
+    QAXISpecAttrKey_var label = Key(chapter, "Label");
+    (void)a->GetListSize(Key(chapter, "Children"));
+    (void)a->IsValuated(label);
+    (void)chapter->GetName();
+    EXPECT_EQ(QAXSpecObjServices::GetChangeCount(), before) << what;
+    change();
+    EXPECT_GT(QAXSpecObjServices::GetChangeCount(), before) << what;
+  }
 }
 
 } // namespace
