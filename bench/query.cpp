@@ -220,7 +220,7 @@ int main(int argc, char** argv) {
   theSides = sides.get();
 
   // Best of several rounds, the two sides taking turns.
-  double kelvory = 1e30, sqlite = 1e30;
+  double kelvory = 1e30, sqlite = 1e30, firstKelvory = 0, firstSqlite = 0;
   int kelvorySelected = -1, sqliteSelected = -2;
   for (int round = 0; round < 5; ++round) {
     auto t0 = Clock::now();
@@ -230,6 +230,10 @@ int main(int argc, char** argv) {
     auto t2 = Clock::now();
     kelvory = std::min(kelvory, Seconds(t0, t1));
     sqlite = std::min(sqlite, Seconds(t1, t2));
+    if (round == 0) {
+      firstKelvory = Seconds(t0, t1);
+      firstSqlite = Seconds(t1, t2);
+    }
   }
   if (kelvorySelected != sqliteSelected || kelvorySelected <= 0) {
     std::fprintf(stderr, "the sides disagree: kelvory selected %d, sqlite %d\n", kelvorySelected,
@@ -240,6 +244,10 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   std::printf("query: %d of %d descriptions selected, %.1f ns per description\n", kelvorySelected,
               kDescriptions, kelvory / kDescriptions * 1e9);
+  // The first run reads every value from the descriptions; later runs on an unchanged catalog
+  // read the values that the chapter kept.
+  std::printf("query: first run kelvory=%.6f sqlite=%.6f ratio=%.3f\n", firstKelvory, firstSqlite,
+              firstKelvory / firstSqlite);
   std::printf("compare: query kelvory=%.6f sqlite=%.6f ratio=%.3f\n", kelvory, sqlite,
               kelvory / sqlite);
   theSides = nullptr;
