@@ -5,11 +5,19 @@
 // place; ResetKeywordCache marks both stale, and they are read again from the model on next use.
 // The catalog version is read once from the default values ("Version", 5 when unreadable).
 //
-// The keyword operations live in QAXCatalogChapterExtKeywords.cpp; the other operations of the
-// interface are built elsewhere and answer E_NOTIMPL (null, 0 or an empty text) until then.
+// It also keeps the set of the names of the descriptions in "Descriptions" (exact, with case),
+// read on first use, kept in step by AddDescription, RemoveDescription and NoteDescriptionRenamed,
+// and dropped by ResetKeywordCache with the keyword cache.
+//
+// Keywords: QAXCatalogChapterExtKeywords.cpp; default values: QAXCatalogChapterExtDefaults.cpp;
+// name, flags, descriptions, icon and dictionary type: QAXCatalogChapterExtContents.cpp;
+// persistent queries: QAXCatalogChapterExtQueries.cpp; the name set:
+// QAXCatalogChapterExtNames.cpp.
 #pragma once
 
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "QAXHashDico.h"
 #include "QAXICatalogChapter.h"
@@ -73,13 +81,26 @@ public:
                          const QAXListValQAXICatalogKeyword_var* iKeywords) override;
   HRESULT RenameKeyword(QAXICatalogKeyword* iKeyword, const QAXUnicodeString& iNewName) override;
 
-  // Marks the keyword list and the name index stale; always S_OK.
+  // Marks the keyword list, its name index and the description names stale; always S_OK.
   HRESULT ResetKeywordCache();
   // The chapter's catalog version, read once.
   int GetCatalogVersion();
   // The attribute access of the keyword's value feature in the default values, with one
-  // reference, or null.
+  // reference, or null. iKeywordName may be a display name: the value feature is the one of the
+  // keyword found under it.
   QAXISpecAttrAccess* GetAttrAccessValue(const QAXUnicodeString& iKeywordName);
+
+  // oUsed 1 when a description of "Descriptions" other than iExcept (an implementation, may be
+  // null) bears iName, compared exactly; else 0. S_OK; E_FAIL (oUsed 0) when the chapter has no
+  // "Descriptions".
+  ExportedByQAXKelvory HRESULT IsDescriptionNameUsed(const QAXUnicodeString& iName,
+                                                     const QAXBaseUnknown* iExcept,
+                                                     unsigned char& oUsed);
+  // Tells the chapter that iDescription (one of its descriptions) now bears iNewName. A name
+  // set that does not know the description under iOldName is dropped and read again.
+  ExportedByQAXKelvory void NoteDescriptionRenamed(const QAXBaseUnknown* iDescription,
+                                                   const QAXUnicodeString& iOldName,
+                                                   const QAXUnicodeString& iNewName);
 
 protected:
   ~QAXCatalogChapterExt() override;
@@ -93,6 +114,15 @@ private:
   void ClearIndex();
   HRESULT CheckKeywordOwner(QAXICatalogKeyword* iKeyword);
 
+  void LoadDescriptionNames();
+  void RecordDescriptionName(QAXBaseUnknown* iDescription);
+  void ForgetDescriptionName(QAXBaseUnknown* iDescription);
+  // Takes the descriptions out of "Descriptions" in one pass over the list, each with the
+  // clean-up of its emptied reference, and lowers the count by their number. One that is not in
+  // the list is left out when iSkipForeign is set; otherwise E_FAIL and nothing changes.
+  HRESULT RemoveDescriptionFeatures(const std::vector<QAXBaseUnknown*>& iDescriptions,
+                                    bool iSkipForeign);
+
   int _catalogVersion = -1;
   QAXListValQAXICatalogKeyword_var _keywords;
   QAXHashDico _index;
@@ -100,7 +130,19 @@ private:
   unsigned char _indexValid = 0;
   // Feature names of the keyword list, for the duplicate test of AddKeyword; follows the list.
   std::unordered_set<QAXUnicodeString> _featureNames;
+  // Description names: the name of each description (by implementation) and how many bear it.
+  unsigned char _namesValid = 0;
+  std::unordered_map<const QAXBaseUnknown*, QAXUnicodeString> _nameOf;
+  std::unordered_map<QAXUnicodeString, int> _named;
 };
+
+// The end-chapter flag forced to "intermediate" (2) on a chapter's implementation object.
+// IsIntermediateChapterFeature: S_OK when it holds 2; S_FALSE when "kindIsEndChapter" is not an
+// integer attribute; E_FAIL without attribute access or key, or for any other value.
+// SetIntermediateChapterFeature: writes 2 (nothing when it holds 2 already), S_OK; S_FALSE when
+// the attribute is not an integer; E_FAIL without attribute access or key.
+ExportedByQAXKelvory HRESULT IsIntermediateChapterFeature(QAXBaseUnknown* iChapter);
+ExportedByQAXKelvory HRESULT SetIntermediateChapterFeature(QAXBaseUnknown* iChapter);
 
 // Marks the keyword cache of iChapter's chapter extension stale. E_FAIL on a null chapter or one
 // without implementation.

@@ -103,6 +103,10 @@ int QAXCatalogChapterExt::GetCatalogVersion() {
 HRESULT QAXCatalogChapterExt::ResetKeywordCache() {
   _listValid = 0;
   _indexValid = 0;
+  // The same document events that change keywords change descriptions.
+  _namesValid = 0;
+  _nameOf.clear();
+  _named.clear();
   return S_OK;
 }
 
@@ -422,7 +426,11 @@ HRESULT QAXCatalogChapterExt::RemoveKeyword(QAXICatalogKeyword* iKeyword) {
     QAXAssert(ordered.Size() == NbKV);
     for (int i = 1; i <= ordered.Size(); ++i) {
       QAXPevPntngAttrAccess* record = ordered[i];
-      record->GetAttrAccess()->RemoveValue(record->GetAttrKey(), record->GetPointedSpecObj());
+      // The record's getters hand out references; the handles give them back.
+      QAXISpecAttrAccess_var holder = Adopt(record->GetAttrAccess());
+      QAXISpecAttrKey_var key = Adopt(record->GetAttrKey());
+      QAXISpecObject_var value = Adopt(record->GetPointedSpecObj());
+      holder->RemoveValue(key, value);
     }
     deleteRecords();
   }

@@ -6,13 +6,20 @@
 //   the 52 names of the persistent model (before the row of QAXECatalogServices).
 // Each class adds its row at its place in the table when it is written (QAXKelvoryRow).
 #include "QAXCATALOGTrace.h"
+#include "QAXCatalogAddLibrary.h"
+#include "QAXCatalogAddLibraryExt.h"
+#include "QAXCatalogChapterAndDescAlias.h"
 #include "QAXCatalogChapterExt.h"
+#include "QAXCatalogDescriptionExt.h"
 #include "QAXCatalogKWFactoryExt.h"
 #include "QAXCatalogKeywordExt.h"
 #include "QAXCatalogLink.h"
 #include "QAXCatalogQueryResult.h"
 #include "QAXCatalogRootExt.h"
 #include "QAXECatalogServices.h"
+#include "QAXIAddLibrary.h"
+#include "QAXIAlias.h"
+#include "QAXICatalogDescription.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogChapterFactory.h"
 #include "QAXICatalogKeyword.h"
@@ -20,6 +27,7 @@
 #include "QAXICatalogLink.h"
 #include "QAXICatalogQueryResult.h"
 #include "QAXICatalogServices.h"
+#include "QAXICreateInstance.h"
 #include "QAXKelvoryRegistration.h"
 #include "QAXPevModuleTexts.h"
 #include "QAXPevNames.h"
@@ -31,7 +39,13 @@ QAXTrace QAXCATALOGTrace("CATALOGTrace", "Traces for document CatalogDocument", 
 // The host finds this library for the CSV export before it is loaded (the by-name index).
 QAXKelvoryByName(catalog_csv, "catalog_csv", "QAXIExportTypeManager");
 
+QAXKelvoryRow(QAXCatalogAddLibrary, QAXIAddLibrary, TIE);
+QAXKelvoryRow(QAXCatalogAddLibraryExt, QAXICreateInstance, TIE);
+QAXKelvoryAlsoExtends(QAXCatalogChapterAndDescAlias, "QAXCatalogDescription");
+QAXKelvoryAlsoExtends(QAXCatalogChapterAndDescAlias, "QAXCatalogPersistentQuery");
+QAXKelvoryRow(QAXCatalogChapterAndDescAlias, QAXIAlias, BOA);
 QAXKelvoryRow(QAXCatalogChapterExt, QAXICatalogChapter, BOA);
+QAXKelvoryRow(QAXCatalogDescriptionExt, QAXICatalogDescription, BOA);
 QAXKelvoryRow(QAXCatalogKWFactoryExt, QAXICatalogKeywordFactory, BOA);
 QAXKelvoryRow(QAXCatalogKeywordExt, QAXICatalogKeyword, BOA);
 QAXKelvoryRow(QAXCatalogLink, QAXICatalogLink, TIE);

@@ -129,8 +129,8 @@ TEST_F(QAXCatalogServicesNamesTest, DescriptionAliasFromItsNameKeyword) {
   EXPECT_EQ(flag, 0);
   EXPECT_EQ(Alias(Wrap(noKeyword), flag), "");
   EXPECT_EQ(flag, 1) << "an unnamed description: its empty feature name";
-  EXPECT_EQ(Alias(byKeyword, flag), "") << "the bare feature is no description";
-  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(Alias(byKeyword, flag), "Bolt M10") << "the feature answers as a description too";
+  EXPECT_EQ(flag, 0);
 }
 
 TEST_F(QAXCatalogServicesNamesTest, NameAttributeStates) {

@@ -2,10 +2,7 @@
 // directory per test, a new "catalog" document whose catalog container the library initialised,
 // chapters made as features of the catalog model with their default values, and the chapter
 // interface asked for through the dictionary.
-//
-// The description extension comes later: a stand-in answers QAXICatalogDescription for the
-// description features (registered for each test, removed before the library unloads), so that
-// the walk over a keyword's values can tell which description holds each value.
+// The description features answer QAXICatalogDescription through the library's own extension.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,7 +15,6 @@
 #include "KelvoryTestSupport.h"
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"
-#include "QAXFillDictionary.h"
 #include "QAXIAlias.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogKeyword.h"
@@ -125,17 +121,6 @@ inline std::vector<std::string> DisplayNames(QAXICatalogChapter& iChapter) {
   return names;
 }
 
-class StandInDescriptions {
-public:
-  StandInDescriptions();
-  ~StandInDescriptions();
-  StandInDescriptions(const StandInDescriptions&) = delete;
-  StandInDescriptions& operator=(const StandInDescriptions&) = delete;
-
-private:
-  std::unique_ptr<QAXFillDictionary> _row;
-};
-
 class ChapterKeywordsTest : public KelvoryLoaded {
 protected:
   void SetUp() override {
@@ -145,7 +130,6 @@ protected:
     _keywordIID = LibraryIID("IID_QAXICatalogKeyword");
     _factoryIID = LibraryIID("IID_QAXICatalogKeywordFactory");
     ASSERT_TRUE(_chapterIID && _keywordIID && _factoryIID);
-    _standIns = std::make_unique<StandInDescriptions>();
     QAXDocument* doc = nullptr;
     ASSERT_EQ(QAXDocumentServices::New("catalog", doc), S_OK);
     TakeContainerOf(doc);
@@ -153,7 +137,6 @@ protected:
   void TearDown() override {
     DropContainer();
     QAXSession::ResetForTests();
-    _standIns.reset();
     KelvoryLoaded::TearDown();
   }
 
@@ -232,7 +215,6 @@ protected:
   }
 
   TempDir _dir;
-  std::unique_ptr<StandInDescriptions> _standIns;
   QAXDocument* _doc = nullptr;
   const IID* _chapterIID = nullptr;
   const IID* _keywordIID = nullptr;

@@ -1,7 +1,5 @@
 #include "PevVisitorsFixture.h"
 
-#include <cstring>
-
 #include "QAXClassMacros.h"
 #include "QAXMetaClass.h"
 #include "QAXTie.h"
@@ -15,22 +13,6 @@ const IID* LibraryIID(const char* iName) {
 }
 
 } // namespace
-
-// The description stand-in also passes for the description extension, whose catalog version it
-// lets the walks read from the feature's "Version".
-class StandInDescription : public DescriptionDouble {
-  QAXDeclareClass;
-
-public:
-  StandInDescription() : DescriptionDouble("stand-in description") {}
-  int IsAKindOf(const char* iName) const override {
-    return std::strcmp(iName, "QAXCatalogDescriptionExt") == 0 ||
-           DescriptionDouble::IsAKindOf(iName);
-  }
-
-protected:
-  ~StandInDescription() override = default;
-};
 
 class StandInChapter : public ChapterDouble {
   QAXDeclareClass;
@@ -52,7 +34,6 @@ protected:
   ~StandInKeyword() override = default;
 };
 
-QAXImplementClass(StandInDescription, 4, QAXBaseUnknown, "QAXCatalogDescription", "KelvoryTests");
 QAXImplementClass(StandInChapter, 4, QAXBaseUnknown, "QAXCatalogChapter", "KelvoryTests");
 QAXImplementClass(StandInKeyword, 4, QAXBaseUnknown, "KelvoryTestKeyword", "KelvoryTests");
 
@@ -73,8 +54,6 @@ StandInExtensions::StandInExtensions() {
     _rows.push_back(std::make_unique<QAXFillDictionary>(iClass, interface, iMake, nullptr, 1));
     EXPECT_TRUE(_rows.back()->IsRegistered()) << iAccessor;
   };
-  row(StandInDescription::MetaObject(), "_ZN22QAXICatalogDescription10MetaObjectEv",
-      &CreateStandIn<StandInDescription>);
   row(StandInChapter::MetaObject(), "_ZN18QAXICatalogChapter10MetaObjectEv",
       &CreateStandIn<StandInChapter>);
   row(StandInKeyword::MetaObject(), "_ZN18QAXICatalogKeyword10MetaObjectEv",

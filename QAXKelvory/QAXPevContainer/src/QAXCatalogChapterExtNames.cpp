@@ -1,0 +1,91 @@
+// The set of the names of the chapter's descriptions, for the uniqueness test of description
+// names: one lookup in place of a walk over "Descriptions" for every name given.
+#include "QAXCatalogChapterExt.h"
+#include "QAXCatalogChapterExtInternal.h"
+#include "QAXCatalogServices.h"
+#include "QAXISpecObject.h"
+#include "QAXPevNames.h"
+
+using namespace QAXCatalogChapterExtInternal;
+
+void QAXCatalogChapterExt::LoadDescriptionNames() {
+  _nameOf.clear();
+  _named.clear();
+  _namesValid = 0;
+  QAXISpecAttrAccess_var access(static_cast<QAXBaseUnknown*>(this));
+  QAXISpecAttrKey_var key = KeyOf(access, strPevDescriptions);
+  if (!key)
+    return;
+  const int count = access->GetListSize(key);
+  _nameOf.reserve(count);
+  _named.reserve(count);
+  for (int i = 1; i <= count; ++i) {
+    QAXISpecObject_var feature = Adopt(access->GetSpecObject(key, i));
+    if (!!feature)
+      RecordDescriptionName(feature);
+  }
+  _namesValid = 1;
+}
+
+void QAXCatalogChapterExt::RecordDescriptionName(QAXBaseUnknown* iDescription) {
+  QAXUnicodeString name;
+  unsigned char fromFeatureName = 0;
+  if (!iDescription ||
+      FAILED(QAXCatalogServices::GetChapterAndDescAlias(*iDescription, name, fromFeatureName)))
+    return;
+  ForgetDescriptionName(iDescription);
+  _nameOf.emplace(iDescription->GetImpl(), name);
+  ++_named[name];
+}
+
+void QAXCatalogChapterExt::ForgetDescriptionName(QAXBaseUnknown* iDescription) {
+  if (!iDescription)
+    return;
+  auto it = _nameOf.find(iDescription->GetImpl());
+  if (it == _nameOf.end())
+    return;
+  auto count = _named.find(it->second);
+  if (count != _named.end() && --count->second <= 0)
+    _named.erase(count);
+  _nameOf.erase(it);
+}
+
+HRESULT QAXCatalogChapterExt::IsDescriptionNameUsed(const QAXUnicodeString& iName,
+                                                    const QAXBaseUnknown* iExcept,
+                                                    unsigned char& oUsed) {
+  oUsed = 0;
+  if (!_namesValid)
+    LoadDescriptionNames();
+  if (!_namesValid)
+    return E_FAIL;
+  auto count = _named.find(iName);
+  if (count == _named.end())
+    return S_OK;
+  int others = count->second;
+  if (iExcept) {
+    // The implementation object is the key; asking for it changes nothing.
+    auto* except = const_cast<QAXBaseUnknown*>(iExcept)->GetImpl();
+    auto own = _nameOf.find(except);
+    if (own != _nameOf.end() && own->second == iName)
+      --others;
+  }
+  oUsed = others > 0 ? 1 : 0;
+  return S_OK;
+}
+
+void QAXCatalogChapterExt::NoteDescriptionRenamed(const QAXBaseUnknown* iDescription,
+                                                  const QAXUnicodeString& iOldName,
+                                                  const QAXUnicodeString& iNewName) {
+  if (!_namesValid || !iDescription)
+    return;
+  auto* description = const_cast<QAXBaseUnknown*>(iDescription);
+  auto own = _nameOf.find(description->GetImpl());
+  if (own == _nameOf.end() || !(own->second == iOldName)) {
+    // Out of step with the model: read again on next use.
+    _namesValid = 0;
+    return;
+  }
+  ForgetDescriptionName(description);
+  _nameOf.emplace(description->GetImpl(), iNewName);
+  ++_named[iNewName];
+}

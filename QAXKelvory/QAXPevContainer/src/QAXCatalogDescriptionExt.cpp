@@ -1,0 +1,305 @@
+// The class, its registration and lifetime; identity, chapter, version, object filter, the
+// naming rule, the upgrade of old descriptions and the operations left to other parts.
+#include "QAXCatalogDescriptionExt.h"
+
+#include "QAXCatalogChapterExt.h"
+
+#include "QAXEnvironment.h"
+#include "QAXIAlias.h"
+#include "QAXICatalogChapter.h"
+#include "QAXICatalogDescriptionPrivate.h"
+#include "QAXJomSettings.h"
+#include "QAXKelvoryRegistration.h"
+#include "QAXPevNames.h"
+#include "QAXSpecAttrKind.h"
+#include "QAXSpecDUAServices.h"
+#include "QAXSpecServices.h"
+
+QAXKelvoryClass(QAXCatalogDescriptionExt, 2, QAXICatalogDescription, "QAXCatalogDescription");
+QAXImplementBOA(QAXICatalogDescription, QAXCatalogDescriptionExt);
+
+namespace {
+
+const int kOldestCatalogVersion = 5;
+
+// The chapter a feature lies in, one reference, or null.
+QAXICatalogChapter* ChapterOfFather(QAXISpecObject* iFeature) {
+  if (!iFeature)
+    return nullptr;
+  QAXISpecObject* father = iFeature->GetFather();
+  if (!father)
+    return nullptr;
+  void* chapter = nullptr;
+  father->QueryInterface(IID_QAXICatalogChapter, &chapter);
+  father->Release();
+  return static_cast<QAXICatalogChapter*>(chapter);
+}
+
+// 1 when iName is the name of a description of iChapter's "Descriptions" other than iSelf.
+// Default values, family default values and stored query results are not in that list.
+bool IsNameTakenInChapter(QAXICatalogChapter& iChapter, QAXICatalogDescription& iSelf,
+                          const QAXUnicodeString& iName) {
+  QAXISpecAttrAccess_var access(&iChapter);
+  if (!access)
+    return false;
+  QAXISpecAttrKey* key = access->GetAttrKey(strPevDescriptions.ToUTF8().c_str());
+  if (!key)
+    return false;
+  bool taken = false;
+  const int count = access->GetListSize(key);
+  for (int i = 1; i <= count && !taken; ++i) {
+    QAXISpecObject* feature = access->GetSpecObject(key, i);
+    if (!feature)
+      continue;
+    QAXICatalogDescription_var other(static_cast<QAXBaseUnknown*>(feature));
+    feature->Release();
+    if (!other || other->GetImpl() == iSelf.GetImpl())
+      continue;
+    QAXUnicodeString name;
+    taken = SUCCEEDED(other->GetName(name)) && name.Compare(iName) == 2;
+  }
+  key->Release();
+  return taken;
+}
+
+} // namespace
+
+QAXCatalogDescriptionExt::QAXCatalogDescriptionExt() = default;
+
+QAXCatalogDescriptionExt::~QAXCatalogDescriptionExt() = default;
+
+QAXISpecAttrAccess_var QAXCatalogDescriptionExt::Access() {
+  return QAXISpecAttrAccess_var(static_cast<QAXBaseUnknown*>(this));
+}
+
+QAXISpecObject_var QAXCatalogDescriptionExt::Feature() {
+  return QAXISpecObject_var(static_cast<QAXBaseUnknown*>(this));
+}
+
+QAXISpecAttrKey_var QAXCatalogDescriptionExt::KeyOf(const QAXUnicodeString& iName) {
+  QAXISpecAttrAccess_var access = Access();
+  if (!access)
+    return QAXISpecAttrKey_var();
+  QAXISpecAttrKey* raw = access->GetAttrKey(iName.ToUTF8().c_str());
+  QAXISpecAttrKey_var key(raw);
+  if (raw)
+    raw->Release();
+  return key;
+}
+
+int QAXCatalogDescriptionExt::GetCatalogVersion() {
+  if (_catalogVersion != -1)
+    return _catalogVersion;
+  int version = kOldestCatalogVersion;
+  QAXISpecAttrAccess_var access = Access();
+  QAXISpecAttrKey_var key = KeyOf(strPevVersion);
+  if (!!access && !!key && access->IsValuated(key))
+    version = access->GetInteger(key);
+  _catalogVersion = version;
+  return _catalogVersion;
+}
+
+// --- Identity -------------------------------------------------------------------------------
+
+HRESULT QAXCatalogDescriptionExt::GetName(QAXUnicodeString& oName) {
+  QAXIAlias_var alias(static_cast<QAXBaseUnknown*>(this));
+  if (!alias)
+    return E_FAIL;
+  oName = alias->GetAlias();
+  return S_OK;
+}
+
+HRESULT
+QAXCatalogDescriptionExt::CheckDescriptionName(const QAXICatalogDescription_var& iDescription,
+                                               const QAXUnicodeString& iName) {
+  static const bool deactivated = QAXGetEnv("CATALOG_NAMINGCHECK_DEACTIVATED") != nullptr;
+  if (deactivated)
+    return S_OK;
+  QAXJomSettings* settings = QAXJomSettings::GetJomSettings();
+  if (settings && settings->IsItemNamesCheckActivate() == 0)
+    return S_OK;
+  if (!iDescription)
+    return S_OK;
+  QAXICatalogChapter* chapter = nullptr;
+  if (FAILED(iDescription->GetChapter(chapter)) || !chapter)
+    return S_OK;
+  // The chapter's set of description names answers without a scan; other chapters are scanned.
+  bool taken = false;
+  unsigned char used = 0;
+  auto* extension = dynamic_cast<QAXCatalogChapterExt*>(chapter);
+  if (extension &&
+      SUCCEEDED(extension->IsDescriptionNameUsed(iName, iDescription->GetImpl(), used)))
+    taken = used != 0;
+  else
+    taken = IsNameTakenInChapter(*chapter, *iDescription, iName);
+  chapter->Release();
+  return taken ? E_FAIL : S_OK;
+}
+
+HRESULT QAXCatalogDescriptionExt::SetName(const QAXUnicodeString& iName) {
+  QAXICatalogDescription_var self(static_cast<QAXICatalogDescription*>(this));
+  if (FAILED(CheckDescriptionName(self, iName)))
+    return E_FAIL;
+  UpdateAttributes();
+  QAXISpecAttrAccess_var access = Access();
+  QAXISpecAttrKey_var key = KeyOf(strPevName);
+  if (!access || !key || access->GetType(key) != QAXSpecKindString)
+    return E_FAIL;
+  QAXUnicodeString oldName;
+  GetName(oldName);
+  access->SetString(key, iName);
+  QAXICatalogChapter* holder = nullptr;
+  if (SUCCEEDED(GetChapter(holder)) && holder) {
+    if (auto* extension = dynamic_cast<QAXCatalogChapterExt*>(holder))
+      extension->NoteDescriptionRenamed(GetImpl(), oldName, iName);
+    holder->Release();
+  }
+  // A chapter without a "Name" keyword keeps no such value; that is no failure of the name.
+  InternalSetString(strPevName, iName);
+  QAXICatalogChapter* subChapter = nullptr;
+  if (SUCCEEDED(GetSubChapter(subChapter)) && subChapter) {
+    QAXIAlias_var alias(static_cast<QAXBaseUnknown*>(subChapter));
+    if (!!alias)
+      alias->SetAlias(iName);
+    subChapter->Release();
+  }
+  return S_OK;
+}
+
+HRESULT QAXCatalogDescriptionExt::GetChapter(QAXICatalogChapter*& oChapter) {
+  oChapter = nullptr;
+  // The description's father, else the father of its reference or of that one's reference.
+  QAXISpecObject_var feature = Feature();
+  QAXISpecObject* current = feature;
+  if (current)
+    current->AddRef();
+  for (int step = 0; step < 3 && current && !oChapter; ++step) {
+    oChapter = ChapterOfFather(current);
+    QAXISpecObject* next = oChapter ? nullptr : QAXSpecDUAServices::GetReference(current);
+    current->Release();
+    current = next;
+  }
+  if (current)
+    current->Release();
+  return oChapter ? S_OK : E_FAIL;
+}
+
+QAXICatalogChapter* QAXCatalogDescriptionExt::GetChapter() {
+  QAXICatalogChapter* chapter = nullptr;
+  GetChapter(chapter);
+  return chapter;
+}
+
+HRESULT QAXCatalogDescriptionExt::GetSubChapter(QAXICatalogChapter*& oChapter) {
+  oChapter = nullptr;
+  if (!IsObjectASubchapter())
+    return E_FAIL;
+  QAXISpecAttrAccess_var access = Access();
+  QAXISpecAttrKey_var key = KeyOf(strPevExternalObject);
+  if (!access || !key)
+    return E_FAIL;
+  QAXBaseUnknown* object = access->GetExternalObject(key);
+  if (!object)
+    return E_FAIL;
+  void* chapter = nullptr;
+  object->QueryInterface(IID_QAXICatalogChapter, &chapter);
+  object->Release();
+  oChapter = static_cast<QAXICatalogChapter*>(chapter);
+  return oChapter ? S_OK : E_FAIL;
+}
+
+QAXICatalogChapter* QAXCatalogDescriptionExt::GetSubChapter() {
+  QAXICatalogChapter* chapter = nullptr;
+  GetSubChapter(chapter);
+  return chapter;
+}
+
+unsigned char QAXCatalogDescriptionExt::IsObjectASubchapter() {
+  QAXISpecAttrAccess_var access = Access();
+  QAXISpecAttrKey_var key = KeyOf(strPevItIsAChapter);
+  if (!access || !key || !access->IsValuated(key))
+    return 0;
+  return access->GetBoolean(key) ? 1 : 0;
+}
+
+// --- Object filter --------------------------------------------------------------------------
+
+HRESULT QAXCatalogDescriptionExt::SetObjectFilter(const QAXUnicodeString& iQuery) {
+  UpdateAttributes();
+  QAXISpecAttrAccess_var access = Access();
+  QAXISpecAttrKey_var key = KeyOf(strPevObjectFilter);
+  if (!!access && !!key)
+    access->SetString(key, iQuery);
+  return S_OK;
+}
+
+QAXUnicodeString QAXCatalogDescriptionExt::GetObjectFilter() {
+  QAXISpecAttrAccess_var access = Access();
+  QAXISpecAttrKey_var key = KeyOf(strPevObjectFilter);
+  if (!access || !key || !access->IsValuated(key))
+    return QAXUnicodeString();
+  return access->GetString(key);
+}
+
+// --- Old descriptions -----------------------------------------------------------------------
+
+void QAXCatalogDescriptionExt::UpdateAttributes() {
+  QAXISpecObject_var feature = Feature();
+  if (!feature)
+    return;
+  QAXISpecObject* startUp = QAXSpecDUAServices::GetRootReference(feature);
+  if (!startUp)
+    return;
+  const bool inCatalog = SUCCEEDED(QAXSpecIsInCatalog(startUp));
+  startUp->Release();
+  if (inCatalog || !!KeyOf(strPevVersion))
+    return;
+  struct Missing {
+    const QAXUnicodeString& name;
+    int kind;
+    int elementKind;
+  };
+  const Missing attributes[] = {{strPevObjectFilter, QAXSpecKindString, 0},
+                                {strPevPreview, QAXSpecKindLink, 0},
+                                {strPevImgData, QAXSpecKindList, QAXSpecKindOctet},
+                                {strPevItIsAChapter, QAXSpecKindBoolean, 0},
+                                {strPevComponentKind, QAXSpecKindInteger, 0},
+                                {strPevExternalObject, QAXSpecKindLink, 0},
+                                {strPevName, QAXSpecKindString, 0},
+                                {strPevVersion, QAXSpecKindInteger, 0}};
+  for (const Missing& attribute : attributes) {
+    if (!!KeyOf(attribute.name))
+      continue;
+    QAXISpecAttrKey* added = feature->AddAttribute(attribute.name.ToUTF8().c_str(), attribute.kind,
+                                                   0, attribute.elementKind);
+    if (!added)
+      continue;
+    if (&attribute.name == &strPevVersion) {
+      QAXISpecAttrAccess_var access = Access();
+      if (!!access)
+        access->SetInteger(added, kOldestCatalogVersion);
+    }
+    added->Release();
+  }
+}
+
+// --- Family members and instantiation -------------------------------------------------------
+
+HRESULT QAXCatalogDescriptionExt::ResolvedDocumentFromDesignTable() {
+  QAXICatalogDescriptionPrivate_var privateSide(static_cast<QAXBaseUnknown*>(this));
+  if (!privateSide)
+    return E_FAIL;
+  return privateSide->ResolvedDocumentFromDesignTable(1);
+}
+
+HRESULT QAXCatalogDescriptionExt::IsResolvedObjectComputed(int& oState) {
+  QAXICatalogDescriptionPrivate_var privateSide(static_cast<QAXBaseUnknown*>(this));
+  if (!privateSide)
+    return E_FAIL;
+  return privateSide->IsResolvedObjectComputed(oState);
+}
+
+HRESULT QAXCatalogDescriptionExt::RunInstantiationCmd(const QAXICatalogBrowser*, int, int) {
+  // Needs the window's run command (QAXJomRunCmd::RunInstantiateLink), which is not built yet.
+  return E_NOTIMPL;
+}

@@ -1,0 +1,119 @@
+// The description side of a description feature (late type "QAXCatalogDescription"): a BOA data
+// extension (contract in QAXICatalogDescription.h).
+//
+// The catalog version is read once from "Version" (5 when the feature has none) and kept for the
+// life of the object; it chooses where keyword values live (7 and later: value features of
+// "KeywordsValues"; below: attributes named after the keywords).
+//
+// From version 7 on the value features are found through a map from cut feature name to the
+// position of the first feature of that name in "KeywordsValues". It is built on first use and
+// checked on every use (the list's size, and the cut name of the feature at the position found);
+// a failed check or a name not in the map builds it again, so it never answers for a list that
+// has changed. It holds no reference.
+//
+// Sources: identity, chapter, version, filter and naming rule here; the pointed object in
+// QAXCatalogDescriptionExtObject.cpp; the preview in QAXCatalogDescriptionExtPreview.cpp; the
+// keyword values and their texts in QAXCatalogDescriptionExtValues.cpp.
+#pragma once
+
+#include <unordered_map>
+
+#include "QAXICatalogDescription.h"
+#include "QAXISpecAttrAccess.h"
+#include "QAXISpecAttrKey.h"
+#include "QAXISpecObject.h"
+
+class ExportedByQAXKelvory QAXCatalogDescriptionExt : public QAXICatalogDescription {
+  QAXDeclareClass;
+
+public:
+  QAXCatalogDescriptionExt();
+
+  QAXICatalogChapter* GetChapter() override;
+  HRESULT GetChapter(QAXICatalogChapter*& oChapter) override;
+  QAXICatalogChapter* GetSubChapter() override;
+  HRESULT GetSubChapter(QAXICatalogChapter*& oChapter) override;
+  HRESULT GetName(QAXUnicodeString& oName) override;
+  HRESULT SetName(const QAXUnicodeString& iName) override;
+  unsigned char IsObjectASubchapter() override;
+  HRESULT GetDescriptionType(QAXCatalogDescriptionType& oType) override;
+  HRESULT SetDocumentName(const QAXUnicodeString& iDocumentName) override;
+  HRESULT SetObject(QAXILinkableObject* iObject) override;
+  HRESULT GetObject(QAXBaseUnknown*& oObject) override;
+  HRESULT SetPreview(QAXILinkableObject* iPreview) override;
+  HRESULT SetPreview(QAXPixelImage* iImage) override;
+  HRESULT GetPreview(QAXILinkableObject*& oPreview) override;
+  HRESULT GetPreview(QAXPixelImage** oImage) override;
+  HRESULT SetPreviewName(const QAXUnicodeString& iPath) override;
+  HRESULT GetPreviewName(QAXUnicodeString& oPath) override;
+
+  HRESULT SetValue(const QAXUnicodeString& iKeyword, const QAXUnicodeString& iValue) override;
+  HRESULT SetDouble(const QAXUnicodeString& iKeyword, double iValue) override;
+  HRESULT SetInteger(const QAXUnicodeString& iKeyword, int iValue) override;
+  HRESULT SetBoolean(const QAXUnicodeString& iKeyword, unsigned char iValue) override;
+  HRESULT SetString(const QAXUnicodeString& iKeyword, const QAXUnicodeString& iValue) override;
+  HRESULT UnsetKeyword(const QAXUnicodeString& iKeyword) override;
+  HRESULT GetValue(const QAXUnicodeString& iKeyword, QAXUnicodeString& oValue) override;
+  HRESULT GetDouble(const QAXUnicodeString& iKeyword, double& oValue) override;
+  HRESULT GetInteger(const QAXUnicodeString& iKeyword, int& oValue) override;
+  HRESULT GetBoolean(const QAXUnicodeString& iKeyword, unsigned char& oValue) override;
+  HRESULT GetString(const QAXUnicodeString& iKeyword, QAXUnicodeString& oValue) override;
+
+  HRESULT ResolvedDocumentFromDesignTable() override;
+  HRESULT IsResolvedObjectComputed(int& oState) override;
+  HRESULT RunInstantiationCmd(const QAXICatalogBrowser* iBrowser, int iLinkMode,
+                              int iFlag) override;
+  HRESULT GetObjectDisplayName(QAXUnicodeString& oName) override;
+  HRESULT SetObjectDocId(QAXIDocId* iDocId) override;
+  HRESULT GetObjectDocId(QAXIDocId*& oDocId) override;
+  HRESULT SetObjectName(const QAXUnicodeString& iDocumentName, int iIsAChapter) override;
+  HRESULT GetObjectName(QAXUnicodeString& oName) override;
+  unsigned char IsAComputedValue(const QAXUnicodeString& iKeyword) override;
+  HRESULT SetObjectFilter(const QAXUnicodeString& iQuery) override;
+  QAXUnicodeString GetObjectFilter() override;
+  HRESULT KindOf(COMPONENT_KINDOF& oKind) override;
+  HRESULT IsPointedDocumentAvailable() override;
+  HRESULT ResetLinkToPointedDocument() override;
+
+  // The description's catalog version, read once (5 without "Version").
+  int GetCatalogVersion();
+  // The identifier of the preview document, one reference; S_OK with null when "Preview" holds
+  // nothing, else the result of making the identifier from the link name.
+  HRESULT GetPreviewDocId(QAXIDocId*& oDocId);
+
+protected:
+  ~QAXCatalogDescriptionExt() override;
+
+  // Adds the attributes that descriptions of old catalogs lack (only for a feature whose start-up
+  // lies in no feature catalog and that has no "Version"); a "Version" added is 5.
+  void UpdateAttributes();
+
+private:
+  // S_OK when iName may name iDescription: unique among the descriptions of its chapter (exact
+  // comparison), or the check is off (CATALOG_NAMINGCHECK_DEACTIVATED, or the settings).
+  HRESULT CheckDescriptionName(const QAXICatalogDescription_var& iDescription,
+                               const QAXUnicodeString& iName);
+  // The string setter of keyword values, without the "Name" rule.
+  HRESULT InternalSetString(const QAXUnicodeString& iKeyword, const QAXUnicodeString& iValue);
+  // The attribute access of the value feature of the keyword stored as iKeyword, one reference;
+  // null when the description has none.
+  QAXISpecAttrAccess* GetAttrAccessValue(const QAXUnicodeString& iKeyword);
+  // The first value feature whose cut name is iKeyword, one reference, or null.
+  QAXISpecObject* FindValueFeature(const QAXUnicodeString& iKeyword);
+  // Where the keyword's value is kept: the value feature's attribute iValueAttr from version 7
+  // on (oKey null when it has none), else the description's attribute iKeyword of knowledge type
+  // iTypeName. False when there is no such value feature or attribute.
+  bool StorageOf(const QAXUnicodeString& iKeyword, const QAXUnicodeString& iValueAttr,
+                 const char* iTypeName, QAXISpecAttrAccess_var& oAccess, QAXISpecAttrKey_var& oKey);
+  void LoadValueMap(QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iKey, int iSize);
+
+  // The description's own attribute access and feature (null handles when it is no feature), and
+  // the key of one of its attributes (null when missing).
+  QAXISpecAttrAccess_var Access();
+  QAXISpecObject_var Feature();
+  QAXISpecAttrKey_var KeyOf(const QAXUnicodeString& iName);
+
+  int _catalogVersion = -1;
+  std::unordered_map<QAXUnicodeString, int> _valuePositions;
+  int _valueListSize = -1;
+};

@@ -1,0 +1,361 @@
+// The pointed object of a description: its link, its kind, its document identifier and name,
+// and the release of a document that only catalogs use.
+#include <string>
+
+#include "QAXCatalogDescriptionExt.h"
+#include "QAXCatalogServicesInternal.h"
+#include "QAXDocument.h"
+#include "QAXDocumentLinkableName.h"
+#include "QAXDocumentLocks.h"
+#include "QAXDocumentServices.h"
+#include "QAXICatalogChapter.h"
+#include "QAXICatalogChapterFactory.h"
+#include "QAXICatalogDescriptionPrivate.h"
+#include "QAXICatalogQuery.h"
+#include "QAXICatalogQueryResult.h"
+#include "QAXIDocEnvironment.h"
+#include "QAXIDocId.h"
+#include "QAXILinkableObject.h"
+#include "QAXIUnload.h"
+#include "QAXInit.h"
+#include "QAXLinkNameServices.h"
+#include "QAXListPtrQAXDocument.h"
+#include "QAXMsgCatalog.h"
+#include "QAXPath.h"
+#include "QAXPevNames.h"
+
+namespace {
+
+bool EndsWith(const QAXUnicodeString& iText, const char* iEnd) {
+  const std::string text = iText.ToUTF8();
+  const std::string end(iEnd);
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool NamesModelOrLibrary(const QAXUnicodeString& iName) {
+  return EndsWith(iName, ".library") || EndsWith(iName, ".model");
+}
+
+// The kind a link name tells: 0 or 3 for a whole document, 1 for an object inside one.
+HRESULT KindFromLinkName(const _SEQUENCE_octet& iName, COMPONENT_KINDOF& oKind) {
+  _SEQUENCE_octet n1, n2, n3, n4;
+  if (FAILED(QAXSplitName_B(iName, n1, n2, n3, n4)))
+    return E_FAIL;
+  if (n1.length() != 1) {
+    oKind = COMPONENT_FEATURE;
+    return S_OK;
+  }
+  if (n1[0] != 'o')
+    return E_FAIL;
+  oKind = NamesModelOrLibrary(GetFileFromName_B(iName)) ? COMPONENT_MODEL_OR_LIBRARY
+                                                        : COMPONENT_DOCUMENT;
+  return S_OK;
+}
+
+bool Answers(QAXBaseUnknown* iObject, const IID& iIID) {
+  void* found = nullptr;
+  if (!iObject || FAILED(iObject->QueryInterface(iIID, &found)) || !found)
+    return false;
+  static_cast<QAXBaseUnknown*>(found)->Release();
+  return true;
+}
+
+// The root chapter of a catalog document, one reference, or null.
+QAXICatalogChapter* RootChapterOf(QAXBaseUnknown& iDocument) {
+  QAXInit_var init(&iDocument);
+  if (!init)
+    return nullptr;
+  QAXBaseUnknown* container = init->GetRootContainer("QAXIContainer");
+  if (!container)
+    return nullptr;
+  QAXICatalogChapterFactory_var factory(container);
+  container->Release();
+  QAXICatalogChapter* chapter = nullptr;
+  if (!!factory)
+    factory->GetRootChapter(chapter);
+  return chapter;
+}
+
+} // namespace
+
+HRESULT QAXCatalogDescriptionExt::SetObject(QAXILinkableObject* iObject) {
+  UpdateAttributes();
+  QAXISpecAttrAccess_var access = Access();
+  QAXISpecAttrKey_var link = KeyOf(strPevExternalObject);
+  if (!access || !link)
+    return E_FAIL;
+  QAXISpecAttrKey_var kindKey = KeyOf(strPevComponentKind);
+  if (!iObject) {
+    if (access->IsValuated(link))
+      access->Unset(link);
+    if (!!kindKey)
+      access->SetInteger(kindKey, COMPONENT_UNSET);
+    return S_OK;
+  }
+  const bool isChapter = Answers(iObject, IID_QAXICatalogChapter);
+  // A link that cannot be written would leave the kind of the old one.
+  if (FAILED(access->SetExternalObject(link, iObject, isChapter ? 1 : 0)))
+    return E_FAIL;
+  QAXISpecAttrKey_var chapterFlag = KeyOf(strPevItIsAChapter);
+  if (!!chapterFlag)
+    access->SetBoolean(chapterFlag, isChapter ? 1 : 0);
+
+  COMPONENT_KINDOF kind = COMPONENT_UNSET;
+  HRESULT derived = S_OK;
+  QAXBaseUnknown* impl = iObject->GetImpl();
+  if (impl && impl->IsAKindOf("QAXDocument")) {
+    kind = (impl->IsAKindOf("model") || impl->IsAKindOf("library")) ? COMPONENT_MODEL_OR_LIBRARY
+                                                                    : COMPONENT_DOCUMENT;
+  } else {
+    _SEQUENCE_octet name;
+    derived = access->GetLinkName(link, name);
+    if (SUCCEEDED(derived))
+      derived = KindFromLinkName(name, kind);
+  }
+  if (FAILED(derived))
+    return S_OK;
+  if (!!kindKey) {
+    if (kind == COMPONENT_FEATURE && Answers(iObject, IID_QAXICatalogDescription))
+      kind = COMPONENT_DESCRIPTION;
+    access->SetInteger(kindKey, kind);
+  }
+  if (isChapter) {
+    // An empty name would also be written back into the chapter as its alias.
+    QAXICatalogChapter_var chapter(static_cast<QAXBaseUnknown*>(iObject));
+    const QAXUnicodeString name = !!chapter ? chapter->GetName() : QAXUnicodeString();
+    if (!name.IsEmpty())
+      SetName(name);
+  }
+  return S_OK;
+}
+
+HRESULT QAXCatalogDescriptionExt::SetObjectName(const QAXUnicodeString& iDocumentName,
+                                                int iIsAChapter) {
+  UpdateAttributes();
+  QAXISpecAttrAccess_var access = Access();
+  if (!access)
+    return S_OK;
+  QAXISpecAttrKey_var link = KeyOf(strPevExternalObject);
+  if (!!link) {
+    if (access->IsValuated(link))
+      access->Unset(link);
+    QAXUnicodeString name, extension;
+    ExtractNameAndExtension(iDocumentName, name, extension);
+    access->SetLinkName(link, GetDocumentLinkableName(name, extension));
+  }
+  QAXISpecAttrKey_var chapterFlag = KeyOf(strPevItIsAChapter);
+  if (!!chapterFlag)
+    access->SetBoolean(chapterFlag, iIsAChapter ? 1 : 0);
+  QAXISpecAttrKey_var kindKey = KeyOf(strPevComponentKind);
+  if (!!kindKey)
+    access->SetInteger(kindKey, NamesModelOrLibrary(iDocumentName) ? COMPONENT_MODEL_OR_LIBRARY
+                                                                   : COMPONENT_DOCUMENT);
+  return S_OK;
+}
+
+HRESULT QAXCatalogDescriptionExt::SetDocumentName(const QAXUnicodeString& iDocumentName) {
+  return SetObjectName(iDocumentName, 0);
+}
+
+HRESULT QAXCatalogDescriptionExt::SetObjectDocId(QAXIDocId* iDocId) {
+  if (!iDocId)
+    return S_OK;
+  // Each step that yields nothing is reported: the link is then left as it was.
+  QAXIDocEnvironment* environment = iDocId->GetDocEnvironment();
+  if (!environment)
+    return E_FAIL;
+  QAXBaseUnknown* impl = environment->GetImpl();
+  const bool isFile = impl && impl->IsAKindOf("File");
+  QAXDocument* document = nullptr;
+  HRESULT hr = isFile ? S_OK : environment->FindDocument(iDocId, document);
+  environment->Release();
+  if (isFile)
+    return SetObjectName(iDocId->GetIdentifier(), 0);
+  if (FAILED(hr) || !document)
+    return E_FAIL;
+  QAXILinkableObject_var object(static_cast<QAXBaseUnknown*>(document));
+  if (!object)
+    return E_FAIL;
+  return SetObject(object);
+}
+
+HRESULT QAXCatalogDescriptionExt::KindOf(COMPONENT_KINDOF& oKind) {
+  QAXISpecAttrAccess_var access = Access();
+  if (!access)
+    return E_FAIL;
+  QAXISpecAttrKey_var kindKey = KeyOf(strPevComponentKind);
+  if (!!kindKey) {
+    if (!access->IsValuated(kindKey))
+      return E_FAIL;
+    oKind = static_cast<COMPONENT_KINDOF>(access->GetInteger(kindKey));
+    return S_OK;
+  }
+  QAXISpecAttrKey_var link = KeyOf(strPevExternalObject);
+  if (!link) {
+    oKind = COMPONENT_UNSET;
+    return S_OK;
+  }
+  _SEQUENCE_octet name;
+  access->GetLinkName(link, name);
+  return KindFromLinkName(name, oKind);
+}
+
+HRESULT QAXCatalogDescriptionExt::GetDescriptionType(QAXCatalogDescriptionType& oType) {
+  COMPONENT_KINDOF kind = COMPONENT_UNSET;
+  const HRESULT hr = KindOf(kind);
+  if (FAILED(hr)) {
+    oType = TypeUnset;
+    return hr;
+  }
+  switch (kind) {
+  case COMPONENT_DOCUMENT:
+  case COMPONENT_MODEL_OR_LIBRARY:
+    oType = TypeDocument;
+    break;
+  case COMPONENT_FEATURE:
+    oType = TypeFeature;
+    break;
+  case COMPONENT_UNSET:
+    oType = TypeUnset;
+    break;
+  case COMPONENT_DESCRIPTION:
+    oType = TypeDescription;
+    break;
+  default:
+    break;
+  }
+  return hr;
+}
+
+HRESULT QAXCatalogDescriptionExt::GetObjectDocId(QAXIDocId*& oDocId) {
+  oDocId = nullptr;
+  QAXISpecAttrAccess_var access = Access();
+  QAXISpecAttrKey_var link = KeyOf(strPevExternalObject);
+  if (!access || !link)
+    return S_OK;
+  _SEQUENCE_octet name;
+  access->GetLinkName(link, name);
+  return QAXCreateDocIdFromNameB(name, oDocId);
+}
+
+HRESULT QAXCatalogDescriptionExt::GetObjectName(QAXUnicodeString& oName) {
+  oName = QAXUnicodeString();
+  QAXIDocId* docId = nullptr;
+  const HRESULT hr = GetObjectDocId(docId);
+  if (docId) {
+    if (SUCCEEDED(hr))
+      oName = docId->GetIdentifier();
+    docId->Release();
+  }
+  return hr;
+}
+
+HRESULT QAXCatalogDescriptionExt::GetObjectDisplayName(QAXUnicodeString& oName) {
+  QAXIDocId* docId = nullptr;
+  HRESULT hr = GetObjectDocId(docId);
+  if (FAILED(hr) || !docId) {
+    if (docId)
+      docId->Release();
+    oName = QAXMsgCatalog::BuildMessage("CatalogErrors", "DocumentNotFound", nullptr, 0, "");
+    return hr;
+  }
+  QAXIDocEnvironment* environment = docId->GetDocEnvironment();
+  if (!environment) {
+    docId->Release();
+    return E_FAIL;
+  }
+  if (environment->GetName() == QAXString("File"))
+    hr = QAXGetPrintablePath(docId->GetIdentifier(), oName);
+  else
+    hr = environment->GetDisplayName(docId, oName);
+  environment->Release();
+  docId->Release();
+  return hr;
+}
+
+HRESULT QAXCatalogDescriptionExt::IsPointedDocumentAvailable() {
+  QAXIDocId* docId = nullptr;
+  const HRESULT hr = GetObjectDocId(docId);
+  if (FAILED(hr) || !docId) {
+    if (docId)
+      docId->Release();
+    return hr;
+  }
+  QAXIDocEnvironment* environment = docId->GetDocEnvironment();
+  if (!environment) {
+    docId->Release();
+    return E_FAIL;
+  }
+  QAXDocument* document = nullptr;
+  const HRESULT found = environment->FindDocument(docId, document);
+  environment->Release();
+  docId->Release();
+  return (SUCCEEDED(found) && document) ? S_OK : S_FALSE;
+}
+
+HRESULT QAXCatalogDescriptionExt::GetObject(QAXBaseUnknown*& oObject) {
+  oObject = nullptr;
+  QAXISpecAttrAccess_var access = Access();
+  QAXISpecAttrKey_var link = KeyOf(strPevExternalObject);
+  if (!access || !link)
+    return E_FAIL;
+  oObject = access->GetExternalObject(link);
+  if (!IsObjectASubchapter())
+    return oObject ? S_OK : E_FAIL;
+  if (!oObject)
+    return E_FAIL;
+  // A sub-chapter description hands out what its filter selects in the chapter, never the
+  // chapter itself.
+  QAXICatalogChapter* chapter = nullptr;
+  void* found = nullptr;
+  if (SUCCEEDED(oObject->QueryInterface(IID_QAXICatalogChapter, &found)) && found) {
+    chapter = static_cast<QAXICatalogChapter*>(found);
+  } else {
+    QAXBaseUnknown* impl = oObject->GetImpl();
+    if (impl && impl->IsAKindOf("catalog") && Answers(oObject, IID_QAXInit))
+      chapter = RootChapterOf(*oObject);
+  }
+  oObject->Release();
+  oObject = nullptr;
+  if (!chapter)
+    return E_FAIL;
+  QAXICatalogQuery_var query(static_cast<QAXBaseUnknown*>(chapter));
+  chapter->Release();
+  if (!query)
+    return E_FAIL;
+  QAXICatalogQueryResult* result = query->RunQuery(GetObjectFilter(), 0);
+  if (!result)
+    return E_FAIL;
+  oObject = result;
+  return S_OK;
+}
+
+HRESULT QAXCatalogDescriptionExt::ResetLinkToPointedDocument() {
+  QAXICatalogDescriptionPrivate_var privateSide(static_cast<QAXBaseUnknown*>(this));
+  if (!privateSide)
+    return E_FAIL;
+  QAXBaseUnknown* pointed = nullptr;
+  if (FAILED(privateSide->GetPointedObject(pointed)) || !pointed)
+    return E_FAIL;
+  QAXILinkableObject_var linkable(pointed);
+  pointed->Release();
+  QAXDocument* document = !!linkable ? linkable->GetDocument() : nullptr;
+  if (!document)
+    return E_FAIL;
+  int dirty = 0;
+  if (FAILED(QAXGetDocumentDirtyStatus(document, dirty)) || dirty)
+    return E_FAIL;
+  QAXListPtrQAXDocument pointing;
+  document->IsPointedBy(1, pointing);
+  for (int i = 1; i <= pointing.Size(); ++i) {
+    QAXDocument* other = pointing[i];
+    if (other && !other->IsAKindOf("catalog"))
+      return E_FAIL;
+  }
+  QAXIUnload_var unload(static_cast<QAXBaseUnknown*>(document));
+  if (!!unload) {
+    unload->PrepareUnload();
+    unload->Unload();
+  }
+  return QAXDocumentServices::Remove(document, 1);
+}

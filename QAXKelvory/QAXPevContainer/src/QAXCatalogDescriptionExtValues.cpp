@@ -1,0 +1,408 @@
+// The keyword values of a description and their texts. From catalog version 7 on a value lives
+// in the description's value feature of the keyword ("ValueInteger", "ValueDouble",
+// "ValueString"); below, in the description's attribute named after the keyword.
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "QAXCatalogDescriptionExt.h"
+#include "QAXCatalogServices.h"
+#include "QAXFepGlobalFunctions.h"
+#include "QAXIAlias.h"
+#include "QAXICatalogChapter.h"
+#include "QAXICatalogKeyword.h"
+#include "QAXIFepMagnitude.h"
+#include "QAXIFepParm.h"
+#include "QAXIFepType.h"
+#include "QAXIFepUnit.h"
+#include "QAXIParmValuator.h"
+#include "QAXIValue.h"
+#include "QAXParmDictionary.h"
+#include "QAXPevNames.h"
+#include "QAXSysAssert.h"
+
+namespace {
+
+const int kFirstVersionWithValueFeatures = 7;
+
+bool IsType(QAXIFepType* iType, QAXIFepType* iBasic) {
+  return iType && iBasic && (iType == iBasic || iType->GetImpl() == iBasic->GetImpl());
+}
+
+QAXUnicodeString CutName(QAXISpecObject& iFeature) {
+  QAXUnicodeString name = iFeature.GetName();
+  QAXCatalogServices::CutSpecObjNameNb(name);
+  return name;
+}
+
+// A whole leading integer of the text; false when there is none or it leaves the int range.
+bool ReadInteger(const QAXUnicodeString& iText, int& oValue) {
+  const std::string text = iText.ToUTF8();
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (end == text.c_str() || errno == ERANGE || value < INT_MIN || value > INT_MAX)
+    return false;
+  oValue = static_cast<int>(value);
+  return true;
+}
+
+// A leading real of the text; false when there is none or it is not finite.
+bool ReadReal(const QAXUnicodeString& iText, double& oValue) {
+  const std::string text = iText.ToUTF8();
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(text.c_str(), &end);
+  // An underflow reads as the tiny value; an overflow is no value.
+  if (end == text.c_str() || !std::isfinite(value))
+    return false;
+  oValue = value;
+  return true;
+}
+
+QAXUnicodeString Format(const char* iFormat, double iValue) {
+  char text[64];
+  std::snprintf(text, sizeof text, iFormat, iValue);
+  return QAXUnicodeString(text);
+}
+
+// The chapter's keyword of that name (display or feature name), one reference, or null.
+QAXICatalogKeyword* FindChapterKeyword(QAXICatalogDescription& iDescription,
+                                       const QAXUnicodeString& iName, bool iCheck) {
+  QAXICatalogChapter* chapter = nullptr;
+  iDescription.GetChapter(chapter);
+  if (!chapter) {
+    if (iCheck)
+      QAXSysCheckFailure("ExpressionCheck:pChapter != NULL", __FILE__, __LINE__);
+    return nullptr;
+  }
+  QAXICatalogKeyword* keyword = nullptr;
+  const HRESULT hr = chapter->FindKeyword(iName, keyword);
+  chapter->Release();
+  if (iCheck && SUCCEEDED(hr) && !keyword)
+    QAXSysCheckFailure("ExpressionCheck:pKwd != NULL", __FILE__, __LINE__);
+  return keyword;
+}
+
+} // namespace
+
+// --- Where values live ----------------------------------------------------------------------
+
+void QAXCatalogDescriptionExt::LoadValueMap(QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iKey,
+                                            int iSize) {
+  _valuePositions.clear();
+  for (int i = 1; i <= iSize; ++i) {
+    QAXISpecObject* feature = iAccess.GetSpecObject(iKey, i);
+    if (!feature)
+      continue;
+    _valuePositions.emplace(CutName(*feature), i);
+    feature->Release();
+  }
+  _valueListSize = iSize;
+}
+
+QAXISpecObject* QAXCatalogDescriptionExt::FindValueFeature(const QAXUnicodeString& iKeyword) {
+  QAXISpecAttrAccess_var access = Access();
+  QAXISpecAttrKey_var key = KeyOf(strPevKeywordsValues);
+  if (!access || !key)
+    return nullptr;
+  const int size = access->GetListSize(key);
+  // A position is trusted only while the list keeps its size and the feature there its name.
+  auto at = [&](bool iReload) -> QAXISpecObject* {
+    if (iReload)
+      LoadValueMap(*access, key, size);
+    auto found = _valuePositions.find(iKeyword);
+    if (found == _valuePositions.end())
+      return nullptr;
+    QAXISpecObject* feature = access->GetSpecObject(key, found->second);
+    if (feature && CutName(*feature) == iKeyword)
+      return feature;
+    if (feature)
+      feature->Release();
+    return nullptr;
+  };
+  if (size == _valueListSize) {
+    if (QAXISpecObject* feature = at(false))
+      return feature;
+  }
+  return at(true);
+}
+
+QAXISpecAttrAccess* QAXCatalogDescriptionExt::GetAttrAccessValue(const QAXUnicodeString& iKeyword) {
+  QAXISpecObject* feature = FindValueFeature(iKeyword);
+  if (!feature)
+    return nullptr;
+  void* access = nullptr;
+  feature->QueryInterface(IID_QAXISpecAttrAccess, &access);
+  feature->Release();
+  return static_cast<QAXISpecAttrAccess*>(access);
+}
+
+bool QAXCatalogDescriptionExt::StorageOf(const QAXUnicodeString& iKeyword,
+                                         const QAXUnicodeString& iValueAttr, const char* iTypeName,
+                                         QAXISpecAttrAccess_var& oAccess,
+                                         QAXISpecAttrKey_var& oKey) {
+  if (GetCatalogVersion() >= kFirstVersionWithValueFeatures) {
+    QAXISpecAttrAccess* value = GetAttrAccessValue(iKeyword);
+    if (!value)
+      return false;
+    oAccess = value;
+    value->Release();
+    QAXISpecAttrKey* raw = oAccess->GetAttrKey(iValueAttr.ToUTF8().c_str());
+    oKey = raw;
+    if (raw)
+      raw->Release();
+    return true;
+  }
+  QAXISpecAttrAccess_var own = Access();
+  QAXISpecAttrKey_var key = KeyOf(iKeyword);
+  if (!own || !key || !(own->GetKnowledgeTypeName(key) == iTypeName))
+    return false;
+  oAccess = own;
+  oKey = key;
+  return true;
+}
+
+// --- Typed getters and setters --------------------------------------------------------------
+
+HRESULT QAXCatalogDescriptionExt::GetInteger(const QAXUnicodeString& iKeyword, int& oValue) {
+  oValue = 0;
+  QAXISpecAttrAccess_var access;
+  QAXISpecAttrKey_var key;
+  StorageOf(iKeyword, strPevValueInteger, "Integer", access, key);
+  if (!!!key || !access->IsValuated(key))
+    return E_FAIL;
+  oValue = access->GetInteger(key);
+  return S_OK;
+}
+
+HRESULT QAXCatalogDescriptionExt::GetDouble(const QAXUnicodeString& iKeyword, double& oValue) {
+  oValue = 0.0;
+  QAXISpecAttrAccess_var access;
+  QAXISpecAttrKey_var key;
+  StorageOf(iKeyword, strPevValueDouble, "Real", access, key);
+  if (!!!key || !access->IsValuated(key))
+    return E_FAIL;
+  oValue = access->GetReal(key);
+  return S_OK;
+}
+
+HRESULT QAXCatalogDescriptionExt::GetBoolean(const QAXUnicodeString& iKeyword,
+                                             unsigned char& oValue) {
+  oValue = 0;
+  QAXISpecAttrAccess_var access;
+  QAXISpecAttrKey_var key;
+  StorageOf(iKeyword, strPevValueInteger, "Boolean", access, key);
+  if (!!!key || !access->IsValuated(key))
+    return E_FAIL;
+  if (GetCatalogVersion() >= kFirstVersionWithValueFeatures)
+    oValue = access->GetInteger(key) != 0 ? 1 : 0;
+  else
+    oValue = access->GetBoolean(key) ? 1 : 0;
+  return S_OK;
+}
+
+HRESULT QAXCatalogDescriptionExt::GetString(const QAXUnicodeString& iKeyword,
+                                            QAXUnicodeString& oValue) {
+  oValue = QAXUnicodeString();
+  const bool isName = iKeyword.Compare(strPevName) != 0;
+  auto alias = [&]() -> HRESULT {
+    QAXIAlias_var named(static_cast<QAXBaseUnknown*>(this));
+    if (!named)
+      return E_FAIL;
+    oValue = named->GetAlias();
+    return S_OK;
+  };
+  QAXISpecAttrAccess_var access;
+  QAXISpecAttrKey_var key;
+  StorageOf(iKeyword, strPevValueString, "String", access, key);
+  if (GetCatalogVersion() >= kFirstVersionWithValueFeatures) {
+    if (!access)
+      return E_FAIL;
+    if (isName)
+      return alias();
+  }
+  if (!!key && access->IsValuated(key)) {
+    oValue = access->GetString(key);
+    return S_OK;
+  }
+  if (isName && GetCatalogVersion() < kFirstVersionWithValueFeatures)
+    return alias();
+  return E_FAIL;
+}
+
+HRESULT QAXCatalogDescriptionExt::SetInteger(const QAXUnicodeString& iKeyword, int iValue) {
+  QAXISpecAttrAccess_var access;
+  QAXISpecAttrKey_var key;
+  StorageOf(iKeyword, strPevValueInteger, "Integer", access, key);
+  return !!key ? access->SetInteger(key, iValue) : E_FAIL;
+}
+
+HRESULT QAXCatalogDescriptionExt::SetDouble(const QAXUnicodeString& iKeyword, double iValue) {
+  QAXISpecAttrAccess_var access;
+  QAXISpecAttrKey_var key;
+  StorageOf(iKeyword, strPevValueDouble, "Real", access, key);
+  return !!key ? access->SetReal(key, iValue) : E_FAIL;
+}
+
+HRESULT QAXCatalogDescriptionExt::SetBoolean(const QAXUnicodeString& iKeyword,
+                                             unsigned char iValue) {
+  QAXISpecAttrAccess_var access;
+  QAXISpecAttrKey_var key;
+  StorageOf(iKeyword, strPevValueInteger, "Boolean", access, key);
+  if (!!!key)
+    return E_FAIL;
+  if (GetCatalogVersion() >= kFirstVersionWithValueFeatures)
+    return access->SetInteger(key, iValue ? 1 : 0);
+  return access->SetBoolean(key, iValue ? 1 : 0);
+}
+
+HRESULT QAXCatalogDescriptionExt::InternalSetString(const QAXUnicodeString& iKeyword,
+                                                    const QAXUnicodeString& iValue) {
+  QAXISpecAttrAccess_var access;
+  QAXISpecAttrKey_var key;
+  StorageOf(iKeyword, strPevValueString, "String", access, key);
+  return !!key ? access->SetString(key, iValue) : E_FAIL;
+}
+
+HRESULT QAXCatalogDescriptionExt::SetString(const QAXUnicodeString& iKeyword,
+                                            const QAXUnicodeString& iValue) {
+  if (iKeyword.Compare(strPevName) == 2)
+    return SetName(iValue);
+  return InternalSetString(iKeyword, iValue);
+}
+
+HRESULT QAXCatalogDescriptionExt::UnsetKeyword(const QAXUnicodeString& iKeyword) {
+  if (GetCatalogVersion() < kFirstVersionWithValueFeatures) {
+    QAXISpecAttrAccess_var access = Access();
+    QAXISpecAttrKey_var key = KeyOf(iKeyword);
+    if (!access || !key)
+      return E_FAIL;
+    access->Unset(key);
+    return S_OK;
+  }
+  QAXISpecObject* value = FindValueFeature(iKeyword);
+  if (!value)
+    return E_FAIL;
+  value->ResetToReference();
+  value->Release();
+  if (iKeyword.Compare(strPevName) != 2)
+    return S_OK;
+  QAXISpecAttrAccess_var access = Access();
+  QAXISpecAttrKey_var name = KeyOf(strPevName);
+  if (!access || !name)
+    return E_FAIL;
+  access->Unset(name);
+  return S_OK;
+}
+
+// --- Texts ----------------------------------------------------------------------------------
+
+HRESULT QAXCatalogDescriptionExt::GetValue(const QAXUnicodeString& iKeyword,
+                                           QAXUnicodeString& oValue) {
+  QAXICatalogKeyword* keyword = FindChapterKeyword(*this, iKeyword, false);
+  if (!keyword)
+    return E_FAIL;
+  const QAXUnicodeString name = keyword->GetName();
+  HRESULT hr = E_FAIL;
+  if (!!keyword->GetValuator()) {
+    // A computed keyword shows its parameter's value, the same for every description.
+    QAXIFepParm_var parm(static_cast<QAXBaseUnknown*>(keyword));
+    QAXIValue* value = !!parm ? parm->GetValue() : nullptr;
+    if (value) {
+      oValue = value->AsString();
+      value->Release();
+      hr = S_FALSE;
+    }
+    keyword->Release();
+    return hr;
+  }
+  QAXIFepType* type = keyword->GetType();
+  if (IsType(type, QAXParmDictionary::IntegerType)) {
+    int value = 0;
+    if (SUCCEEDED(hr = GetInteger(name, value)))
+      oValue = QAXUnicodeString(std::to_string(value).c_str());
+  } else if (IsType(type, QAXParmDictionary::BooleanType)) {
+    unsigned char value = 0;
+    if (SUCCEEDED(hr = GetBoolean(name, value)))
+      oValue = QAXUnicodeString(value ? "true" : "false");
+  } else if (IsType(type, QAXParmDictionary::StringType)) {
+    QAXUnicodeString value;
+    if (SUCCEEDED(hr = GetString(name, value)))
+      oValue = value;
+  } else if (IsType(type, QAXParmDictionary::RealType)) {
+    double value = 0.0;
+    if (SUCCEEDED(hr = GetDouble(name, value)))
+      oValue = Format("%.5f", value);
+  } else if (type) {
+    // The value is shown in the keyword's own unit, so that SetValue reads it back unchanged.
+    QAXIFepUnit* unit = keyword->GetUnit();
+    double value = 0.0;
+    if (unit && SUCCEEDED(hr = GetDouble(name, value))) {
+      QAXUnicodeString text = Format("%g", unit->FromStorage(value));
+      text.Append(QAXUnicodeString(" "));
+      text.Append(unit->GetName());
+      oValue = text;
+    }
+    if (unit)
+      unit->Release();
+  }
+  if (type)
+    type->Release();
+  keyword->Release();
+  return hr;
+}
+
+HRESULT QAXCatalogDescriptionExt::SetValue(const QAXUnicodeString& iKeyword,
+                                           const QAXUnicodeString& iValue) {
+  QAXICatalogKeyword* keyword = FindChapterKeyword(*this, iKeyword, true);
+  if (!keyword)
+    return E_FAIL;
+  QAXIFepType* type = keyword->GetType();
+  // Stored under the keyword's own name, which a renamed keyword's display name is not.
+  const QAXUnicodeString name = keyword->GetName();
+  keyword->Release();
+  if (!type)
+    return E_FAIL;
+  HRESULT hr = E_FAIL;
+  if (iValue.IsEmpty() && !IsType(type, QAXParmDictionary::StringType)) {
+    hr = UnsetKeyword(name);
+  } else if (IsType(type, QAXParmDictionary::IntegerType)) {
+    int value = 0;
+    if (ReadInteger(iValue, value))
+      hr = SetInteger(name, value);
+  } else if (IsType(type, QAXParmDictionary::BooleanType)) {
+    if (iValue.Compare(QAXUnicodeString("True")) != 0)
+      hr = SetBoolean(name, 1);
+    else if (iValue.Compare(QAXUnicodeString("False")) != 0)
+      hr = SetBoolean(name, 0);
+  } else if (IsType(type, QAXParmDictionary::StringType)) {
+    hr = SetString(name, iValue);
+  } else if (IsType(type, QAXParmDictionary::RealType)) {
+    double value = 0.0;
+    if (ReadReal(iValue, value))
+      hr = SetDouble(name, value);
+  } else {
+    QAXParmDictionary* dictionary = QAXFepGlobalFunctions::GetParmDictionary();
+    QAXIFepMagnitude* magnitude = dictionary ? dictionary->FindMagnitude(type->GetName()) : nullptr;
+    double value = 0.0;
+    if (magnitude && magnitude->ConvertText(iValue, value) == QAXFep::True && std::isfinite(value))
+      hr = SetDouble(name, value);
+    if (magnitude)
+      magnitude->Release();
+  }
+  type->Release();
+  return hr;
+}
+
+unsigned char QAXCatalogDescriptionExt::IsAComputedValue(const QAXUnicodeString& iKeyword) {
+  QAXICatalogKeyword* keyword = FindChapterKeyword(*this, iKeyword, false);
+  if (!keyword)
+    return 0;
+  const unsigned char computed = !!keyword->GetValuator() ? 1 : 0;
+  keyword->Release();
+  return computed;
+}

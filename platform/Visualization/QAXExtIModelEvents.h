@@ -1,0 +1,41 @@
+// Adapter base of QAXIModelEvents: a data extension that implements every operation. A library
+// derives its model-events extension from it, exposes it through TIE_QAXIModelEvents and
+// registers it on its late types.
+//
+// Connections are kept on both sides without references: an extension that goes (with its
+// object) leaves every connection it had. Each dispatch is recorded in QAXModelEventLog.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "QAXBaseUnknown.h"
+#include "QAXClassMacros.h"
+
+class QAXNotification;
+class QAXNotificationDispatcher;
+
+class QAXExtIModelEvents : public QAXBaseUnknown {
+  QAXDeclareClass;
+
+public:
+  QAXExtIModelEvents();
+
+  virtual HRESULT Dispatch(QAXNotification& iNotification);
+  virtual QAXNotificationDispatcher* GetDispatcher();
+  virtual HRESULT ConnectTo(QAXBaseUnknown* iImpl);
+  virtual HRESULT DeconnectFrom(QAXBaseUnknown* iImpl);
+  virtual HRESULT Receive(QAXNotification& iNotification);
+
+protected:
+  ~QAXExtIModelEvents() override;
+
+private:
+  // The platform extension behind iObject's QAXIModelEvents, or null; no reference.
+  static QAXExtIModelEvents* ExtensionOf(QAXBaseUnknown* iObject);
+  bool HasListener(const QAXExtIModelEvents* iListener) const;
+
+  std::unique_ptr<QAXNotificationDispatcher> _dispatcher;
+  std::vector<QAXExtIModelEvents*> _listeners; // connected to this one: receive what it dispatches
+  std::vector<QAXExtIModelEvents*> _sources;   // this one is connected to them
+};

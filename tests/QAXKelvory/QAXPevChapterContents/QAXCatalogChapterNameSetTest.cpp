@@ -1,0 +1,118 @@
+// The set of description names that the uniqueness test of a description's name asks: read on
+// first use, kept in step by adding, removing and renaming through the chapter, dropped with the
+// keyword cache. Names compare exactly, with case; a name may be borne twice (naming check off).
+#include "ChapterContentsFixture.h"
+#include "QAXSpecObjServices.h"
+
+namespace kelvory::test::chaptercontents {
+namespace {
+
+class QAXCatalogChapterNameSetTest : public ChapterContentsTest {
+protected:
+  void Rename(QAXICatalogChapter& iChapter, QAXBaseUnknown* iDescription, const char* iOld,
+              const char* iNew) {
+    SetString(iDescription, "Name", iNew);
+    NoteRenamed(iChapter, iDescription, iOld, iNew);
+  }
+};
+
+TEST_F(QAXCatalogChapterNameSetTest, TheNamesInTheModelAreReadOnFirstUse) {
+  Ref<QAXICatalogChapter> chapter = MakeChapter("Bolts");
+  Ref<QAXICatalogDescription> a = AddDescription(*chapter, "M6x20");
+  Ref<QAXICatalogDescription> b = AddDescription(*chapter, "M8x20");
+  Ref<QAXICatalogDescription> unnamed = AddDescription(*chapter);
+  const struct {
+    const char* name;
+    QAXBaseUnknown* except;
+    bool used;
+  } rows[] = {{"M6x20", nullptr, true},   {"M8x20", nullptr, true},  {"m6x20", nullptr, false},
+              {"M6x20 ", nullptr, false}, {"M6x20", a.get(), false}, {"M6x20", b.get(), true},
+              {"M10", nullptr, false}};
+  for (const auto& row : rows)
+    EXPECT_EQ(NameUsed(*chapter, row.name, row.except), row.used) << row.name;
+  // Without a "Name", a description goes under its feature name.
+  Ref<QAXISpecObject> feature = Ask<QAXISpecObject>(unnamed.get(), IID_QAXISpecObject);
+  EXPECT_TRUE(NameUsed(*chapter, Text(feature->GetName()).c_str()));
+}
+
+TEST_F(QAXCatalogChapterNameSetTest, AddRemoveAndRenameKeepTheSetInStep) {
+  Ref<QAXICatalogChapter> chapter = MakeChapter("Nuts");
+  Ref<QAXICatalogDescription> first = AddDescription(*chapter, "M6");
+  ASSERT_TRUE(NameUsed(*chapter, "M6"));
+  // Added after first use: under its feature name until it is named.
+  Ref<QAXICatalogDescription> second = AddDescription(*chapter);
+  Ref<QAXISpecObject> feature = Ask<QAXISpecObject>(second.get(), IID_QAXISpecObject);
+  const std::string featureName = Text(feature->GetName());
+  EXPECT_TRUE(NameUsed(*chapter, featureName.c_str()));
+  Rename(*chapter, second.get(), featureName.c_str(), "M8");
+  EXPECT_TRUE(NameUsed(*chapter, "M8"));
+  EXPECT_FALSE(NameUsed(*chapter, featureName.c_str()));
+  EXPECT_FALSE(NameUsed(*chapter, "M8", second.get()));
+
+  EXPECT_EQ(chapter->RemoveDescription(first.get()), S_OK);
+  EXPECT_FALSE(NameUsed(*chapter, "M6"));
+  EXPECT_TRUE(NameUsed(*chapter, "M8"));
+}
+
+// Two descriptions of one name: each removal or rename takes away only its own.
+TEST_F(QAXCatalogChapterNameSetTest, ARepeatedNameStaysUsedUntilItsLastBearerGoes) {
+  Ref<QAXICatalogChapter> chapter = MakeChapter("Washers");
+  Ref<QAXICatalogDescription> one = AddDescription(*chapter, "W6");
+  Ref<QAXICatalogDescription> two = AddDescription(*chapter, "W6");
+  Ref<QAXICatalogDescription> three = AddDescription(*chapter, "W6");
+  EXPECT_TRUE(NameUsed(*chapter, "W6", one.get()));
+  Rename(*chapter, one.get(), "W6", "W8");
+  EXPECT_TRUE(NameUsed(*chapter, "W6", two.get()));
+  EXPECT_EQ(chapter->RemoveDescription(two.get()), S_OK);
+  EXPECT_TRUE(NameUsed(*chapter, "W6"));
+  EXPECT_FALSE(NameUsed(*chapter, "W6", three.get()));
+  EXPECT_EQ(chapter->RemoveDescription(three.get()), S_OK);
+  EXPECT_FALSE(NameUsed(*chapter, "W6"));
+  EXPECT_TRUE(NameUsed(*chapter, "W8"));
+}
+
+TEST_F(QAXCatalogChapterNameSetTest, ANoteOutOfStepAndAResetReadTheModelAgain) {
+  Ref<QAXICatalogChapter> chapter = MakeChapter("Pins");
+  Ref<QAXICatalogDescription> pin = AddDescription(*chapter, "P1");
+  ASSERT_TRUE(NameUsed(*chapter, "P1"));
+  // Renamed in the model behind the chapter's back: the set still holds the old name.
+  SetString(pin.get(), "Name", "P2");
+  EXPECT_TRUE(NameUsed(*chapter, "P1"));
+  ResetCache(*chapter);
+  EXPECT_FALSE(NameUsed(*chapter, "P1"));
+  EXPECT_TRUE(NameUsed(*chapter, "P2"));
+  // A note whose old name the set does not hold: the set is read again.
+  SetString(pin.get(), "Name", "P3");
+  NoteRenamed(*chapter, pin.get(), "P9", "P3");
+  EXPECT_TRUE(NameUsed(*chapter, "P3"));
+  EXPECT_FALSE(NameUsed(*chapter, "P2"));
+}
+
+TEST_F(QAXCatalogChapterNameSetTest, StoredResultsRemovedWithTheirQueryLeaveTheSet) {
+  StandInQueries queries;
+  Ref<QAXICatalogChapter> chapter = MakeChapter("Flanges");
+  Ref<QAXISpecObject> query = MakeStoredQuery(*chapter, 2);
+  std::vector<Ref<QAXISpecObject>> results = FeaturesOf(chapter.get(), "Descriptions");
+  ASSERT_EQ(results.size(), 2u);
+  SetString(results[0].get(), "Name", "F1");
+  SetString(results[1].get(), "Name", "F2");
+  ASSERT_TRUE(NameUsed(*chapter, "F1"));
+  Ref<QAXICatalogPersistentQuery> persistent =
+      Ask<QAXICatalogPersistentQuery>(query.get(), *_queryIID);
+  ASSERT_EQ(chapter->RemovePersistentQuery(persistent.get(), 1), S_OK);
+  EXPECT_FALSE(NameUsed(*chapter, "F1"));
+  EXPECT_FALSE(NameUsed(*chapter, "F2"));
+}
+
+TEST_F(QAXCatalogChapterNameSetTest, AChapterWithoutDescriptionListFails) {
+  Ref<QAXISpecObject> feature(QAXSpecObjServices::CreateFreeFeature(
+      _container.get(), "QAXCatalogChapter", QAXUnicodeString("QAXSU_Bare")));
+  Ref<QAXICatalogChapter> chapter = Chapter(feature.get());
+  ASSERT_TRUE(chapter);
+  unsigned char used = 0xAA;
+  EXPECT_EQ(IsNameUsed(*chapter, "X", nullptr, used), E_FAIL);
+  EXPECT_EQ(used, 0);
+}
+
+} // namespace
+} // namespace kelvory::test::chaptercontents

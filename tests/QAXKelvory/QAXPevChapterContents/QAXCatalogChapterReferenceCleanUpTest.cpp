@@ -1,0 +1,125 @@
+// Removing a description whose private side reports its family type: the feature it was made
+// from goes with its last instance, unless the type is a description reference or the report
+// fails. The private side is a stand-in answering a type set by the test.
+#include "ChapterContentsFixture.h"
+#include "QAXCatalogFamilyCodes.h"
+#include "QAXICatalogDescriptionPrivate.h"
+
+namespace kelvory::test::chaptercontents {
+
+struct FamilyAnswer {
+  HRESULT result = E_FAIL;
+  int type = DescriptionInstance;
+};
+// The answer of every stand-in private side, set by each test.
+FamilyAnswer gFamilyAnswer;
+
+class StandInPrivateSide : public QAXICatalogDescriptionPrivate {
+  QAXDeclareClass;
+
+public:
+  HRESULT GetFamilyType(int& oType) override {
+    oType = gFamilyAnswer.type;
+    return gFamilyAnswer.result;
+  }
+  HRESULT GetPointedObject(QAXBaseUnknown*& oObject) override {
+    oObject = nullptr;
+    return E_NOTIMPL;
+  }
+  HRESULT GetPointedObjectLinkName(_SEQUENCE_octet&) override { return E_NOTIMPL; }
+  HRESULT IsPointedObjectReachable(int) override { return E_NOTIMPL; }
+  QAXUnicodeString GetTypeText() override { return QAXUnicodeString(); }
+  HRESULT GetPartNumber(QAXUnicodeString&) override { return E_NOTIMPL; }
+  HRESULT IsResolvedObjectComputed(int&) override { return E_NOTIMPL; }
+  HRESULT ResolvedDocumentFromDesignTable(int) override { return E_NOTIMPL; }
+  HRESULT UpdatePreviewFromPointedDocument() override { return E_NOTIMPL; }
+  HRESULT PrepareDocument(int, QAXDocument*&, unsigned char&, QAXUnicodeString&,
+                          QAXUnicodeString&) override {
+    return E_NOTIMPL;
+  }
+  HRESULT PrepareDocumentForLoad(int, int, QAXDocument*&, unsigned char&, QAXUnicodeString&,
+                                 QAXUnicodeString&) override {
+    return E_NOTIMPL;
+  }
+  HRESULT SetResolutionMode(QAXCatalogResolutionMode) override { return E_NOTIMPL; }
+  HRESULT GetResolutionMode(QAXCatalogResolutionMode&) override { return E_NOTIMPL; }
+  HRESULT SetSyncResolvedOnlyOnDT(unsigned char) override { return E_NOTIMPL; }
+  HRESULT GetSyncResolvedOnlyOnDT(unsigned char&) override { return E_NOTIMPL; }
+  HRESULT ResolveDescription(int) override { return E_NOTIMPL; }
+  HRESULT UpdateFromDesignTable() override { return E_NOTIMPL; }
+  HRESULT ResolveFromDesignTable(QAXICatalogFamily*&) override { return E_NOTIMPL; }
+
+protected:
+  ~StandInPrivateSide() override = default;
+};
+
+QAXImplementClass(StandInPrivateSide, 4, QAXBaseUnknown, "QAXCatalogDescription", "KelvoryTests");
+
+namespace {
+
+QAXBaseUnknown* CreatePrivateSide(QAXBaseUnknown* iObject, QAXBaseUnknown*) {
+  return ToCreateBOA(iObject, StandInPrivateSide::MetaObject(), IID_QAXBaseUnknown,
+                     &StandInPrivateSide::CreateItself);
+}
+
+struct CleanUpCase {
+  const char* what;
+  FamilyAnswer answer;
+  int members;
+  bool referenceGoes;
+};
+
+class ReferenceCleanUpTest : public ChapterContentsTest,
+                             public ::testing::WithParamInterface<CleanUpCase> {
+protected:
+  void SetUp() override {
+    ChapterContentsTest::SetUp();
+    auto* accessor =
+        LibraryFunction<const QAXMetaClass*()>("_ZN29QAXICatalogDescriptionPrivate10MetaObjectEv");
+    ASSERT_TRUE(accessor);
+    _row = std::make_unique<QAXFillDictionary>(StandInPrivateSide::MetaObject(), accessor(),
+                                               &CreatePrivateSide, nullptr, 1);
+  }
+  void TearDown() override {
+    _row.reset();
+    ChapterContentsTest::TearDown();
+  }
+  std::unique_ptr<QAXFillDictionary> _row;
+};
+
+// The family's own default values are kept by the chapter; its members are instances of them.
+TEST_P(ReferenceCleanUpTest, TheReferenceGoesWithItsLastInstanceForTheRightAnswer) {
+  const CleanUpCase& row = GetParam();
+  gFamilyAnswer = row.answer;
+  Ref<QAXICatalogChapter> chapter = MakeChapter("Family");
+  Ref<QAXISpecObject> values = SingleFeature(chapter.get(), "DefaultValues");
+  Ref<QAXISpecObject> family(values->Instanciate(QAXUnicodeString(""), _container.get()));
+  SetFeature(chapter.get(), "ListDefaultValues", family.get());
+  std::vector<Ref<QAXISpecObject>> members;
+  for (int i = 0; i < row.members; ++i) {
+    members.emplace_back(family->Instanciate(QAXUnicodeString(""), _container.get()));
+    SetFeature(chapter.get(), "Descriptions", members.back().get());
+  }
+  SetInteger(chapter.get(), "numberOfDescriptions", row.members);
+
+  Ref<QAXICatalogDescription> member =
+      Ask<QAXICatalogDescription>(members[0].get(), *_descriptionIID);
+  ASSERT_TRUE(member);
+  EXPECT_EQ(chapter->RemoveDescription(member.get()), S_OK) << row.what;
+  EXPECT_EQ(Count(*chapter), row.members - 1) << row.what;
+  EXPECT_EQ(FeaturesOf(chapter.get(), "ListDefaultValues").empty(), row.referenceGoes) << row.what;
+  // The chapter's own default values never go.
+  EXPECT_TRUE(SingleFeature(chapter.get(), "DefaultValues")) << row.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ReferenceCleanUpTest,
+    ::testing::Values(CleanUpCase{"member", {S_OK, FamilyInstance}, 1, true},
+                      CleanUpCase{"plain instance", {S_OK, DescriptionInstance}, 1, true},
+                      CleanUpCase{"another member left", {S_OK, FamilyInstance}, 2, false},
+                      CleanUpCase{"description reference", {S_OK, DescriptionReference}, 1, false},
+                      CleanUpCase{"not a family", {E_FAIL, FamilyInstance}, 1, false},
+                      CleanUpCase{"S_FALSE", {S_FALSE, FamilyInstance}, 1, false}));
+
+} // namespace
+} // namespace kelvory::test::chaptercontents

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "QAXCreate.h"
+#include "QAXDelete.h"
+#include "QAXModelEventLog.h"
+#include "QAXModify.h"
+#include "VisuTestModelEvents.h"
+
+using kelvory::test::EventsOf;
+using kelvory::test::EventWatcher;
+using kelvory::test::NewEvented;
+using kelvory::test::NewPlain;
+using Log = std::vector<std::string>;
+
+namespace {
+
+// A few evented objects with their model events and one watcher each, named "a", "b", ...
+class ModelEvents : public ::testing::Test {
+protected:
+  void Make(int iCount) {
+    for (int i = 0; i < iCount; ++i) {
+      objects.push_back(NewEvented());
+      events.push_back(EventsOf(objects.back()));
+      ASSERT_TRUE(events.back());
+      watchers.push_back(new EventWatcher(std::string(1, char('a' + i)), log));
+      watchers.back()->Watch(events.back());
+    }
+    QAXModelEventLog::Clear();
+  }
+  void TearDown() override {
+    for (auto* w : watchers)
+      w->Release();
+    for (auto* e : events)
+      e->Release();
+    for (auto* o : objects)
+      o->Release();
+    QAXModelEventLog::Clear();
+  }
+  // Dispatches a modify event about object i through object i's model events.
+  void ModifyThrough(int i) {
+    auto* n = new QAXModify(objects[i], IID_QAXBaseUnknown, 1);
+    EXPECT_EQ(S_OK, events[i]->Dispatch(*n));
+    n->Release();
+  }
+
+  std::vector<QAXBaseUnknown*> objects;
+  std::vector<QAXIModelEvents*> events;
+  std::vector<EventWatcher*> watchers;
+  Log log;
+};
+
+TEST_F(ModelEvents, DispatchPublishesOnTheObjectsDispatcherAndIsRecorded) {
+  Make(1);
+  QAXNotificationDispatcher* d = events[0]->GetDispatcher();
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d, events[0]->GetDispatcher());
+  EXPECT_EQ(objects[0], d->GetObject());
+  ModifyThrough(0);
+  EXPECT_EQ((Log{"a:QAXModify"}), log);
+  ASSERT_EQ(1u, QAXModelEventLog::GetEntries().size());
+  const QAXModelEventLog::Entry& e = QAXModelEventLog::GetEntries()[0];
+  EXPECT_EQ("QAXModify", e.notification);
+  EXPECT_EQ(objects[0], e.object);
+  EXPECT_EQ(objects[0], e.dispatcherObject);
+}
+
+TEST_F(ModelEvents, TheDispatcherDispatchesAsItsModelEvents) {
+  Make(2);
+  events[1]->ConnectTo(objects[0]);
+  auto* n = new QAXDelete(objects[0]);
+  EXPECT_EQ(S_OK, events[0]->GetDispatcher()->Dispatch(*n));
+  n->Release();
+  EXPECT_EQ((Log{"a:QAXDelete", "b:QAXDelete"}), log);
+  EXPECT_EQ(2, QAXModelEventLog::Count("QAXDelete"));
+}
+
+TEST_F(ModelEvents, AConnectedObjectDispatchesAgainWhatItReceives) {
+  Make(3);
+  // b hears a; c hears b: a chapter, its owner and the root.
+  EXPECT_EQ(S_OK, events[1]->ConnectTo(objects[0]));
+  EXPECT_EQ(S_OK, events[2]->ConnectTo(objects[1]));
+  EXPECT_EQ(S_FALSE, events[1]->ConnectTo(objects[0])); // adds nothing
+  auto* n = new QAXCreate(objects[0], objects[1]);
+  events[0]->Dispatch(*n);
+  n->Release();
+  EXPECT_EQ((Log{"a:QAXCreate", "b:QAXCreate", "c:QAXCreate"}), log);
+  ASSERT_EQ(3, QAXModelEventLog::Count("QAXCreate"));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(objects[0], QAXModelEventLog::GetEntries()[i].object);
+    EXPECT_EQ(objects[i], QAXModelEventLog::GetEntries()[i].dispatcherObject);
+  }
+
+  log.clear();
+  ModifyThrough(1); // nothing flows back to a
+  EXPECT_EQ((Log{"b:QAXModify", "c:QAXModify"}), log);
+
+  log.clear();
+  EXPECT_EQ(S_OK, events[1]->DeconnectFrom(objects[0]));
+  EXPECT_EQ(S_FALSE, events[1]->DeconnectFrom(objects[0]));
+  ModifyThrough(0);
+  EXPECT_EQ((Log{"a:QAXModify"}), log);
+}
+
+TEST_F(ModelEvents, CyclesOfConnectionsReachEachDispatcherOnce) {
+  Make(3);
+  // a -> b -> c -> a, and a also straight to c.
+  events[1]->ConnectTo(objects[0]);
+  events[2]->ConnectTo(objects[1]);
+  events[0]->ConnectTo(objects[2]);
+  events[2]->ConnectTo(objects[0]);
+  ModifyThrough(0);
+  EXPECT_EQ((Log{"a:QAXModify", "b:QAXModify", "c:QAXModify"}), log);
+  EXPECT_EQ(3, QAXModelEventLog::Count());
+
+  // The same notification object dispatched again later is delivered again.
+  log.clear();
+  auto* n = new QAXDelete(objects[1]);
+  events[1]->Dispatch(*n);
+  events[1]->Dispatch(*n);
+  n->Release();
+  EXPECT_EQ(6u, log.size());
+}
+
+TEST_F(ModelEvents, ConnectingToWhatHasNoModelEventsFails) {
+  Make(1);
+  QAXBaseUnknown* plain = NewPlain();
+  EXPECT_EQ(E_FAIL, events[0]->ConnectTo(plain));
+  EXPECT_EQ(E_FAIL, events[0]->ConnectTo(nullptr));
+  EXPECT_EQ(E_FAIL, events[0]->ConnectTo(objects[0]));
+  EXPECT_EQ(S_FALSE, events[0]->DeconnectFrom(plain));
+  plain->Release();
+}
+
+TEST_F(ModelEvents, ObjectsThatGoLeaveTheirConnections) {
+  Make(1);
+  // A listener and a source that are released while connected.
+  QAXBaseUnknown* listener = NewEvented();
+  QAXBaseUnknown* source = NewEvented();
+  QAXIModelEvents* le = EventsOf(listener);
+  QAXIModelEvents* se = EventsOf(source);
+  EXPECT_EQ(S_OK, le->ConnectTo(objects[0]));
+  EXPECT_EQ(S_OK, events[0]->ConnectTo(source));
+  le->Release();
+  listener->Release();
+  se->Release();
+  source->Release();
+  ModifyThrough(0);
+  EXPECT_EQ((Log{"a:QAXModify"}), log);
+  EXPECT_EQ(1, QAXModelEventLog::Count());
+}
+
+TEST_F(ModelEvents, CallbacksMayDisconnectDispatchOrDropObjectsMidWay) {
+  Make(3);
+  events[1]->ConnectTo(objects[0]);
+  events[2]->ConnectTo(objects[0]);
+  QAXBaseUnknown* extra = NewEvented();
+  QAXIModelEvents* extraEvents = EventsOf(extra);
+  extraEvents->ConnectTo(objects[0]);
+  // When b hears the event: c is disconnected, the extra listener goes, a new event about b is
+  // dispatched, and the same notification is handed to a again (already reached).
+  watchers[1]->onEvent = [&](QAXNotification* iNotification) {
+    watchers[1]->onEvent = nullptr;
+    events[2]->DeconnectFrom(objects[0]);
+    extraEvents->Release();
+    extra->Release();
+    auto* other = new QAXDelete(objects[1]);
+    events[1]->Dispatch(*other);
+    other->Release();
+    EXPECT_EQ(S_FALSE, events[0]->Dispatch(*iNotification));
+  };
+  ModifyThrough(0);
+  EXPECT_EQ((Log{"a:QAXModify", "b:QAXModify", "b:QAXDelete"}), log);
+}
+
+TEST(ModelNotifications, CarryTheirObjectOwnerAndInterface) {
+  QAXBaseUnknown* object = NewPlain();
+  QAXBaseUnknown* owner = NewPlain();
+  auto* create = new QAXCreate(object, owner);
+  auto* modify = new QAXModify(object, IID_QAXIModelEvents, 1);
+  auto* remove = new QAXDelete(object);
+  object->Release();
+  owner->Release(); // the notifications keep them
+
+  struct Row {
+    QAXNotification* n;
+    const char* kind;
+  } rows[] = {{create, "QAXCreate"}, {modify, "QAXModify"}, {remove, "QAXDelete"}};
+  for (const Row& r : rows) {
+    EXPECT_STREQ(r.kind, r.n->IsA());
+    for (const char* base : {r.kind, "QAXModelEntityNotification", "QAXNotification"})
+      EXPECT_TRUE(r.n->IsAKindOf(base)) << r.kind << " " << base;
+    QAXBaseUnknown* got = r.n->GetObject();
+    EXPECT_EQ(object, got) << r.kind;
+    got->Release();
+    void* p = nullptr;
+    EXPECT_EQ(S_OK, r.n->QueryInterface(IID_QAXNotification, &p));
+    static_cast<QAXBaseUnknown*>(p)->Release();
+  }
+  EXPECT_FALSE(create->IsAKindOf("QAXModify"));
+  QAXBaseUnknown* gotOwner = create->GetOwner();
+  EXPECT_EQ(owner, gotOwner);
+  gotOwner->Release();
+  EXPECT_TRUE(modify->GetIID() == IID_QAXIModelEvents);
+  EXPECT_EQ(1, modify->GetFlag());
+  auto* plainModify = new QAXModify(nullptr, IID_QAXBaseUnknown);
+  EXPECT_EQ(0, plainModify->GetFlag());
+  EXPECT_EQ(nullptr, plainModify->GetObject());
+  plainModify->Release();
+  for (const Row& r : rows)
+    r.n->Release();
+}
+
+} // namespace
