@@ -10,14 +10,14 @@ namespace {
 
 const QAXUnicodeChar kQuote = u'"';
 
-bool HasLetter(const QAXUnicodeString& iText) {
+} // namespace
+
+bool HoldsLetter(const QAXUnicodeString& iText) {
   for (QAXUnicodeChar c : iText.Units())
     if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))
       return true;
   return false;
 }
-
-} // namespace
 
 bool ReadIntegerValue(const QAXUnicodeString& iText, int& oValue) {
   int value = 0;
@@ -84,7 +84,7 @@ bool ReadRealValue(const QAXUnicodeString& iText, double& oValue) {
 
 bool ReadMagnitudeValue(const QAXUnicodeString& iText, QAXIFepType* iType, QAXIFepUnit* iUnit,
                         double& oValue, QAXUnicodeString& oNumberText) {
-  if (HasLetter(iText)) {
+  if (HoldsLetter(iText)) {
     double value = 0.0;
     if (!QAXTyvServices::IsNumerical(iText, value) || !std::isfinite(value))
       return false;

@@ -29,6 +29,9 @@ QAXUnicodeString WithDecimalPoint(const QAXUnicodeString& iText);
 // "%le" after WithDecimalPoint: true with oValue for a finite number.
 bool ReadRealValue(const QAXUnicodeString& iText, double& oValue);
 
+// True when the text holds an ASCII letter (a magnitude value then carries its unit).
+bool HoldsLetter(const QAXUnicodeString& iText);
+
 // A magnitude value in storage units. A text holding a letter is a number with its unit, taken
 // when the knowledge services read it and find it fits iType. Any other text is a bare number in
 // iUnit, read as ReadRealValue does. oNumberText receives the number text read (bare numbers).
