@@ -4,7 +4,6 @@
 
 #include "QAXFile.h"
 #include "QAXMsgCatalog.h"
-#include "QAXPevModuleTexts.h"
 
 QAXCatalogBuildReport::QAXCatalogBuildReport(unsigned int iReportFd, QAXUnicodeString* iMessage)
     : _fd(iReportFd), _message(iMessage) {}
@@ -12,7 +11,7 @@ QAXCatalogBuildReport::QAXCatalogBuildReport(unsigned int iReportFd, QAXUnicodeS
 QAXUnicodeString QAXCatalogBuildReport::Message(const char* iKey,
                                                 std::initializer_list<QAXUnicodeString> iParams) {
   const std::vector<QAXUnicodeString> params(iParams);
-  return QAXMsgCatalog::BuildMessage(QAXCatalogBatchBuilderMsg, QAXString(iKey),
+  return QAXMsgCatalog::BuildMessage(QAXCatalogBuildMessages(), QAXString(iKey),
                                      params.empty() ? nullptr : params.data(), (int)params.size(),
                                      QAXUnicodeString());
 }

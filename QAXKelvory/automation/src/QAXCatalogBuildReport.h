@@ -6,7 +6,11 @@
 
 #include <initializer_list>
 
+#include "QAXString.h"
 #include "QAXUnicodeString.h"
+
+// The name of the builder's message catalog, "QAXCatalogBatchBuilder_msg".
+const QAXString& QAXCatalogBuildMessages();
 
 class QAXCatalogBuildReport {
 public:

@@ -87,6 +87,16 @@ protected:
     _automation = Ask<QAXIACatalogDocument>(_doc, LibraryIID("IID_QAXIACatalogDocument"));
     ASSERT_TRUE(_automation);
   }
+  // The built document leaves the session for a new, empty one.
+  void FreshDocument() {
+    _automation.reset();
+    if (_doc)
+      EXPECT_EQ(QAXDocumentServices::Remove(_doc), S_OK);
+    _doc = nullptr;
+    ASSERT_EQ(QAXDocumentServices::New("catalog", _doc), S_OK);
+    _automation = Ask<QAXIACatalogDocument>(_doc, LibraryIID("IID_QAXIACatalogDocument"));
+    ASSERT_TRUE(_automation);
+  }
   void TearDown() override {
     _automation.reset();
     QAXSession::ResetForTests();
