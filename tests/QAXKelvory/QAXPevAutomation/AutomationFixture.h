@@ -90,8 +90,9 @@ protected:
   // The built document leaves the session for a new, empty one.
   void FreshDocument() {
     _automation.reset();
-    if (_doc)
+    if (_doc) {
       EXPECT_EQ(QAXDocumentServices::Remove(_doc), S_OK);
+    }
     _doc = nullptr;
     ASSERT_EQ(QAXDocumentServices::New("catalog", _doc), S_OK);
     _automation = Ask<QAXIACatalogDocument>(_doc, LibraryIID("IID_QAXIACatalogDocument"));
