@@ -105,6 +105,10 @@ HRESULT QAXCatalogDocumentExt::BuildFromDescriptionFile(const QAXUnicodeString& 
     return abort(Report::Message(failure));
   }
 
+  // The links the builder makes between the catalog's own chapters name the document's file:
+  // the document takes the catalog path before the build, and gives it back when it is not saved.
+  const QAXUnicodeString previousStorage = document->StorageName();
+  document->SetStorageName(iCatalogPath.ToUTF8().c_str());
   QAXListValQAXICatalogChapter_var* chapters = nullptr;
   QAXListValQAXUnicodeString* names = nullptr;
   const int code = BuildCatalogFromDescription(descriptionFd, reportFd, iCatalogPath, message,
@@ -113,11 +117,14 @@ HRESULT QAXCatalogDocumentExt::BuildFromDescriptionFile(const QAXUnicodeString& 
   delete names;
   factory->Release();
   QAXFClose(descriptionFd);
-  if (code != 0)
+  if (code != 0) {
+    document->SetStorageName(previousStorage);
     return abort(code == 1 ? QAXUnicodeString() : message);
-
-  if (FAILED(SaveBuiltCatalog(iCatalogPath, reportFd)))
+  }
+  if (FAILED(SaveBuiltCatalog(iCatalogPath, reportFd))) {
+    document->SetStorageName(previousStorage);
     return abort(QAXUnicodeString());
+  }
   Report::WriteTo(reportFd, Report::Message("BatchSuccessful.Message"));
   QAXFClose(reportFd);
   TraceExit();
@@ -132,15 +139,8 @@ HRESULT QAXCatalogDocumentExt::SaveBuiltCatalog(const QAXUnicodeString& iCatalog
     QAXSession::ResetErrorIndicator();
   }
   QAXDocument* document = Document();
-  HRESULT hr = E_FAIL;
-  if (document) {
-    const QAXUnicodeString previous = document->StorageName();
-    document->SetStorageName(iCatalogPath.ToUTF8().c_str());
-    // The save is atomic: a failed one leaves whatever the path held before.
-    hr = QAXDocumentServices::SaveAs(document, iCatalogPath, "", 1);
-    if (FAILED(hr))
-      document->SetStorageName(previous);
-  }
+  // The save is atomic: a failed one leaves whatever the path held before.
+  const HRESULT hr = document ? QAXDocumentServices::SaveAs(document, iCatalogPath, "", 1) : E_FAIL;
   if (FAILED(hr))
     Report::WriteTo(iReportFd, Report::Message("PersistentChapter.ErrorMessage"));
   if (session && session->HasError()) {

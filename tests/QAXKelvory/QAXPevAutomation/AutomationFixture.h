@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../QAXPevContainer/KelvoryLibraryCalls.h"
@@ -138,7 +139,17 @@ public:
       _factory.reset(static_cast<QAXICatalogChapterFactory*>(
           init->GetRootContainer("QAXICatalogChapterFactory")));
     EXPECT_TRUE(_factory);
+    _doc = doc;
   }
+  // The document leaves the session again.
+  ~ReopenedCatalog() {
+    _factory.reset();
+    if (_doc) {
+      EXPECT_EQ(QAXDocumentServices::Remove(_doc), S_OK);
+    }
+  }
+  ReopenedCatalog(ReopenedCatalog&& iOther) noexcept
+      : _factory(std::move(iOther._factory)), _doc(std::exchange(iOther._doc, nullptr)) {}
   std::vector<std::string> Chapters() {
     std::vector<std::string> names;
     std::unique_ptr<QAXListValQAXICatalogChapter_var> list(_factory ? _factory->ListChapters()
@@ -158,6 +169,7 @@ public:
 
 private:
   Ref<QAXICatalogChapterFactory> _factory;
+  QAXDocument* _doc = nullptr;
 };
 
 inline ReopenedCatalog AutomationTest::Reopen(const std::string& iName) {
