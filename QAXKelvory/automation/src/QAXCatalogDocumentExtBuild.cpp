@@ -60,8 +60,13 @@ HRESULT QAXCatalogDocumentExt::BuildFromDescriptionFile(const QAXUnicodeString& 
 
   const QAXUnicodeString reportPath = ReportPathOf(iCatalogPath);
   trace << "REPORT FILE IS : " << reportPath << QAXTraceEndLine;
+  // A report that would replace the description file itself is not made: the file would be lost.
+  QAXUnicodeString realDescription, realReport;
+  const bool overwritesDescription = SUCCEEDED(QAXGetRealPath(iDescriptionFile, realDescription)) &&
+                                     SUCCEEDED(QAXGetRealPath(reportPath, realReport)) &&
+                                     realDescription == realReport;
   unsigned int reportFd = 0;
-  if (FAILED(QAXFOpen(reportPath, "w", &reportFd))) {
+  if (overwritesDescription || FAILED(QAXFOpen(reportPath, "w", &reportFd))) {
     trace << "IMPOSSIBLE CREATION OF THE REPORT FILE    **** BATCH ABORDED ****" << QAXTraceEndLine;
     if (wrongExtension) {
       std::fputs(message.ToUTF8().c_str(), stdout);

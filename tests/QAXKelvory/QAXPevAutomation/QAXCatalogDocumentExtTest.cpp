@@ -50,6 +50,13 @@ TEST_F(AutomationTest, WithoutReportDirectoryNothingIsWritten) {
   EXPECT_FALSE(Exists("missing"));
 }
 
+TEST_F(AutomationTest, ADescriptionFileWhereTheReportWouldGoIsKept) {
+  WriteFile(_dir.File("built.report"), kGood);
+  EXPECT_EQ(BuildFrom(_dir.File("built.report"), _dir.File("built.catalog")), E_FAIL);
+  EXPECT_EQ(ReadFile(_dir.File("built.report")), kGood);
+  EXPECT_FALSE(Exists("built.catalog"));
+}
+
 TEST_F(AutomationTest, ADescriptionFileThatCannotBeOpenedAbortsTheBuild) {
   for (const std::string& description : {_dir.File("none.csv"), _dir.Path().string()}) {
     SCOPED_TRACE(description);
