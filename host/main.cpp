@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "HostCatalog.h"
+#include "HostCommands.h"
 #include "QAXDictionaryContents.h"
 #include "QAXError.h"
 #include "QAXLibraryLoader.h"
 #include "QAXSysAssert.h"
+
+namespace kelvory::host {
 
 namespace {
 
@@ -20,20 +24,6 @@ struct Subcommand {
   const char* usage;
   int (*run)(int argc, char** argv);
 };
-
-void Usage(std::FILE* iOut);
-
-// The text of the last error, else the fallback.
-std::string LastErrorText(const char* iFallback) {
-  std::string text = iFallback;
-  if (QAXError* error = QAXError::QAXGetLastError()) {
-    std::string message = error->GetNLSMessage().ToUTF8();
-    if (!message.empty())
-      text = message;
-    error->Release();
-  }
-  return text;
-}
 
 // Interfaces and late types that the library registered when it loaded, in registration order.
 void PrintRegistry(const char* iLibrary) {
@@ -95,7 +85,13 @@ int RunRegistry(int argc, char**) {
 const Subcommand kSubcommands[] = {
     {"registry", "kelvory registry   list the interfaces and late types the library registers",
      &RunRegistry},
+    {"query",
+     "kelvory query CATALOG_PATH CHAPTER_NAME QUERY_TEXT [--below]   the descriptions the query "
+     "selects (--below: in the end chapters below the chapter)",
+     &RunQueryCommand},
 };
+
+} // namespace
 
 void Usage(std::FILE* iOut) {
   std::fprintf(iOut, "usage:\n");
@@ -103,6 +99,8 @@ void Usage(std::FILE* iOut) {
     std::fprintf(iOut, "  %s\n", s.usage);
   std::fprintf(iOut, "  kelvory --help     show this text\n");
 }
+
+namespace {
 
 int Main(int argc, char** argv) {
   if (argc < 2) {
@@ -123,9 +121,11 @@ int Main(int argc, char** argv) {
 
 } // namespace
 
+} // namespace kelvory::host
+
 int main(int argc, char** argv) {
   try {
-    return Main(argc, argv);
+    return kelvory::host::Main(argc, argv);
   } catch (const QAXFatalErrorException& e) {
     std::fprintf(stderr, "kelvory: %s (%s:%d)\n", e.text.c_str(), e.file.c_str(), e.line);
     return 3;

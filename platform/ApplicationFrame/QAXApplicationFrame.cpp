@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "QAXCmdWorkshop.h"
 #include "QAXDialog.h"
 #include "QAXFrmEditor.h"
 #include "QAXFrmLayout.h"
@@ -43,6 +44,7 @@ void QAXApplicationFrame::Stop() {
   // Shutting an editor takes it out of the list.
   while (!gFrame->_editors.empty())
     gFrame->_editors.front()->Shut();
+  QAXCmdWorkshop::ReleaseGlobal();
   delete gFrame;
   gFrame = nullptr;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "QAXString.h"
 #include "QAXSysTypes.h"
 
 class QAXDialog;
@@ -21,8 +22,8 @@ public:
   // S_FALSE when a frame already runs (nothing changes).
   static HRESULT Start(int iWithMainWindow);
   // Closes every editor still open (its close notification is sent even for a dirty document),
-  // then destroys the main window with every dialog under it, the layout and the frame. Nothing
-  // happens without a frame.
+  // then releases the workshop descriptions and destroys the main window with every dialog under
+  // it, the layout and the frame. Nothing happens without a frame.
   static void Stop();
 
   // The top dialog "MainWindow", without a reference; null when started without one.
@@ -37,6 +38,11 @@ public:
   // The editors the frame holds, in creation order; no reference.
   const std::vector<QAXFrmEditor*>& GetEditors() const { return _editors; }
 
+  // The name of the current workshop; empty while none is current.
+  const QAXString& GetCurrentWorkshop() const { return _currentWorkshop; }
+  // Names the current workshop (its activation, or a test).
+  void SetCurrentWorkshop(const QAXString& iName) { _currentWorkshop = iName; }
+
   QAXApplicationFrame(const QAXApplicationFrame&) = delete;
   QAXApplicationFrame& operator=(const QAXApplicationFrame&) = delete;
 
@@ -48,4 +54,5 @@ private:
   QAXDialog* _mainWindow = nullptr; // the maker's reference
   std::unique_ptr<QAXFrmLayout> _layout;
   std::vector<QAXFrmEditor*> _editors; // one reference each
+  QAXString _currentWorkshop;
 };

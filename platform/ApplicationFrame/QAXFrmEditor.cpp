@@ -6,9 +6,11 @@
 #include "QAXDocument.h"
 #include "QAXFrmLayout.h"
 #include "QAXNotification.h"
+#include "QAXPathElement.h"
 
 const char* const EDITOR_ACTIVATED = "EDITOR_ACTIVATED";
 const char* const EDITOR_CLOSE_ENDED = "EDITOR_CLOSE_ENDED";
+const char* const QAXFrmEditor::UIACTIVEOBJECT_CHANGED = "UIACTIVEOBJECT_CHANGED";
 
 namespace {
 
@@ -39,6 +41,8 @@ QAXFrmEditor::QAXFrmEditor(QAXDocument* iDocument) : _document(iDocument) {
 QAXFrmEditor::~QAXFrmEditor() {
   if (gCurrent == this)
     gCurrent = nullptr;
+  if (_uiActive)
+    _uiActive->Release();
   if (_document) {
     if (!_closed)
       _document->DetachEditor();
@@ -80,6 +84,34 @@ void QAXFrmEditor::Shut() {
   if (QAXApplicationFrame* frame = QAXApplicationFrame::GetFrame())
     frame->ReleaseEditor(this);
   Release();
+}
+
+QAXPathElement* QAXFrmEditor::GetUIActiveObject() const {
+  return _uiActive ? new QAXPathElement(*_uiActive) : nullptr;
+}
+
+namespace {
+
+bool SameObjects(const QAXPathElement* iFirst, const QAXPathElement* iSecond) {
+  const int size = iFirst ? iFirst->GetSize() : 0;
+  if (size != (iSecond ? iSecond->GetSize() : 0))
+    return false;
+  for (int i = 1; i <= size; ++i)
+    if ((*iFirst)[i]->GetImpl() != (*iSecond)[i]->GetImpl())
+      return false;
+  return true;
+}
+
+} // namespace
+
+void QAXFrmEditor::SetUIActiveObject(QAXPathElement* iPath) {
+  QAXPathElement* kept = iPath && iPath->GetSize() > 0 ? new QAXPathElement(*iPath) : nullptr;
+  const bool changed = !SameObjects(kept, _uiActive);
+  if (_uiActive)
+    _uiActive->Release();
+  _uiActive = kept;
+  if (changed)
+    PublishOnLayout(UIACTIVEOBJECT_CHANGED, this);
 }
 
 int QAXFrmEditor::IsAKindOf(const char* iName) const {

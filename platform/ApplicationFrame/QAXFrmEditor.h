@@ -16,12 +16,17 @@
 #include "QAXString.h"
 
 class QAXDocument;
+class QAXPathElement;
 
 extern const char* const EDITOR_ACTIVATED;
 extern const char* const EDITOR_CLOSE_ENDED;
 
 class QAXFrmEditor : public QAXBaseUnknown {
 public:
+  // Published on the current layout, with a notification carrying the editor, when the editor's
+  // UI-active path changes.
+  static const char* const UIACTIVEOBJECT_CHANGED;
+
   // The current editor, without a reference; null when none.
   static QAXFrmEditor* GetCurrentEditor();
   // Makes iEditor current (null: none); EDITOR_ACTIVATED when that changes the current editor.
@@ -39,6 +44,12 @@ public:
   // Without ownership; null until set.
   QAXCCPDropSource* GetDropSource() const { return _dropSource.get(); }
   QAXCCPDropTarget* GetDropTarget() const { return _dropTarget.get(); }
+
+  // A copy of the UI-active path with one reference for the caller; null while none is set.
+  QAXPathElement* GetUIActiveObject() const;
+  // Keeps a copy of iPath (null or empty: none); UIACTIVEOBJECT_CHANGED when that changes which
+  // objects the path holds. The workshop that the path's objects name is not activated here.
+  void SetUIActiveObject(QAXPathElement* iPath);
 
   // E_FAIL, nothing done, while the document holds unsaved work. Otherwise the document no
   // longer reports open, EDITOR_CLOSE_ENDED is published and the frame lets the editor go: S_OK.
@@ -61,4 +72,5 @@ private:
   std::unique_ptr<QAXCCPDropSource> _dropSource;
   std::unique_ptr<QAXCCPDropTarget> _dropTarget;
   bool _closed = false;
+  QAXPathElement* _uiActive = nullptr; // one reference
 };

@@ -1,5 +1,7 @@
 #include "QAXBindInterface.h"
 
+#include <map>
+
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"
 #include "QAXDocumentTypes.h"
@@ -14,6 +16,19 @@ const QAXBindParameters QAXBindParameters::Default;
 namespace qax::links {
 
 namespace {
+std::map<std::string, EnvironmentLocator>& Locators() {
+  static std::map<std::string, EnvironmentLocator> locators;
+  return locators;
+}
+
+// The file of a link of an environment other than "File"; "" when it has none.
+std::string LocatedElsewhere(const ParsedName& iName) {
+  auto found = Locators().find(iName.environment);
+  if (found == Locators().end() || !found->second || iName.identifier.empty())
+    return {};
+  return found->second(iName.type, iName.identifier);
+}
+
 // The moved-file candidate: the identifier's file name in the pointing document's directory.
 std::string MovedCandidate(const std::string& iIdentifier, QAXDocument* iFrom) {
   if (!iFrom || iFrom->IsDead() || iFrom->StorageName().IsEmpty())
@@ -27,9 +42,19 @@ std::string MovedCandidate(const std::string& iIdentifier, QAXDocument* iFrom) {
 }
 } // namespace
 
+void SetEnvironmentLocator(const std::string& iEnvironment, EnvironmentLocator iLocator) {
+  Locators()[iEnvironment] = iLocator;
+}
+
 std::string LocateTargetFile(const _SEQUENCE_octet& iLinkName, QAXDocument* iFrom) {
   ParsedName p;
-  if (!Parse(iLinkName, p) || p.environment != "File" || p.identifier.empty())
+  if (!Parse(iLinkName, p))
+    return {};
+  if (p.environment != "File") {
+    const std::string file = LocatedElsewhere(p);
+    return !file.empty() && QAXIsRegularFile(QAXUnicodeString(file.c_str())) ? file : std::string();
+  }
+  if (p.identifier.empty())
     return {};
   if (QAXIsRegularFile(QAXUnicodeString(p.identifier.c_str())))
     return p.identifier;
@@ -41,9 +66,21 @@ std::string LocateTargetFile(const _SEQUENCE_octet& iLinkName, QAXDocument* iFro
 
 QAXDocument* FindLoadedTarget(const _SEQUENCE_octet& iLinkName, QAXDocument* iFrom) {
   ParsedName p;
-  if (!Parse(iLinkName, p) || p.environment != "File" || p.identifier.empty())
+  if (!Parse(iLinkName, p))
     return nullptr;
+  // A link into the pointing document itself follows that document wherever it is stored, also
+  // when it was made before the document's first save.
+  if (iFrom && !iFrom->IsDead() && !p.uuid.empty() && p.uuid == iFrom->GetUuid())
+    return iFrom;
   QAXSession* session = QAXSession::GetPtrSession();
+  if (p.environment != "File") {
+    const std::string file = LocatedElsewhere(p);
+    return file.empty() ? nullptr
+                        : session->FindDocumentByFile(
+                              qax::docs::FileIdentity(QAXUnicodeString(file.c_str())));
+  }
+  if (p.identifier.empty())
+    return nullptr;
   if (QAXDocument* doc = session->FindDocumentByFile(
           qax::docs::FileIdentity(QAXUnicodeString(p.identifier.c_str()))))
     return doc;

@@ -1,6 +1,8 @@
 // Binding link names to the objects they name.
 #pragma once
 
+#include <string>
+
 #include "QAXBindParameters.h"
 #include "QAXSysTypes.h"
 #include "_SEQUENCE_octet.h"
@@ -25,6 +27,12 @@ HRESULT QAXGetInfoOnLink(const _SEQUENCE_octet& iLinkName, QAXDocument* iFrom, i
                          QAXDocument*& oTarget);
 
 namespace qax::links {
+// Where an environment other than "File" keeps its documents: the file of the document of that
+// type and identifier, "" when it has none. The product-data-management stand-in registers
+// "ORVANE5"; a link of an environment without locator binds nothing.
+using EnvironmentLocator = std::string (*)(const std::string& iType,
+                                           const std::string& iIdentifier);
+void SetEnvironmentLocator(const std::string& iEnvironment, EnvironmentLocator iLocator);
 
 // The file of the link's target document: the identifier path when it exists, else the same
 // file name in iFrom's directory when that exists; "" when neither does (or not a "File" link).

@@ -149,12 +149,6 @@ void QAXCATALOGDocEditAndInitExt::OpenLiteralsAndSubscribe() {
       static_cast<QAXSubscriberMethod>(&QAXCATALOGDocEditAndInitExt::ChangeCallback));
 }
 
-void QAXCATALOGDocEditAndInitExt::DeletionCallback(QAXEventPublisher*, QAXNotification*, void*,
-                                                   QAXCallbackId) {}
-
-void QAXCATALOGDocEditAndInitExt::ChangeCallback(QAXEventPublisher*, QAXNotification*, void*,
-                                                 QAXCallbackId) {}
-
 QAXBaseUnknown* InitCatalogDocument(QAXDocument*& ioDocument, const IID& iIID) {
   QAXDocument* doc = ioDocument;
   if (!QAXCheck(doc != NULL))

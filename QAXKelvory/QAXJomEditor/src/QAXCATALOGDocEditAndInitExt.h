@@ -29,7 +29,11 @@ class QAXCATALOGDocEditAndInitExt : public QAXEventSubscriber {
   // container that could not be made is left as it is.
   void Init(bool iDestroyExistingData);
 
-  // The document's notifications of removed features, and of made or modified ones.
+  // The document's notifications of removed features, and of made or modified ones: keyword
+  // caches of the chapters concerned dropped, tree nodes redrawn, model events sent (through the
+  // catalog container's model events and the object's own). After a change whose last object is
+  // a chapter, that chapter becomes the editor's UI-active object. Other notifications, and
+  // every notification while the catalog container has no model events, are ignored.
   void DeletionCallback(QAXEventPublisher* iPublisher, QAXNotification* iNotification,
                         void* iClientData, QAXCallbackId iId);
   void ChangeCallback(QAXEventPublisher* iPublisher, QAXNotification* iNotification,
@@ -45,6 +49,7 @@ private:
   QAXDocument* Document();
   void RewriteLinkNamesForExplodedMode(QAXBaseUnknown* iContainer);
   void OpenLiteralsAndSubscribe();
+  void MakeUIActive(QAXBaseUnknown* iChapter);
 
   QAXBaseUnknown_var _rootContainer;
 };

@@ -4,7 +4,12 @@
 
 #include "QAXCatalogChapterExt.h"
 
+#include "QAXCatalogLink.h"
+#include "QAXDocument.h"
 #include "QAXEnvironment.h"
+#include "QAXICatalogLink.h"
+#include "QAXILinkableObject.h"
+#include "QAXJomRunCmd.h"
 #include "QAXIAlias.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogDescriptionPrivate.h"
@@ -299,7 +304,27 @@ HRESULT QAXCatalogDescriptionExt::IsResolvedObjectComputed(int& oState) {
   return privateSide->IsResolvedObjectComputed(oState);
 }
 
-HRESULT QAXCatalogDescriptionExt::RunInstantiationCmd(const QAXICatalogBrowser*, int, int) {
-  // Needs the window's run command (QAXJomRunCmd::RunInstantiateLink), which is not built yet.
-  return E_NOTIMPL;
+HRESULT QAXCatalogDescriptionExt::RunInstantiationCmd(const QAXICatalogBrowser* iBrowser,
+                                                      int iLinkMode, int iFlag) {
+  // The link lives only for this call.
+  QAXCatalogLink* link = new QAXCatalogLink;
+  void* self = nullptr;
+  HRESULT hr = QueryInterface(IID_QAXICatalogDescription, &self);
+  if (FAILED(hr)) {
+    link->Release();
+    return hr;
+  }
+  auto* description = static_cast<QAXICatalogDescription*>(self);
+  link->SetPointedDescription(description);
+  QAXILinkableObject_var linkable(static_cast<QAXBaseUnknown*>(description));
+  description->Release();
+  QAXDocument* document = !!linkable ? linkable->GetDocument() : nullptr;
+  QAXILinkableObject_var catalog(static_cast<QAXBaseUnknown*>(document));
+  if (!!catalog)
+    link->SetRootPointedCatalog(catalog);
+  QAXICatalogLink_var asLink(static_cast<QAXBaseUnknown*>(link));
+  hr = QAXJomRunCmd::RunInstantiateLink(asLink, iBrowser, iLinkMode, iFlag);
+  asLink = NULL_var;
+  link->Release();
+  return hr;
 }

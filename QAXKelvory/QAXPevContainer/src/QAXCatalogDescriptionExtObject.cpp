@@ -1,5 +1,6 @@
 // The pointed object of a description: its link, its kind, its document identifier and name,
 // and the release of a document that only catalogs use.
+#include "QAXCatalogModelServices.h"
 #include <string>
 
 #include "QAXCatalogDescriptionExt.h"
@@ -109,8 +110,11 @@ HRESULT QAXCatalogDescriptionExt::SetObject(QAXILinkableObject* iObject) {
   } else {
     _SEQUENCE_octet name;
     derived = access->GetLinkName(link, name);
-    if (SUCCEEDED(derived))
+    if (SUCCEEDED(derived)) {
+      // A vault name is read in its generic form; the stored name stays as it is.
+      NormalizePDMLinkName(name, 1);
       derived = KindFromLinkName(name, kind);
+    }
   }
   if (FAILED(derived))
     return S_OK;
@@ -235,6 +239,7 @@ HRESULT QAXCatalogDescriptionExt::GetObjectDocId(QAXIDocId*& oDocId) {
     return S_OK;
   _SEQUENCE_octet name;
   access->GetLinkName(link, name);
+  NormalizePDMLinkName(name, 0);
   return QAXCreateDocIdFromNameB(name, oDocId);
 }
 

@@ -88,5 +88,13 @@ HRESULT CreateChapterType(const QAXListValQAXICatalogChapter_var& iChapters, QAX
   std::unordered_set<QAXBaseUnknown*> seen;
   for (int i = 1; i <= iChapters.Size(); ++i)
     CollectKeywords(iChapters[i], keywords, seen);
-  return MakeType(keywords, oType);
+  // One attribute per name: the first keyword that bears a display name keeps it.
+  std::unordered_set<QAXUnicodeString> names;
+  std::vector<QAXICatalogKeyword_var> named;
+  for (QAXICatalogKeyword_var& keyword : keywords) {
+    QAXICatalogKeyword* k = keyword;
+    if (names.insert(k->GetDisplayName()).second)
+      named.push_back(std::move(keyword));
+  }
+  return MakeType(named, oType);
 }

@@ -10,24 +10,32 @@
 #include "QAXCatalogAddLibraryExt.h"
 #include "QAXCatalogChapterAndDescAlias.h"
 #include "QAXCatalogChapterExt.h"
+#include "QAXCatalogChapterExtForExpr.h"
 #include "QAXCatalogDescriptionExt.h"
 #include "QAXCatalogKWFactoryExt.h"
 #include "QAXCatalogKeywordExt.h"
 #include "QAXCatalogLink.h"
+#include "QAXCatalogQueryExt.h"
 #include "QAXCatalogQueryResult.h"
+#include "QAXCatalogQueryResultExt.h"
 #include "QAXCatalogRootExt.h"
 #include "QAXECatalogServices.h"
 #include "QAXIAddLibrary.h"
 #include "QAXIAlias.h"
+#include "QAXIAllowUserInfo.h"
+#include "QAXIAttributesDescription.h"
 #include "QAXICatalogDescription.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogChapterFactory.h"
 #include "QAXICatalogKeyword.h"
 #include "QAXICatalogKeywordFactory.h"
 #include "QAXICatalogLink.h"
+#include "QAXICatalogQuery.h"
 #include "QAXICatalogQueryResult.h"
 #include "QAXICatalogServices.h"
 #include "QAXICreateInstance.h"
+#include "QAXIInstance.h"
+#include "QAXIInstanceAttributes.h"
 #include "QAXKelvoryRegistration.h"
 #include "QAXPevModuleTexts.h"
 #include "QAXPevNames.h"
@@ -45,6 +53,10 @@ QAXKelvoryAlsoExtends(QAXCatalogChapterAndDescAlias, "QAXCatalogDescription");
 QAXKelvoryAlsoExtends(QAXCatalogChapterAndDescAlias, "QAXCatalogPersistentQuery");
 QAXKelvoryRow(QAXCatalogChapterAndDescAlias, QAXIAlias, BOA);
 QAXKelvoryRow(QAXCatalogChapterExt, QAXICatalogChapter, BOA);
+QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIAllowUserInfo, TIE);
+QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIAttributesDescription, TIE);
+QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIInstanceAttributes, TIE);
+QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIInstance, TIE);
 QAXKelvoryRow(QAXCatalogDescriptionExt, QAXICatalogDescription, BOA);
 QAXKelvoryRow(QAXCatalogKWFactoryExt, QAXICatalogKeywordFactory, BOA);
 QAXKelvoryRow(QAXCatalogKeywordExt, QAXICatalogKeyword, BOA);
@@ -53,7 +65,10 @@ QAXKelvoryRow(QAXCatalogLink, QAXICatalogLink, TIE);
 const QAXString QAXCatalogBatchBuilderMsg("QAXCatalogBatchBuilder_msg");
 const QAXString QAXCatalogEditorMsg("QAXCatalogEditor_msg");
 
+QAXKelvoryRow(QAXCatalogQueryExt, QAXICatalogQuery, BOA);
 QAXKelvoryRow(QAXCatalogQueryResult, QAXICatalogQueryResult, TIE);
+QAXKelvoryRow(QAXCatalogQueryResultExt, QAXICatalogChapter, TIE);
+QAXKelvoryRow(QAXCatalogQueryResultExt, QAXICatalogQuery, TIE);
 QAXKelvoryRow(QAXCatalogRootExt, QAXICatalogChapterFactory, TIE);
 
 const QAXUnicodeString QAXPevDotText(".");

@@ -13,6 +13,11 @@ using namespace kelvory::test::services;
 
 class QAXCatalogServicesNamesTest : public CatalogServicesTest {
 protected:
+  // The wrapped feature must go before the library unloads: its extensions are the library's.
+  void TearDown() override {
+    _wrapped = NULL_var;
+    CatalogServicesTest::TearDown();
+  }
   std::string Alias(QAXBaseUnknown* iObject, unsigned char& oFlag, HRESULT iExpected = S_OK) {
     QAXUnicodeString alias("stale");
     oFlag = 9;

@@ -75,7 +75,9 @@ TEST_F(QAXCatalogChapterNameSetTest, ANoteOutOfStepAndAResetReadTheModelAgain) {
   Ref<QAXICatalogChapter> chapter = MakeChapter("Pins");
   Ref<QAXICatalogDescription> pin = AddDescription(*chapter, "P1");
   ASSERT_TRUE(NameUsed(*chapter, "P1"));
-  // Renamed in the model behind the chapter's back: the set still holds the old name.
+  // Renamed in the model behind the chapter's back (and behind the document's change callbacks,
+  // which would reset the set themselves): the set still holds the old name.
+  _doc->RemoveAllCallbacks(nullptr, nullptr);
   SetString(pin.get(), "Name", "P2");
   EXPECT_TRUE(NameUsed(*chapter, "P1"));
   ResetCache(*chapter);

@@ -83,6 +83,17 @@ protected:
     _container.reset();
   }
 
+  // Saves the document under iFile in the test's directory, drops it and opens the saved file.
+  void SaveAndReopen(const std::string& iFile) {
+    const QAXUnicodeString path(_dir.File(iFile).c_str());
+    ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, path), S_OK);
+    DropDocument();
+    ASSERT_EQ(QAXDocumentServices::Remove(_doc), S_OK);
+    QAXDocument* reopened = nullptr;
+    ASSERT_EQ(QAXDocumentServices::Open(path, reopened), S_OK);
+    TakeDocument(reopened);
+  }
+
   Ref<QAXICatalogChapter> Create(const char* iName, unsigned char iEnd = 1) {
     QAXICatalogChapter* chapter = nullptr;
     EXPECT_EQ(_factory->CreateChapter(QAXUnicodeString(iName), iEnd, chapter), S_OK) << iName;
@@ -93,8 +104,10 @@ protected:
   std::vector<std::string> Listed() {
     std::vector<std::string> names;
     std::unique_ptr<QAXListValQAXICatalogChapter_var> list(_factory->ListChapters());
-    for (int i = 1; list && i <= list->Size(); ++i)
-      names.push_back(Text((*list)[i]->GetName()));
+    for (int i = 1; list && i <= list->Size(); ++i) {
+      QAXICatalogChapter* chapter = (*list)[i];
+      names.push_back(Text(chapter->GetName()));
+    }
     return names;
   }
 

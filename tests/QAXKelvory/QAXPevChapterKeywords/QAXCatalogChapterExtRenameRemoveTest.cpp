@@ -147,6 +147,8 @@ TEST_F(QAXCatalogChapterExtRenameRemoveTest, AfterAResetTheChapterSeesKeywordsWr
             S_OK);
   Ref<QAXICatalogKeyword> colour(made);
   Ref<QAXISpecObject> feature = Ask<QAXISpecObject>(colour.get(), IID_QAXISpecObject);
+  // Written behind the document's change callbacks, which would reset the cache themselves.
+  _doc->RemoveAllCallbacks(nullptr, nullptr);
   SetFeature(chapter.get(), "Keywords", feature.get());
   EXPECT_FALSE(Find(*chapter, "Colour"));
   Reset(chapter.get());

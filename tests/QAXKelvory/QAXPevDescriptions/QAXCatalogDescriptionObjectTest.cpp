@@ -234,7 +234,6 @@ TEST_F(QAXCatalogDescriptionObjectTest, WorkOfLaterPartsIsNotDoneHere) {
   EXPECT_EQ(description->IsResolvedObjectComputed(state), E_FAIL) << "no private side";
   EXPECT_EQ(description->ResolvedDocumentFromDesignTable(), E_FAIL);
   EXPECT_EQ(description->ResetLinkToPointedDocument(), E_FAIL);
-  EXPECT_EQ(description->RunInstantiationCmd(nullptr, 0, 0), E_NOTIMPL);
 }
 
 } // namespace

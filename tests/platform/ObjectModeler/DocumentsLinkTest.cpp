@@ -192,4 +192,31 @@ TEST_F(LinkTest, WholeDocumentLinksBindToTheDocument) {
   EXPECT_EQ(QAXBindInterface_B(link, "NoSuchInterface", nullptr), nullptr);
 }
 
+// Links of another environment bind through the locator it registered, by type and identifier,
+// whatever else their docid carries; an environment without locator binds nothing.
+std::string LocatorDirectory;
+std::string LocateInDirectory(const std::string& iType, const std::string& iIdentifier) {
+  return LocatorDirectory + "/" + iIdentifier + "." + iType;
+}
+
+TEST_F(LinkTest, OtherEnvironmentsBindThroughTheirLocator) {
+  MakePair(_dir.Path());
+  const _SEQUENCE_octet link =
+      qax::links::Make("o", "", "Elsewhere", "catalog", "target", "any database part");
+  EXPECT_EQ(QAXBindInterface_B(link, "QAXILinkableObject", nullptr), nullptr) << "no locator";
+  LocatorDirectory = _dir.Path().string();
+  qax::links::SetEnvironmentLocator("Elsewhere", &LocateInDirectory);
+  QAXBaseUnknown* bound = QAXBindInterface_B(link, "QAXILinkableObject", nullptr);
+  ASSERT_NE(bound, nullptr);
+  QAXDocument* doc = static_cast<QAXILinkableObject*>(bound)->GetDocument();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->StorageName().ToUTF8(), File("target.catalog"));
+  EXPECT_EQ(qax::links::FindLoadedTarget(link, nullptr), doc);
+  bound->Release();
+  const _SEQUENCE_octet missing = qax::links::Make("o", "", "Elsewhere", "catalog", "nothing");
+  EXPECT_EQ(QAXBindInterface_B(missing, "QAXILinkableObject", nullptr), nullptr);
+  qax::links::SetEnvironmentLocator("Elsewhere", nullptr);
+  EXPECT_EQ(QAXBindInterface_B(link, "QAXILinkableObject", nullptr), nullptr);
+}
+
 } // namespace

@@ -1,0 +1,14 @@
+// Registration block of the view-controller module: its rows run in this order when the library
+// loads and are undone in reverse order when it unloads.
+#include "QAXCatalogDescriptionVisu.h"
+#include "QAXCatalogModelEvents.h"
+#include "QAXICatalogVisu.h"
+#include "QAXIModelEvents.h"
+#include "QAXKelvoryRegistration.h"
+
+QAXKelvoryRow(QAXCatalogDescriptionVisu, QAXICatalogVisu, BOA);
+QAXKelvoryAlsoExtends(QAXCatalogModelEvents, "QAXCatalogChapter");
+QAXKelvoryAlsoExtends(QAXCatalogModelEvents, "QAXCatalogQueryResult");
+// The document's change callbacks dispatch through the catalog container's model events.
+QAXKelvoryAlsoExtends(QAXCatalogModelEvents, "catalogContainer");
+QAXKelvoryRow(QAXCatalogModelEvents, QAXIModelEvents, TIE);

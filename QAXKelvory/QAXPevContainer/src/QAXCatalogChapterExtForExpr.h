@@ -1,0 +1,102 @@
+// A chapter as a knowledge instance (late type "QAXCatalogChapter"), so that the knowledge
+// evaluator reads the chapter's keywords as attributes of x. Every attribute reads or writes the
+// value of that keyword in one description of the chapter, the current description, chosen by a
+// cursor over the chapter's descriptions; query evaluation moves the cursor and evaluates its
+// compiled function once per position.
+//
+// A keyword is found by its name or its display name (the first keyword of the list that bears
+// either). GetValue hands out a new value with one reference for the caller, null when there is no
+// current description, no such keyword or no value of the keyword's kind in the description; a
+// magnitude reads as a plain real in its storage unit. SetValue writes the value's reading of the
+// keyword's kind and answers what the description answered. Type answers the dictionary type
+// "QAXCatalogChapter" with one reference, which exists only while a query runs; null otherwise.
+//
+// The cursor operations are plain members, reached on the extension behind the chapter's
+// QAXIInstance. Each answers the new position (from 1), 0 when there is no current description
+// afterwards. While a query walks the chapter it keeps a keyword map (UseKeywordMap); otherwise
+// every lookup takes a fresh keyword list from the chapter.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "QAXFepInstanceAdapter.h"
+#include "QAXICatalogDescription.h"
+#include "QAXICatalogKeyword.h"
+#include "QAXIFepParm.h"
+#include "QAXIFepParmFactory.h"
+#include "QAXKelvoryExport.h"
+#include "QAXListValQAXICatalogDescription_var.h"
+
+class QAXICatalogChapter;
+
+class QAXCatalogChapterExtForExpr : public QAXFepInstanceAdapter {
+  QAXDeclareClass;
+
+public:
+  QAXCatalogChapterExtForExpr();
+
+  QAXIType* Type() const override;
+  HRESULT SetValue(const QAXUnicodeString& iName, const QAXIValue_var& iValue) override;
+  QAXIValue* GetValue(const QAXUnicodeString& iName) override;
+  HRESULT FindByName(const QAXUnicodeString& iName, QAXAttributeInfos*& ioAttribute) const override;
+
+  // The first description of a fresh list of the chapter's descriptions.
+  ExportedByQAXKelvory int GoToFirstDescription();
+  // The next one of the list held; at its end the list is dropped.
+  ExportedByQAXKelvory int GoToNextDescription();
+  // The description whose feature bears the name of iObject's feature, in a fresh list. 0 when
+  // iObject is no feature (nothing changes) or none matches (the new list stays held, the current
+  // description stays as it was).
+  ExportedByQAXKelvory int GoToDescription(QAXBaseUnknown* iObject);
+
+  // The description under the cursor, without a reference; null when none.
+  QAXICatalogDescription* GetCurrentDescription() const { return _current; }
+  const QAXICatalogDescription_var& GetCurrentHandle() const { return _current; }
+
+  // While on (a query walks the chapter) the keywords are listed once, found through one map and
+  // their values carried by parameters kept per keyword and handed out again once their holders
+  // released them. Turning it off drops all of that.
+  void UseKeywordMap(bool iOn);
+
+protected:
+  ~QAXCatalogChapterExtForExpr() override;
+
+private:
+  enum class Kind { Integer, Boolean, String, Real };
+  struct Keyword {
+    QAXICatalogKeyword_var keyword;
+    QAXUnicodeString name;        // the description is asked under this one
+    QAXUnicodeString displayName; // the parameters bear this one
+    Kind kind = Kind::Real;
+    int position = 0;     // in the chapter's keyword list
+    QAXIFepParm_var parm; // kept while the keyword map is on
+  };
+
+  QAXICatalogChapter* Chapter() const; // one reference, or null
+  // Looks the keyword up by either name (the map when on, else a fresh list, described into
+  // ioScratch); null when the chapter has no list or no keyword matches. iReport: the soft check
+  // made for a null handle met in the list before the match.
+  Keyword* FindKeywordByName(const QAXUnicodeString& iName, Keyword& ioScratch,
+                             const char* iReport);
+  Keyword* MappedKeyword(const QAXUnicodeString& iName);
+  static void Describe(QAXICatalogKeyword* iKeyword, Keyword& oKeyword);
+  // The parameter that carries iKeyword's value: the kept one when nobody else holds it, else a
+  // new one. One reference for the caller; null when none can be made.
+  QAXIFepParm* ValueParm(Keyword& ioKeyword);
+  static QAXIFepParm* MakeParm(QAXIFepParmFactory* iFactory, const Keyword& iKeyword);
+  bool ReadInto(const Keyword& iKeyword, QAXIFepParm* ioParm);
+  void DropList();
+
+  int _index = 0;
+  QAXICatalogDescription_var _current;
+  std::unique_ptr<QAXListValQAXICatalogDescription_var> _descriptions;
+
+  // The keyword map of a running query.
+  bool _mapOn = false;
+  std::vector<Keyword> _keywords;
+  std::unordered_map<QAXUnicodeString, int> _byName;
+  std::vector<int> _nullPositions;
+  QAXIFepParmFactory_var _factory;
+};

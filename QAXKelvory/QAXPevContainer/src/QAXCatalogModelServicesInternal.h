@@ -1,0 +1,36 @@
+// Helpers of the resolved-document services, shared by their sources and their tests.
+#pragma once
+
+#include <functional>
+
+#include "QAXSysTypes.h"
+#include "QAXUnicodeString.h"
+
+class QAXDocument;
+class QAXICatalogDescription;
+class QAXIDocId;
+
+// The document hook of a chapter's application object: may change the document's storage name.
+using QAXPevDocumentHook = std::function<HRESULT(QAXICatalogDescription*, QAXDocument*)>;
+
+// The hook of the application object of the member's chapter; empty when there is none.
+QAXPevDocumentHook ApplicationObjectOf(QAXICatalogDescription* iMember);
+
+// The file name of a resolved document made of a design-table cell or part number: "/", "\",
+// ":" and control characters become "_", then MakeValidFileName. E_FAIL for a name that is empty,
+// "." or ".." afterwards, or that the platform cannot make valid.
+HRESULT ResolvedFileName(const QAXUnicodeString& iName, QAXUnicodeString& oFileName);
+
+// iFile joined to iDirectory with the platform's join; E_FAIL when the join fails or the joined
+// path's parent is not iDirectory.
+HRESULT JoinInDirectory(const QAXUnicodeString& iDirectory, const QAXUnicodeString& iFile,
+                        QAXUnicodeString& oPath);
+
+// ComputeResolvedDocumentPath and SaveResolvedDocument with the hook given (empty: none).
+HRESULT ComputeResolvedDocumentPathWith(const QAXPevDocumentHook& iHook,
+                                        QAXICatalogDescription* iMember, QAXDocument* iDocument,
+                                        const QAXUnicodeString& iName, QAXUnicodeString& oPath,
+                                        QAXIDocId** oDocId);
+HRESULT SaveResolvedDocumentWith(const QAXPevDocumentHook& iHook, QAXICatalogDescription* iMember,
+                                 QAXDocument* iDocument, const QAXUnicodeString& iName,
+                                 const QAXUnicodeString& iDirectory);

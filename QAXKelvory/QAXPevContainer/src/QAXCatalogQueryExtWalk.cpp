@@ -1,0 +1,83 @@
+#include "QAXCatalogQueryExtWalk.h"
+
+#include "QAXCatalogChapterExtForExpr.h"
+#include "QAXGlobalFunctions.h"
+#include "QAXIFepParmFactory.h"
+#include "QAXIFepRelationFactory.h"
+#include "QAXParmDictionary.h"
+
+QAXUnicodeString QAXCatalogQuerySignature(const QAXUnicodeString& iTypeName) {
+  return QAXUnicodeString("(x : #In ") + iTypeName + QAXUnicodeString(" ) : BooleanType \n");
+}
+
+namespace {
+
+// The volatile factory, one reference held by the handle.
+QAXBaseUnknown_var VolatileFactory() {
+  QAXParmDictionary* dictionary = QAXGlobalFunctions::GetTypeDictionary();
+  QAXBaseUnknown* made = dictionary ? dictionary->GetVolatileFactory() : nullptr;
+  QAXBaseUnknown_var factory(made);
+  if (made)
+    made->Release();
+  return factory;
+}
+
+} // namespace
+
+QAXCatalogQueryExtWalk::QAXCatalogQueryExtWalk(QAXICatalogChapter* iChapter,
+                                               const QAXUnicodeString& iTypeName,
+                                               const QAXUnicodeString& iQuery) {
+  if (iChapter) {
+    void* instance = nullptr;
+    if (SUCCEEDED(iChapter->QueryInterface(IID_QAXIInstance, &instance)) && instance) {
+      _instanceItf = static_cast<QAXIInstance*>(instance);
+      static_cast<QAXIInstance*>(instance)->Release();
+    }
+  }
+  QAXIFepRelationFactory_var relations(VolatileFactory());
+  if (!relations)
+    return;
+  const QAXUnicodeString name("Exp");
+  QAXBaseUnknown* made =
+      relations->CreateFunction(name, name, QAXCatalogQuerySignature(iTypeName), iQuery);
+  _function = made;
+  if (made)
+    made->Release();
+  _valid = _function && _function->IsValid() == QAXFep::True;
+  QAXBaseUnknown* tied = _valid && _instanceItf ? _instanceItf->GetTiedObject() : nullptr;
+  if (tied && tied->IsAKindOf("QAXCatalogChapterExtForExpr"))
+    _instance = static_cast<QAXCatalogChapterExtForExpr*>(tied);
+  if (_instance)
+    _instance->UseKeywordMap(true);
+}
+
+QAXCatalogQueryExtWalk::~QAXCatalogQueryExtWalk() {
+  if (_instance)
+    _instance->UseKeywordMap(false);
+}
+
+bool QAXCatalogQueryExtWalk::Prepare() {
+  QAXIFepParmFactory_var parms(VolatileFactory());
+  if (!parms || !_instanceItf)
+    return false;
+  QAXIFepParm* x = parms->CreateInstanceLiteral("x", _instanceItf);
+  if (x) {
+    _arguments.Append(QAXBaseUnknown_var(static_cast<QAXBaseUnknown*>(x)));
+    x->Release();
+  }
+  QAXIFepParm* result = parms->CreateBoolean("", QAXFep::False);
+  _result = result;
+  if (result)
+    result->Release();
+  return x && _result;
+}
+
+bool QAXCatalogQueryExtWalk::Evaluate() {
+  if (!_result)
+    return false;
+  QAXIFepParm* result = _result;
+  // A failed evaluation must not leave the previous description's answer behind.
+  result->Valuate(QAXFep::False);
+  _function->Evaluate(_arguments, result, &_context);
+  return result->ValueAsBoolean() == QAXFep::True;
+}

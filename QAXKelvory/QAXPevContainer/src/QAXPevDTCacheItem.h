@@ -1,0 +1,83 @@
+// One entry of the design-table cache: the source file of a design table and the numbers of its
+// columns "PartNumber", "PartName", "QAXCatalog_ResolveDescription" and "Name" (from 1 in the
+// order of the table's column names; -1 absent). The numbers are computed once, from the first
+// table given to FindKWNameColNum, and kept for the life of the entry; reading one before that
+// is a broken invariant (fatal).
+//
+// The entry also keeps a map from part number to the first row holding it, so that a family
+// member's row is found without walking the sheet; the map follows the table's sheet (it is
+// made again when the file behind it changed).
+//
+// Reference counted: the maker holds one reference, the cache's table another, and every entry
+// handed to a caller carries one that the caller releases.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <unordered_map>
+
+#include "QAXBaseUnknown.h"
+#include "QAXKelvoryExport.h"
+#include "QAXUnicodeString.h"
+
+class QAXIDesignTable;
+class QAXIFepSheet;
+
+class ExportedByQAXKelvory QAXPevDTCacheItem : public QAXBaseUnknown {
+public:
+  // Keeps the path (empty for an entry made without the cache); the table is not held and the
+  // column numbers are not computed yet.
+  QAXPevDTCacheItem(const QAXUnicodeString& iSourcePath, QAXIDesignTable& iTable);
+
+  // Computes the four column numbers from the table's column names, unless already computed.
+  void FindKWNameColNum(QAXIDesignTable& iTable);
+
+  int GetPartNumberColNum() const;
+  int GetPartNameColNum() const;
+  int GetResolveDescrColNum() const;
+  int GetNameDescrColNum() const;
+
+  const QAXUnicodeString& GetSourceFilePath() const { return _sourcePath; }
+
+  // The first row (from 2) of iTable whose "PartNumber" cell is exactly iPartNumber; 0 when
+  // none, when the table has no "PartNumber" column or no sheet. The column numbers must be
+  // computed (fatal otherwise).
+  int FindPartNumberRow(QAXIDesignTable& iTable, const QAXUnicodeString& iPartNumber);
+
+  // The probe address of a lookup by bare path (null outside a lookup).
+  static const QAXUnicodeString* GetPathCriteriaAddr();
+  static void SetPathCriteriaAddr(const QAXUnicodeString* iPath);
+
+  // Hash and compare of the cache's table: an element is an entry, or the probe path itself.
+  static unsigned int SimpleHashOnPath(void* iObject);
+  static int SimpleCompareOnPath(void* iObject1, void* iObject2);
+
+protected:
+  ~QAXPevDTCacheItem() override;
+
+private:
+  static const QAXUnicodeString& GetPathOrCriteria(void* iObject);
+  void CheckComputed() const;
+
+  // What the row map was made from: the table, and the size and time of the file behind it.
+  struct RowMapStamp {
+    const void* table = nullptr;
+    int rows = -1;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time{};
+    bool operator==(const RowMapStamp&) const = default;
+  };
+  RowMapStamp StampOf(QAXIDesignTable& iTable, QAXIFepSheet& iSheet) const;
+
+  QAXUnicodeString _sourcePath;
+  int _PartNumberColNum = -2;
+  int _PartNameColNum = -1;
+  int _ResolveDescrColNum = -1;
+  int _NameDescrColNum = -1;
+
+  std::unordered_map<QAXUnicodeString, int> _rowOfPartNumber;
+  RowMapStamp _rowMapStamp;
+  bool _rowMapMade = false;
+
+  static const QAXUnicodeString* _pPathCriteria;
+};

@@ -1,0 +1,13 @@
+// The host's subcommands: each takes the arguments after its name and answers the exit code
+// (0 done, 1 the operation failed, 2 a usage error).
+#pragma once
+
+#include <cstdio>
+
+namespace kelvory::host {
+
+void Usage(std::FILE* iOut);
+
+int RunQueryCommand(int argc, char** argv);
+
+} // namespace kelvory::host

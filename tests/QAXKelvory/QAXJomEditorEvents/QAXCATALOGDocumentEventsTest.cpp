@@ -1,0 +1,187 @@
+// What a catalog document's deletions, creations and modifications do to the chapters' keyword
+// caches, the tree, the model events and the editor's UI-active object.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "DocumentEventsFixture.h"
+
+namespace {
+
+using namespace kelvory::test::events;
+using kelvory::test::chapterkw::DisplayNames;
+using kelvory::test::chapterkw::SetFeature;
+using Texts = std::vector<std::string>;
+
+// True when iPart appears in iAll in order (other entries may come between).
+bool InOrder(const Texts& iAll, const Texts& iPart) {
+  auto at = iAll.begin();
+  for (const std::string& wanted : iPart) {
+    at = std::find(at, iAll.end(), wanted);
+    if (at == iAll.end())
+      return false;
+    ++at;
+  }
+  return true;
+}
+
+class CatalogDocumentEventsTest : public DocumentEventsTest {
+protected:
+  // A chapter "Bolts" with the keyword "Height" and one description, named in the logs.
+  void SetUp() override {
+    DocumentEventsTest::SetUp();
+    _chapter = MakeChapter("Bolts");
+    ASSERT_TRUE(_chapter);
+    ASSERT_TRUE(Add(*_chapter, "Height", "Length"));
+    _description = AddDescription(*_chapter, "M6");
+    ASSERT_TRUE(_description);
+    Name(_chapter.get(), "chapter");
+    Name(_description.get(), "desc");
+    Clear();
+  }
+  void TearDown() override {
+    _description.reset();
+    _chapter.reset();
+    DocumentEventsTest::TearDown();
+  }
+
+  // A keyword feature put in the chapter's list while nothing listens: the chapter's cached
+  // list does not know it until something resets the cache.
+  void AddKeywordBehindTheCache(const char* iName) {
+    ASSERT_EQ(DisplayNames(*_chapter), Texts{"Height"}); // the cache is built
+    _doc->RemoveAllCallbacks(nullptr, nullptr);
+    QAXICatalogKeyword* made = nullptr;
+    ASSERT_EQ(_factory->CreateKeyword(QAXUnicodeString(iName), QAXUnicodeString("String"), made),
+              S_OK);
+    Ref<QAXICatalogKeyword> keyword(made);
+    Ref<QAXISpecObject> feature = Ask<QAXISpecObject>(keyword.get(), IID_QAXISpecObject);
+    SetFeature(_chapter.get(), "Keywords", feature.get());
+    ASSERT_EQ(DisplayNames(*_chapter), Texts{"Height"});
+    InitAgain(); // subscribes again
+    Clear();
+  }
+
+  Ref<QAXICatalogChapter> _chapter;
+  Ref<QAXICatalogDescription> _description;
+};
+
+TEST_F(CatalogDocumentEventsTest, DeletingADescriptionIsADeletionOfItsChapter) {
+  AddKeywordBehindTheCache("Colour");
+  Remove(_description.get());
+
+  EXPECT_EQ(DisplayNames(*_chapter), (Texts{"Height", "Colour"}));
+  const Texts events = Events();
+  EXPECT_TRUE(InOrder(events, {"QAXDelete chapter@root", "QAXDelete chapter@chapter"}))
+      << ::testing::PrintToString(events);
+  EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                          [](const std::string& e) { return e.find("QAXDelete desc") == 0; }),
+            0);
+  EXPECT_TRUE(InOrder(Redraws(), {"chapter"}));
+}
+
+TEST_F(CatalogDocumentEventsTest, DeletingAKeywordsFeatureDropsItsChaptersKeywordCache) {
+  Ref<QAXICatalogKeyword> colour = Add(*_chapter, "Colour", "String");
+  ASSERT_EQ(DisplayNames(*_chapter), (Texts{"Height", "Colour"}));
+  Remove(colour.get());
+  EXPECT_EQ(DisplayNames(*_chapter), Texts{"Height"});
+}
+
+TEST_F(CatalogDocumentEventsTest, ANewDescriptionIsConnectedUnderItsChapter) {
+  // Something else is UI-active; a path that ends with the description leaves it so.
+  Ref<QAXICatalogChapter> other = MakeChapter("Nuts");
+  Name(other.get(), "other");
+  QAXPathElement otherPath(other.get());
+  ASSERT_TRUE(Editor());
+  Editor()->SetUIActiveObject(&otherPath);
+  Clear();
+
+  Ref<QAXICatalogDescription> added = AddDescription(*_chapter, "");
+  ASSERT_TRUE(added);
+  Name(added.get(), "new");
+  Clear();
+  // The path of a component added to the chapter: the chapter, then the description.
+  Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Create, {_chapter.get(), added.get()});
+
+  EXPECT_EQ(Events(), (Texts{"QAXModify chapter@root", "QAXModify chapter@chapter",
+                             "QAXCreate new@new", "QAXCreate new@chapter", "QAXModify chapter@root",
+                             "QAXModify chapter@chapter"}));
+  EXPECT_EQ(Redraws(), (Texts{"chapter", "new"}));
+  EXPECT_EQ(UIActive(), "other");
+}
+
+TEST_F(CatalogDocumentEventsTest, AChangeEndingWithAChapterMakesItUIActive) {
+  Ref<QAXICatalogChapter> other = MakeChapter("Nuts");
+  Name(other.get(), "other");
+  ASSERT_TRUE(Editor());
+  Editor()->SetUIActiveObject(nullptr);
+  Clear();
+
+  Ref<QAXISpecAttrAccess> access = kelvory::test::chapterkw::AccessOf(_chapter.get());
+  Ref<QAXISpecAttrKey> key = kelvory::test::chapterkw::KeyOf(*access, "IconName");
+  ASSERT_TRUE(key);
+  EXPECT_EQ(access->SetString(key.get(), QAXUnicodeString("I_CatalogFolder")), S_OK);
+  EXPECT_EQ(UIActive(), "chapter");
+  EXPECT_TRUE(InOrder(Events(), {"QAXModify chapter@root", "QAXModify chapter@chapter"}));
+
+  // Only the last object of the path counts.
+  Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {other.get(), _description.get()});
+  EXPECT_EQ(UIActive(), "chapter");
+  Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {_description.get(), other.get()});
+  EXPECT_EQ(UIActive(), "other");
+}
+
+// Init runs again on a document (item instantiation asks for it): one change still gives one
+// create and one modify, where every Init used to subscribe once more.
+TEST_F(CatalogDocumentEventsTest, InitTwiceStillGivesOneEventOfEachKind) {
+  InitAgain();
+  InitAgain();
+  Clear();
+  Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {_description.get()});
+  EXPECT_EQ(Events(), (Texts{"QAXCreate desc@desc", "QAXCreate desc@chapter",
+                             "QAXModify chapter@root", "QAXModify chapter@chapter"}));
+  Clear();
+  Notify(QAXDocEvents::DELETION, QAXSpecNotification::Delete, {_description.get()});
+  EXPECT_EQ(Events(), (Texts{"QAXDelete chapter@root", "QAXDelete chapter@chapter"}));
+}
+
+TEST_F(CatalogDocumentEventsTest, AChangeOfAChapterDropsItsKeywordCache) {
+  AddKeywordBehindTheCache("Colour");
+  Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {_chapter.get()});
+  EXPECT_EQ(DisplayNames(*_chapter), (Texts{"Height", "Colour"}));
+}
+
+TEST_F(CatalogDocumentEventsTest, AChangeOfADescriptionDropsItsChaptersKeywordCache) {
+  AddKeywordBehindTheCache("Colour");
+  Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {_description.get()});
+  EXPECT_EQ(DisplayNames(*_chapter), (Texts{"Height", "Colour"}));
+}
+
+TEST_F(CatalogDocumentEventsTest, OtherNotificationsAreIgnored) {
+  AddKeywordBehindTheCache("Colour");
+  for (const char* event : {QAXDocEvents::CHANGE, QAXDocEvents::DELETION}) {
+    auto* plain = new QAXNotification;
+    plain->SetObject(_chapter.get());
+    _doc->Publish(event, plain);
+    plain->Release();
+  }
+  EXPECT_TRUE(Events().empty());
+  EXPECT_TRUE(Redraws().empty());
+  EXPECT_EQ(DisplayNames(*_chapter), Texts{"Height"});
+}
+
+// An object of the path without model events of its own (a keyword) is redrawn and told to the
+// catalog container's views only.
+TEST_F(CatalogDocumentEventsTest, AnObjectWithoutModelEventsGoesToTheContainerOnly) {
+  Ref<QAXICatalogKeyword> height = Find(*_chapter, "Height");
+  ASSERT_TRUE(height);
+  Name(height.get(), "keyword");
+  Clear();
+  Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {height.get()});
+  Notify(QAXDocEvents::DELETION, QAXSpecNotification::Delete, {height.get()});
+  EXPECT_EQ(Events(), (Texts{"QAXDelete keyword@root"}));
+  EXPECT_EQ(Redraws(), (Texts{"keyword", "keyword"}));
+}
+
+} // namespace
