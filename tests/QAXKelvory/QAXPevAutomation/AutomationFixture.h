@@ -210,4 +210,18 @@ inline std::vector<std::string> Descriptions(QAXICatalogChapter& iChapter) {
   return rows;
 }
 
+// Each description as "name -> sub-chapter" ("-" when it points to no chapter).
+inline std::vector<std::string> SubChapterLinks(QAXICatalogChapter& iChapter) {
+  std::vector<std::string> links;
+  std::unique_ptr<QAXListValQAXICatalogDescription_var> list(iChapter.ListDescriptions());
+  for (int i = 1; list && i <= list->Size(); ++i) {
+    QAXICatalogDescription* d = (*list)[i];
+    QAXUnicodeString name;
+    d->GetName(name);
+    Ref<QAXICatalogChapter> sub(d->GetSubChapter());
+    links.push_back(Text(name) + " -> " + (sub ? Text(sub->GetName()) : std::string("-")));
+  }
+  return links;
+}
+
 } // namespace kelvory::test::automation

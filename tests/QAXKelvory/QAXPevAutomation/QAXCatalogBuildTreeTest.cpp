@@ -8,20 +8,6 @@
 namespace kelvory::test::automation {
 namespace {
 
-// Each description as "name -> sub-chapter" ("-" when it points to no chapter).
-std::vector<std::string> Links(QAXICatalogChapter& iChapter) {
-  std::vector<std::string> links;
-  std::unique_ptr<QAXListValQAXICatalogDescription_var> list(iChapter.ListDescriptions());
-  for (int i = 1; list && i <= list->Size(); ++i) {
-    QAXICatalogDescription* d = (*list)[i];
-    QAXUnicodeString name;
-    d->GetName(name);
-    Ref<QAXICatalogChapter> sub(d->GetSubChapter());
-    links.push_back(Text(name) + " -> " + (sub ? Text(sub->GetName()) : std::string("-")));
-  }
-  return links;
-}
-
 std::string Block(const char* iKind, const char* iName, const std::string& iRows = "") {
   return std::string(iKind) + ";" + iName + "\nKeywords;Note\nTypes;String\n" + iRows + "END\n";
 }
@@ -34,7 +20,7 @@ TEST_F(AutomationTest, RowsNamedLikeChaptersPointAtThemAndTheOthersHangBelowTheF
   EXPECT_EQ(catalog.Chapters(), (std::vector<std::string>{"Fasteners", "Nuts", "Bolts"}));
   Ref<QAXICatalogChapter> root = catalog.Chapter("Fasteners");
   ASSERT_TRUE(root);
-  EXPECT_EQ(Links(*root), (std::vector<std::string>{"Bolts -> Bolts", "Nuts -> Nuts"}));
+  EXPECT_EQ(SubChapterLinks(*root), (std::vector<std::string>{"Bolts -> Bolts", "Nuts -> Nuts"}));
 }
 
 TEST_F(AutomationTest, LinksToItselfOrClosingACycleAreNotMade) {
@@ -62,7 +48,7 @@ TEST_F(AutomationTest, LinksToItselfOrClosingACycleAreNotMade) {
     for (const auto& [chapterName, expected] : c.links) {
       Ref<QAXICatalogChapter> chapter = catalog.Chapter(chapterName);
       ASSERT_TRUE(chapter) << chapterName;
-      EXPECT_EQ(Links(*chapter), expected) << chapterName;
+      EXPECT_EQ(SubChapterLinks(*chapter), expected) << chapterName;
     }
   }
 }
