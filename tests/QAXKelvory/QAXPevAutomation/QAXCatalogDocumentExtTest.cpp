@@ -108,6 +108,26 @@ TEST_F(AutomationTest, OwnOperationsRunBetweenTheHooksAndTraceTheirEntryAndExit)
   EXPECT_EQ(records[1].result, S_OK);
 }
 
+TEST_F(AutomationTest, TheAutomationObjectIsADataExtensionOfCatalogDocuments) {
+  const QAXMetaClass* meta = fct_FindMetaObject("QAXCatalogDocumentExt");
+  ASSERT_NE(meta, nullptr);
+  EXPECT_EQ(meta->GetKind(), 2);
+  EXPECT_STREQ(meta->GetLateType(), "catalog");
+  EXPECT_STREQ(meta->GetFWname(), "Kelvory");
+  ASSERT_NE(meta->GetBase(), nullptr);
+  EXPECT_STREQ(meta->GetBase()->GetClassName(), "QAXBaseUnknown");
+
+  std::vector<std::string> lines;
+  QAXTrace::SetSink([&](const char* iName, const char* iLine) {
+    if (std::string(iName) == "PevAUTOTrace")
+      lines.push_back(iLine);
+  });
+  FreshDocument();
+  QAXTrace::SetSink(nullptr);
+  EXPECT_EQ(lines, (std::vector<std::string>{"QAXCatalogDocumentExt - Destructor",
+                                             "QAXCatalogDocumentExt - Constructor"}));
+}
+
 TEST_F(AutomationTest, TheDocumentsAutomationIsThePlatforms) {
   Bstr name("Fasteners");
   EXPECT_EQ(_automation->put_Name(name.get()), S_OK);
