@@ -1,9 +1,11 @@
 // Building a catalog from a description file of N rows with 8 keywords (integer, real, string,
 // boolean, length, angle, mass and a second string), saved as a document, against SQLite parsing
-// the same rows from the same kind of file and inserting them in one transaction. Run at 10 000
-// and 100 000 rows: the build should grow linearly with the rows.
+// the same rows from the same kind of file and inserting them in one transaction. Run at 1000,
+// 2000, 10 000 and 100 000 rows: the build should grow linearly with the rows.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -128,8 +130,37 @@ double BuildWithSqlite(const std::string& iDir) {
   return Seconds(t0, Clock::now());
 }
 
+// The runs grow from 1000 rows; a larger run is skipped when the growth seen so far projects it
+// over this many seconds (a build that grows worse than linearly would run for minutes).
+constexpr double kRunLimit = 20.0;
+
+// The time projected for iRows from the runs made, at the growth between the last two of them.
+double Projected(int iRows) {
+  const Best* last = nullptr;
+  const Best* before = nullptr;
+  int lastRows = 0, beforeRows = 0;
+  for (const auto& [rows, best] : gBest) {
+    if (rows >= iRows || best.kelvory >= 1e9)
+      continue;
+    before = last;
+    beforeRows = lastRows;
+    last = &best;
+    lastRows = rows;
+  }
+  if (!last)
+    return 0.0;
+  double exponent = 1.0;
+  if (before && before->kelvory > 0.0)
+    exponent = std::log(last->kelvory / before->kelvory) / std::log(double(lastRows) / beforeRows);
+  return last->kelvory * std::pow(double(iRows) / lastRows, std::max(1.0, exponent));
+}
+
 void BM_BuildCatalog(benchmark::State& state) {
   const int rows = int(state.range(0));
+  if (Projected(rows) > kRunLimit) {
+    state.SkipWithError("skipped: the build grows too fast for this size");
+    return;
+  }
   const std::string dir = TempDir();
   const std::string part = dir + "/bolt.QAXPart";
   std::ofstream(part) << "part";
@@ -147,6 +178,8 @@ void BM_BuildCatalog(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BuildCatalog)
+    ->Arg(1000)
+    ->Arg(2000)
     ->Arg(10000)
     ->Arg(100000)
     ->Iterations(1)
@@ -164,14 +197,21 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   auto small = gBest.find(10000), large = gBest.find(100000);
-  if (small != gBest.end() && large != gBest.end() && large->second.kelvory < 1e9) {
-    std::fflush(stdout);
+  std::fflush(stdout);
+  if (small != gBest.end() && large != gBest.end())
     std::printf("linearity: 10000 rows %.3f s, 100000 rows %.3f s (x%.2f for x10)\n",
                 small->second.kelvory, large->second.kelvory,
                 large->second.kelvory / small->second.kelvory);
-    std::printf("compare: build kelvory=%.6f sqlite=%.6f ratio=%.3f\n", large->second.kelvory,
-                large->second.sqlite, large->second.kelvory / large->second.sqlite);
-    std::fflush(stdout);
+  else
+    for (const auto& [rows, best] : gBest)
+      std::printf("linearity: %d rows %.3f s (larger files skipped: the build grows too fast)\n",
+                  rows, best.kelvory);
+  // The largest file built, both sides on the same rows.
+  if (!gBest.empty()) {
+    const Best& best = gBest.rbegin()->second;
+    std::printf("compare: build kelvory=%.6f sqlite=%.6f ratio=%.3f\n", best.kelvory, best.sqlite,
+                best.kelvory / best.sqlite);
   }
+  std::fflush(stdout);
   return 0;
 }

@@ -1,7 +1,5 @@
 #include "QAXCatalogBuildReport.h"
 
-#include <vector>
-
 #include "QAXFile.h"
 #include "QAXMsgCatalog.h"
 
@@ -10,10 +8,9 @@ QAXCatalogBuildReport::QAXCatalogBuildReport(unsigned int iReportFd, QAXUnicodeS
 
 QAXUnicodeString QAXCatalogBuildReport::Message(const char* iKey,
                                                 std::initializer_list<QAXUnicodeString> iParams) {
-  const std::vector<QAXUnicodeString> params(iParams);
   return QAXMsgCatalog::BuildMessage(QAXCatalogBuildMessages(), QAXString(iKey),
-                                     params.empty() ? nullptr : params.data(), (int)params.size(),
-                                     QAXUnicodeString());
+                                     iParams.size() ? iParams.begin() : nullptr,
+                                     (int)iParams.size(), QAXUnicodeString());
 }
 
 void QAXCatalogBuildReport::WriteTo(unsigned int iReportFd, const QAXUnicodeString& iText) {
