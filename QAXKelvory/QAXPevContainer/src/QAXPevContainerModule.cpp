@@ -15,6 +15,7 @@
 #include "QAXCatalogKWFactoryExt.h"
 #include "QAXCatalogKeywordExt.h"
 #include "QAXCatalogLink.h"
+#include "QAXCatalogPersistentQueryExt.h"
 #include "QAXCatalogQueryExt.h"
 #include "QAXCatalogQueryResult.h"
 #include "QAXCatalogQueryResultExt.h"
@@ -30,6 +31,7 @@
 #include "QAXICatalogKeyword.h"
 #include "QAXICatalogKeywordFactory.h"
 #include "QAXICatalogLink.h"
+#include "QAXICatalogPersistentQuery.h"
 #include "QAXICatalogQuery.h"
 #include "QAXICatalogQueryResult.h"
 #include "QAXICatalogServices.h"
@@ -65,6 +67,7 @@ QAXKelvoryRow(QAXCatalogLink, QAXICatalogLink, TIE);
 const QAXString QAXCatalogBatchBuilderMsg("QAXCatalogBatchBuilder_msg");
 const QAXString QAXCatalogEditorMsg("QAXCatalogEditor_msg");
 
+QAXKelvoryRow(QAXCatalogPersistentQueryExt, QAXICatalogPersistentQuery, BOA);
 QAXKelvoryRow(QAXCatalogQueryExt, QAXICatalogQuery, BOA);
 QAXKelvoryRow(QAXCatalogQueryResult, QAXICatalogQueryResult, TIE);
 QAXKelvoryRow(QAXCatalogQueryResultExt, QAXICatalogChapter, TIE);

@@ -13,6 +13,7 @@
 
 class QAXICatalogChapter;
 class QAXICatalogDescription;
+class QAXICatalogPersistentQuery;
 class QAXICatalogKeyword;
 class QAXISpecObject;
 class QAXPevPntdSpecObjVisitor;
@@ -48,6 +49,9 @@ public:
   // failure of that request.
   static HRESULT GetChapterDefaultValues(QAXICatalogChapter& iChapter,
                                          QAXICatalogDescription*& oDefaultValues);
+  // The same for a persistent query's "DefaultValues".
+  static HRESULT GetPQDefaultValues(QAXICatalogPersistentQuery& iQuery,
+                                    QAXICatalogDescription*& oDefaultValues);
 
   // "KeywordsValues" of the description; a missing list is S_OK below catalog version 7 (the
   // values are then attributes of the description), E_FAIL from 7 on.

@@ -4,6 +4,7 @@
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogDescription.h"
 #include "QAXICatalogKeyword.h"
+#include "QAXICatalogPersistentQuery.h"
 #include "QAXISpecAttrAccess.h"
 #include "QAXISpecAttrKey.h"
 #include "QAXISpecObject.h"
@@ -39,15 +40,13 @@ bool IsOfFeatureType(QAXBaseUnknown* iObject, const QAXUnicodeString& iType) {
   return impl && !impl->IsNull() && impl->IsAKindOf(type.c_str());
 }
 
-} // namespace
-
-HRESULT QAXPevPrivateServices::GetChapterDefaultValues(QAXICatalogChapter& iChapter,
-                                                       QAXICatalogDescription*& oDefaultValues) {
+// "DefaultValues" of a chapter or a persistent query, as a description.
+HRESULT DefaultValuesOf(QAXBaseUnknown& iOwner, QAXICatalogDescription*& oDefaultValues) {
   oDefaultValues = nullptr;
-  QAXISpecAttrAccess_var access(&iChapter);
+  QAXISpecAttrAccess_var access(&iOwner);
   if (!access)
     return E_FAIL;
-  QAXAssert(iChapter.GetImpl() == access->GetImpl());
+  QAXAssert(iOwner.GetImpl() == access->GetImpl());
   std::string name = strPevDefaultValues.ToUTF8();
   QAXISpecAttrKey* rawKey = access->GetAttrKey(name.c_str());
   QAXISpecAttrKey_var key(rawKey);
@@ -68,6 +67,18 @@ HRESULT QAXPevPrivateServices::GetChapterDefaultValues(QAXICatalogChapter& iChap
   QAXAssert(pDesc != NULL);
   oDefaultValues = pDesc;
   return hr;
+}
+
+} // namespace
+
+HRESULT QAXPevPrivateServices::GetChapterDefaultValues(QAXICatalogChapter& iChapter,
+                                                       QAXICatalogDescription*& oDefaultValues) {
+  return DefaultValuesOf(iChapter, oDefaultValues);
+}
+
+HRESULT QAXPevPrivateServices::GetPQDefaultValues(QAXICatalogPersistentQuery& iQuery,
+                                                  QAXICatalogDescription*& oDefaultValues) {
+  return DefaultValuesOf(iQuery, oDefaultValues);
 }
 
 int QAXPevPrivateServices::GetDescCatalogVersion(QAXICatalogDescription& iDescription) {

@@ -52,17 +52,17 @@ TEST_F(QAXCatalogChapterQueriesTest, AnAddedQueryIsListed) {
   EXPECT_EQ(query, nullptr);
 }
 
-TEST_F(QAXCatalogChapterQueriesTest, WithoutQueryExtensionNothingIsMade) {
+TEST_F(QAXCatalogChapterQueriesTest, TheLibrarysQueryKeepsTheNameGivenAsItsAlias) {
   _queries.reset();
   Ref<QAXICatalogChapter> chapter = MakeChapter("Pipes");
-  Ref<QAXIContainer> container = Ask<QAXIContainer>(_container.get(), IID_QAXIContainer);
-  std::unique_ptr<QAXListValQAXBaseUnknown_var> before(container->ListMembers("QAXISpecObject"));
   QAXICatalogPersistentQuery* query = nullptr;
-  EXPECT_EQ(chapter->AddPersistentQuery(QAXUnicodeString("Short pipes"), query), E_FAIL);
-  EXPECT_EQ(query, nullptr);
-  EXPECT_TRUE(FeaturesOf(chapter.get(), "PersistentQueryRUV7").empty());
-  std::unique_ptr<QAXListValQAXBaseUnknown_var> after(container->ListMembers("QAXISpecObject"));
-  EXPECT_EQ(after->Size(), before->Size());
+  ASSERT_EQ(chapter->AddPersistentQuery(QAXUnicodeString("Short pipes"), query), S_OK);
+  Ref<QAXICatalogPersistentQuery> held(query);
+  ASSERT_TRUE(query);
+  EXPECT_EQ(FeaturesOf(chapter.get(), "PersistentQueryRUV7").size(), 1u);
+  Ref<QAXIAlias> alias = Ask<QAXIAlias>(query, IID_QAXIAlias);
+  ASSERT_TRUE(alias);
+  EXPECT_EQ(alias->GetAlias().ToUTF8(), "Short pipes");
 }
 
 TEST_F(QAXCatalogChapterQueriesTest, ModeOneRemovesTheStoredResultsWithTheQuery) {

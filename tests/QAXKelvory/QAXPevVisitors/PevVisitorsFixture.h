@@ -84,6 +84,8 @@ inline const char* const kPointingKV = KELVORY_PEV_SERVICE(
     20) "ER18QAXICatalogChapterR18QAXICatalogKeywordR24QAXPevPntdSpecObjVisitor";
 inline const char* const kChapterDV = KELVORY_PEV_SERVICE(
     GetChapterDefaultValues, 23) "ER18QAXICatalogChapterRP22QAXICatalogDescription";
+inline const char* const kQueryDV = KELVORY_PEV_SERVICE(
+    GetPQDefaultValues, 18) "ER26QAXICatalogPersistentQueryRP22QAXICatalogDescription";
 inline const char* const kVersion =
     KELVORY_PEV_SERVICE(GetDescCatalogVersion, 21) "ER22QAXICatalogDescription";
 inline const char* const kDescChapter = KELVORY_PEV_SERVICE(
@@ -119,6 +121,8 @@ inline const char* const kSpecObjFillerCtor =
     "_ZN27QAXPevPntdSpecObjListFillerC1ER28QAXListValQAXISpecObject_var";
 inline const char* const kDescFillerCtor =
     "_ZN24QAXPevPntdDescListFillerC1ER36QAXListValQAXICatalogDescription_var";
+inline const char* const kQueryFillerCtor =
+    "_ZN22QAXPevPntdPQListFillerC1ER40QAXListValQAXICatalogPersistentQuery_var";
 inline const char* const kRecordFillerCtor =
     "_ZN31QAXPevPntngAttrAccessListFillerC1ER31QAXListPtrQAXPevPntngAttrAccess";
 inline const char* const kDescKVWrapperCtor =

@@ -1,4 +1,6 @@
 // The walks over a chapter: its default values, families, persistent queries and descriptions.
+#include "QAXICatalogPersistentQuery.h"
+#include "QAXListValQAXICatalogPersistentQuery_var.h"
 #include "PevVisitorsFixture.h"
 
 namespace kelvory::test::pev {
@@ -217,6 +219,25 @@ TEST_F(ChapterWalksTest, DefaultValuesOfTheChapterAsADescription) {
   EXPECT_EQ(LibraryFunction<ChapterDVFn>(kChapterDV)(*AsChapter(c.chapter), dv), S_OK);
   ASSERT_NE(dv, nullptr);
   EXPECT_EQ(dv->GetImpl(), c.dv->GetImpl());
+  dv->Release();
+}
+
+TEST_F(ChapterWalksTest, PersistentQueriesAndTheirDefaultValues) {
+  Catalog c = Build();
+  QAXListValQAXICatalogPersistentQuery_var queries;
+  SpecObjVisitor filler(kQueryFillerCtor, queries);
+  EXPECT_EQ(LibraryFunction<ChapterWalkFn>(kListOfPQ)(*AsChapter(c.chapter), filler.Get(), nullptr),
+            S_OK);
+  ASSERT_EQ(queries.Size(), 1);
+  QAXICatalogPersistentQuery* query = queries[1];
+  ASSERT_NE(query, nullptr);
+  EXPECT_EQ(query->GetImpl(), c.query->GetImpl());
+
+  QAXICatalogDescription* dv = nullptr;
+  using QueryDVFn = HRESULT(QAXICatalogPersistentQuery&, QAXICatalogDescription*&);
+  EXPECT_EQ(LibraryFunction<QueryDVFn>(kQueryDV)(*query, dv), S_OK);
+  ASSERT_NE(dv, nullptr);
+  EXPECT_EQ(dv->GetImpl(), c.queryDV->GetImpl());
   dv->Release();
 }
 

@@ -98,6 +98,7 @@ TEST(FeatCatalogFile, CatalogModelDeclaresEveryAttributeOfTheModel) {
                               {v, "ValueString", Str, N, P},
                               {v, "ValueInteger", Int, N, P},
                               {v, "ValueDouble", Real, N, P},
+                              {q, "Name", Str, N, P},
                               {q, "FepQuery", Feat, N, P},
                               {q, "ExternalObject", Link, N, P},
                               {q, "LocalStamp", List, Int, P},

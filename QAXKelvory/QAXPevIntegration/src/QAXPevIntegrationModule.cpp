@@ -1,0 +1,40 @@
+// Registration block of the document-integration module: its rows, in the order they are
+// written, when the library loads; undone in reverse order when it unloads.
+#include "QAXIBreak.h"
+#include "QAXICatalogSynchronize.h"
+#include "QAXIExternalLink.h"
+#include "QAXIExternalLinkType.h"
+#include "QAXIExternalLinkValuate.h"
+#include "QAXIExternalLinks.h"
+#include "QAXISynchronize.h"
+#include "QAXKelvoryRegistration.h"
+#include "QAXPevChapterExternalLinksExt.h"
+#include "QAXPevContainerExternalLinksExt.h"
+#include "QAXPevDescPreviewExternalLink.h"
+#include "QAXPevDescriptionCatalogSynchro.h"
+#include "QAXPevDescriptionExternalLinkExt.h"
+#include "QAXPevDescriptionSynchronizeExt.h"
+#include "QAXPevQueryExternalLinkExt.h"
+#include "QAXPevQuerySynchronizeExt.h"
+#include "QAXPevSupportDocumentExternalLink.h"
+
+QAXKelvoryRow(QAXPevDescriptionExternalLinkExt, QAXIExternalLink, TIE);
+QAXKelvoryRow(QAXPevDescriptionExternalLinkExt, QAXIExternalLinkType, TIE);
+QAXKelvoryRow(QAXPevDescriptionExternalLinkExt, QAXIExternalLinkValuate, TIE);
+QAXKelvoryRow(QAXPevDescriptionSynchronizeExt, QAXIBreak, TIE);
+QAXKelvoryRow(QAXPevDescriptionSynchronizeExt, QAXISynchronize, TIE);
+QAXKelvoryRow(QAXPevDescriptionCatalogSynchro, QAXICatalogSynchronize, BOA);
+QAXKelvoryRow(QAXPevQueryExternalLinkExt, QAXIExternalLink, BOA);
+QAXKelvoryRow(QAXPevQuerySynchronizeExt, QAXISynchronize, BOA);
+QAXKelvoryRow(QAXPevChapterExternalLinksExt, QAXIExternalLinks, BOA);
+QAXKelvoryRow(QAXPevContainerExternalLinksExt, QAXIExternalLinks, TIE);
+// Objects of their own share the late type "QAXNull": each link class answers under its own name
+// first, so that neither takes the other's requests.
+QAXKelvoryAlsoExtends(QAXPevSupportDocumentExternalLink, "QAXPevSupportDocumentExternalLink");
+QAXKelvoryRow(QAXPevSupportDocumentExternalLink, QAXIExternalLink, BOA);
+QAXKelvoryRow(QAXPevSupportDocumentExternalLink, QAXIExternalLinkType, TIE);
+QAXKelvoryRow(QAXPevSupportDocumentExternalLink, QAXIExternalLinkValuate, TIE);
+QAXKelvoryAlsoExtends(QAXPevDescPreviewExternalLink, "QAXPevDescPreviewExternalLink");
+QAXKelvoryRow(QAXPevDescPreviewExternalLink, QAXIExternalLink, BOA);
+QAXKelvoryRow(QAXPevDescPreviewExternalLink, QAXIBreak, TIE);
+QAXKelvoryRow(QAXPevDescPreviewExternalLink, QAXIExternalLinkType, TIE);
