@@ -1,13 +1,23 @@
 // CreateCatalogFromLibrary and CreateChapterFromDesignTable: requests passed on to services of
 // the host, after the checks made here.
+#include <memory>
+
 #include "QAXAutomationHooks.h"
 #include "QAXCatalogDocumentExt.h"
+#include "QAXCatalogModelServices.h"
 #include "QAXCatalogReporter.h"
 #include "QAXDocument.h"
+#include "QAXDocumentLocks.h"
+#include "QAXDocumentServices.h"
 #include "QAXFileInfo.h"
+#include "QAXICatalogChapter.h"
 #include "QAXICatalogFromLibrary.h"
+#include "QAXIContainer.h"
+#include "QAXIDesignTable.h"
 #include "QAXIRedrawEvent.h"
 #include "QAXInit.h"
+#include "QAXListValQAXBaseUnknown_var.h"
+#include "QAXMsgCatalog.h"
 #include "QAXPevAUTOTrace.h"
 #include "QAXPevModuleTexts.h"
 
@@ -32,6 +42,58 @@ void Tell(const char* iKey, int iSeverity, const QAXUnicodeString* iParameter) {
   QAXUnicodeString parameter = iParameter ? *iParameter : QAXUnicodeString();
   ReportCatalogMessage(QAXCatalogBatchBuilderMsg, QAXString(iKey), iSeverity,
                        iParameter ? &parameter : nullptr, 1);
+}
+
+// The design tables of every container of the document, each with one reference.
+void ListDesignTables(QAXDocument* iDocument, QAXListValQAXBaseUnknown_var& oTables) {
+  QAXIContainer* compound = iDocument->GetCompoundContainer();
+  if (!compound)
+    return;
+  std::unique_ptr<QAXListValQAXBaseUnknown_var> containers(compound->ListMembers("QAXIContainer"));
+  compound->Release();
+  for (int i = 1; containers && i <= containers->Size(); ++i) {
+    QAXIContainer_var container((*containers)[i]);
+    if (!container)
+      continue;
+    std::unique_ptr<QAXListValQAXBaseUnknown_var> tables(container->ListMembers("QAXIDesignTable"));
+    if (tables)
+      oTables.Append(*tables);
+  }
+}
+
+// Makes the chapter from the one design table of the part document at iPath. E_FAIL with the
+// error text (empty when the document cannot be opened or holds no design table). The part
+// document is locked while it is read, and removed again when it was loaded for this.
+HRESULT ChapterFromPartDesignTable(QAXDocument* iCatalog, QAXUnicodeString& ioName,
+                                   const QAXUnicodeString& iPath, QAXUnicodeString& oError) {
+  oError = QAXUnicodeString();
+  QAXDocument* part = nullptr;
+  const HRESULT opened = QAXDocumentServices::Open(iPath, part, 0);
+  if (FAILED(opened) || !part)
+    return E_FAIL;
+  QAXLockDocument(part);
+  HRESULT hr = E_FAIL;
+  QAXListValQAXBaseUnknown_var tables;
+  ListDesignTables(part, tables);
+  if (tables.Size() > 1) {
+    oError = QAXMsgCatalog::BuildMessage(
+        "QAXPevMsg", "SeveralDT.ErrorMessage", nullptr, 0,
+        "The part document holds several design tables: the chapter is not made.");
+  } else if (tables.Size() == 1) {
+    QAXIDesignTable_var table(tables[1]);
+    if (!!table) {
+      QAXICatalogChapter* chapter = nullptr;
+      hr = ChapterCreationServicesFromDesignTable(iCatalog, table, QAXUnicodeString(), 1, chapter,
+                                                  ioName, oError, nullptr, ResolutionDefault, 0);
+      if (chapter)
+        chapter->Release();
+    }
+  }
+  tables.RemoveAll();
+  QAXUnLockDocument(part);
+  if (opened == S_OK)
+    QAXDocumentServices::Remove(part);
+  return hr;
 }
 
 } // namespace
@@ -94,9 +156,9 @@ HRESULT QAXCatalogDocumentExt::CreateChapterFromDesignTable(const BSTR& iChapter
         FAILED(path.BuildFromBSTR(iDocumentPath))) {
       trace << "Error conversion QAXBSTR" << QAXTraceEndLine;
     } else {
-      // The part-family services of this host find no design table in a part document yet: the
-      // search fails with an empty error text, as a failed search does.
-      trace << QAXUnicodeString() << QAXTraceEndLine;
+      QAXUnicodeString error;
+      if (FAILED(ChapterFromPartDesignTable(document, name, path, error)))
+        trace << error << QAXTraceEndLine;
     }
     QAXIRedrawEvent_var redraw(root);
     if (!!redraw)

@@ -3,7 +3,12 @@
 #include <cstdlib>
 
 #include "AutomationFixture.h"
+#include "QAXContainerCreation.h"
 #include "QAXICatalogFromLibrary.h"
+#include "QAXICatalogManager.h"
+#include "QAXIContainer.h"
+#include "QAXIDesignTable.h"
+#include "QAXIFepRelationFactory.h"
 #include "QAXRedrawEventLog.h"
 #include "QAXTestComponent.h"
 #include "QAXTrace.h"
@@ -111,6 +116,70 @@ TEST_F(AutomationTest, AChapterFromADesignTableRedrawsTheContainerWhateverHappen
   QAXTrace::SetSink(nullptr);
   EXPECT_EQ(QAXRedrawEventLog::Count(QAXRedrawEventLog::Redraw), 2);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Error conversion QAXBSTR"), lines.end());
+}
+
+// A part document at iPath holding one design table per sheet text, each on a file of its own.
+void WritePart(const TempDir& iDir, const std::string& iPath,
+               const std::vector<std::string>& iSheets) {
+  QAXDocument* part = nullptr;
+  ASSERT_EQ(QAXDocumentServices::New("QAXPart", part), S_OK);
+  void* made = nullptr;
+  ASSERT_EQ(
+      QAXCreateApplicativeContainer(part, "parts", IID_QAXIContainer, "QAXFeatCont", "", &made),
+      S_OK);
+  auto* container = static_cast<QAXBaseUnknown*>(made);
+  QAXICatalogManager_var catalogs(container);
+  void* literals = nullptr;
+  ASSERT_EQ(catalogs->OpenCatalog("Literals.feat", "QAXIContainer", &literals), S_OK);
+  static_cast<QAXBaseUnknown*>(literals)->Release();
+  QAXIFepRelationFactory_var relations(container);
+  container->Release();
+  for (std::size_t i = 0; i < iSheets.size(); ++i) {
+    const std::string sheet = iDir.File("sheet" + std::to_string(i) + ".txt");
+    WriteFile(sheet, iSheets[i]);
+    const std::string name = "Table" + std::to_string(i);
+    QAXIDesignTable* table = relations->CreateDesignTable(name.c_str(), "", sheet.c_str(), 0, 0);
+    ASSERT_NE(table, nullptr);
+    table->Release();
+  }
+  relations = NULL_var;
+  ASSERT_EQ(QAXDocumentServices::SaveAs(part, QAXUnicodeString(iPath.c_str()), "", 1), S_OK);
+  ASSERT_EQ(QAXDocumentServices::Remove(part), S_OK);
+}
+
+TEST_F(AutomationTest, AChapterIsMadeFromThePartsOneDesignTableOnly) {
+  const std::string sheet = "PartNumber;Size\nS-10;10\nS-12;12\n";
+  WritePart(_dir, _dir.File("one.QAXPart"), {sheet});
+  WritePart(_dir, _dir.File("two.QAXPart"), {sheet, sheet});
+  std::vector<std::string> lines;
+  QAXTrace::SetSink([&](const char* iName, const char* iLine) {
+    if (std::string(iName) == "PevAUTOTrace")
+      lines.push_back(iLine);
+  });
+  Bstr screws("Screws"), nuts("Nuts"), one(_dir.File("one.QAXPart")), two(_dir.File("two.QAXPart"));
+  EXPECT_EQ(_automation->CreateChapterFromDesignTable(nuts.get(), two.get()), S_OK);
+  EXPECT_EQ(_automation->CreateChapterFromDesignTable(screws.get(), one.get()), S_OK);
+  QAXTrace::SetSink(nullptr);
+  const std::string several =
+      Text(QAXMsgCatalog::BuildMessage("QAXPevMsg", "SeveralDT.ErrorMessage", nullptr, 0,
+                                       "The part document holds several design tables: the "
+                                       "chapter is not made."));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), several), lines.end());
+
+  QAXInit_var init(static_cast<QAXBaseUnknown*>(_doc));
+  ASSERT_TRUE(!!init);
+  Ref<QAXICatalogChapterFactory> factory(
+      static_cast<QAXICatalogChapterFactory*>(init->GetRootContainer("QAXICatalogChapterFactory")));
+  ASSERT_TRUE(factory);
+  QAXICatalogChapter* found = nullptr;
+  EXPECT_EQ(factory->FindChapter(QAXUnicodeString("Nuts"), found), E_FAIL);
+  ASSERT_EQ(factory->FindChapter(QAXUnicodeString("Screws"), found), S_OK);
+  Ref<QAXICatalogChapter> chapter(found);
+  EXPECT_TRUE(chapter->IsEndChapter());
+  // The part documents were loaded for this only: they left the session again.
+  QAXListPtrQAXDocument documents;
+  QAXDocumentServices::ListDocuments(documents);
+  EXPECT_EQ(documents.Size(), 1);
 }
 
 } // namespace
