@@ -3,6 +3,7 @@
 #include "QAXCatalogBuildCodes.h"
 #include "QAXFile.h"
 #include "QAXICatalogChapterFactory.h"
+#include "QAXPevDescriptionLines.h"
 #include "QAXPevDescriptionReader.h"
 
 QAXCatalogBatchBuilder::QAXCatalogBatchBuilder(unsigned int iDescriptionFd, unsigned int iReportFd,
@@ -18,10 +19,10 @@ QAXCatalogBatchBuilder::QAXCatalogBatchBuilder(unsigned int iDescriptionFd, unsi
 }
 
 int QAXCatalogBatchBuilder::Build() {
+  QAXPevDescriptionLines lines(_descriptionFd);
   std::string line;
-  // Every line the file layer delivers is taken, the last one too; only a file that delivers no
-  // line at all is empty.
-  if (FAILED(ReadDescriptionLine(_descriptionFd, line)))
+  // Every line of the file is taken, the last one too; only a file without any line is empty.
+  if (FAILED(lines.Next(line)))
     return QAXBuildEmptyFile;
   int code = QAXBuildDone;
   do {
@@ -30,7 +31,7 @@ int QAXCatalogBatchBuilder::Build() {
       break;
     if (!_block.goesOn)
       _block = Block();
-  } while (SUCCEEDED(ReadDescriptionLine(_descriptionFd, line)));
+  } while (SUCCEEDED(lines.Next(line)));
   if (code == QAXBuildDone)
     LinkChapters();
   _block = Block();

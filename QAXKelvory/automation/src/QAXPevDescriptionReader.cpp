@@ -2,16 +2,11 @@
 
 #include <cstring>
 
-#include "QAXFile.h"
-
 namespace {
 
 char gSeparator = ';';
 const char* gLine = "";
 const char* gPosition = "";
-
-// The buffer of one platform line read; longer lines arrive in several reads and are joined.
-constexpr int kLineChunk = 20000;
 
 QAXUnicodeString Text(const char* iStart, std::size_t iLength) {
   return QAXUnicodeString(qax::text::FromUTF8(iStart, iLength));
@@ -101,25 +96,6 @@ char GetFieldSeparator() {
 
 void ResetFieldSeparator() {
   gSeparator = ';';
-}
-
-HRESULT ReadDescriptionLine(unsigned int iFd, std::string& oLine) {
-  oLine.clear();
-  char chunk[kLineChunk];
-  bool any = false;
-  for (;;) {
-    chunk[0] = '\0';
-    if (FAILED(QAXFGets(chunk, kLineChunk, iFd)))
-      break;
-    any = true;
-    const std::size_t length = std::strlen(chunk);
-    oLine.append(chunk, length);
-    if (length > 0 && chunk[length - 1] == '\n')
-      break;
-    if (QAXFEof(iFd))
-      break;
-  }
-  return any ? S_OK : E_FAIL;
 }
 
 bool IsBlankLineEnd(const char* iLine) {

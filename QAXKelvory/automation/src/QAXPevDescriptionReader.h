@@ -29,10 +29,6 @@ char GetFieldSeparator();
 // Puts the separator back to ";" (tests and the fuzzer only: the library never resets it).
 void ResetFieldSeparator();
 
-// Reads one whole line of any length, its line end included, into oLine: S_OK when at least one
-// byte was read, E_FAIL at the end of the file or when the file cannot be read.
-HRESULT ReadDescriptionLine(unsigned int iFd, std::string& oLine);
-
 // A blank line in either line-end order ("\n\r" or "\r\n"): the block takes it as nothing.
 bool IsBlankLineEnd(const char* iLine);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../../../QAXKelvory/automation/src/QAXPevDescriptionLines.h"
 #include "../../../QAXKelvory/automation/src/QAXPevDescriptionReader.h"
 #include "KelvoryTestSupport.h"
 #include "QAXFile.h"
@@ -83,32 +84,43 @@ TEST_F(DescriptionReaderTest, FieldsAreConvertedFromUTF8) {
                                       "\xE2\x82\xAC"}));
 }
 
-TEST_F(DescriptionReaderTest, LinesAreReadWholeWhateverTheirLength) {
+// The lines of a file written with that content, as the reader delivers them.
+std::vector<std::string> LinesOf(const std::string& iContent) {
   kelvory::test::TempDir dir;
-  const std::string longRow = std::string(25000, 'x') + ";1\n";
-  kelvory::test::WriteFile(dir.File("d.txt"), "first\n" + longRow + "last without end");
+  kelvory::test::WriteFile(dir.File("d.txt"), iContent);
   unsigned int fd = 0;
-  ASSERT_EQ(QAXFOpen(QAXUnicodeString(dir.File("d.txt").c_str()), "r", &fd), S_OK);
+  EXPECT_EQ(QAXFOpen(QAXUnicodeString(dir.File("d.txt").c_str()), "r", &fd), S_OK);
+  QAXPevDescriptionLines reader(fd);
+  std::vector<std::string> lines;
   std::string line;
-  ASSERT_EQ(ReadDescriptionLine(fd, line), S_OK);
-  EXPECT_EQ(line, "first\n");
-  ASSERT_EQ(ReadDescriptionLine(fd, line), S_OK);
-  EXPECT_EQ(line, longRow);
-  ASSERT_EQ(ReadDescriptionLine(fd, line), S_OK);
-  EXPECT_EQ(line, "last without end");
-  EXPECT_EQ(ReadDescriptionLine(fd, line), E_FAIL);
+  while (SUCCEEDED(reader.Next(line)))
+    lines.push_back(line);
   EXPECT_TRUE(line.empty());
+  EXPECT_EQ(reader.Next(line), E_FAIL);
   QAXFClose(fd);
+  return lines;
 }
 
-TEST_F(DescriptionReaderTest, AnEmptyFileHasNoLine) {
-  kelvory::test::TempDir dir;
-  kelvory::test::WriteFile(dir.File("e.txt"), "");
-  unsigned int fd = 0;
-  ASSERT_EQ(QAXFOpen(QAXUnicodeString(dir.File("e.txt").c_str()), "r", &fd), S_OK);
-  std::string line;
-  EXPECT_EQ(ReadDescriptionLine(fd, line), E_FAIL);
-  QAXFClose(fd);
+TEST_F(DescriptionReaderTest, LinesAreReadWholeWhateverTheirLength) {
+  const std::string longRow = std::string(150000, 'x') + ";1\n";
+  const std::string nul("a\0b;c\n", 6);
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"short and long lines",
+       "first\n" + longRow + "last without end",
+       {"first\n", longRow, "last without end"}},
+      {"line ends kept", "a\r\n\r\n\nb\n", {"a\r\n", "\r\n", "\n", "b\n"}},
+      {"a NUL byte stays in its line", nul + "next\n", {nul, "next\n"}},
+      {"an empty file", "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(LinesOf(c.content), c.lines);
+  }
 }
 
 TEST_F(DescriptionReaderTest, SkippedLines) {

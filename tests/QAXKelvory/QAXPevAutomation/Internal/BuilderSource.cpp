@@ -7,6 +7,7 @@
 #include "../../../../QAXKelvory/automation/src/QAXCatalogBuildPaths.cpp"
 #include "../../../../QAXKelvory/automation/src/QAXCatalogBuildReport.cpp"
 #include "../../../../QAXKelvory/automation/src/QAXPevAUTOTrace.cpp"
+#include "../../../../QAXKelvory/automation/src/QAXPevDescriptionLines.cpp"
 #include "../../../../QAXKelvory/automation/src/QAXPevDescriptionReader.cpp"
 #include "../../../../QAXKelvory/automation/src/QAXPevDescriptionValues.cpp"
 #include "../../../../QAXKelvory/interfaces/QAXICatalogChapter.cpp"
