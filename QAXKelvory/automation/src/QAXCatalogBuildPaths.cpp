@@ -1,5 +1,7 @@
 #include "QAXCatalogBuildPaths.h"
 
+#include <string>
+
 #include "QAXCatalogBuildReport.h"
 #include "QAXGraphNode.h"
 #include "QAXPath.h"
@@ -25,15 +27,17 @@ bool IsBareDrive(const QAXUnicodeString& iDir) {
 QAXUnicodeString BuildAbsolutePath(const QAXUnicodeString& iPath,
                                    const QAXUnicodeString& iCatalogPath, unsigned int iReportFd) {
   QAXTrace& trace = QAXQAXPevAUTOTrace;
+  // Each path is converted for the trace once.
+  const std::string path = iPath.ToUTF8();
   trace << "--> BuildAbsolutePath" << QAXTraceEndLine;
-  trace << "    FromGivenPath = " << iPath << " WithCurrentCatalogPath = " << iCatalogPath
-        << QAXTraceEndLine;
+  trace << "    FromGivenPath = " << path.c_str()
+        << " WithCurrentCatalogPath = " << iCatalogPath.ToUTF8().c_str() << QAXTraceEndLine;
 
   QAXUnicodeString result = iPath;
   if (ExistUnicodeName(iPath)) {
-    trace << "    FromGivenPath = " << iPath << " = fichier existant " << QAXTraceEndLine;
+    trace << "    FromGivenPath = " << path.c_str() << " = fichier existant " << QAXTraceEndLine;
   } else {
-    trace << "    FromGivenPath = " << iPath << " = fichier inexistant" << QAXTraceEndLine;
+    trace << "    FromGivenPath = " << path.c_str() << " = fichier inexistant" << QAXTraceEndLine;
     QAXUnicodeString dir = GetPath(iCatalogPath);
     QAXUnicodeString candidate = dir + iPath;
     trace << "    Path calcule    = " << candidate << QAXTraceEndLine;
@@ -62,13 +66,14 @@ QAXUnicodeString BuildAbsolutePath(const QAXUnicodeString& iPath,
       result = candidate;
     } else {
       trace << "Fichier non trouve" << QAXTraceEndLine;
-      trace << "     Tant pis on garde le path initial = " << iPath << QAXTraceEndLine;
+      trace << "     Tant pis on garde le path initial = " << path.c_str() << QAXTraceEndLine;
       QAXCatalogBuildReport::WriteTo(
           iReportFd,
           QAXCatalogBuildReport::Message("DescriptionReferencedDocumentInvalid.Message", {iPath}));
     }
   }
-  trace << "<-- BuildAbsolutePath : BuildPath = " << result << QAXTraceEndLine;
+  trace << "<-- BuildAbsolutePath : BuildPath = "
+        << (result == iPath ? path : result.ToUTF8()).c_str() << QAXTraceEndLine;
   return result;
 }
 

@@ -1,9 +1,11 @@
 // The tree of the chapters a file declares, the documents its rows point to, and the icons of its
 // chapters.
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 
 #include "AutomationFixture.h"
+#include "QAXTrace.h"
 
 namespace kelvory::test::automation {
 namespace {
@@ -84,6 +86,41 @@ TEST_F(AutomationTest, DocumentsAreLookedUpFromTheCatalogsDirectoryUpward) {
             std::string::npos);
   EXPECT_NE(report.find(Msg("DescriptionReferencedDocument.Message", {"parts/m8.QAXPart"})),
             std::string::npos);
+}
+
+TEST_F(AutomationTest, ThePathSearchIsTraced) {
+  WriteFile(_dir.File("m6.QAXPart"), "");
+  std::vector<std::string> lines;
+  QAXTrace::SetSink([&](const char* iName, const char* iLine) {
+    if (std::string(iName) == "PevAUTOTrace")
+      lines.push_back(iLine);
+  });
+  const std::string m6 = _dir.File("m6.QAXPart"), catalog = _dir.File("built.catalog");
+  const HRESULT hr = Build(Block("ENDCHAPTER", "Bolts", "M6;x;" + m6 + "\nM8;x;m8.QAXPart\n"));
+  QAXTrace::SetSink(nullptr);
+  ASSERT_EQ(hr, S_OK);
+  auto from = [&](const std::string& iFirst) {
+    auto at = std::find(lines.begin(), lines.end(), iFirst);
+    return at == lines.end() ? std::vector<std::string>()
+                             : std::vector<std::string>(at, lines.end());
+  };
+  const std::vector<std::string> found = {"    FromGivenPath = " + m6 +
+                                              " WithCurrentCatalogPath = " + catalog,
+                                          "    FromGivenPath = " + m6 + " = fichier existant ",
+                                          "<-- BuildAbsolutePath : BuildPath = " + m6};
+  std::vector<std::string> first = from(found[0]);
+  first.resize(std::min(first.size(), found.size()));
+  EXPECT_EQ(first, found);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "--> BuildAbsolutePath"), 2);
+  const std::vector<std::string> missing =
+      from("    FromGivenPath = m8.QAXPart = fichier inexistant");
+  ASSERT_GE(missing.size(), 4u);
+  EXPECT_EQ(missing[1], "    Path calcule    = " + _dir.Path().string() + "/m8.QAXPart");
+  const std::vector<std::string> last(missing.end() - 4, missing.end() - 1);
+  EXPECT_EQ(last, (std::vector<std::string>{"Fichier non trouve",
+                                            "     Tant pis on garde le path initial = m8.QAXPart",
+                                            "<-- BuildAbsolutePath : BuildPath = m8.QAXPart"}));
+  EXPECT_NE(std::find(missing.begin(), missing.end(), " Remontee Unix terminee !"), missing.end());
 }
 
 TEST_F(AutomationTest, IconsAreSetAsWrittenAndOnlyUnknownOnesAreReported) {
