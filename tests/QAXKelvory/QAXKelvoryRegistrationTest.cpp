@@ -119,8 +119,9 @@ TEST(QAXKelvoryRegistration, TheByNameIndexKnowsCatalogCsvBeforeTheLibraryLoads)
   EXPECT_STREQ(library, kLib);
   EXPECT_STREQ(QAXByNameIndex::FindLibrary("QAXCatalogAddLibrary", "QAXIAddLibrary"), kLib);
   EXPECT_EQ(QAXByNameIndex::FindLibrary("catalog_csv", "QAXIDataObject"), nullptr);
-  // Asking by name loads the library (no class answers the export yet).
+  // Asking by name loads the library, whose exporter answers.
   QAXBaseUnknown* exporter = QAXCreateByName("catalog_csv", "QAXIExportTypeManager");
+  EXPECT_TRUE(exporter);
   if (exporter)
     exporter->Release();
   EXPECT_TRUE(QAXIsLibraryLoaded(kLib));

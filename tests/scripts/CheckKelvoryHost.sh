@@ -13,7 +13,7 @@ fail() {
 out=$("$kelvory" registry 2>"$work/err")
 [ $? -eq 0 ] || fail "registry: exit $?"
 grep -q '^  QAXICatalogVisu {8D3DE40F-DA07-0000-0280-030BF0000000}$' <<<"$out" || fail "registry: no QAXICatalogVisu line"
-grep -q '^  catalog_csv: QAXIExportTypeManager (by name)$' <<<"$out" || fail "registry: no catalog_csv line"
+grep -q '^  catalog_csv: \(.*, \)\?QAXIExportTypeManager (by name)$' <<<"$out" || fail "registry: no catalog_csv line"
 [ ! -s "$work/err" ] || fail "registry: wrote to stderr"
 
 "$kelvory" --help >"$work/out" 2>&1 || fail "--help: exit $?"

@@ -130,8 +130,11 @@ private:
   unsigned char _indexValid = 0;
   // Feature names of the keyword list, for the duplicate test of AddKeyword; follows the list.
   std::unordered_set<QAXUnicodeString> _featureNames;
-  // Description names: the name of each description (by implementation) and how many bear it.
+  // Description names: the name of each description (by implementation) and how many bear it,
+  // for a "Descriptions" list of _namesListSize entries. Document events do not drop it: renames
+  // through SetName are noted, and a list that changed size behind its back is read again.
   unsigned char _namesValid = 0;
+  int _namesListSize = 0;
   std::unordered_map<const QAXBaseUnknown*, QAXUnicodeString> _nameOf;
   std::unordered_map<QAXUnicodeString, int> _named;
 };

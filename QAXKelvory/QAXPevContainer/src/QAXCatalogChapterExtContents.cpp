@@ -212,8 +212,10 @@ HRESULT QAXCatalogChapterExt::AddDescription(QAXICatalogDescription*& oDescripti
   if (iObject)
     oDescription->SetObject(iObject);
   // After SetObject, which may have named it.
-  if (_namesValid)
+  if (_namesValid) {
     RecordDescriptionName(made);
+    ++_namesListSize;
+  }
   return S_OK;
 }
 
@@ -277,12 +279,13 @@ QAXCatalogChapterExt::RemoveDescriptionFeatures(const std::vector<QAXBaseUnknown
     QAXBaseUnknown* impl = listed ? listed->GetImpl() : nullptr;
     if (!impl || !removed.count(impl) || gone.count(impl))
       continue;
-    ForgetDescriptionName(listed);
     // A description that the model refuses to remove stays, counted.
     const HRESULT out = access->RemovePosition(descriptionsKey, i);
-    if (SUCCEEDED(out))
+    if (SUCCEEDED(out)) {
       gone.insert(impl);
-    else if (SUCCEEDED(hr))
+      ForgetDescriptionName(listed);
+      --_namesListSize;
+    } else if (SUCCEEDED(hr))
       hr = out;
   }
 

@@ -103,10 +103,6 @@ int QAXCatalogChapterExt::GetCatalogVersion() {
 HRESULT QAXCatalogChapterExt::ResetKeywordCache() {
   _listValid = 0;
   _indexValid = 0;
-  // The same document events that change keywords change descriptions.
-  _namesValid = 0;
-  _nameOf.clear();
-  _named.clear();
   return S_OK;
 }
 

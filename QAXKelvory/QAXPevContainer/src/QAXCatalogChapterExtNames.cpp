@@ -24,6 +24,7 @@ void QAXCatalogChapterExt::LoadDescriptionNames() {
     if (!!feature)
       RecordDescriptionName(feature);
   }
+  _namesListSize = count;
   _namesValid = 1;
 }
 
@@ -54,6 +55,12 @@ HRESULT QAXCatalogChapterExt::IsDescriptionNameUsed(const QAXUnicodeString& iNam
                                                     const QAXBaseUnknown* iExcept,
                                                     unsigned char& oUsed) {
   oUsed = 0;
+  if (_namesValid) {
+    QAXISpecAttrAccess_var access(static_cast<QAXBaseUnknown*>(this));
+    QAXISpecAttrKey_var key = KeyOf(access, strPevDescriptions);
+    if (!key || access->GetListSize(key) != _namesListSize)
+      _namesValid = 0;
+  }
   if (!_namesValid)
     LoadDescriptionNames();
   if (!_namesValid)

@@ -71,18 +71,25 @@ TEST_F(QAXCatalogChapterNameSetTest, ARepeatedNameStaysUsedUntilItsLastBearerGoe
   EXPECT_TRUE(NameUsed(*chapter, "W8"));
 }
 
-TEST_F(QAXCatalogChapterNameSetTest, ANoteOutOfStepAndAResetReadTheModelAgain) {
+TEST_F(QAXCatalogChapterNameSetTest, ANoteOutOfStepOrAListChangedBehindItsBackReadTheModelAgain) {
   Ref<QAXICatalogChapter> chapter = MakeChapter("Pins");
   Ref<QAXICatalogDescription> pin = AddDescription(*chapter, "P1");
   ASSERT_TRUE(NameUsed(*chapter, "P1"));
-  // Renamed in the model behind the chapter's back (and behind the document's change callbacks,
-  // which would reset the set themselves): the set still holds the old name.
-  _doc->RemoveAllCallbacks(nullptr, nullptr);
+  // Renamed in the model behind the chapter's back: the set still holds the old name, also
+  // after the keyword cache is reset (document events reset it at every change of a
+  // description, and reading every name again each time would make naming quadratic).
   SetString(pin.get(), "Name", "P2");
   EXPECT_TRUE(NameUsed(*chapter, "P1"));
   ResetCache(*chapter);
+  EXPECT_TRUE(NameUsed(*chapter, "P1"));
+  // A description appended behind the chapter's back changes the list: the set is read again.
+  Ref<QAXISpecObject> values = SingleFeature(chapter.get(), "DefaultValues");
+  Ref<QAXISpecObject> extra(values->Instanciate(QAXUnicodeString(""), _container.get()));
+  SetString(extra.get(), "Name", "P5");
+  SetFeature(chapter.get(), "Descriptions", extra.get());
   EXPECT_FALSE(NameUsed(*chapter, "P1"));
   EXPECT_TRUE(NameUsed(*chapter, "P2"));
+  EXPECT_TRUE(NameUsed(*chapter, "P5"));
   // A note whose old name the set does not hold: the set is read again.
   SetString(pin.get(), "Name", "P3");
   NoteRenamed(*chapter, pin.get(), "P9", "P3");

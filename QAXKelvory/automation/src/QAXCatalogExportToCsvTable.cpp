@@ -1,0 +1,89 @@
+#include "QAXCatalogExportToCsvTable.h"
+
+#include "QAXSysAssert.h"
+
+namespace {
+
+const char* const kFixedNames[QAXCatalogExportToCsvTable::FixedCount] = {
+    "ObjectPath", "ObjectType", "PointedEltPath", "PartNumber", "RevisionNumber", "PointedEltType"};
+
+} // namespace
+
+void QAXCatalogExportToCsvTable::Clear() {
+  _columns.clear();
+  _keywordColumns.clear();
+}
+
+void QAXCatalogExportToCsvTable::WriteHeader() {
+  Clear();
+  _columns.resize(FixedCount);
+  for (int i = 0; i < FixedCount; ++i) {
+    _columns[i].push_back(kFixedNames[i]);
+    _columns[i].emplace_back();
+  }
+}
+
+// The name's length first, so that no two pairs share a key.
+std::string QAXCatalogExportToCsvTable::Key(const QAXUnicodeString& iName,
+                                            const QAXUnicodeString& iMagnitude) {
+  std::string name = iName.ToUTF8();
+  return std::to_string(name.size()) + ":" + name + iMagnitude.ToUTF8();
+}
+
+int QAXCatalogExportToCsvTable::FindKeywordColumn(const QAXUnicodeString& iName,
+                                                  const QAXUnicodeString& iMagnitude) const {
+  auto found = _keywordColumns.find(Key(iName, iMagnitude));
+  return found == _keywordColumns.end() ? -1 : found->second;
+}
+
+int QAXCatalogExportToCsvTable::AddKeywordColumn(const QAXUnicodeString& iName,
+                                                 const QAXUnicodeString& iMagnitude) {
+  if (!HasHeader())
+    QAXFatalError("AssertionFailed:_ObjectPath", __FILE__, __LINE__);
+  auto [it, added] = _keywordColumns.try_emplace(Key(iName, iMagnitude), int(_columns.size()));
+  if (!added)
+    return it->second;
+  std::vector<std::string>& column = _columns.emplace_back();
+  column.reserve(_columns.front().capacity());
+  column.push_back(iName.ToUTF8());
+  column.push_back(iMagnitude.ToUTF8());
+  column.resize(_columns.front().size());
+  return it->second;
+}
+
+void QAXCatalogExportToCsvTable::AddRow(const FixedCells& iCells) {
+  if (!HasHeader())
+    QAXFatalError("AssertionFailed:_ObjectPath", __FILE__, __LINE__);
+  for (int i = 0; i < FixedCount; ++i)
+    _columns[i].push_back(iCells[i].ToUTF8());
+  for (std::size_t i = FixedCount; i < _columns.size(); ++i)
+    _columns[i].emplace_back();
+}
+
+void QAXCatalogExportToCsvTable::SetLastCell(int iColumn, const QAXUnicodeString& iValue) {
+  if (iColumn < 0 || iColumn >= int(_columns.size()) || _columns[iColumn].empty())
+    QAXFatalError("AssertionFailed:_CsvArray!=NULL", __FILE__, __LINE__);
+  _columns[iColumn].back() = iValue.ToUTF8();
+}
+
+std::string QAXCatalogExportToCsvTable::Text() const {
+  std::string text;
+  const int rows = RowCount();
+  std::size_t size = 0;
+  for (const std::vector<std::string>& column : _columns) {
+    if (int(column.size()) != rows)
+      QAXSysCheckFailure("ExpressionCheck:FALSE", __FILE__, __LINE__);
+    for (const std::string& cell : column)
+      size += cell.size() + 1;
+  }
+  text.reserve(size + std::size_t(rows));
+  for (int row = 0; row < rows; ++row) {
+    for (const std::vector<std::string>& column : _columns) {
+      if (row < int(column.size()))
+        text += column[row];
+      text += ';';
+    }
+    text += '\n';
+  }
+  return text;
+}

@@ -1,0 +1,269 @@
+// The walk of the CSV export: rows of chapters, descriptions, part families and chapters of
+// other documents, in the order of the chapter tree.
+#include <cstdlib>
+#include <memory>
+
+#include "QAXCatalogExportToCsv.h"
+#include "QAXDocument.h"
+#include "QAXDocumentServices.h"
+#include "QAXIAProduct.h"
+#include "QAXICatalogChapterPrivate.h"
+#include "QAXIDocId.h"
+#include "QAXIDocumentTemplate.h"
+#include "QAXIFepMagnitude.h"
+#include "QAXIFepType.h"
+#include "QAXIFepUnit.h"
+#include "QAXILinkableObject.h"
+#include "QAXIPrtContainer.h"
+#include "QAXIPrtPart.h"
+#include "QAXISpecObject.h"
+#include "QAXInit.h"
+#include "QAXListValQAXBaseUnknown_var.h"
+#include "QAXListValQAXICatalogDescription_var.h"
+#include "QAXListValQAXICatalogKeyword_var.h"
+#include "QAXSpecObjServices.h"
+
+namespace {
+
+using Table = QAXCatalogExportToCsvTable;
+
+QAXUnicodeString ChildPath(const QAXUnicodeString& iParentPath, const QAXUnicodeString& iName) {
+  if (iParentPath.IsEmpty())
+    return iName;
+  QAXUnicodeString path = iParentPath;
+  path.Append(QAXUnicodeString("#"));
+  path.Append(iName);
+  return path;
+}
+
+// The keyword's name and the name of its magnitude ("" unless its type is a magnitude).
+void KeywordPair(QAXICatalogKeyword& iKeyword, QAXUnicodeString& oName,
+                 QAXUnicodeString& oMagnitude) {
+  oName = iKeyword.GetName();
+  oMagnitude = QAXUnicodeString();
+  QAXIFepType* type = iKeyword.GetType();
+  if (!type)
+    return;
+  QAXIFepMagnitude_var magnitude(type);
+  if (!!magnitude)
+    oMagnitude = type->GetName();
+  type->Release();
+}
+
+// The families of the chapter's private side: a new list, or null.
+std::unique_ptr<QAXListValQAXBaseUnknown_var> ListFamilies(QAXICatalogChapter& iChapter,
+                                                           HRESULT& oResult) {
+  oResult = E_FAIL;
+  QAXICatalogChapterPrivate_var privateSide(static_cast<QAXBaseUnknown*>(&iChapter));
+  QAXListValQAXBaseUnknown_var* families = nullptr;
+  if (!!privateSide)
+    oResult = privateSide->ListFamilies(families);
+  return std::unique_ptr<QAXListValQAXBaseUnknown_var>(families);
+}
+
+const char* PointedTypeText(QAXICatalogDescription& iDescription) {
+  QAXICatalogDescription::QAXCatalogDescriptionType type = QAXICatalogDescription::TypeUnset;
+  iDescription.GetDescriptionType(type);
+  switch (type) {
+  case QAXICatalogDescription::TypeFeature: {
+    QAXBaseUnknown* object = nullptr;
+    iDescription.GetObject(object);
+    QAXIDocumentTemplate_var isTemplate(object);
+    if (object)
+      object->Release();
+    return !isTemplate ? "FEATURE" : "TEMPLATE";
+  }
+  case QAXICatalogDescription::TypeDescription:
+    return "DESCRIPTION";
+  case QAXICatalogDescription::TypeDocument:
+    return "DOCUMENT";
+  case QAXICatalogDescription::TypeUnset:
+    return "UNSET";
+  }
+  return "";
+}
+
+} // namespace
+
+HRESULT QAXCatalogExportToCsv::WalkChapter(QAXICatalogChapter& iChapter,
+                                           const QAXUnicodeString& iParentPath) {
+  QAXBaseUnknown* self = iChapter.GetImpl();
+  _walking.insert(self);
+  QAXUnicodeString path = iParentPath;
+  std::unique_ptr<KeywordCells> keywords;
+  if (AddChapterRow(iChapter, path, keywords)) {
+    HRESULT hr = AddFamilyRows(iChapter, path, keywords.get());
+    _walking.erase(self);
+    return hr;
+  }
+  std::unique_ptr<QAXListValQAXICatalogDescription_var> descriptions(iChapter.ListDescriptions());
+  for (int i = 1; descriptions && i <= descriptions->Size(); ++i) {
+    QAXICatalogDescription* description = (*descriptions)[i];
+    if (!description)
+      continue;
+    QAXICatalogChapter* sub = nullptr;
+    if (FAILED(description->GetSubChapter(sub)) || !sub) {
+      AddDescriptionRow(*description, keywords.get(), path, false);
+      continue;
+    }
+    QAXILinkableObject_var linkable(sub);
+    QAXDocument* document = !linkable ? nullptr : linkable->GetDocument();
+    if (document != _exported)
+      AddExternalChapterRow(*sub, document, path);
+    else if (!_walking.count(sub->GetImpl()))
+      WalkChapter(*sub, path);
+    sub->Release();
+  }
+  _walking.erase(self);
+  return S_OK;
+}
+
+bool QAXCatalogExportToCsv::AddChapterRow(QAXICatalogChapter& iChapter, QAXUnicodeString& ioPath,
+                                          std::unique_ptr<KeywordCells>& oKeywords) {
+  ioPath = ChildPath(ioPath, iChapter.GetName());
+  HRESULT listed = E_FAIL;
+  std::unique_ptr<QAXListValQAXBaseUnknown_var> families = ListFamilies(iChapter, listed);
+  const bool hasFamilies = SUCCEEDED(listed) && families && families->Size() > 0;
+  oKeywords = AddKeywordColumns(iChapter);
+  Table::FixedCells cells;
+  cells[Table::ObjectPath] = ioPath;
+  cells[Table::ObjectType] = "CHAPTER";
+  _table.AddRow(cells);
+  return hasFamilies;
+}
+
+std::unique_ptr<QAXCatalogExportToCsv::KeywordCells>
+QAXCatalogExportToCsv::AddKeywordColumns(QAXICatalogChapter& iChapter) {
+  std::unique_ptr<QAXListValQAXICatalogKeyword_var> keywords(iChapter.ListKeywords());
+  if (!keywords)
+    return nullptr;
+  auto cells = std::make_unique<KeywordCells>();
+  for (int i = 1; i <= keywords->Size(); ++i) {
+    QAXICatalogKeyword* keyword = (*keywords)[i];
+    if (!keyword)
+      continue;
+    KeywordCell& cell = cells->emplace_back();
+    QAXUnicodeString magnitude;
+    KeywordPair(*keyword, cell.name, magnitude);
+    cell.column = _table.AddKeywordColumn(cell.name, magnitude);
+    if (magnitude.IsEmpty())
+      continue;
+    if (QAXIFepUnit* unit = keyword->GetUnit()) {
+      cell.unit = unit->GetName();
+      unit->Release();
+    }
+  }
+  return cells;
+}
+
+HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescription,
+                                                 const KeywordCells* iKeywords,
+                                                 const QAXUnicodeString& iParentPath,
+                                                 bool iFamily) {
+  QAXUnicodeString name;
+  iDescription.GetName(name);
+  Table::FixedCells cells;
+  cells[Table::ObjectPath] = ChildPath(iParentPath, name);
+  cells[Table::ObjectType] = iFamily ? "PART_FAMILY" : "DESCRIPTION";
+  iDescription.GetObjectDisplayName(cells[Table::PointedEltPath]);
+  cells[Table::PartNumber] = GetPointedPartNumber(iDescription);
+  cells[Table::PointedEltType] = PointedTypeText(iDescription);
+  _table.AddRow(cells);
+  return SetKeywordValues(iDescription, iKeywords);
+}
+
+HRESULT QAXCatalogExportToCsv::SetKeywordValues(QAXICatalogDescription& iDescription,
+                                                const KeywordCells* iKeywords) {
+  if (!iKeywords)
+    return E_FAIL;
+  for (const KeywordCell& keyword : *iKeywords) {
+    QAXUnicodeString value;
+    if (FAILED(iDescription.GetValue(keyword.name, value)))
+      continue;
+    // A magnitude reads "number unit": the cell keeps the number and its blank.
+    const int length = keyword.unit.GetLengthInChar();
+    const int at = value.GetLengthInChar() - length;
+    if (length > 0 && at >= 0 && value.SubString(at, length) == keyword.unit)
+      value = value.SubString(0, at);
+    _table.SetLastCell(keyword.column, value);
+  }
+  return S_OK;
+}
+
+QAXUnicodeString QAXCatalogExportToCsv::GetPointedPartNumber(QAXICatalogDescription& iDescription) {
+  QAXUnicodeString partNumber;
+  QAXIDocId* docId = nullptr;
+  iDescription.GetObjectDocId(docId);
+  if (!docId)
+    return partNumber;
+  QAXDocument* document = nullptr;
+  const HRESULT opened = QAXDocumentServices::Open(docId, document, 0);
+  docId->Release();
+  if (!document)
+    return partNumber;
+  partNumber = ReadPartNumber(*document);
+  if (opened == S_OK)
+    QAXDocumentServices::Remove(document, 1);
+  return partNumber;
+}
+
+void QAXCatalogExportToCsv::AddExternalChapterRow(QAXICatalogChapter& iChapter,
+                                                  QAXDocument* iDocument,
+                                                  const QAXUnicodeString& iParentPath) {
+  Table::FixedCells cells;
+  cells[Table::ObjectPath] = ChildPath(iParentPath, iChapter.GetName());
+  cells[Table::ObjectType] = "EXT_CHAPTER";
+  if (char* name = iDocument ? iDocument->GetDocumentName() : nullptr) {
+    cells[Table::PointedEltPath] = QAXUnicodeString(name);
+    std::free(name);
+  }
+  _table.AddRow(cells);
+}
+
+HRESULT QAXCatalogExportToCsv::AddFamilyRows(QAXICatalogChapter& iChapter,
+                                             const QAXUnicodeString& iChapterPath,
+                                             const KeywordCells* iKeywords) {
+  HRESULT listed = E_FAIL;
+  std::unique_ptr<QAXListValQAXBaseUnknown_var> families = ListFamilies(iChapter, listed);
+  if (!families)
+    return E_FAIL;
+  for (int i = 1; i <= families->Size(); ++i) {
+    QAXBaseUnknown* family = (*families)[i];
+    QAXISpecObject_var feature(family);
+    QAXICatalogDescription_var description(family);
+    if (!feature || !description)
+      continue;
+    AddDescriptionRow(*description, iKeywords, iChapterPath, true);
+    std::unique_ptr<QAXSpecIterator> instances(QAXSpecObjServices::ListAllInstances(feature));
+    while (QAXISpecObject* instance = instances ? instances->Next() : nullptr) {
+      QAXICatalogDescription_var member(instance);
+      instance->Release();
+      if (!!member)
+        AddDescriptionRow(*member, iKeywords, iChapterPath, false);
+    }
+  }
+  return S_OK;
+}
+
+QAXUnicodeString QAXCatalogExportToCsv::ReadPartNumber(QAXDocument& iDocument) {
+  QAXUnicodeString partNumber;
+  QAXInit_var init(static_cast<QAXBaseUnknown*>(&iDocument));
+  QAXBaseUnknown* root = !init ? nullptr : init->GetRootContainer("QAXIPrtContainer");
+  QAXIPrtContainer_var container(root);
+  if (root)
+    root->Release();
+  QAXBaseUnknown* part = !container ? nullptr : container->GetPart();
+  QAXIPrtPart_var partSide(part);
+  if (part)
+    part->Release();
+  QAXBaseUnknown* product = !partSide ? nullptr : partSide->GetProduct();
+  QAXIAProduct_var automation(product);
+  if (product)
+    product->Release();
+  BSTR text = nullptr;
+  if (!!automation && SUCCEEDED(automation->get_PartNumber(&text)) && text)
+    partNumber.BuildFromBSTR(text);
+  if (text)
+    QAXSysFreeString(text);
+  return partNumber;
+}

@@ -1,0 +1,236 @@
+// The CSV export of a catalog: the layout of the table, the walk of the chapter tree, the entry
+// from a file and from an open document, and their failures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ExportFixture.h"
+#include "QAXDocumentLocks.h"
+#include "QAXDocumentServices.h"
+#include "QAXListPtrQAXDocument.h"
+
+namespace kelvory::test::exporttest {
+namespace {
+
+class QAXCatalogExportToCsvTest : public ExportTest {
+protected:
+  bool Loaded(const std::string& iPath) {
+    QAXListPtrQAXDocument documents;
+    QAXDocumentServices::ListDocuments(documents);
+    for (int i = 1; i <= documents.Size(); ++i)
+      if (documents[i] && documents[i]->StorageName().ToUTF8() == iPath)
+        return true;
+    return false;
+  }
+  std::string WithDir(std::string iText) {
+    const std::string dir = _dir.Path().string();
+    for (std::size_t at = iText.find("<dir>"); at != std::string::npos; at = iText.find("<dir>"))
+      iText.replace(at, 5, dir);
+    return iText;
+  }
+};
+
+const char* const kFixtureCsv =
+    "ObjectPath;ObjectType;PointedEltPath;PartNumber;RevisionNumber;PointedEltType;"
+    "Size;Load;Coated;Series;Length;Thread;\n"
+    ";;;;;;;;;;Length;;\n"
+    "Catalog;CHAPTER;;;;;;;;;;;\n"
+    "Catalog#Bolts;CHAPTER;;;;;;;;;;;\n"
+    "Catalog#Bolts#M6;DESCRIPTION;;;;UNSET;6;2.50000;false;DIN 933;0.02 ;;\n"
+    "Catalog#Bolts#M8;DESCRIPTION;<dir>/shaft.catalog;;;DOCUMENT;8;1.50000;true;ISO;0.03 ;;\n"
+    "Catalog#Nuts;CHAPTER;;;;;;;;;;;\n"
+    "Catalog#Nuts#N6;DESCRIPTION;;;;UNSET;6;;;;5 ;coarse;\n";
+
+TEST_F(QAXCatalogExportToCsvTest, TheFixtureCatalogGivesItsTableExactly) {
+  MakeFixtureCatalog();
+  // Sub-chapters right after their parent's earlier rows, the pointing descriptions without a
+  // row; "Size" and "Length" (a magnitude in both chapters, in m and in mm) share their columns;
+  // "Thread" comes late and is empty before; magnitudes keep their number and its blank.
+  EXPECT_EQ(Export(_doc), WithDir(kFixtureCsv));
+  EXPECT_FALSE(Loaded(ShaftPath())) << "the pointed document is removed again";
+}
+
+TEST_F(QAXCatalogExportToCsvTest, ARootChapterAloneGivesThreeLines) {
+  Create("Root", 0);
+  EXPECT_EQ(Export(_doc), "ObjectPath;ObjectType;PointedEltPath;PartNumber;RevisionNumber;"
+                          "PointedEltType;\n;;;;;;\nRoot;CHAPTER;;;;;\n");
+}
+
+TEST_F(QAXCatalogExportToCsvTest, ACatalogWithoutRootChapterGivesTheHeaderRowsOnly) {
+  EXPECT_EQ(Export(_doc), "ObjectPath;ObjectType;PointedEltPath;PartNumber;RevisionNumber;"
+                          "PointedEltType;\n;;;;;;\n");
+}
+
+TEST_F(QAXCatalogExportToCsvTest, AKeywordNameOfAnotherTypeGetsAColumnOfItsOwn) {
+  ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, U(_dir.File("types.catalog"))), S_OK);
+  Ref<QAXICatalogChapter> root = Create("Root", 0);
+  Ref<QAXICatalogChapter> first = Create("First", 1);
+  Ref<QAXICatalogChapter> second = Create("Second", 1);
+  Ref<QAXICatalogChapter> third = Create("Third", 1);
+  AddKeyword(*first, "Length", "Length");
+  AddKeyword(*second, "Length", "Length", "mm");
+  AddKeyword(*third, "Length", "String");
+  SetValue(*AddDescription(*first, "F"), "Length", "2");
+  SetValue(*AddDescription(*second, "S"), "Length", "3mm");
+  SetValue(*AddDescription(*third, "T"), "Length", "long");
+  for (QAXICatalogChapter* sub : {first.get(), second.get(), third.get()})
+    AddSubChapter(*root, *sub);
+  EXPECT_EQ(Export(_doc), "ObjectPath;ObjectType;PointedEltPath;PartNumber;RevisionNumber;"
+                          "PointedEltType;Length;Length;\n"
+                          ";;;;;;Length;;\n"
+                          "Root;CHAPTER;;;;;;;\n"
+                          "Root#First;CHAPTER;;;;;;;\n"
+                          "Root#First#F;DESCRIPTION;;;;UNSET;2 ;;\n"
+                          "Root#Second;CHAPTER;;;;;;;\n"
+                          "Root#Second#S;DESCRIPTION;;;;UNSET;3 ;;\n"
+                          "Root#Third;CHAPTER;;;;;;;\n"
+                          "Root#Third#T;DESCRIPTION;;;;UNSET;;long;\n");
+}
+
+TEST_F(QAXCatalogExportToCsvTest, AChapterOfAnotherDocumentGivesOneRowAndIsNotWalked) {
+  Ref<QAXICatalogChapterFactory> otherFactory;
+  QAXDocument* other = NewCatalog(otherFactory);
+  ASSERT_TRUE(other && otherFactory);
+  Ref<QAXICatalogChapter> washers = Create(*otherFactory, "Washers", 1);
+  AddKeyword(*washers, "Hole", "Integer");
+  AddDescription(*washers, "W6");
+  ASSERT_EQ(QAXDocumentServices::SaveAs(other, U(_dir.File("washers.catalog"))), S_OK);
+  ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, U(_dir.File("main.catalog"))), S_OK);
+  Ref<QAXICatalogChapter> root = Create("Root", 0);
+  AddKeyword(*root, "Note", "String");
+  SetValue(*AddDescription(*root, "Before"), "Note", "a");
+  AddSubChapter(*root, *washers);
+  SetValue(*AddDescription(*root, "After"), "Note", "b");
+  EXPECT_EQ(Export(_doc), "ObjectPath;ObjectType;PointedEltPath;PartNumber;RevisionNumber;"
+                          "PointedEltType;Note;\n"
+                          ";;;;;;;\n"
+                          "Root;CHAPTER;;;;;;\n"
+                          "Root#Before;DESCRIPTION;;;;UNSET;a;\n"
+                          "Root#Washers;EXT_CHAPTER;washers.catalog;;;;;\n"
+                          "Root#After;DESCRIPTION;;;;UNSET;b;\n");
+}
+
+TEST_F(QAXCatalogExportToCsvTest, ACycleOfSubChaptersEndsAndASharedChapterRepeats) {
+  ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, U(_dir.File("cycle.catalog"))), S_OK);
+  Ref<QAXICatalogChapter> a = Create("A", 0);
+  Ref<QAXICatalogChapter> b = Create("B", 0);
+  Ref<QAXICatalogChapter> shared = Create("Shared", 1);
+  AddDescription(*shared, "S1");
+  AddSubChapter(*a, *b);
+  AddSubChapter(*b, *a); // closes the cycle: not walked again
+  AddSubChapter(*b, *b); // a chapter pointing to itself
+  AddSubChapter(*b, *shared);
+  AddSubChapter(*a, *shared); // reached twice: written twice
+  EXPECT_EQ(Export(_doc), "ObjectPath;ObjectType;PointedEltPath;PartNumber;RevisionNumber;"
+                          "PointedEltType;\n"
+                          ";;;;;;\n"
+                          "A;CHAPTER;;;;;\n"
+                          "A#B;CHAPTER;;;;;\n"
+                          "A#B#Shared;CHAPTER;;;;;\n"
+                          "A#B#Shared#S1;DESCRIPTION;;;;UNSET;\n"
+                          "A#Shared;CHAPTER;;;;;\n"
+                          "A#Shared#S1;DESCRIPTION;;;;UNSET;\n");
+}
+
+TEST_F(QAXCatalogExportToCsvTest, AnUnnamedObjectGetsItsParentsPathAndTheSeparator) {
+  const struct {
+    const char* root;
+    const char* rows;
+  } cases[] = {{"", ";CHAPTER;;;;;\nTop;DESCRIPTION;;;;UNSET;\n;CHAPTER;;;;;\n"
+                    "Inner;DESCRIPTION;;;;UNSET;\n"},
+               {"R", "R;CHAPTER;;;;;\nR#Top;DESCRIPTION;;;;UNSET;\nR#;CHAPTER;;;;;\n"
+                     "R##Inner;DESCRIPTION;;;;UNSET;\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("root \"") + c.root + "\"");
+    Ref<QAXICatalogChapterFactory> factory;
+    QAXDocument* doc = NewCatalog(factory);
+    ASSERT_TRUE(doc && factory);
+    ASSERT_EQ(
+        QAXDocumentServices::SaveAs(doc, U(_dir.File(std::string("u") + c.root + ".catalog"))),
+        S_OK);
+    Ref<QAXICatalogChapter> root = Create(*factory, c.root, 0);
+    Ref<QAXICatalogChapter> sub = Create(*factory, "", 1);
+    AddDescription(*root, "Top");
+    AddSubChapter(*root, *sub);
+    AddDescription(*sub, "Inner");
+    EXPECT_EQ(Export(doc), std::string("ObjectPath;ObjectType;PointedEltPath;PartNumber;"
+                                       "RevisionNumber;PointedEltType;\n;;;;;;\n") +
+                               c.rows);
+  }
+}
+
+TEST_F(QAXCatalogExportToCsvTest, NamesHoldingTheSeparatorAreWrittenUnchanged) {
+  Ref<QAXICatalogChapter> root = Create("Root", 1);
+  AddKeyword(*root, "Note", "String");
+  SetValue(*AddDescription(*root, "a;b"), "Note", "x\ny");
+  EXPECT_EQ(Export(_doc), "ObjectPath;ObjectType;PointedEltPath;PartNumber;RevisionNumber;"
+                          "PointedEltType;Note;\n"
+                          ";;;;;;;\n"
+                          "Root;CHAPTER;;;;;;\n"
+                          "Root#a;b;DESCRIPTION;;;;UNSET;x\ny;\n");
+}
+
+TEST_F(QAXCatalogExportToCsvTest, TwoExportsThroughOneExporterWriteTheSameFile) {
+  MakeFixtureCatalog();
+  Ref<QAXIExportTypeManager> exporter = Exporter();
+  ASSERT_TRUE(exporter);
+  const std::string first = _dir.File("first.csv"), second = _dir.File("second.csv");
+  ASSERT_EQ(exporter->ExportFromDocument(_doc, U(first)), S_OK);
+  ASSERT_EQ(exporter->ExportFromDocument(_doc, U(second)), S_OK);
+  EXPECT_EQ(ReadFile(second), ReadFile(first));
+  EXPECT_EQ(ReadFile(first), WithDir(kFixtureCsv));
+}
+
+TEST_F(QAXCatalogExportToCsvTest, FromAFileTheExportRemovesOnlyTheDocumentItLoaded) {
+  MakeFixtureCatalog();
+  const std::string path = _dir.File("fixture.catalog");
+  ASSERT_EQ(QAXDocumentServices::Save(_doc), S_OK);
+  Ref<QAXIExportTypeManager> exporter = Exporter();
+  ASSERT_TRUE(exporter);
+  const std::string out = _dir.File("open.csv");
+  // Open in the session: exported and left loaded.
+  ASSERT_EQ(exporter->ExportFromFile(U(path), U(out)), S_OK);
+  EXPECT_EQ(ReadFile(out), WithDir(kFixtureCsv));
+  EXPECT_TRUE(Loaded(path));
+  EXPECT_EQ(QAXLockDocument(_doc), S_OK);
+  EXPECT_EQ(QAXUnLockDocument(_doc), S_OK) << "the export gave its lock back";
+  // Not loaded: loaded for the export, then removed again.
+  ASSERT_EQ(QAXDocumentServices::Remove(_doc), S_OK);
+  ASSERT_FALSE(Loaded(path));
+  const std::string fresh = _dir.File("fresh.csv");
+  ASSERT_EQ(exporter->ExportFromFile(U(path), U(fresh)), S_OK);
+  EXPECT_EQ(ReadFile(fresh), WithDir(kFixtureCsv));
+  EXPECT_FALSE(Loaded(path));
+}
+
+TEST_F(QAXCatalogExportToCsvTest, InputsThatAreNoCatalogFailAndWriteNothing) {
+  WriteFile(_dir.File("text.catalog"), "ObjectPath;not a document\n");
+  std::filesystem::create_directory(_dir.File("folder.catalog"));
+  Ref<QAXIExportTypeManager> exporter = Exporter();
+  ASSERT_TRUE(exporter);
+  for (const char* input : {"missing.catalog", "text.catalog", "folder.catalog", "noextension"}) {
+    SCOPED_TRACE(input);
+    const std::string out = _dir.File(std::string(input) + ".csv");
+    EXPECT_TRUE(FAILED(exporter->ExportFromFile(U(_dir.File(input)), U(out))));
+    EXPECT_FALSE(std::filesystem::exists(out));
+  }
+  EXPECT_EQ(exporter->ExportFromDocument(nullptr, U(_dir.File("null.csv"))), E_FAIL);
+  EXPECT_FALSE(std::filesystem::exists(_dir.File("null.csv")));
+}
+
+TEST_F(QAXCatalogExportToCsvTest, AnOutputThatCannotBeOpenedFailsAndTheInputStaysLoaded) {
+  Create("Root", 0);
+  const std::string path = _dir.File("kept.catalog");
+  ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, U(path)), S_OK);
+  ASSERT_EQ(QAXDocumentServices::Remove(_doc), S_OK);
+  std::filesystem::create_directory(_dir.File("out"));
+  Ref<QAXIExportTypeManager> exporter = Exporter();
+  ASSERT_TRUE(exporter);
+  EXPECT_TRUE(FAILED(exporter->ExportFromFile(U(path), U(_dir.File("out")))));
+  EXPECT_TRUE(Loaded(path)) << "a failed export leaves the document loaded";
+  EXPECT_TRUE(FAILED(exporter->ExportFromFile(U(path), U(_dir.File("none/x.csv")))));
+  EXPECT_TRUE(Loaded(path));
+}
+
+} // namespace
+} // namespace kelvory::test::exporttest
