@@ -1,0 +1,166 @@
+// A description row: the description, its name, its keyword values, its referenced document and
+// the preview or sub-chapter filter that follows it.
+#include "QAXCatalogBatchBuilder.h"
+#include "QAXCatalogBuildCodes.h"
+#include "QAXCatalogBuildPaths.h"
+#include "QAXICatalogDescription.h"
+#include "QAXPevDescriptionReader.h"
+#include "QAXPevDescriptionValues.h"
+
+namespace {
+
+bool EndsWithCatalog(const QAXUnicodeString& iPath) {
+  QAXUnicodeString compact(iPath);
+  compact.Strip(QAXUnicodeString::All);
+  const QAXUnicodeString extension(".catalog");
+  const int length = compact.GetLengthInChar();
+  const int size = extension.GetLengthInChar();
+  return length >= size && compact.SubString(length - size, size) == extension;
+}
+
+} // namespace
+
+int QAXCatalogBatchBuilder::AddDescriptionRow(const QAXUnicodeString& iName) {
+  const QAXUnicodeString number = QAXUnicodeString::BuildFromNum(++_block.descriptions, "%d");
+  QAXICatalogDescription_var description;
+  if (QAXICatalogDescription* made = _block.chapter->AddDescription(nullptr)) {
+    description = made;
+    made->Release();
+  }
+  if (!description) {
+    _report.Fail("Description.ErrorMessage", {number});
+    return QAXBuildDescriptionRefused;
+  }
+  static const QAXUnicodeString rule = QAXUnicodeString("\n") +
+                                       QAXUnicodeString(std::string(61, '-').c_str()) +
+                                       QAXUnicodeString("\n");
+  _report.Write(rule + QAXCatalogBuildReport::Message("DescriptionDefinition.Message", {number}));
+
+  // A name the chapter refuses (another description bears it) is reported as refused, not as
+  // given; the row goes on under the description's own name.
+  if (SUCCEEDED(description->SetName(iName)))
+    _report.WriteKey("DescriptionName.Message", {iName});
+  else
+    _report.WriteKey("DescriptionNameRefused.ErrorMessage", {iName});
+
+  for (const Keyword& keyword : _block.keywords) {
+    QAXUnicodeString field;
+    if (!ReadNextField(field) || field.IsEmpty())
+      continue;
+    if (const int code = SetValue(description, keyword, field, number))
+      return code;
+  }
+  if (const int code = SetReferencedDocument(description, number))
+    return code;
+  QAXUnicodeString extra;
+  ReadNextField(extra);
+  if (!extra.IsEmpty())
+    _report.WriteKey("DescriptionValues.ErrorMessage", {number});
+  return QAXBuildDone;
+}
+
+int QAXCatalogBatchBuilder::SetValue(QAXICatalogDescription* iDescription, const Keyword& iKeyword,
+                                     const QAXUnicodeString& iField,
+                                     const QAXUnicodeString& iNumber) {
+  QAXUnicodeString shown = iField;
+  switch (iKeyword.kind) {
+  case Kind::Integer: {
+    int value = 0;
+    if (!ReadIntegerValue(iField, value)) {
+      _report.Fail("KeywordIntegerValue.ErrorMessage", {iKeyword.name, iNumber});
+      return QAXBuildBadInteger;
+    }
+    iDescription->SetInteger(iKeyword.name, value);
+    break;
+  }
+  case Kind::Boolean: {
+    unsigned char value = 0;
+    if (!ReadBooleanValue(iField, value)) {
+      _report.Fail("KeywordBooleanValue.ErrorMessage", {iKeyword.name, iNumber});
+      return QAXBuildBadBoolean;
+    }
+    iDescription->SetBoolean(iKeyword.name, value);
+    break;
+  }
+  case Kind::String: {
+    QAXUnicodeString value;
+    switch (ReadStringValue(iField, value)) {
+    case QAXPevStringReading::MissingClosingQuote:
+      _report.Fail("KeywordStringQuotes.ErrorMessage", {iKeyword.name, iNumber});
+      return QAXBuildStringWithoutClosingQuote;
+    case QAXPevStringReading::SingleQuoteInside:
+      _report.Fail("KeywordStringQuotes.ErrorMessage", {iKeyword.name, iNumber});
+      return QAXBuildStringWithSingleQuote;
+    case QAXPevStringReading::Read:
+      break;
+    }
+    iDescription->SetString(iKeyword.name, value);
+    shown = value;
+    break;
+  }
+  case Kind::Real: {
+    double value = 0.0;
+    if (!ReadRealValue(iField, value)) {
+      _report.Fail("KeywordDoubleValue.ErrorMessage", {iKeyword.name, iNumber});
+      return QAXBuildBadReal;
+    }
+    iDescription->SetDouble(iKeyword.name, value);
+    break;
+  }
+  case Kind::Magnitude: {
+    double value = 0.0;
+    QAXUnicodeString number;
+    if (!ReadMagnitudeValue(iField, iKeyword.type, iKeyword.unit, value, number)) {
+      _report.Fail("KeywordDoubleValue.ErrorMessage", {iKeyword.name, iNumber});
+      return QAXBuildBadReal;
+    }
+    iDescription->SetDouble(iKeyword.name, value);
+    // A bare number is shown in the keyword's unit; a number with its unit as written.
+    if (!HoldsLetter(iField))
+      shown = number + QAXUnicodeString(" ") + iKeyword.unitText;
+    break;
+  }
+  }
+  _report.Write(QAXUnicodeString("  ") + iKeyword.name + QAXUnicodeString(" = ") + shown +
+                QAXUnicodeString("\n"));
+  return QAXBuildDone;
+}
+
+int QAXCatalogBatchBuilder::SetReferencedDocument(QAXICatalogDescription* iDescription,
+                                                  const QAXUnicodeString& iNumber) {
+  QAXUnicodeString document;
+  ReadNextField(document);
+  if (document.IsEmpty()) {
+    _report.WriteKey("DescriptionReferencedDocument.ErrorMessage", {iNumber});
+    return QAXBuildDone;
+  }
+  QAXUnicodeString next;
+  if (!_block.terminal) {
+    if (!EndsWithCatalog(document)) {
+      _report.Fail("IntermediateChapter.ErrorMessage", {iNumber});
+      return QAXBuildIntermediateNeedsCatalog;
+    }
+    iDescription->SetObjectName(document, 1);
+    _report.WriteKey("DescriptionReferencedDocument.Message", {document});
+    ReadNextField(next);
+    if (!next.IsEmpty()) {
+      iDescription->SetObjectFilter(next);
+      _report.WriteKey("SubChapterFilter.Message", {next});
+    }
+    return QAXBuildDone;
+  }
+  if (EndsWithCatalog(document)) {
+    _report.Fail("TerminalChapter.ErrorMessage", {iNumber});
+    return QAXBuildTerminalRefusesCatalog;
+  }
+  const QAXUnicodeString resolved = BuildAbsolutePath(document, _catalogPath, _reportFd);
+  iDescription->SetObjectName(resolved, 0);
+  _report.WriteKey("DescriptionReferencedDocument.Message", {resolved});
+  ReadNextField(next);
+  if (!next.IsEmpty()) {
+    BuildAbsolutePath(next, _catalogPath, _reportFd);
+    iDescription->SetPreviewName(next);
+    _report.WriteKey("DescAssociatedPreviewDocument.Message", {next});
+  }
+  return QAXBuildDone;
+}

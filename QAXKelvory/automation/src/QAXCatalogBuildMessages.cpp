@@ -1,0 +1,6 @@
+#include "QAXCatalogBuildReport.h"
+#include "QAXPevModuleTexts.h"
+
+const QAXString& QAXCatalogBuildMessages() {
+  return QAXCatalogBatchBuilderMsg;
+}

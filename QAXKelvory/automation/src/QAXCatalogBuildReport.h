@@ -1,0 +1,37 @@
+// The report file of a catalog build: message texts of the catalog "QAXCatalogBatchBuilder_msg"
+// written one after the other as UTF-8, with nothing added between them. Every text written
+// also becomes the build's current message (the caller's buffer), so that the text of a failing
+// step stays there for the caller.
+#pragma once
+
+#include <initializer_list>
+
+#include "QAXString.h"
+#include "QAXUnicodeString.h"
+
+// The name of the builder's message catalog, "QAXCatalogBatchBuilder_msg".
+const QAXString& QAXCatalogBuildMessages();
+
+class QAXCatalogBuildReport {
+public:
+  // iMessage may be null (no current message kept); the report file stays the caller's.
+  QAXCatalogBuildReport(unsigned int iReportFd, QAXUnicodeString* iMessage);
+
+  // The text of the key with its parameters /p1, /p2 ... in order (empty when the key is
+  // missing).
+  static QAXUnicodeString Message(const char* iKey,
+                                  std::initializer_list<QAXUnicodeString> iParams = {});
+
+  // Makes the text the current message and writes it.
+  void Write(const QAXUnicodeString& iText);
+  void WriteKey(const char* iKey, std::initializer_list<QAXUnicodeString> iParams = {});
+  // Makes the key's text the current message without writing it (a failing step).
+  void Fail(const char* iKey, std::initializer_list<QAXUnicodeString> iParams = {});
+
+  // Writes a text to a report file as it stands.
+  static void WriteTo(unsigned int iReportFd, const QAXUnicodeString& iText);
+
+private:
+  unsigned int _fd;
+  QAXUnicodeString* _message;
+};

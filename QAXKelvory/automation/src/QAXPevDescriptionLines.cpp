@@ -1,0 +1,48 @@
+#include "QAXPevDescriptionLines.h"
+
+#include "QAXFile.h"
+
+namespace {
+constexpr int kChunk = 65536;
+}
+
+bool QAXPevDescriptionLines::Fill() {
+  if (_ended)
+    return false;
+  if (_start > 0) {
+    _buffer.erase(0, _start);
+    _start = 0;
+  }
+  const std::size_t had = _buffer.size();
+  _buffer.resize(had + kChunk);
+  int read = 0;
+  if (FAILED(QAXFRead(_fd, _buffer.data() + had, kChunk, &read)) || read <= 0) {
+    _buffer.resize(had);
+    _ended = true;
+    return false;
+  }
+  _buffer.resize(had + (std::size_t)read);
+  return true;
+}
+
+HRESULT QAXPevDescriptionLines::Next(std::string& oLine) {
+  oLine.clear();
+  std::size_t searched = _start;
+  for (;;) {
+    const std::size_t end = _buffer.find('\n', searched);
+    if (end != std::string::npos) {
+      oLine.assign(_buffer, _start, end + 1 - _start);
+      _start = end + 1;
+      return S_OK;
+    }
+    searched = _buffer.size() - _start;
+    if (!Fill()) {
+      if (_start >= _buffer.size())
+        return E_FAIL;
+      oLine.assign(_buffer, _start, std::string::npos);
+      _start = _buffer.size();
+      return S_OK;
+    }
+    searched += _start;
+  }
+}

@@ -1,0 +1,156 @@
+// The tree of the chapters a file declares, the documents its rows point to, and the icons of its
+// chapters.
+#include <cstdlib>
+#include <algorithm>
+#include <filesystem>
+
+#include "AutomationFixture.h"
+#include "QAXTrace.h"
+
+namespace kelvory::test::automation {
+namespace {
+
+std::string Block(const char* iKind, const char* iName, const std::string& iRows = "") {
+  return std::string(iKind) + ";" + iName + "\nKeywords;Note\nTypes;String\n" + iRows + "END\n";
+}
+
+TEST_F(AutomationTest, RowsNamedLikeChaptersPointAtThemAndTheOthersHangBelowTheFirst) {
+  ASSERT_EQ(Build(Block("CHAPTER", "Fasteners", "Bolts;b;bolts.catalog\n") +
+                  Block("ENDCHAPTER", "Nuts") + Block("ENDCHAPTER", "Bolts")),
+            S_OK);
+  ReopenedCatalog catalog = Reopen();
+  EXPECT_EQ(catalog.Chapters(), (std::vector<std::string>{"Fasteners", "Nuts", "Bolts"}));
+  Ref<QAXICatalogChapter> root = catalog.Chapter("Fasteners");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(SubChapterLinks(*root), (std::vector<std::string>{"Bolts -> Bolts", "Nuts -> Nuts"}));
+}
+
+TEST_F(AutomationTest, LinksToItselfOrClosingACycleAreNotMade) {
+  struct Case {
+    const char* name;
+    std::string description;
+    std::vector<std::pair<const char*, std::vector<std::string>>> links;
+  };
+  const Case cases[] = {
+      {"a row named like its own chapter",
+       Block("CHAPTER", "A", "A;x;a.catalog\n"),
+       {{"A", {"A -> -"}}}},
+      {"two chapters naming each other",
+       Block("CHAPTER", "A", "B;x;b.catalog\n") + Block("CHAPTER", "B", "A;x;a.catalog\n"),
+       {{"A", {"B -> B"}}, {"B", {"A -> -"}}}},
+      {"the first chapter below a later one",
+       Block("CHAPTER", "F") + Block("CHAPTER", "X", "F;x;f.catalog\n"),
+       {{"F", {}}, {"X", {"F -> F"}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshDocument();
+    ASSERT_EQ(Build(c.description), S_OK) << Report();
+    ReopenedCatalog catalog = Reopen();
+    for (const auto& [chapterName, expected] : c.links) {
+      Ref<QAXICatalogChapter> chapter = catalog.Chapter(chapterName);
+      ASSERT_TRUE(chapter) << chapterName;
+      EXPECT_EQ(SubChapterLinks(*chapter), expected) << chapterName;
+    }
+  }
+}
+
+TEST_F(AutomationTest, IntermediateRowsKeepTheirCatalogAndFilter) {
+  ASSERT_EQ(Build(Block("CHAPTER", "Fasteners", "Screws;s; sub .catalog;x.Size > 3\n")), S_OK);
+  const std::string report = Report();
+  EXPECT_NE(report.find(Msg("DescriptionReferencedDocument.Message", {" sub .catalog"})),
+            std::string::npos);
+  EXPECT_NE(report.find(Msg("SubChapterFilter.Message", {"x.Size > 3"})), std::string::npos);
+  ReopenedCatalog catalog = Reopen();
+  Ref<QAXICatalogChapter> root = catalog.Chapter("Fasteners");
+  ASSERT_TRUE(root);
+  std::unique_ptr<QAXListValQAXICatalogDescription_var> list(root->ListDescriptions());
+  ASSERT_TRUE(list && list->Size() == 1);
+  QAXICatalogDescription* screws = (*list)[1];
+  EXPECT_EQ(Text(screws->GetObjectFilter()), "x.Size > 3");
+}
+
+TEST_F(AutomationTest, DocumentsAreLookedUpFromTheCatalogsDirectoryUpward) {
+  std::filesystem::create_directories(_dir.Path() / "lib" / "deep");
+  std::filesystem::create_directories(_dir.Path() / "parts");
+  WriteFile(_dir.File("parts/m6.QAXPart"), "");
+  WriteFile(_dir.File("description.csv"),
+            Block("ENDCHAPTER", "Bolts", "M6;x;parts/m6.QAXPart\nM8;x;parts/m8.QAXPart\n"));
+  ASSERT_EQ(BuildFrom(_dir.File("description.csv"), _dir.File("lib/deep/built.catalog")), S_OK);
+  const std::string report = ReadFile(_dir.File("lib/deep/built.report"));
+  EXPECT_NE(report.find(Msg("DescriptionReferencedDocument.Message",
+                            {_dir.Path().string() + "/parts/m6.QAXPart"})),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find(Msg("DescriptionReferencedDocumentInvalid.Message", {"parts/m8.QAXPart"})),
+            std::string::npos);
+  EXPECT_NE(report.find(Msg("DescriptionReferencedDocument.Message", {"parts/m8.QAXPart"})),
+            std::string::npos);
+}
+
+TEST_F(AutomationTest, ThePathSearchIsTraced) {
+  WriteFile(_dir.File("m6.QAXPart"), "");
+  std::vector<std::string> lines;
+  QAXTrace::SetSink([&](const char* iName, const char* iLine) {
+    if (std::string(iName) == "PevAUTOTrace")
+      lines.push_back(iLine);
+  });
+  const std::string m6 = _dir.File("m6.QAXPart"), catalog = _dir.File("built.catalog");
+  const HRESULT hr = Build(Block("ENDCHAPTER", "Bolts", "M6;x;" + m6 + "\nM8;x;m8.QAXPart\n"));
+  QAXTrace::SetSink(nullptr);
+  ASSERT_EQ(hr, S_OK);
+  auto from = [&](const std::string& iFirst) {
+    auto at = std::find(lines.begin(), lines.end(), iFirst);
+    return at == lines.end() ? std::vector<std::string>()
+                             : std::vector<std::string>(at, lines.end());
+  };
+  const std::vector<std::string> found = {"    FromGivenPath = " + m6 +
+                                              " WithCurrentCatalogPath = " + catalog,
+                                          "    FromGivenPath = " + m6 + " = fichier existant ",
+                                          "<-- BuildAbsolutePath : BuildPath = " + m6};
+  std::vector<std::string> first = from(found[0]);
+  first.resize(std::min(first.size(), found.size()));
+  EXPECT_EQ(first, found);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "--> BuildAbsolutePath"), 2);
+  const std::vector<std::string> missing =
+      from("    FromGivenPath = m8.QAXPart = fichier inexistant");
+  ASSERT_GE(missing.size(), 4u);
+  EXPECT_EQ(missing[1], "    Path calcule    = " + _dir.Path().string() + "/m8.QAXPart");
+  const std::vector<std::string> last(missing.end() - 4, missing.end() - 1);
+  EXPECT_EQ(last, (std::vector<std::string>{"Fichier non trouve",
+                                            "     Tant pis on garde le path initial = m8.QAXPart",
+                                            "<-- BuildAbsolutePath : BuildPath = m8.QAXPart"}));
+  EXPECT_NE(std::find(missing.begin(), missing.end(), " Remontee Unix terminee !"), missing.end());
+}
+
+TEST_F(AutomationTest, IconsAreSetAsWrittenAndOnlyUnknownOnesAreReported) {
+  std::filesystem::create_directories(_dir.Path() / "icons");
+  WriteFile(_dir.File("icons/I_Known.png"), "png");
+  setenv("QAXIconPath", _dir.File("icons").c_str(), 1);
+  const HRESULT hr =
+      Build("ENDCHAPTER;Bolts;I_Known\nKeywords;Note\nTypes;String\nEND\n"
+            "ENDCHAPTER;Nuts;I_Unknown;PartType\nKeywords;Note\nTypes;String\nEND\n");
+  unsetenv("QAXIconPath");
+  ASSERT_EQ(hr, S_OK);
+  const std::string report = Report();
+  EXPECT_NE(report.find(Msg("IconChapter.Message", {"I_Known"})), std::string::npos);
+  EXPECT_EQ(report.find(Msg("DescriptionReferencedDocumentInvalid.Message", {"I_Known"})),
+            std::string::npos);
+  EXPECT_NE(report.find(Msg("DescriptionReferencedDocumentInvalid.Message", {"I_Unknown"})),
+            std::string::npos);
+  EXPECT_NE(report.find(Msg("AssociatedDictionaryType.Message", {"PartType"})), std::string::npos);
+  ReopenedCatalog catalog = Reopen();
+  Ref<QAXICatalogChapter> bolts = catalog.Chapter("Bolts");
+  Ref<QAXICatalogChapter> nuts = catalog.Chapter("Nuts");
+  ASSERT_TRUE(bolts && nuts);
+  QAXUnicodeString icon, type;
+  bolts->GetIconName(icon);
+  EXPECT_EQ(Text(icon), "I_Known");
+  nuts->GetIconName(icon);
+  nuts->GetDictionaryType(type);
+  EXPECT_EQ(Text(icon), "I_Unknown");
+  EXPECT_EQ(Text(type), "PartType");
+}
+
+} // namespace
+} // namespace kelvory::test::automation

@@ -1,0 +1,149 @@
+// Value texts read by keyword type.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "../../../QAXKelvory/automation/src/QAXPevDescriptionValues.h"
+#include "QAXFepGlobalFunctions.h"
+#include "QAXIFepMagnitude.h"
+#include "QAXIFepType.h"
+#include "QAXIFepUnit.h"
+#include "QAXParmDictionary.h"
+
+namespace {
+
+TEST(DescriptionValuesTest, Integers) {
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {"12", 12},
+      {" -5", -5},
+      {"12abc", 12},
+      {"1.9", 1},
+      {"2147483647", 2147483647},
+      {"2147483648", std::nullopt},
+      {"x", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [text, expected] : cases) {
+    SCOPED_TRACE(text);
+    int value = 77;
+    EXPECT_EQ(ReadIntegerValue(QAXUnicodeString(text), value), expected.has_value());
+    EXPECT_EQ(value, expected.value_or(77));
+  }
+}
+
+TEST(DescriptionValuesTest, BooleansAreFourExactWords) {
+  const std::pair<const char*, int> cases[] = {{"TRUE", 1}, {"T", 1},     {"FALSE", 0},
+                                               {"F", 0},    {"true", -1}, {"t", -1},
+                                               {"1", -1},   {"", -1},     {"TRUE ", -1}};
+  for (const auto& [text, expected] : cases) {
+    SCOPED_TRACE(text);
+    unsigned char value = 9;
+    EXPECT_EQ(ReadBooleanValue(QAXUnicodeString(text), value), expected >= 0);
+    EXPECT_EQ(value, expected >= 0 ? expected : 9);
+  }
+}
+
+TEST(DescriptionValuesTest, Strings) {
+  using R = QAXPevStringReading;
+  struct Case {
+    const char* text;
+    R reading;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"plain", R::Read, "plain"},
+      {"a\"b", R::Read, "a\"b"},
+      {"\"a;b\"", R::Read, "a;b"},
+      {"\"say \"\"hi\"\"\"", R::Read, "say \"hi\""},
+      {"\"\"", R::Read, ""},
+      {"\"open", R::MissingClosingQuote, ""},
+      {"\"", R::MissingClosingQuote, ""},
+      {"\"a\"b\"", R::SingleQuoteInside, ""},
+      {"\"a\"\"\"", R::Read, "a\""},
+      {"\"a\"\"\"\"", R::SingleQuoteInside, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    QAXUnicodeString value;
+    EXPECT_EQ(ReadStringValue(QAXUnicodeString(c.text), value), c.reading);
+    if (c.reading == R::Read) {
+      EXPECT_EQ(value.ToUTF8(), c.value);
+    }
+  }
+}
+
+TEST(DescriptionValuesTest, RealsTakePointOrCommaAsDecimalSeparator) {
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"2.50", 2.5},      {"2,50", 2.5},         {"-3.5", -3.5},          {"3,5", 3.5},
+      {"1e3", 1000.0},    {"1,5e2", 150.0},      {"1e999", std::nullopt}, {"abc", std::nullopt},
+      {"", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
+  };
+  for (const auto& [text, expected] : cases) {
+    SCOPED_TRACE(text);
+    double value = -1.0;
+    EXPECT_EQ(ReadRealValue(QAXUnicodeString(text), value), expected.has_value());
+    if (expected) {
+      EXPECT_DOUBLE_EQ(value, *expected);
+    }
+  }
+}
+
+class MagnitudeValuesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    QAXParmDictionary* dictionary = QAXFepGlobalFunctions::GetParmDictionary();
+    ASSERT_NE(dictionary, nullptr);
+    _length = dictionary->FindMagnitude("Length");
+    ASSERT_NE(_length, nullptr);
+    void* type = nullptr;
+    ASSERT_EQ(_length->QueryInterface(IID_QAXIFepType, &type), S_OK);
+    _type = static_cast<QAXIFepType*>(type);
+    _mm = _length->FindUnit("mm");
+    ASSERT_NE(_mm, nullptr);
+  }
+  void TearDown() override {
+    if (_mm)
+      _mm->Release();
+    if (_type)
+      _type->Release();
+    if (_length)
+      _length->Release();
+  }
+  QAXIFepMagnitude* _length = nullptr;
+  QAXIFepType* _type = nullptr;
+  QAXIFepUnit* _mm = nullptr;
+};
+
+TEST_F(MagnitudeValuesTest, BareNumbersAreInTheKeywordsUnitAndNumbersWithUnitsMustFit) {
+  struct Case {
+    const char* text;
+    std::optional<double> stored;
+    const char* numberText;
+  };
+  const Case cases[] = {
+      {"12.5", 0.0125, "12.5"},
+      {"12,5", 0.0125, "12.5"},
+      {"3mm", 0.003, "3mm"},
+      {"2 m", 2.0, "2 m"},
+      // An exponent holds a letter: the knowledge services read it, in storage units.
+      {"1e3", 1000.0, "1e3"},
+      {"3deg", std::nullopt, ""},
+      {"3 apples", std::nullopt, ""},
+      {"x", std::nullopt, ""},
+      {"1e999", std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    double value = -1.0;
+    QAXUnicodeString number;
+    EXPECT_EQ(ReadMagnitudeValue(QAXUnicodeString(c.text), _type, _mm, value, number),
+              c.stored.has_value());
+    if (c.stored) {
+      EXPECT_DOUBLE_EQ(value, *c.stored);
+      EXPECT_EQ(number.ToUTF8(), c.numberText);
+    }
+  }
+}
+
+} // namespace
