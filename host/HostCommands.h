@@ -8,6 +8,7 @@ namespace kelvory::host {
 
 void Usage(std::FILE* iOut);
 
+int RunBuildCommand(int argc, char** argv);
 int RunQueryCommand(int argc, char** argv);
 int RunExportCommand(int argc, char** argv);
 int RunDumpCommand(int argc, char** argv);

@@ -29,9 +29,10 @@ struct Column {
   std::string displayName; // the header
 };
 
-// The keywords of the chapters holding the descriptions, each display name once, in order met.
+// The keywords of the searched chapter (when given) and of the chapters holding the
+// descriptions, each display name once, in order met.
 std::vector<Column> ColumnsOf(QAXListValQAXICatalogDescription_var& iDescriptions,
-                              QAXICatalogChapter& iSearched) {
+                              QAXICatalogChapter* iSearched) {
   std::vector<Column> columns;
   std::unordered_set<std::string> seen;
   std::unordered_set<QAXBaseUnknown*> chapters;
@@ -48,7 +49,8 @@ std::vector<Column> ColumnsOf(QAXListValQAXICatalogDescription_var& iDescription
         columns.push_back({keyword->GetName(), shown});
     }
   };
-  addChapter(iSearched);
+  if (iSearched)
+    addChapter(*iSearched);
   for (int i = 1; i <= iDescriptions.Size(); ++i) {
     QAXICatalogDescription* description = iDescriptions[i];
     QAXICatalogChapter* chapter = description ? description->GetChapter() : nullptr;
@@ -123,7 +125,8 @@ int RunQueryCommand(int argc, char** argv) {
   std::unique_ptr<QAXListValQAXICatalogDescription_var> selected(result->AsAList());
   QAXListValQAXICatalogDescription_var none;
   QAXListValQAXICatalogDescription_var& descriptions = selected ? *selected : none;
-  const std::vector<Column> columns = ColumnsOf(descriptions, *chapter);
+  // Below a chapter the descriptions come from its end chapters, whose keywords head the table.
+  const std::vector<Column> columns = ColumnsOf(descriptions, below ? nullptr : chapter);
   std::string header = "Name";
   for (const Column& column : columns)
     header += "\t" + column.displayName;

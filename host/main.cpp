@@ -85,6 +85,10 @@ int RunRegistry(int argc, char**) {
 const Subcommand kSubcommands[] = {
     {"registry", "kelvory registry   list the interfaces and late types the library registers",
      &RunRegistry},
+    {"build",
+     "kelvory build DESCRIPTION_FILE CATALOG_PATH   a catalog built from a description file "
+     "(report beside it)",
+     &RunBuildCommand},
     {"export", "kelvory export CATALOG_PATH CSV_PATH   the catalog as a CSV table",
      &RunExportCommand},
     {"dump", "kelvory dump CATALOG_PATH TXT_PATH   the catalog as a text listing", &RunDumpCommand},
