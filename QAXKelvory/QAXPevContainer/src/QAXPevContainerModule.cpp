@@ -15,6 +15,7 @@
 #include "QAXCatalogKWFactoryExt.h"
 #include "QAXCatalogKeywordExt.h"
 #include "QAXCatalogLink.h"
+#include "QAXCatalogMigration.h"
 #include "QAXCatalogPersistentQueryExt.h"
 #include "QAXCatalogQueryExt.h"
 #include "QAXCatalogQueryResult.h"
@@ -31,6 +32,7 @@
 #include "QAXICatalogKeyword.h"
 #include "QAXICatalogKeywordFactory.h"
 #include "QAXICatalogLink.h"
+#include "QAXICatalogMigration.h"
 #include "QAXICatalogPersistentQuery.h"
 #include "QAXICatalogQuery.h"
 #include "QAXICatalogQueryResult.h"
@@ -63,6 +65,7 @@ QAXKelvoryRow(QAXCatalogDescriptionExt, QAXICatalogDescription, BOA);
 QAXKelvoryRow(QAXCatalogKWFactoryExt, QAXICatalogKeywordFactory, BOA);
 QAXKelvoryRow(QAXCatalogKeywordExt, QAXICatalogKeyword, BOA);
 QAXKelvoryRow(QAXCatalogLink, QAXICatalogLink, TIE);
+QAXKelvoryRow(QAXCatalogMigration, QAXICatalogMigration, BOA);
 
 const QAXString QAXCatalogBatchBuilderMsg("QAXCatalogBatchBuilder_msg");
 const QAXString QAXCatalogEditorMsg("QAXCatalogEditor_msg");
