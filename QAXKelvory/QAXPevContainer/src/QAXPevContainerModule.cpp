@@ -9,6 +9,7 @@
 #include "QAXCatalogAddLibrary.h"
 #include "QAXCatalogAddLibraryExt.h"
 #include "QAXCatalogChapterAndDescAlias.h"
+#include "QAXCatalogChapterBuildExt.h"
 #include "QAXCatalogChapterExt.h"
 #include "QAXCatalogChapterExtForExpr.h"
 #include "QAXCatalogDescriptionExt.h"
@@ -26,6 +27,7 @@
 #include "QAXIAlias.h"
 #include "QAXIAllowUserInfo.h"
 #include "QAXIAttributesDescription.h"
+#include "QAXIBuild.h"
 #include "QAXICatalogDescription.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogChapterFactory.h"
@@ -56,6 +58,7 @@ QAXKelvoryRow(QAXCatalogAddLibraryExt, QAXICreateInstance, TIE);
 QAXKelvoryAlsoExtends(QAXCatalogChapterAndDescAlias, "QAXCatalogDescription");
 QAXKelvoryAlsoExtends(QAXCatalogChapterAndDescAlias, "QAXCatalogPersistentQuery");
 QAXKelvoryRow(QAXCatalogChapterAndDescAlias, QAXIAlias, BOA);
+QAXKelvoryRow(QAXCatalogChapterBuildExt, QAXIBuild, BOA);
 QAXKelvoryRow(QAXCatalogChapterExt, QAXICatalogChapter, BOA);
 QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIAllowUserInfo, TIE);
 QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIAttributesDescription, TIE);
