@@ -68,8 +68,8 @@ protected:
 
   // A plate chapter: Area computed as Length times Width; Width defaults to 3, Length has no
   // default.
-  Ref<QAXICatalogChapter> MakePlates() {
-    Ref<QAXICatalogChapter> chapter = MakeChapter("Plates");
+  Ref<QAXICatalogChapter> MakePlates(int iVersion = 7) {
+    Ref<QAXICatalogChapter> chapter = MakeChapter("Plates", iVersion);
     Ref<QAXICatalogKeyword> length = Add(*chapter, "Length", "Real");
     Ref<QAXICatalogKeyword> width = Add(*chapter, "Width", "Real");
     Ref<QAXICatalogKeyword> area = Add(*chapter, "Area", "Real");
@@ -240,6 +240,18 @@ TEST_F(QAXCatalogChapterBuildTest, AKeywordsValuesSurviveABuildAcrossSaveAndReop
   Ref<QAXICatalogDescription> description = DescriptionAt(*chapter, 1);
   ASSERT_TRUE(description);
   EXPECT_EQ(Real(*description, "Area"), 7.5);
+}
+
+// An old chapter keeps its values as attributes of its entries; the build writes them there.
+TEST_F(QAXCatalogChapterBuildTest, AnOldChapterIsBuiltInItsOwnStorage) {
+  Ref<QAXICatalogChapter> chapter = MakePlates(5);
+  ASSERT_TRUE(chapter && _formula);
+  Ref<QAXICatalogDescription> description = AddDescription(*chapter, "P1");
+  ASSERT_EQ(description->SetDouble(U("Length"), 4.0), S_OK);
+  EXPECT_EQ(Build(*chapter), S_OK);
+  EXPECT_EQ(Real(*description, "Area"), 12.0);
+  EXPECT_TRUE(chapterkw::HasAttribute(description.get(), "Area"));
+  EXPECT_TRUE(chapterkw::FeaturesOf(description.get(), "KeywordsValues").empty());
 }
 
 } // namespace
