@@ -5,6 +5,7 @@
 #include "QAXISpecObject.h"
 #include "QAXISpecAttrAccess.h"
 #include "QAXICatalogManager.h"
+#include "QAXIBuild.h"
 
 // {40D220A9-28C1-5D45-AEFC-EE3FB9DD80AE}
 const IID IID_QAXISpecAttrKey = {
@@ -33,3 +34,10 @@ const IID IID_QAXICatalogManager = {
 QAXImplementInterface(QAXICatalogManager, QAXBaseUnknown, "SpecsModeler");
 QAXICatalogManager::~QAXICatalogManager() = default;
 QAXDeclaredInterfaceRow(QAXICatalogManager);
+
+// {E9853A2D-560D-413A-9D2A-CD784B251137}
+const IID IID_QAXIBuild = {
+    0xE9853A2D, 0x560D, 0x413A, {0x9D, 0x2A, 0xCD, 0x78, 0x4B, 0x25, 0x11, 0x37}};
+QAXImplementInterface(QAXIBuild, QAXBaseUnknown, "SpecsModeler");
+QAXIBuild::~QAXIBuild() = default;
+QAXDeclaredInterfaceRow(QAXIBuild);

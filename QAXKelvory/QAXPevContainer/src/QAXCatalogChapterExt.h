@@ -85,6 +85,8 @@ public:
   HRESULT ResetKeywordCache();
   // The chapter's catalog version, read once.
   int GetCatalogVersion();
+  // Makes the next GetCatalogVersion read the version again (after a migration).
+  void ResetCatalogVersion() { _catalogVersion = -1; }
   // The attribute access of the keyword's value feature in the default values, with one
   // reference, or null. iKeywordName may be a display name: the value feature is the one of the
   // keyword found under it.

@@ -77,6 +77,8 @@ public:
 
   // The description's catalog version, read once (5 without "Version").
   int GetCatalogVersion();
+  // Makes the next GetCatalogVersion read the version again (after a migration).
+  void ResetCatalogVersion() { _catalogVersion = -1; }
   // The identifier of the preview document, one reference; S_OK with null when "Preview" holds
   // nothing, else the result of making the identifier from the link name.
   HRESULT GetPreviewDocId(QAXIDocId*& oDocId);

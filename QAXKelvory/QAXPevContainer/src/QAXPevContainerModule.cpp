@@ -9,12 +9,14 @@
 #include "QAXCatalogAddLibrary.h"
 #include "QAXCatalogAddLibraryExt.h"
 #include "QAXCatalogChapterAndDescAlias.h"
+#include "QAXCatalogChapterBuildExt.h"
 #include "QAXCatalogChapterExt.h"
 #include "QAXCatalogChapterExtForExpr.h"
 #include "QAXCatalogDescriptionExt.h"
 #include "QAXCatalogKWFactoryExt.h"
 #include "QAXCatalogKeywordExt.h"
 #include "QAXCatalogLink.h"
+#include "QAXCatalogMigration.h"
 #include "QAXCatalogPersistentQueryExt.h"
 #include "QAXCatalogQueryExt.h"
 #include "QAXCatalogQueryResult.h"
@@ -25,12 +27,14 @@
 #include "QAXIAlias.h"
 #include "QAXIAllowUserInfo.h"
 #include "QAXIAttributesDescription.h"
+#include "QAXIBuild.h"
 #include "QAXICatalogDescription.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogChapterFactory.h"
 #include "QAXICatalogKeyword.h"
 #include "QAXICatalogKeywordFactory.h"
 #include "QAXICatalogLink.h"
+#include "QAXICatalogMigration.h"
 #include "QAXICatalogPersistentQuery.h"
 #include "QAXICatalogQuery.h"
 #include "QAXICatalogQueryResult.h"
@@ -54,6 +58,7 @@ QAXKelvoryRow(QAXCatalogAddLibraryExt, QAXICreateInstance, TIE);
 QAXKelvoryAlsoExtends(QAXCatalogChapterAndDescAlias, "QAXCatalogDescription");
 QAXKelvoryAlsoExtends(QAXCatalogChapterAndDescAlias, "QAXCatalogPersistentQuery");
 QAXKelvoryRow(QAXCatalogChapterAndDescAlias, QAXIAlias, BOA);
+QAXKelvoryRow(QAXCatalogChapterBuildExt, QAXIBuild, BOA);
 QAXKelvoryRow(QAXCatalogChapterExt, QAXICatalogChapter, BOA);
 QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIAllowUserInfo, TIE);
 QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIAttributesDescription, TIE);
@@ -63,6 +68,7 @@ QAXKelvoryRow(QAXCatalogDescriptionExt, QAXICatalogDescription, BOA);
 QAXKelvoryRow(QAXCatalogKWFactoryExt, QAXICatalogKeywordFactory, BOA);
 QAXKelvoryRow(QAXCatalogKeywordExt, QAXICatalogKeyword, BOA);
 QAXKelvoryRow(QAXCatalogLink, QAXICatalogLink, TIE);
+QAXKelvoryRow(QAXCatalogMigration, QAXICatalogMigration, BOA);
 
 const QAXString QAXCatalogBatchBuilderMsg("QAXCatalogBatchBuilder_msg");
 const QAXString QAXCatalogEditorMsg("QAXCatalogEditor_msg");

@@ -1,0 +1,184 @@
+#include "QAXCatalogMigrationValues.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "QAXCatalogChapterExtInternal.h"
+#include "QAXFepGlobalFunctions.h"
+#include "QAXICatalogKeyword.h"
+#include "QAXIFepMagnitude.h"
+#include "QAXIFepType.h"
+#include "QAXIFepUnit.h"
+#include "QAXISpecAttrAccess.h"
+#include "QAXISpecAttrKey.h"
+#include "QAXISpecObject.h"
+#include "QAXParmDictionary.h"
+#include "QAXPevNames.h"
+
+using namespace QAXCatalogChapterExtInternal;
+
+namespace {
+
+enum class Form { Integer, Boolean, String, Real, Magnitude };
+
+bool IsType(QAXIFepType* iType, QAXIFepType* iBasic) {
+  return iType == iBasic || SameImpl(iType, iBasic);
+}
+
+// The keyword's type, one reference taken over by the handle; null when it has none.
+QAX_var<QAXIFepType> TypeOf(QAXICatalogKeyword& iKeyword) {
+  return Adopt(iKeyword.GetType());
+}
+
+Form FormOf(QAXIFepType* iType) {
+  if (IsType(iType, QAXParmDictionary::IntegerType))
+    return Form::Integer;
+  if (IsType(iType, QAXParmDictionary::BooleanType))
+    return Form::Boolean;
+  if (IsType(iType, QAXParmDictionary::StringType))
+    return Form::String;
+  if (IsType(iType, QAXParmDictionary::RealType))
+    return Form::Real;
+  return Form::Magnitude;
+}
+
+const char* OldTypeName(Form iForm) {
+  switch (iForm) {
+  case Form::Integer:
+    return "Integer";
+  case Form::Boolean:
+    return "Boolean";
+  case Form::String:
+    return "String";
+  default:
+    return "Real";
+  }
+}
+
+QAXUnicodeString Format(const char* iFormat, double iValue) {
+  char text[64];
+  std::snprintf(text, sizeof text, iFormat, iValue);
+  return QAXUnicodeString(text);
+}
+
+// A whole leading integer of the text; false when there is none or it leaves the int range.
+bool ReadInteger(const QAXUnicodeString& iText, int& oValue) {
+  const std::string text = iText.ToUTF8();
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (end == text.c_str() || errno == ERANGE || value < INT_MIN || value > INT_MAX)
+    return false;
+  oValue = static_cast<int>(value);
+  return true;
+}
+
+// A leading real of the text; false when there is none or it is not finite.
+bool ReadReal(const QAXUnicodeString& iText, double& oValue) {
+  const std::string text = iText.ToUTF8();
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || !std::isfinite(value))
+    return false;
+  oValue = value;
+  return true;
+}
+
+bool ConvertMagnitude(QAXIFepType& iType, const QAXUnicodeString& iText, double& oValue) {
+  QAXParmDictionary* dictionary = QAXFepGlobalFunctions::GetParmDictionary();
+  QAX_var<QAXIFepMagnitude> magnitude =
+      dictionary ? Adopt(dictionary->FindMagnitude(iType.GetName())) : NULL_var;
+  double value = 0.0;
+  if (!magnitude || magnitude->ConvertText(iText, value) != QAXFep::True || !std::isfinite(value))
+    return false;
+  oValue = value;
+  return true;
+}
+
+} // namespace
+
+namespace QAXCatalogMigrationValues {
+
+bool ReadOldValue(QAXISpecAttrAccess& iAccess, QAXICatalogKeyword& iKeyword,
+                  QAXUnicodeString& oText) {
+  QAX_var<QAXIFepType> type = TypeOf(iKeyword);
+  if (!type)
+    return false;
+  const Form form = FormOf(type);
+  QAXISpecAttrKey_var key = KeyOf(&iAccess, iKeyword.GetName());
+  if (!key || !iAccess.IsValuated(key) || !(iAccess.GetKnowledgeTypeName(key) == OldTypeName(form)))
+    return false;
+  switch (form) {
+  case Form::Integer:
+    oText = QAXUnicodeString::BuildFromNum(iAccess.GetInteger(key), "%d");
+    return true;
+  case Form::Boolean:
+    oText = QAXUnicodeString(iAccess.GetBoolean(key) ? "True" : "False");
+    return true;
+  case Form::String:
+    oText = iAccess.GetString(key);
+    return true;
+  case Form::Real:
+    // Seventeen digits, so that the value read back is the value stored.
+    oText = Format("%.17g", iAccess.GetReal(key));
+    return true;
+  case Form::Magnitude: {
+    QAX_var<QAXIFepUnit> unit = Adopt(iKeyword.GetUnit());
+    if (!unit)
+      return false;
+    // The number in the unit named after it, so that the text reads back as the stored value.
+    QAXUnicodeString text = Format("%.17g", unit->FromStorage(iAccess.GetReal(key)));
+    text.Append(QAXUnicodeString(" "));
+    text.Append(unit->GetName());
+    oText = text;
+    return true;
+  }
+  }
+  return false;
+}
+
+HRESULT WriteValue(QAXISpecObject* iKeywordValue, QAXICatalogKeyword& iKeyword,
+                   const QAXUnicodeString& iText) {
+  QAXISpecAttrAccess_var access(iKeywordValue);
+  QAX_var<QAXIFepType> type = TypeOf(iKeyword);
+  if (!access || !type)
+    return E_FAIL;
+  const Form form = FormOf(type);
+  switch (form) {
+  case Form::Integer:
+  case Form::Boolean: {
+    int value = 0;
+    if (form == Form::Integer && !ReadInteger(iText, value))
+      return E_FAIL;
+    if (form == Form::Boolean) {
+      if (iText.Compare(QAXUnicodeString("True")) != 0)
+        value = 1;
+      else if (iText.Compare(QAXUnicodeString("False")) != 0)
+        value = 0;
+      else
+        return E_FAIL;
+    }
+    QAXISpecAttrKey_var key = KeyOf(access, strPevValueInteger);
+    return !key ? E_FAIL : access->SetInteger(key, value);
+  }
+  case Form::String: {
+    QAXISpecAttrKey_var key = KeyOf(access, strPevValueString);
+    return !key ? E_FAIL : access->SetString(key, iText);
+  }
+  case Form::Real:
+  case Form::Magnitude: {
+    double value = 0.0;
+    if (form == Form::Real ? !ReadReal(iText, value) : !ConvertMagnitude(*type, iText, value))
+      return E_FAIL;
+    QAXISpecAttrKey_var key = KeyOf(access, strPevValueDouble);
+    return !key ? E_FAIL : access->SetReal(key, value);
+  }
+  }
+  return E_FAIL;
+}
+
+} // namespace QAXCatalogMigrationValues
