@@ -11,7 +11,9 @@
 #include "QAXCatalogChapterAndDescAlias.h"
 #include "QAXCatalogChapterExt.h"
 #include "QAXCatalogChapterExtForExpr.h"
+#include "QAXCatalogChapterPrivateExt.h"
 #include "QAXCatalogDescriptionExt.h"
+#include "QAXCatalogDescriptionPrivateExt.h"
 #include "QAXCatalogKWFactoryExt.h"
 #include "QAXCatalogKeywordExt.h"
 #include "QAXCatalogLink.h"
@@ -26,7 +28,9 @@
 #include "QAXIAllowUserInfo.h"
 #include "QAXIAttributesDescription.h"
 #include "QAXICatalogDescription.h"
+#include "QAXICatalogDescriptionPrivate.h"
 #include "QAXICatalogChapter.h"
+#include "QAXICatalogChapterPrivate.h"
 #include "QAXICatalogChapterFactory.h"
 #include "QAXICatalogKeyword.h"
 #include "QAXICatalogKeywordFactory.h"
@@ -59,7 +63,9 @@ QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIAllowUserInfo, TIE);
 QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIAttributesDescription, TIE);
 QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIInstanceAttributes, TIE);
 QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIInstance, TIE);
+QAXKelvoryRow(QAXCatalogChapterPrivateExt, QAXICatalogChapterPrivate, BOA);
 QAXKelvoryRow(QAXCatalogDescriptionExt, QAXICatalogDescription, BOA);
+QAXKelvoryRow(QAXCatalogDescriptionPrivateExt, QAXICatalogDescriptionPrivate, BOA);
 QAXKelvoryRow(QAXCatalogKWFactoryExt, QAXICatalogKeywordFactory, BOA);
 QAXKelvoryRow(QAXCatalogKeywordExt, QAXICatalogKeyword, BOA);
 QAXKelvoryRow(QAXCatalogLink, QAXICatalogLink, TIE);
