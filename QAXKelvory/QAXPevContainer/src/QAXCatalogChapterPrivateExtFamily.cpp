@@ -324,10 +324,8 @@ HRESULT QAXCatalogChapterPrivateExt::CreateFamilyFromDesignTable(
   QAXISpecAttrAccess_var familyAccess(family);
   QAXISpecAttrKey_var stamp = KeyOf(familyAccess, strPevLocalStamp);
   if (!!stamp) {
-    familyAccess->RemoveValue(stamp, nullptr);
-    while (familyAccess->GetListSize(stamp) > 0 &&
-           SUCCEEDED(familyAccess->RemovePosition(stamp, 1))) {
-    }
+    if (familyAccess->IsValuated(stamp))
+      familyAccess->Unset(stamp);
   } else if (!!familyAccess) {
     QAXISpecAttrKey* added =
         family->AddAttribute(strPevLocalStamp.ToUTF8().c_str(), kListKind, 0, kIntegerElementKind);
@@ -341,7 +339,7 @@ HRESULT QAXCatalogChapterPrivateExt::CreateFamilyFromDesignTable(
     const int parts[] = {pointed.GetYear(), pointed.GetMonth(),  pointed.GetDay(),
                          pointed.GetHour(), pointed.GetMinute(), pointed.GetSecond()};
     for (int part : parts)
-      familyAccess->SetInteger(stamp, part, familyAccess->GetListSize(stamp) + 1);
+      familyAccess->SetInteger(stamp, part, 0);
   }
 
   for (QAXICatalogDescription_var& member : toResolve) {
@@ -381,13 +379,15 @@ HRESULT QAXCatalogChapterPrivateExt::CreateKeywordsFromDesignTable(QAXIDesignTab
         if (!type)
           continue;
       } else {
-        type = Adopt(iDesignTable->GetColumnType(column));
+        // The part number is a String whatever its column gives, even without rows to type it.
+        if (name.Compare(strPevPartNumber) == 2)
+          type = QAXParmDictionary::StringType;
+        else
+          type = Adopt(iDesignTable->GetColumnType(column));
         if (!type) {
           oMessage = Message("QAXPevMsg", "KwdCreation.ErrorMessage", &name, 1);
           return E_FAIL;
         }
-        if (name.Compare(strPevPartNumber) == 2)
-          type = QAXParmDictionary::StringType;
       }
       QAXICatalogKeyword* made = nullptr;
       const HRESULT added = chapter->AddKeyword(name, type, made);
