@@ -7,6 +7,10 @@
 #include "QAXCatalogChapterExt.h"
 #include "QAXCatalogChapterExtInternal.h"
 #include "QAXCatalogModelServices.h"
+#include "QAXCatalogServicesInternal.h"
+#include "QAXDocument.h"
+#include "QAXDocumentServices.h"
+#include "QAXILinkableObject.h"
 #include "QAXDocumentLinkableName.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogDescription.h"
@@ -59,11 +63,21 @@ HRESULT QAXCatalogChapterPrivateExt::SetSupportDocument(QAXIDocId*& iDocId) {
   }
   if (!key)
     return E_FAIL;
-  _SEQUENCE_octet name;
-  const HRESULT made = GetDocumentLinkableName(iDocId, name);
-  if (FAILED(made))
-    return made;
-  return access->SetLinkName(key, name);
+  if (IsFileStorage(*iDocId)) {
+    // A plain file is kept by its link name: path and extension.
+    const QAXUnicodeString path = iDocId->GetPath();
+    QAXUnicodeString name, extension;
+    ExtractNameAndExtension(path, name, extension);
+    return access->SetLinkName(key, GetDocumentLinkableName(name, extension));
+  }
+  QAXDocument* document = nullptr;
+  const HRESULT found = QAXDocumentServices::GetDocumentInSession(iDocId, document);
+  if (FAILED(found) || !document)
+    return FAILED(found) ? found : E_FAIL;
+  QAXILinkableObject_var linkable(static_cast<QAXBaseUnknown*>(document));
+  if (!linkable)
+    return E_FAIL;
+  return access->SetExternalObject(key, linkable);
 }
 
 HRESULT QAXCatalogChapterPrivateExt::GetSupportDocument(QAXIDocId*& oDocId) {

@@ -4,13 +4,16 @@
 
 #include "QAXCatalogChapterExtInternal.h"
 #include "QAXCatalogChapterPrivateExt.h"
+#include "QAXCatalogModelServices.h"
 #include "QAXDocument.h"
 #include "QAXError.h"
 #include "QAXFepSheet.h"
+#include "QAXFrmEditor.h"
 #include "QAXICatalogDescriptionPrivate.h"
 #include "QAXICatalogFamily.h"
 #include "QAXIDesignTable.h"
 #include "QAXILinkableObject.h"
+#include "QAXIUnload.h"
 #include "QAXListValQAXBaseUnknown_var.h"
 #include "QAXPevNames.h"
 #include "QAXSpecIterator.h"
@@ -20,14 +23,44 @@ using QAXCatalogChapterExtInternal::KeyOf;
 
 namespace {
 
-// Switches the sheet memory cleaning on for its life.
+// Locks the current editor's transactions and switches the sheet memory cleaning on for its
+// life; both are undone on every way out.
 class FamilyScope {
 public:
-  FamilyScope() { QAXFepSheet::ForceMemoryCleanAtRemove(1); }
-  ~FamilyScope() { QAXFepSheet::ForceMemoryCleanAtRemove(0); }
+  FamilyScope() {
+    QAXFrmEditor* editor = QAXFrmEditor::GetCurrentEditor();
+    _engine = editor ? editor->GetNoEngine() : nullptr;
+    if (_engine)
+      _engine->LockTransactions(0);
+    QAXFepSheet::ForceMemoryCleanAtRemove(1);
+  }
+  ~FamilyScope() {
+    if (_engine)
+      _engine->UnlockTransactions();
+    QAXFepSheet::ForceMemoryCleanAtRemove(0);
+  }
   FamilyScope(const FamilyScope&) = delete;
   FamilyScope& operator=(const FamilyScope&) = delete;
+
+private:
+  QAXDiaNoEngine* _engine = nullptr;
 };
+
+// The reference part loaded for the update goes again when it can be unloaded.
+HRESULT UnloadReference(QAXICatalogFamily& iFamily, QAXBaseUnknown* iReference) {
+  if (!iReference)
+    return S_OK;
+  QAXILinkableObject_var linkable(iReference);
+  QAXDocument* document = !!linkable ? linkable->GetDocument() : nullptr;
+  QAXIUnload_var unload(static_cast<QAXBaseUnknown*>(document));
+  if (!!unload && SUCCEEDED(unload->PrepareUnload()))
+    RemoveDocumentOfObject(QAXBaseUnknown_var(iReference), 0);
+  QAXBaseUnknown* again = nullptr;
+  const HRESULT reread = iFamily.GetObject(again);
+  if (again)
+    again->Release();
+  return reread;
+}
 
 // Runs iStep on every family of the list with the frame around it: the family's design-table
 // link name is written back afterwards. A null or foreign element makes the result E_FAIL.
@@ -44,11 +77,23 @@ template <class Step> HRESULT ForEachFamily(QAXListValQAXBaseUnknown_var& iFamil
     _SEQUENCE_octet kept;
     if (!!link)
       access->GetLinkName(link, kept);
+    QAXICatalogDescriptionPrivate_var side(family);
+    QAXBaseUnknown* pointed = nullptr;
+    if (!!side)
+      side->GetPointedObject(pointed);
+    if (pointed)
+      pointed->Release();
+    QAXBaseUnknown* reference = nullptr;
+    family->GetObject(reference);
     QAXIDesignTable* table = nullptr;
     result = family->GetDesignTable(table, 0);
     const HRESULT step = iStep(*family, result, table);
     if (table)
       table->Release();
+    if (reference) {
+      result = UnloadReference(*family, reference);
+      reference->Release();
+    }
     if (!!link)
       access->SetLinkName(link, kept);
     if (step != S_OK) {

@@ -68,6 +68,14 @@ protected:
     ASSERT_EQ(QAXDocumentServices::SaveAs(_part, QAXUnicodeString(_dir.File(iFile).c_str())), S_OK);
   }
 
+  // A new part document saved under iFile in the test's directory.
+  QAXDocument* OtherPart(const char* iFile) {
+    QAXDocument* part = nullptr;
+    EXPECT_EQ(QAXDocumentServices::New("QAXPart", part), S_OK);
+    EXPECT_EQ(QAXDocumentServices::SaveAs(part, QAXUnicodeString(_dir.File(iFile).c_str())), S_OK);
+    return part;
+  }
+
   Ref<QAXICatalogChapterPrivate> PrivateOf(QAXBaseUnknown* iChapter) {
     return Ask<QAXICatalogChapterPrivate>(iChapter, LibraryIID("IID_QAXICatalogChapterPrivate"));
   }

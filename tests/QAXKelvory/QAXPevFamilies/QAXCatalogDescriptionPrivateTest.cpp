@@ -50,13 +50,6 @@ protected:
   static std::string TypeText(QAXICatalogDescriptionPrivate& iSide) {
     return Text(iSide.GetTypeText());
   }
-
-  QAXDocument* OtherPart(const char* iFile) {
-    QAXDocument* part = nullptr;
-    EXPECT_EQ(QAXDocumentServices::New("QAXPart", part), S_OK);
-    EXPECT_EQ(QAXDocumentServices::SaveAs(part, QAXUnicodeString(_dir.File(iFile).c_str())), S_OK);
-    return part;
-  }
 };
 
 TEST_F(DescriptionPrivateTest, FamilyRoleOfFamiliesMembersAndOtherDescriptions) {
