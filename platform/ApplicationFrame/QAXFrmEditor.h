@@ -28,6 +28,8 @@ public:
   // UI-active path changes.
   static const char* const UIACTIVEOBJECT_CHANGED;
 
+  // The first editor of iDocument that is not closed, without a reference; null when none.
+  static QAXFrmEditor* FindOpenEditor(QAXDocument* iDocument);
   // The current editor, without a reference; null when none.
   static QAXFrmEditor* GetCurrentEditor();
   // Makes iEditor current (null: none); EDITOR_ACTIVATED when that changes the current editor.

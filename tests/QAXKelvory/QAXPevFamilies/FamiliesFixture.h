@@ -49,6 +49,7 @@ protected:
     // The stamp a family takes of its reference part.
     QAXDocumentIntrospectionServices::SetPropertyTime(
         _part, "Document.LastSaveTimeDueToAnApplicationModification", kPartSaved);
+    _part->SetDirty(0); // the property stands for that save
     return table;
   }
 

@@ -2,6 +2,8 @@
 // table, one member per row keyed by its part number, the resolve column, and the refusals.
 #include "FamiliesFixture.h"
 #include "QAXICatalogFamily.h"
+#include "QAXFrmEditor.h"
+#include "QAXFrmObjectEditor.h"
 #include "QAXGlobalFunctions.h"
 #include "QAXParmDictionary.h"
 #include "QAXSpecDUAServices.h"
@@ -261,6 +263,47 @@ TEST_F(FamilyBuildTest, AMemberIsAddedOnlyForAFamilyOfThisChapter) {
   EXPECT_EQ(NameOf(added.get()), "O-2");
   EXPECT_EQ(ValueOf(added.get(), "PartNumber"), "O-2");
   EXPECT_EQ(Members(*chapter), (std::vector<std::string>{"O-1", "O-2"}));
+}
+
+// A row names a description that exists already: the member takes its place and its name.
+TEST_F(FamilyBuildTest, AMemberReplacesTheDescriptionOfItsName) {
+  Ref<QAXICatalogChapter> chapter = Create("Replace");
+  QAXICatalogDescription* made = nullptr;
+  ASSERT_EQ(chapter->AddDescription(made, nullptr), S_OK);
+  Ref<QAXICatalogDescription> old(made);
+  ASSERT_EQ(old->SetName("R-2"), S_OK);
+  Build out = Run(*chapter, Table("Replace", "PartNumber\nR-1\nR-2\n"));
+  ASSERT_EQ(out.result, S_OK) << out.message;
+  EXPECT_EQ(Members(*chapter), (std::vector<std::string>{"R-1", "R-2"}));
+  ASSERT_EQ(out.created.size(), 2u);
+  EXPECT_EQ(NameOf(out.created[1].get()), "R-2");
+  EXPECT_EQ(FamilyType(out.created[1].get()), FamilyInstance);
+}
+
+// With the variable unset, the reference part's editor is asked to close; one that keeps unsaved
+// work refuses, and so does the building.
+TEST_F(FamilyBuildTest, AnOpenReferencePartIsClosedFirstUnlessItHoldsUnsavedWork) {
+  QAXIDesignTable_var table = Table("Opened", "PartNumber\nP-1\n");
+  for (bool dirty : {true, false}) {
+    QAXFrmEditor* editor = new QAXFrmObjectEditor(_part); // kept by this test: no frame
+    _part->SetDirty(dirty ? 1 : 0);
+    Ref<QAXICatalogChapter> chapter = Create(dirty ? "Dirty" : "Clean");
+    Build out = Run(*chapter, table);
+    if (dirty) {
+      EXPECT_EQ(out.result, E_ABORT);
+      EXPECT_EQ(out.message,
+                Msg("QAXCatalogEditor_msg", "RefPartInFamilyOpened_Creation.WarningMessage"));
+      EXPECT_TRUE(Families(*chapter).empty()) << "nothing changed";
+      EXPECT_EQ(editor->IsClosed(), 0);
+      _part->SetDirty(0);
+      EXPECT_EQ(editor->Close(), S_OK);
+    } else {
+      EXPECT_EQ(out.result, S_OK) << out.message;
+      EXPECT_EQ(editor->IsClosed(), 1);
+      EXPECT_EQ(Members(*chapter), (std::vector<std::string>{"P-1"}));
+    }
+    editor->Release();
+  }
 }
 
 } // namespace
