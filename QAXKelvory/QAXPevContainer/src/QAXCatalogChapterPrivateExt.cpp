@@ -158,21 +158,22 @@ QAXCatalogChapterPrivateExt::FindSubChapterIn(QAXICatalogChapter*& ioChapter,
     QAXICatalogChapter* sub = !!result ? result->GetChapter() : nullptr;
     if (!sub)
       continue;
-    // A chapter met before gives nothing new: its sub-chapters were searched already.
-    if (!ioVisited.insert(sub->GetImpl()).second) {
-      sub->Release();
-      continue;
-    }
     if (ioChapter)
       ioChapter->Release();
     ioChapter = sub;
     if (iName.Compare("NONE") == 2 || sub->GetName().Compare(iName) == 2)
       return S_OK;
+    // A chapter met before gives nothing new: it was searched already, or is being searched.
+    if (!ioVisited.insert(sub->GetImpl()).second)
+      continue;
     QAXICatalogChapterPrivate_var below(static_cast<QAXBaseUnknown*>(sub));
-    auto* impl = !!below ? dynamic_cast<QAXCatalogChapterPrivateExt*>(
-                               static_cast<QAXICatalogChapterPrivate*>(below))
-                         : nullptr;
-    if (impl && SUCCEEDED(impl->FindSubChapterIn(ioChapter, iName, ioVisited)))
+    if (!below)
+      continue;
+    auto* own =
+        dynamic_cast<QAXCatalogChapterPrivateExt*>(static_cast<QAXICatalogChapterPrivate*>(below));
+    const HRESULT found = own ? own->FindSubChapterIn(ioChapter, iName, ioVisited)
+                              : below->FindSubChapter(ioChapter, iName);
+    if (SUCCEEDED(found))
       return S_OK;
   }
   return E_FAIL;

@@ -55,9 +55,10 @@ protected:
 
 private:
   // Steps shared by CreateFamilyFromDesignTable and CreateFamily: the checks, the keywords and
-  // the linked family. oFamily (one reference) is set once the family exists.
+  // the linked family. oFamily (one reference) is set once the family exists; S_FALSE when it
+  // could not be linked. oNoDocument tells that the table's document was not found.
   HRESULT BuildFamily(QAXIDesignTable* iDesignTable, QAXUnicodeString& oMessage,
-                      QAXISpecObject*& oFamily, bool iForFamilyOnly);
+                      QAXISpecObject*& oFamily, bool iForFamilyOnly, bool& oNoDocument);
   // A new instance of the family feature, not yet in the chapter; null when it cannot be made.
   QAXISpecObject* NewMemberFeature(QAXISpecObject& iFamily);
   // Appends the member to "Descriptions", names it and gives it its part number; the member as

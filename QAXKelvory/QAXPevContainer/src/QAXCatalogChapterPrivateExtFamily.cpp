@@ -127,8 +127,10 @@ bool IsFalse(const QAXUnicodeString& iCell) {
 
 HRESULT QAXCatalogChapterPrivateExt::BuildFamily(QAXIDesignTable* iDesignTable,
                                                  QAXUnicodeString& oMessage,
-                                                 QAXISpecObject*& oFamily, bool iForFamilyOnly) {
+                                                 QAXISpecObject*& oFamily, bool iForFamilyOnly,
+                                                 bool& oNoDocument) {
   oFamily = nullptr;
+  oNoDocument = false;
   if (!iDesignTable) {
     oMessage = Message("QAXCatalogEditor_msg", "NODTFound.WarningMessage");
     return E_ABORT;
@@ -211,6 +213,7 @@ HRESULT QAXCatalogChapterPrivateExt::BuildFamily(QAXIDesignTable* iDesignTable,
   QAXDocument* document = DocumentOfTable(*iDesignTable);
   QAXILinkableObject_var documentObject(static_cast<QAXBaseUnknown*>(document));
   if (!document || !documentObject) {
+    oNoDocument = true;
     oMessage = Message("QAXPevMsg", "DocContainingDTFound.ErrorMessage");
     return E_FAIL;
   }
@@ -225,7 +228,8 @@ HRESULT QAXCatalogChapterPrivateExt::CreateFamilyFromDesignTable(
     QAXListValQAXICatalogDescription_var* ioCreated, QAXCatalogResolutionMode iMode,
     unsigned char iSyncResolvedOnlyOnDT) {
   QAXISpecObject* made = nullptr;
-  const HRESULT built = BuildFamily(iDesignTable, oMessage, made, false);
+  bool noDocument = false;
+  const HRESULT built = BuildFamily(iDesignTable, oMessage, made, false, noDocument);
   QAXISpecObject_var family = Adopt(made);
   if (FAILED(built) || built == S_FALSE || !family)
     return built == S_FALSE ? S_OK : built;
@@ -474,11 +478,11 @@ HRESULT QAXCatalogChapterPrivateExt::CreateFamily(QAXIDesignTable* iDesignTable,
                                                   QAXICatalogFamily*& oFamily,
                                                   QAXUnicodeString& oMessage) {
   QAXISpecObject* made = nullptr;
-  const HRESULT built = BuildFamily(iDesignTable, oMessage, made, true);
+  bool noDocument = false;
+  const HRESULT built = BuildFamily(iDesignTable, oMessage, made, true, noDocument);
   QAXISpecObject_var family = Adopt(made);
   if (FAILED(built)) {
-    if (!oMessage.IsEmpty() &&
-        oMessage == Message("QAXPevMsg", "DocContainingDTFound.ErrorMessage"))
+    if (noDocument)
       oFamily = nullptr;
     return built;
   }

@@ -226,6 +226,16 @@ TEST_F(FamilyBuildTest, ATableOutsideAnyDocumentLeavesTheFamilyWithoutMembers) {
   // A table outside any document cannot be linked either: the family stays, unlinked.
   EXPECT_NE(FamilyType(families[0].get()), FamilyReference);
   EXPECT_TRUE(Members(*chapter).empty());
+
+  // The family alone: its out-pointer is emptied only when the document is missing.
+  Ref<QAXICatalogChapterPrivate> side = PrivateOf(chapter.get());
+  QAXICatalogFamily* given = reinterpret_cast<QAXICatalogFamily*>(&given);
+  QAXUnicodeString message;
+  EXPECT_EQ(side->CreateFamily(nullptr, given, message), E_ABORT);
+  EXPECT_EQ(given, reinterpret_cast<QAXICatalogFamily*>(&given));
+  EXPECT_EQ(side->CreateFamily(table, given, message), E_FAIL);
+  EXPECT_EQ(given, nullptr);
+  EXPECT_EQ(Text(message), Msg("QAXPevMsg", "DocContainingDTFound.ErrorMessage"));
 }
 
 // The family interface belongs to the family services: without them no family is handed out.
