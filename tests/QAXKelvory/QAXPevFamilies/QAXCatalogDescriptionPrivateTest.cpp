@@ -236,5 +236,18 @@ TEST_F(DescriptionPrivateTest, ReachabilityOfThePointedObject) {
     EXPECT_EQ(side->IsPointedObjectReachable(mode), E_FAIL) << mode;
 }
 
+TEST_F(DescriptionPrivateTest, ThePrivateSidesAreTheLibrarysExtensions) {
+  Ref<QAXICatalogChapter> chapter = FamilyChapter();
+  Ref<QAXICatalogDescription> member = Member(*chapter, 1);
+  Ref<QAXICatalogDescriptionPrivate> side = DescriptionPrivateOf(member.get());
+  Ref<QAXICatalogChapterPrivate> chapterSide = PrivateOf(chapter.get());
+  ASSERT_TRUE(side && chapterSide);
+  EXPECT_STREQ(side->IsA(), "QAXCatalogDescriptionPrivateExt");
+  EXPECT_TRUE(side->IsAKindOf("QAXCatalogDescriptionPrivateExt"));
+  EXPECT_STREQ(chapterSide->IsA(), "QAXCatalogChapterPrivateExt");
+  EXPECT_EQ(DescriptionPrivateOf(member.get()).get(), side.get()) << "one object per description";
+  EXPECT_TRUE(SameObject(side.get(), member.get()));
+}
+
 } // namespace
 } // namespace kelvory::test::families
