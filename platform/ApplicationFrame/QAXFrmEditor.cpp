@@ -1,6 +1,8 @@
 #include "QAXFrmEditor.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "QAXApplicationFrame.h"
 #include "QAXDocument.h"
@@ -15,6 +17,17 @@ const char* const QAXFrmEditor::UIACTIVEOBJECT_CHANGED = "UIACTIVEOBJECT_CHANGED
 namespace {
 
 QAXFrmEditor* gCurrent = nullptr;
+
+// Editors not closed yet, in creation order.
+std::vector<QAXFrmEditor*>& OpenEditors() {
+  static std::vector<QAXFrmEditor*> editors;
+  return editors;
+}
+
+void Forget(QAXFrmEditor* iEditor) {
+  std::vector<QAXFrmEditor*>& editors = OpenEditors();
+  editors.erase(std::remove(editors.begin(), editors.end(), iEditor), editors.end());
+}
 
 // Publishes iEvent on the current layout with a notification carrying the editor.
 void PublishOnLayout(const char* iEvent, QAXFrmEditor* iEditor) {
@@ -34,11 +47,13 @@ QAXFrmEditor::QAXFrmEditor(QAXDocument* iDocument) : _document(iDocument) {
     _document->AddRef();
     _document->AttachEditor();
   }
+  OpenEditors().push_back(this);
   if (QAXApplicationFrame* frame = QAXApplicationFrame::GetFrame())
     frame->AdoptEditor(this);
 }
 
 QAXFrmEditor::~QAXFrmEditor() {
+  Forget(this);
   if (gCurrent == this)
     gCurrent = nullptr;
   if (_uiActive)
@@ -48,6 +63,13 @@ QAXFrmEditor::~QAXFrmEditor() {
       _document->DetachEditor();
     _document->Release();
   }
+}
+
+QAXFrmEditor* QAXFrmEditor::FindOpenEditor(QAXDocument* iDocument) {
+  for (QAXFrmEditor* editor : OpenEditors())
+    if (iDocument && editor->GetDocument() == iDocument)
+      return editor;
+  return nullptr;
 }
 
 QAXFrmEditor* QAXFrmEditor::GetCurrentEditor() {
@@ -76,6 +98,7 @@ void QAXFrmEditor::Shut() {
     return;
   AddRef(); // the frame's reference may be the last one
   _closed = true;
+  Forget(this);
   if (_document)
     _document->DetachEditor();
   if (gCurrent == this)

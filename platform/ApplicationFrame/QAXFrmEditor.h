@@ -13,6 +13,7 @@
 #include "QAXBaseUnknown.h"
 #include "QAXCCPDropSource.h"
 #include "QAXCCPDropTarget.h"
+#include "QAXDiaNoEngine.h"
 #include "QAXString.h"
 
 class QAXDocument;
@@ -27,6 +28,8 @@ public:
   // UI-active path changes.
   static const char* const UIACTIVEOBJECT_CHANGED;
 
+  // The first editor of iDocument that is not closed, without a reference; null when none.
+  static QAXFrmEditor* FindOpenEditor(QAXDocument* iDocument);
   // The current editor, without a reference; null when none.
   static QAXFrmEditor* GetCurrentEditor();
   // Makes iEditor current (null: none); EDITOR_ACTIVATED when that changes the current editor.
@@ -51,6 +54,11 @@ public:
   // objects the path holds. The workshop that the path's objects name is not activated here.
   void SetUIActiveObject(QAXPathElement* iPath);
 
+  // The editor's transaction lock, kept by the editor; null only after DropNoEngineForTests.
+  QAXDiaNoEngine* GetNoEngine() const { return _noEngine.get(); }
+  // Test hook: the editor has no transaction lock from then on.
+  void DropNoEngineForTests() { _noEngine.reset(); }
+
   // E_FAIL, nothing done, while the document holds unsaved work. Otherwise the document no
   // longer reports open, EDITOR_CLOSE_ENDED is published and the frame lets the editor go: S_OK.
   // S_FALSE for an editor already closed.
@@ -71,6 +79,7 @@ private:
   QAXString _defaultCommand;
   std::unique_ptr<QAXCCPDropSource> _dropSource;
   std::unique_ptr<QAXCCPDropTarget> _dropTarget;
+  std::unique_ptr<QAXDiaNoEngine> _noEngine = std::make_unique<QAXDiaNoEngine>();
   bool _closed = false;
   QAXPathElement* _uiActive = nullptr; // one reference
 };

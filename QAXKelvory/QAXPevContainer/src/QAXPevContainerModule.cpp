@@ -12,7 +12,9 @@
 #include "QAXCatalogChapterBuildExt.h"
 #include "QAXCatalogChapterExt.h"
 #include "QAXCatalogChapterExtForExpr.h"
+#include "QAXCatalogChapterPrivateExt.h"
 #include "QAXCatalogDescriptionExt.h"
+#include "QAXCatalogDescriptionPrivateExt.h"
 #include "QAXCatalogKWFactoryExt.h"
 #include "QAXCatalogKeywordExt.h"
 #include "QAXCatalogLink.h"
@@ -29,7 +31,9 @@
 #include "QAXIAttributesDescription.h"
 #include "QAXIBuild.h"
 #include "QAXICatalogDescription.h"
+#include "QAXICatalogDescriptionPrivate.h"
 #include "QAXICatalogChapter.h"
+#include "QAXICatalogChapterPrivate.h"
 #include "QAXICatalogChapterFactory.h"
 #include "QAXICatalogKeyword.h"
 #include "QAXICatalogKeywordFactory.h"
@@ -64,7 +68,9 @@ QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIAllowUserInfo, TIE);
 QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIAttributesDescription, TIE);
 QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIInstanceAttributes, TIE);
 QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIInstance, TIE);
+QAXKelvoryRow(QAXCatalogChapterPrivateExt, QAXICatalogChapterPrivate, BOA);
 QAXKelvoryRow(QAXCatalogDescriptionExt, QAXICatalogDescription, BOA);
+QAXKelvoryRow(QAXCatalogDescriptionPrivateExt, QAXICatalogDescriptionPrivate, BOA);
 QAXKelvoryRow(QAXCatalogKWFactoryExt, QAXICatalogKeywordFactory, BOA);
 QAXKelvoryRow(QAXCatalogKeywordExt, QAXICatalogKeyword, BOA);
 QAXKelvoryRow(QAXCatalogLink, QAXICatalogLink, TIE);

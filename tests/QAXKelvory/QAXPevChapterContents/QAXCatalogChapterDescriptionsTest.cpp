@@ -147,8 +147,8 @@ TEST_F(QAXCatalogChapterDescriptionsTest, RemovingADescriptionLowersTheCount) {
   const std::vector<std::string> before = Listed(chapter.get());
   QAXSysCheckLog::Clear();
   EXPECT_EQ(chapter->RemoveDescription(first.get()), S_OK);
-  // Descriptions have no private side yet: the removal says so and goes on.
-  EXPECT_TRUE(QAXSysCheckLog::Contains("ExpressionCheck:!!PrivDesc"));
+  // Descriptions answer their private side: no soft check.
+  EXPECT_FALSE(QAXSysCheckLog::Contains("ExpressionCheck:!!PrivDesc"));
   EXPECT_EQ(Count(*chapter), 1);
   EXPECT_EQ(Listed(chapter.get()), std::vector<std::string>{before[1]});
   EXPECT_EQ(chapter->RemoveDescription(nullptr), E_FAIL);

@@ -95,6 +95,15 @@ TEST_P(ReferenceCleanUpTest, TheReferenceGoesWithItsLastInstanceForTheRightAnswe
   Ref<QAXISpecObject> values = SingleFeature(chapter.get(), "DefaultValues");
   Ref<QAXISpecObject> family(values->Instanciate(QAXUnicodeString(""), _container.get()));
   SetFeature(chapter.get(), "ListDefaultValues", family.get());
+  // The library's own private side answers before the stand-in: a member is a family member
+  // when its family holds a design-table link.
+  if (row.answer.result == S_OK && row.answer.type == FamilyInstance) {
+    Ref<QAXISpecAttrKey> link(family->AddAttribute("linkWithDT", 24));
+    Ref<QAXISpecAttrAccess> familyAccess = AccessOf(family.get());
+    ASSERT_TRUE(link && familyAccess);
+    const char name[] = "table";
+    familyAccess->SetLinkName(link.get(), _SEQUENCE_octet(name, sizeof name - 1));
+  }
   std::vector<Ref<QAXISpecObject>> members;
   for (int i = 0; i < row.members; ++i) {
     members.emplace_back(family->Instanciate(QAXUnicodeString(""), _container.get()));
@@ -115,7 +124,8 @@ TEST_P(ReferenceCleanUpTest, TheReferenceGoesWithItsLastInstanceForTheRightAnswe
 INSTANTIATE_TEST_SUITE_P(
     Answers, ReferenceCleanUpTest,
     ::testing::Values(CleanUpCase{"member", {S_OK, FamilyInstance}, 1, true},
-                      CleanUpCase{"plain instance", {S_OK, DescriptionInstance}, 1, true},
+                      // The library's side answers E_FAIL for an instance without link.
+                      CleanUpCase{"plain instance", {S_OK, DescriptionInstance}, 1, false},
                       CleanUpCase{"another member left", {S_OK, FamilyInstance}, 2, false},
                       CleanUpCase{"description reference", {S_OK, DescriptionReference}, 1, false},
                       CleanUpCase{"not a family", {E_FAIL, FamilyInstance}, 1, false},

@@ -231,8 +231,9 @@ TEST_F(QAXCatalogDescriptionObjectTest, WorkOfLaterPartsIsNotDoneHere) {
   Ref<QAXICatalogChapter> chapter = MakeChapter("Later");
   Ref<QAXICatalogDescription> description = AddDescription(*chapter, "L1");
   int state = -1;
-  EXPECT_EQ(description->IsResolvedObjectComputed(state), E_FAIL) << "no private side";
-  EXPECT_EQ(description->ResolvedDocumentFromDesignTable(), E_FAIL);
+  EXPECT_EQ(description->IsResolvedObjectComputed(state), E_FAIL) << "not a family member";
+  EXPECT_EQ(state, 0);
+  EXPECT_TRUE(FAILED(description->ResolvedDocumentFromDesignTable()));
   EXPECT_EQ(description->ResetLinkToPointedDocument(), E_FAIL);
 }
 

@@ -188,3 +188,12 @@ TEST(QAXFrmEditorWithoutFrameTest, TheCreatorKeepsAnEditorMadeWithoutAFrame) {
 }
 
 } // namespace
+
+TEST_F(QAXFrmEditorTest, EveryEditorKeepsATransactionLockUnlessATestDropsIt) {
+  QAXFrmEditor* editor = new QAXFrmObjectEditor(_document);
+  ASSERT_NE(editor->GetNoEngine(), nullptr);
+  EXPECT_EQ(editor->GetNoEngine()->IsLocked(), 0);
+  editor->DropNoEngineForTests();
+  EXPECT_EQ(editor->GetNoEngine(), nullptr);
+  EXPECT_EQ(editor->Close(), S_OK);
+}

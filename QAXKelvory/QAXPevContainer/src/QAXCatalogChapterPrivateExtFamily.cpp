@@ -1,0 +1,515 @@
+// Building a part family from a design table: the keywords from its columns, the family linked to
+// the table, and one member per row keyed by the part number.
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "LifeCycleObject.h"
+#include "QAXCatalogApplicationServices.h"
+#include "QAXCatalogChapterExtInternal.h"
+#include "QAXCatalogChapterPrivateExt.h"
+#include "QAXCatalogServices.h"
+#include "QAXDocument.h"
+#include "QAXEnvironment.h"
+#include "QAXError.h"
+#include "QAXFrmEditor.h"
+#include "QAXIAlias.h"
+#include "QAXICatalogChapter.h"
+#include "QAXICatalogDescription.h"
+#include "QAXICatalogDescriptionPrivate.h"
+#include "QAXICatalogFamily.h"
+#include "QAXICatalogKeyword.h"
+#include "QAXIContainer.h"
+#include "QAXIDesignTable.h"
+#include "QAXIEditor.h"
+#include "QAXIFepParm.h"
+#include "QAXIFepSheet.h"
+#include "QAXIFepType.h"
+#include "QAXILinkableObject.h"
+#include "QAXILoxApplicationCatalog.h"
+#include "QAXISynchronize.h"
+#include "QAXListValQAXICatalogDescription_var.h"
+#include "QAXListValQAXICatalogKeyword_var.h"
+#include "QAXMsgCatalog.h"
+#include "QAXParmDictionary.h"
+#include "QAXPevDTCache.h"
+#include "QAXPevDTCacheItem.h"
+#include "QAXPevNames.h"
+#include "QAXSpecAttrKind.h"
+#include "QAXSysAssert.h"
+#include "QAXSysSimpleHashTable.h"
+#include "QAXTime.h"
+
+using QAXCatalogChapterExtInternal::Adopt;
+using QAXCatalogChapterExtInternal::KeyOf;
+
+namespace {
+
+const int kLinkKind = 24;
+const int kListKind = 25;
+const int kFeatureElementKind = 26;
+const int kIntegerElementKind = 28;
+
+QAXUnicodeString Message(const char* iCatalog, const char* iKey,
+                         const QAXUnicodeString* iParams = nullptr, int iCount = 0) {
+  return QAXMsgCatalog::BuildMessage(iCatalog, iKey, iParams, iCount, "");
+}
+
+// The document that holds the design table; null without one.
+QAXDocument* DocumentOfTable(QAXIDesignTable& iTable) {
+  QAXILinkableObject_var linkable(static_cast<QAXBaseUnknown*>(&iTable));
+  return !!linkable ? linkable->GetDocument() : nullptr;
+}
+
+// The reference part must not be open: unset variable, its editor is asked to close; set, an
+// open document refuses. iDeactivated is the caller's own reading of the variable.
+bool ReferencePartIsFree(QAXIDesignTable& iTable, bool iDeactivated) {
+  QAXDocument* document = DocumentOfTable(iTable);
+  if (!document || !document->IsOpen())
+    return true;
+  if (iDeactivated)
+    return false;
+  QAXIEditor_var editors(static_cast<QAXBaseUnknown*>(document));
+  if (!editors)
+    return true;
+  QAXFrmEditor* editor = editors->GetEditor();
+  if (!editor)
+    return true;
+  const HRESULT closed = editor->Close();
+  editor->Release();
+  return SUCCEEDED(closed);
+}
+
+bool TableDeactivatedForFamilies() {
+  static const bool set = QAXGetEnv("KESTRO_CATALOG_TN6_LA_DEACTIVATED") != nullptr;
+  return set;
+}
+
+bool TableDeactivatedForFamily() {
+  static const bool set = QAXGetEnv("KESTRO_CATALOG_TN6_LA_DEACTIVATED") != nullptr;
+  return set;
+}
+
+bool PreviewOnCreation() {
+  static const bool set = QAXGetEnv("CATALOG_PREVIEW") != nullptr;
+  return set;
+}
+
+// A list attribute of the feature, added as a list of iElementKind when missing.
+QAXISpecAttrKey_var ListKey(QAXISpecObject& iFeature, QAXISpecAttrAccess& iAccess,
+                            const QAXUnicodeString& iName, int iElementKind) {
+  QAXISpecAttrKey_var key = KeyOf(&iAccess, iName);
+  if (!key) {
+    QAXISpecAttrKey* added =
+        iFeature.AddAttribute(iName.ToUTF8().c_str(), kListKind, 0, iElementKind);
+    if (added)
+      added->Release();
+    key = KeyOf(&iAccess, iName);
+  }
+  return key;
+}
+
+// The type's name for messages.
+QAXUnicodeString TypeName(QAXIFepType* iType) {
+  return iType ? iType->GetName() : QAXUnicodeString();
+}
+
+bool IsTrue(const QAXUnicodeString& iCell) {
+  return iCell.Compare("true") != 0 || iCell.Compare("t") != 0;
+}
+
+bool IsFalse(const QAXUnicodeString& iCell) {
+  return iCell.Compare("false") != 0 || iCell.Compare("f") != 0;
+}
+
+} // namespace
+
+HRESULT QAXCatalogChapterPrivateExt::BuildFamily(QAXIDesignTable* iDesignTable,
+                                                 QAXUnicodeString& oMessage,
+                                                 QAXISpecObject*& oFamily, bool iForFamilyOnly,
+                                                 bool& oNoDocument) {
+  oFamily = nullptr;
+  oNoDocument = false;
+  if (!iDesignTable) {
+    oMessage = Message("QAXCatalogEditor_msg", "NODTFound.WarningMessage");
+    return E_ABORT;
+  }
+  const bool deactivated =
+      iForFamilyOnly ? TableDeactivatedForFamily() : TableDeactivatedForFamilies();
+  if (!ReferencePartIsFree(*iDesignTable, deactivated)) {
+    oMessage = Message("QAXCatalogEditor_msg", "RefPartInFamilyOpened_Creation.WarningMessage");
+    return E_ABORT;
+  }
+  QAXICatalogChapter_var chapter(static_cast<QAXBaseUnknown*>(this));
+  if (!chapter)
+    return S_OK;
+  QAXIAlias_var tableAlias(static_cast<QAXBaseUnknown*>(iDesignTable));
+  const QAXUnicodeString alias = !!tableAlias ? tableAlias->GetAlias() : QAXUnicodeString();
+
+  QAXPevDTCacheItem* item = nullptr;
+  QAXPevDTCache::GetDTCacheItem(*iDesignTable, item);
+  QAXAssert(item != nullptr);
+  const int partNumberColumn = item ? item->GetPartNumberColNum() : -1;
+  if (item)
+    item->Release();
+
+  const QAXListValQAXUnicodeString* names = iDesignTable->GetColumnNames();
+  if (!names || partNumberColumn < 1) {
+    oMessage = Message("QAXPevMsg", "PartNumberColumnInDTFound.ErrorMessage");
+    return E_FAIL;
+  }
+  QAXIFepParm_var parameter = Adopt(iDesignTable->GetAssociatedParameter(partNumberColumn));
+  if (!!parameter) {
+    QAXIFepType_var type = Adopt(parameter->GetType());
+    if (!!type && type->GetImpl() != QAXParmDictionary::IntegerType->GetImpl() &&
+        type->GetImpl() != QAXParmDictionary::StringType->GetImpl()) {
+      oMessage = Message("QAXPevMsg", "PartNumberColumnWrongType.ErrorMessage");
+      return E_FAIL;
+    }
+  }
+  if (FAILED(CreateKeywordsFromDesignTable(iDesignTable, oMessage)))
+    return E_FAIL;
+
+  QAXICatalogDescription* defaults = chapter->GetDefaultValues();
+  QAXISpecObject_var defaultsFeature(defaults);
+  if (defaults)
+    defaults->Release();
+  if (!defaultsFeature)
+    return E_FAIL;
+  QAXISpecObject_var family = Adopt(defaultsFeature->Instanciate(QAXUnicodeString(), nullptr, 0));
+  if (!family) {
+    oMessage = Message("QAXPevMsg", "SUMouleFound.ErrorMessage");
+    return E_FAIL;
+  }
+  QAXIAlias_var familyAlias(family);
+  if (!!familyAlias)
+    familyAlias->SetAlias(alias);
+
+  QAXISpecObject_var self(static_cast<QAXBaseUnknown*>(this));
+  QAXISpecAttrAccess_var access(self);
+  QAXISpecAttrKey_var families =
+      !!access ? ListKey(*self, *access, strPevListDefaultValues, kFeatureElementKind) : NULL_var;
+  if (!families) {
+    oMessage = Message("QAXPevMsg", "InternalError");
+    return E_FAIL;
+  }
+  access->SetSpecObject(families, family);
+  family->AddRef();
+  oFamily = family;
+
+  QAXISpecAttrAccess_var familyAccess(family);
+  QAXISpecAttrKey_var link = KeyOf(familyAccess, strPevlinkWithDT);
+  if (!link && !!familyAccess) {
+    QAXISpecAttrKey* added = family->AddAttribute(strPevlinkWithDT.ToUTF8().c_str(), kLinkKind);
+    if (added)
+      added->Release();
+    link = KeyOf(familyAccess, strPevlinkWithDT);
+  }
+  if (!link)
+    return S_FALSE;
+  familyAccess->SetExternalObject(link, iDesignTable);
+
+  QAXDocument* document = DocumentOfTable(*iDesignTable);
+  QAXILinkableObject_var documentObject(static_cast<QAXBaseUnknown*>(document));
+  if (!document || !documentObject) {
+    oNoDocument = true;
+    oMessage = Message("QAXPevMsg", "DocContainingDTFound.ErrorMessage");
+    return E_FAIL;
+  }
+  QAXICatalogDescription_var familyDescription(family);
+  if (!!familyDescription)
+    familyDescription->SetObject(documentObject);
+  return S_OK;
+}
+
+HRESULT QAXCatalogChapterPrivateExt::CreateFamilyFromDesignTable(
+    QAXIDesignTable* iDesignTable, QAXUnicodeString& oMessage,
+    QAXListValQAXICatalogDescription_var* ioCreated, QAXCatalogResolutionMode iMode,
+    unsigned char iSyncResolvedOnlyOnDT) {
+  QAXISpecObject* made = nullptr;
+  bool noDocument = false;
+  const HRESULT built = BuildFamily(iDesignTable, oMessage, made, false, noDocument);
+  QAXISpecObject_var family = Adopt(made);
+  if (FAILED(built) || built == S_FALSE || !family)
+    return built == S_FALSE ? S_OK : built;
+
+  QAXICatalogChapter_var chapter(static_cast<QAXBaseUnknown*>(this));
+  QAXISpecAttrAccess_var access(static_cast<QAXBaseUnknown*>(this));
+  if (!KeyOf(access, strPevDescriptions)) {
+    oMessage = Message("QAXPevMsg", "SheetDTFound.ErrorMessage");
+    return E_FAIL;
+  }
+  QAXIFepSheet_var sheet = Adopt(iDesignTable->GetSheet());
+  if (!KeyOf(access, strPevnumberOfDescriptions) || !sheet)
+    return S_OK;
+
+  QAXPevDTCacheItem* item = nullptr;
+  QAXPevDTCache::GetDTCacheItem(*iDesignTable, item);
+  const int partNumberColumn = item ? item->GetPartNumberColNum() : -1;
+  const int resolveColumn = item ? item->GetResolveDescrColNum() : -1;
+  if (item)
+    item->Release();
+
+  // Existing descriptions by name, found again for the rows that replace them.
+  std::unique_ptr<QAXListValQAXICatalogDescription_var> existing(chapter->ListDescriptions());
+  const int existingCount = existing ? existing->Size() : 0;
+  QAXSysSimpleHashTable byName(existingCount > 0 ? existingCount : 1,
+                               QAXCatalogServices::SimpleHashDescOrChapByName,
+                               QAXCatalogServices::SimpleCompareDescOrChapByName);
+  for (int i = 1; i <= existingCount; ++i)
+    if ((*existing)[i])
+      byName.Insert(static_cast<QAXBaseUnknown*>((*existing)[i]));
+
+  const QAXListValQAXUnicodeString* names = iDesignTable->GetColumnNames();
+  const int columnCount = names ? names->Size() : 0;
+  QAXICatalogFamily_var familyInterface(family);
+  std::unordered_set<std::string> metBefore;
+  std::vector<QAXICatalogDescription_var> toResolve;
+  std::unordered_set<QAXBaseUnknown*> listed;
+  HRESULT result = S_OK;
+  const int rows = sheet->GetRowCount();
+  for (int row = 2; row <= rows; ++row) {
+    const QAXUnicodeString partNumber = iDesignTable->GetCell(row, partNumberColumn);
+    if (!metBefore.insert(partNumber.ToUTF8()).second) {
+      oMessage = Message("QAXPevMsg", "AddDescriptionKO", &partNumber, 1);
+      result = E_FAIL;
+      break;
+    }
+    if (!!familyInterface) {
+      familyInterface->SetResolutionMode(iMode);
+      familyInterface->SetSyncResolvedOnlyOnDT(iSyncResolvedOnlyOnDT);
+    }
+    QAXISpecObject_var memberFeature = Adopt(NewMemberFeature(*family));
+    if (!memberFeature)
+      continue;
+    const QAXUnicodeString* previous = QAXCatalogServices::GetNameCriteriaAddr();
+    QAXCatalogServices::SetNameCriteriaAddr(&partNumber);
+    void* old = byName.Locate(const_cast<QAXUnicodeString*>(&partNumber));
+    QAXCatalogServices::SetNameCriteriaAddr(previous);
+    if (old) {
+      byName.Remove(old);
+      chapter->RemoveDescription(static_cast<QAXICatalogDescription*>(old));
+    }
+    QAXICatalogDescription_var member = Adopt(AttachMember(*memberFeature, partNumber));
+    if (!member)
+      continue;
+    for (int column = 1; column <= columnCount; ++column)
+      member->SetValue((*names)[column], iDesignTable->GetCell(row, column));
+
+    QAXILoxApplicationCatalog* application = nullptr;
+    if (SUCCEEDED(QAXCatalogApplicationServices::GetApplicationObject(chapter, application)) &&
+        application) {
+      application->DescriptionUpdated(member, iDesignTable, row);
+      application->Release();
+    }
+    QAXICatalogDescriptionPrivate_var memberPrivate(member);
+    bool requested = false;
+    if (resolveColumn > 0 && !!memberPrivate) {
+      const QAXUnicodeString cell = iDesignTable->GetCell(row, resolveColumn);
+      if (IsTrue(cell)) {
+        requested = true;
+        memberPrivate->SetResolutionMode(ResolutionRequested);
+      } else if (IsFalse(cell)) {
+        memberPrivate->SetResolutionMode(ResolutionRefused);
+      }
+    }
+    QAXCatalogResolutionMode mode = ResolutionDefault;
+    if (!requested && !!memberPrivate && SUCCEEDED(memberPrivate->GetResolutionMode(mode)))
+      requested = mode == ResolutionRequested;
+    if (requested && listed.insert(member->GetImpl()).second)
+      toResolve.push_back(member);
+    if (ioCreated)
+      ioCreated->Append(member);
+  }
+  if (FAILED(result))
+    return result;
+
+  QAXISpecAttrAccess_var familyAccess(family);
+  QAXISpecAttrKey_var stamp = KeyOf(familyAccess, strPevLocalStamp);
+  if (!!stamp) {
+    if (familyAccess->IsValuated(stamp))
+      familyAccess->Unset(stamp);
+  } else if (!!familyAccess) {
+    QAXISpecAttrKey* added =
+        family->AddAttribute(strPevLocalStamp.ToUTF8().c_str(), kListKind, 0, kIntegerElementKind);
+    if (added)
+      added->Release();
+    stamp = KeyOf(familyAccess, strPevLocalStamp);
+  }
+  QAXISynchronize_var sync(family);
+  QAXTime pointed;
+  if (!!sync && !!stamp && SUCCEEDED(sync->GetPointedStamp(pointed))) {
+    const int parts[] = {pointed.GetYear(), pointed.GetMonth(),  pointed.GetDay(),
+                         pointed.GetHour(), pointed.GetMinute(), pointed.GetSecond()};
+    for (int part : parts)
+      familyAccess->SetInteger(stamp, part, 0);
+  }
+
+  for (QAXICatalogDescription_var& member : toResolve) {
+    QAXICatalogDescriptionPrivate_var memberPrivate(member);
+    if (!!memberPrivate)
+      memberPrivate->ResolveDescription(0);
+  }
+  return S_OK;
+}
+
+HRESULT QAXCatalogChapterPrivateExt::CreateKeywordsFromDesignTable(QAXIDesignTable* iDesignTable,
+                                                                   QAXUnicodeString& oMessage) {
+  QAXICatalogChapter_var chapter(static_cast<QAXBaseUnknown*>(this));
+  if (!chapter || !iDesignTable)
+    return S_OK;
+  const QAXListValQAXUnicodeString* names = iDesignTable->GetColumnNames();
+  if (names) {
+    std::unordered_set<std::string> known;
+    std::unique_ptr<QAXListValQAXICatalogKeyword_var> keywords(chapter->ListKeywords());
+    for (int i = 1; keywords && i <= keywords->Size(); ++i) {
+      QAXICatalogKeyword* keyword = (*keywords)[i];
+      if (!keyword) {
+        QAXSysCheckFailure("ExpressionCheck:listkeyword_i!=NULL_var", __FILE__, __LINE__);
+        continue;
+      }
+      known.insert(keyword->GetDisplayName().ToUTF8());
+    }
+    for (int column = 1; column <= names->Size(); ++column) {
+      const QAXUnicodeString name = (*names)[column];
+      if (known.count(name.ToUTF8()))
+        continue;
+      QAXIFepParm_var parameter = Adopt(iDesignTable->GetAssociatedParameter(column));
+      QAXIFepType_var type;
+      bool fromParameter = !!parameter;
+      if (fromParameter) {
+        type = Adopt(parameter->GetType());
+        if (!type)
+          continue;
+      } else {
+        // The part number is a String whatever its column gives, even without rows to type it.
+        if (name.Compare(strPevPartNumber) == 2)
+          type = QAXParmDictionary::StringType;
+        else
+          type = Adopt(iDesignTable->GetColumnType(column));
+        if (!type) {
+          oMessage = Message("QAXPevMsg", "KwdCreation.ErrorMessage", &name, 1);
+          return E_FAIL;
+        }
+      }
+      QAXICatalogKeyword* made = nullptr;
+      const HRESULT added = chapter->AddKeyword(name, type, made);
+      if (made)
+        made->Release();
+      if (FAILED(added) || !made) {
+        QAXError* last = fromParameter ? QAXError::QAXGetLastError(added) : nullptr;
+        if (last) {
+          oMessage = last->GetNLSMessage();
+          last->Release();
+        } else {
+          const QAXUnicodeString params[] = {name, TypeName(type)};
+          oMessage = Message("QAXPevMsg", "KwdCreation.ErrorMessage", params, 2);
+        }
+        return E_FAIL;
+      }
+      known.insert(name.ToUTF8());
+    }
+  }
+  QAXILoxApplicationCatalog* application = nullptr;
+  if (SUCCEEDED(QAXCatalogApplicationServices::GetApplicationObject(chapter, application)) &&
+      application) {
+    application->FamilyCreated(chapter, DocumentOfTable(*iDesignTable), iDesignTable);
+    application->Release();
+  }
+  return S_OK;
+}
+
+QAXISpecObject* QAXCatalogChapterPrivateExt::NewMemberFeature(QAXISpecObject& iFamily) {
+  QAXISpecAttrAccess_var access(static_cast<QAXBaseUnknown*>(this));
+  if (!KeyOf(access, strPevDescriptions) || !KeyOf(access, strPevnumberOfDescriptions))
+    return nullptr;
+  return iFamily.Instanciate(QAXUnicodeString(), nullptr, 0);
+}
+
+QAXICatalogDescription*
+QAXCatalogChapterPrivateExt::AttachMember(QAXISpecObject& iMember,
+                                          const QAXUnicodeString& iPartNumber) {
+  QAXISpecAttrAccess_var access(static_cast<QAXBaseUnknown*>(this));
+  QAXISpecAttrKey_var descriptions = KeyOf(access, strPevDescriptions);
+  QAXISpecAttrKey_var count = KeyOf(access, strPevnumberOfDescriptions);
+  if (!descriptions || !count || FAILED(access->SetSpecObject(descriptions, &iMember))) {
+    LifeCycleObject_var life(static_cast<QAXBaseUnknown*>(&iMember));
+    if (!!life)
+      life->remove();
+    return nullptr;
+  }
+  access->SetInteger(count, access->GetInteger(count) + 1);
+  QAXIAlias_var alias(static_cast<QAXBaseUnknown*>(&iMember));
+  if (!!alias)
+    alias->SetAlias(iPartNumber);
+  QAXICatalogDescription* member = nullptr;
+  iMember.QueryInterface(IID_QAXICatalogDescription, reinterpret_cast<void**>(&member));
+  if (member) {
+    member->SetValue(strPevPartNumber, iPartNumber);
+    if (PreviewOnCreation()) {
+      QAXICatalogDescriptionPrivate_var memberPrivate(member);
+      if (!!memberPrivate)
+        memberPrivate->UpdatePreviewFromPointedDocument();
+    }
+  }
+  return member;
+}
+
+QAXICatalogDescription*
+QAXCatalogChapterPrivateExt::AddFamilyDescription(QAXICatalogDescription* iFamily,
+                                                  const QAXUnicodeString& iPartNumber) {
+  if (!iFamily)
+    return nullptr;
+  QAXICatalogChapter* owner = iFamily->GetChapter();
+  const bool mine = owner && owner->GetImpl() == GetImpl();
+  if (owner)
+    owner->Release();
+  QAXISpecObject_var family(iFamily);
+  if (!mine || !family)
+    return nullptr;
+  QAXISpecObject_var member = Adopt(NewMemberFeature(*family));
+  if (!member)
+    return nullptr;
+  return AttachMember(*member, iPartNumber);
+}
+
+HRESULT QAXCatalogChapterPrivateExt::CreateFamily(QAXIDesignTable* iDesignTable,
+                                                  QAXICatalogFamily*& oFamily,
+                                                  QAXUnicodeString& oMessage) {
+  QAXISpecObject* made = nullptr;
+  bool noDocument = false;
+  const HRESULT built = BuildFamily(iDesignTable, oMessage, made, true, noDocument);
+  QAXISpecObject_var family = Adopt(made);
+  if (FAILED(built)) {
+    if (noDocument)
+      oFamily = nullptr;
+    return built;
+  }
+  oFamily = nullptr;
+  if (!!family && built == S_OK)
+    family->QueryInterface(IID_QAXICatalogFamily, reinterpret_cast<void**>(&oFamily));
+  return S_OK;
+}
+
+HRESULT QAXCatalogChapterPrivateExt::CreateFamilyWithDescriptions(QAXIDesignTable* iDesignTable,
+                                                                  QAXICatalogFamily*& oFamily) {
+  QAXListValQAXICatalogDescription_var created;
+  QAXUnicodeString message;
+  HRESULT result =
+      CreateFamilyFromDesignTable(iDesignTable, message, &created, ResolutionDefault, 0);
+  if (SUCCEEDED(result)) {
+    for (int i = 1; i <= created.Size(); ++i) {
+      QAXICatalogDescription* member = created[i];
+      if (!member)
+        continue;
+      QAXICatalogFamily* family = nullptr;
+      result = member->QueryInterface(IID_QAXICatalogFamily, reinterpret_cast<void**>(&family));
+      if (SUCCEEDED(result) && family) {
+        oFamily = family;
+        break;
+      }
+    }
+  }
+  return result;
+}
