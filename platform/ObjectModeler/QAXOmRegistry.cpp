@@ -184,7 +184,7 @@ void Registry::ForgetInterfacesOf(const std::string& iLibrary) {
   }
 }
 
-Entry* Registry::AddEntry(std::unique_ptr<Entry> iEntry) {
+Entry* Registry::AddEntry(std::unique_ptr<Entry> iEntry, bool iFirst) {
   Entry* e = iEntry.get();
   e->library = CurrentLibrary();
   auto& byType = _byIID[e->iid];
@@ -193,7 +193,11 @@ Entry* Registry::AddEntry(std::unique_ptr<Entry> iEntry) {
     if (std::find(seen.begin(), seen.end(), lt) != seen.end())
       continue;
     seen.push_back(lt);
-    byType[lt].push_back(e);
+    std::vector<Entry*>& entries = byType[lt];
+    if (iFirst)
+      entries.insert(entries.begin(), e);
+    else
+      entries.push_back(e);
   }
   e->lateTypes = std::move(seen);
   _entries.push_back(std::move(iEntry));

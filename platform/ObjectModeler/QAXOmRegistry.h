@@ -85,7 +85,9 @@ public:
   void ForgetInterfacesOf(const std::string& iLibrary);
 
   // Dictionary entries.
-  Entry* AddEntry(std::unique_ptr<Entry> iEntry);
+  // iFirst places the entry before those already registered for its late types (test doubles
+  // that must answer in place of a library's own extension).
+  Entry* AddEntry(std::unique_ptr<Entry> iEntry, bool iFirst = false);
   void RemoveEntry(Entry* iEntry);
   const std::vector<Entry*>* FindEntries(const IID& iIID, std::string_view iLateType) const;
   bool HasEntries(const IID& iIID) const { return _byIID.count(iIID) != 0; }

@@ -3,7 +3,8 @@
 #include "QAXOmRegistry.h"
 #include "QAXRegistrationLog.h"
 
-QAXTestComponent::QAXTestComponent(const char* iLateType, const IID& iIID, Factory iFactory) {
+QAXTestComponent::QAXTestComponent(const char* iLateType, const IID& iIID, Factory iFactory,
+                                   bool iFirst) {
   if (!iLateType || !iFactory)
     return;
   QAXDeclareLateType(iLateType);
@@ -15,7 +16,7 @@ QAXTestComponent::QAXTestComponent(const char* iLateType, const IID& iIID, Facto
   entry->className = "test double";
   entry->lateTypes.push_back(iLateType);
   entry->factory = std::move(iFactory);
-  qax::om::Entry* added = registry.AddEntry(std::move(entry));
+  qax::om::Entry* added = registry.AddEntry(std::move(entry), iFirst);
   QAXRegistrationLog::Record(true, "entry", added->className + " " + added->interfaceName, "");
   _entry = added;
 }
@@ -28,6 +29,7 @@ QAXTestComponent::~QAXTestComponent() {
 }
 
 std::unique_ptr<QAXTestComponent> QAXTestRegisterComponent(const char* iLateType, const IID& iIID,
-                                                           QAXTestComponent::Factory iFactory) {
-  return std::make_unique<QAXTestComponent>(iLateType, iIID, std::move(iFactory));
+                                                           QAXTestComponent::Factory iFactory,
+                                                           bool iFirst) {
+  return std::make_unique<QAXTestComponent>(iLateType, iIID, std::move(iFactory), iFirst);
 }

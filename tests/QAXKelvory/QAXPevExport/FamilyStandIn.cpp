@@ -70,10 +70,12 @@ private:
 
 FamilyStandIn::FamilyStandIn() : _families(std::make_shared<Families>()) {
   std::shared_ptr<Families> families = _families;
-  _row = QAXTestRegisterComponent("QAXCatalogChapter", LibraryIID("IID_QAXICatalogChapterPrivate"),
-                                  [families](QAXBaseUnknown* iChapter) -> QAXBaseUnknown* {
-                                    return new ChapterPrivateStandIn(iChapter, families);
-                                  });
+  _row = QAXTestRegisterComponent(
+      "QAXCatalogChapter", LibraryIID("IID_QAXICatalogChapterPrivate"),
+      [families](QAXBaseUnknown* iChapter) -> QAXBaseUnknown* {
+        return new ChapterPrivateStandIn(iChapter, families);
+      },
+      /*iFirst=*/true);
 }
 
 FamilyStandIn::~FamilyStandIn() {

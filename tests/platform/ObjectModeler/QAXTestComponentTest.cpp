@@ -80,6 +80,21 @@ TEST_F(QAXTestComponentWithLibrary, ADoubleComesAfterEntriesRegisteredBefore) {
   EXPECT_FALSE(called);
 }
 
+TEST_F(QAXTestComponentWithLibrary, ADoublePlacedFirstAnswersInPlaceOfTheLibrarysEntry) {
+  bool called = false;
+  auto reg = QAXTestRegisterComponent(
+      "QAXTestComponent", IID_QAXITestGreeter,
+      [&](QAXBaseUnknown*) -> QAXBaseUnknown* {
+        called = true;
+        return nullptr;
+      },
+      /*iFirst=*/true);
+  QAXBaseUnknown* obj = new QAXObject("QAXTestComponent");
+  EXPECT_EQ(Query<QAXITestGreeter>(obj), nullptr) << "the double refuses";
+  EXPECT_TRUE(called);
+  obj->Release();
+}
+
 TEST_F(QAXTestComponentWithLibrary, OneReleaseTooManyIsFatal) {
   QAXBaseUnknown* obj = new QAXObject("QAXTestComponent");
   QAXITestGreeter* g = Query<QAXITestGreeter>(obj);
