@@ -409,11 +409,17 @@ void QAXPevDescriptionSynchronizeExt::NotifySynchronized(QAXICatalogDescription&
   if (!!visu) {
     if (QAXPixelImage* image = visu->GetPixelImage(1))
       image->Release();
+    QAXPevIntegrationServices::NotifyModified(iDescription.GetImpl(), 0);
   }
-  // Model events and redraws are not part of this platform yet; only the check stays.
+  QAXICatalogChapter_var sub = Adopt(iDescription.GetSubChapter());
+  if (!!sub)
+    QAXPevIntegrationServices::NotifyModified(sub->GetImpl(), 9);
   QAXICatalogChapter_var chapter = Adopt(iDescription.GetChapter());
-  if (!chapter)
+  if (!chapter) {
     QAXSysCheckFailure("chapter != NULL", __FILE__, __LINE__);
+    return;
+  }
+  QAXPevIntegrationServices::NotifyModified(chapter->GetImpl(), 0);
 }
 
 HRESULT QAXPevDescriptionSynchronizeExt::GetBreakStatus(int& oStatus) {
