@@ -105,6 +105,10 @@ void QAXPevChapterParmPublisher::GetDirectChildren(const char* iInterfaceName,
 
 void QAXPevChapterParmPublisher::GetAllChildren(const char* iInterfaceName,
                                                 QAXListValQAXISpecObject_var& ioChildren) {
+  // Reached again through another publisher while it is being walked: its children are already
+  // on their way into the list.
+  if (Walking::IsWalked(GetImpl()))
+    return;
   QAXListValQAXISpecObject_var direct;
   GetDirectChildren(iInterfaceName, direct);
   Walking walking(GetImpl());

@@ -6,8 +6,8 @@
 // what the adapter appends, the chapter's keywords in keyword order, then the chapter's tree
 // children in tree order, each only when it answers the interface of that name (a handle with its
 // own reference). GetAllChildren appends the direct children depth first, each followed by what
-// its own publisher lists; a chapter already being walked is listed but not walked again, so a
-// cycle of sub-chapters ends.
+// its own publisher lists; a chapter already being walked is listed but not walked again (and
+// lists nothing when reached again through another publisher), so a cycle of publishers ends.
 #pragma once
 
 #include "QAXFepInstanceAdapter.h"
