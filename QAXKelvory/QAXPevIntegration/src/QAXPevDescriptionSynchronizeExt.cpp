@@ -336,9 +336,11 @@ HRESULT QAXPevDescriptionSynchronizeExt::Synchronize() {
       return E_FAIL;
     int type = -1;
     priv->GetFamilyType(type);
-    // The synchronisation of part families comes with the families.
-    if (type == FamilyReference || type == FamilyInstance)
+    // The synchronisation of a family with its design table comes with the families.
+    if (type == FamilyReference)
       return E_NOTIMPL;
+    if (type == FamilyInstance)
+      return SynchronizeFamilyMember(*description, *feature, *priv);
     if (type != DescriptionInstance)
       return E_FAIL;
     r = RefreshPreview(*description);
@@ -358,6 +360,21 @@ HRESULT QAXPevDescriptionSynchronizeExt::Synchronize() {
   else
     hr = E_FAIL;
   NotifySynchronized(*description);
+  return hr;
+}
+
+HRESULT
+QAXPevDescriptionSynchronizeExt::SynchronizeFamilyMember(QAXICatalogDescription& iDescription,
+                                                         QAXISpecObject& iFeature,
+                                                         QAXICatalogDescriptionPrivate& iPrivate) {
+  QAXISpecObject_var family = Adopt(QAXSpecDUAServices::GetReference(&iFeature));
+  if (!family)
+    return E_FAIL;
+  HRESULT updated = iPrivate.UpdateFromDesignTable();
+  QAXTime pointed;
+  HRESULT hr = ReadPointedStamp(pointed, 1);
+  hr = SUCCEEDED(hr) ? QAXCatalogPersistentQueryStamp::Write(iFeature, pointed) : updated;
+  NotifySynchronized(iDescription);
   return hr;
 }
 
@@ -409,11 +426,17 @@ void QAXPevDescriptionSynchronizeExt::NotifySynchronized(QAXICatalogDescription&
   if (!!visu) {
     if (QAXPixelImage* image = visu->GetPixelImage(1))
       image->Release();
+    QAXPevIntegrationServices::NotifyModified(iDescription.GetImpl(), 0);
   }
-  // Model events and redraws are not part of this platform yet; only the check stays.
+  QAXICatalogChapter_var sub = Adopt(iDescription.GetSubChapter());
+  if (!!sub)
+    QAXPevIntegrationServices::NotifyModified(sub->GetImpl(), 9);
   QAXICatalogChapter_var chapter = Adopt(iDescription.GetChapter());
-  if (!chapter)
+  if (!chapter) {
     QAXSysCheckFailure("chapter != NULL", __FILE__, __LINE__);
+    return;
+  }
+  QAXPevIntegrationServices::NotifyModified(chapter->GetImpl(), 0);
 }
 
 HRESULT QAXPevDescriptionSynchronizeExt::GetBreakStatus(int& oStatus) {

@@ -11,9 +11,11 @@
 // taken in the chapter), its picture when the description keeps one, then the values of the
 // chapter's keywords that the source holds, and stamps the pointed time; from a pointed sub-chapter
 // it stamps the chapter's time; for a pointed document it refreshes a stored preview image (keeping
-// the old one when no new picture comes). Part-family members and family descriptions are not
-// handled here yet: their synchronisation answers E_NOTIMPL, and a family's design-table check is
-// not made.
+// the old one when no new picture comes); a part-family member reads its values again from its
+// design-table row and stamps its family's pointed time (E_FAIL when it has no family). A family
+// description is not handled here yet: its synchronisation answers E_NOTIMPL, and a family's
+// design-table check is not made. After a synchronisation or a break, the description, its
+// sub-chapter (with a redraw of its hierarchy) and its chapter are told of the change.
 #pragma once
 
 #include "QAXBaseUnknown.h"
@@ -21,6 +23,8 @@
 #include "QAXTime.h"
 
 class QAXICatalogDescription;
+class QAXICatalogDescriptionPrivate;
+class QAXISpecObject;
 
 class QAXPevDescriptionSynchronizeExt : public QAXBaseUnknown {
   QAXDeclareClass;
@@ -54,5 +58,7 @@ private:
   HRESULT ReadPointedStamp(QAXTime& oTime, int iBind);
   HRESULT SynchronizeFromSource(QAXICatalogDescription& iDescription);
   HRESULT SynchronizeWithQueryResult(QAXICatalogDescription& iDescription);
+  HRESULT SynchronizeFamilyMember(QAXICatalogDescription& iDescription, QAXISpecObject& iFeature,
+                                  QAXICatalogDescriptionPrivate& iPrivate);
   void NotifySynchronized(QAXICatalogDescription& iDescription);
 };

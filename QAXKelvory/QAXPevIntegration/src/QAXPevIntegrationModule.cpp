@@ -1,19 +1,29 @@
 // Registration block of the document-integration module: its rows, in the order they are
 // written, when the library loads; undone in reverse order when it unloads.
+#include "QAXCATALOGDocAliasExt.h"
+#include "QAXIAlias.h"
 #include "QAXIBreak.h"
 #include "QAXICatalogSynchronize.h"
 #include "QAXIExternalLink.h"
 #include "QAXIExternalLinkType.h"
 #include "QAXIExternalLinkValuate.h"
+#include "QAXIDocAlias.h"
+#include "QAXIDocRoots.h"
 #include "QAXIExternalLinks.h"
+#include "QAXILiteralsRoot.h"
+#include "QAXIParmPublisher.h"
+#include "QAXIParmValuator.h"
 #include "QAXISynchronize.h"
 #include "QAXKelvoryRegistration.h"
 #include "QAXPevChapterExternalLinksExt.h"
+#include "QAXPevChapterParmPublisher.h"
 #include "QAXPevContainerExternalLinksExt.h"
 #include "QAXPevDescPreviewExternalLink.h"
 #include "QAXPevDescriptionCatalogSynchro.h"
 #include "QAXPevDescriptionExternalLinkExt.h"
 #include "QAXPevDescriptionSynchronizeExt.h"
+#include "QAXPevDocRoots.h"
+#include "QAXPevLiteralsRoot.h"
 #include "QAXPevQueryExternalLinkExt.h"
 #include "QAXPevQuerySynchronizeExt.h"
 #include "QAXPevSupportDocumentExternalLink.h"
@@ -38,3 +48,11 @@ QAXKelvoryAlsoExtends(QAXPevDescPreviewExternalLink, "QAXPevDescPreviewExternalL
 QAXKelvoryRow(QAXPevDescPreviewExternalLink, QAXIExternalLink, BOA);
 QAXKelvoryRow(QAXPevDescPreviewExternalLink, QAXIBreak, TIE);
 QAXKelvoryRow(QAXPevDescPreviewExternalLink, QAXIExternalLinkType, TIE);
+QAXKelvoryRow(QAXPevChapterParmPublisher, QAXIParmPublisher, TIE);
+QAXKelvoryRow(QAXPevChapterParmPublisher, QAXIParmValuator, TIE);
+QAXKelvoryRow(QAXPevDocRoots, QAXIAlias, TIE);
+QAXKelvoryRow(QAXPevDocRoots, QAXIDocRoots, TIE);
+QAXKelvoryRow(QAXPevLiteralsRoot, QAXILiteralsRoot, BOA);
+// The document's type alias belongs with the editor's document extensions; it is entered here,
+// with the other answers to the host's document protocols.
+QAXKelvoryRow(QAXCATALOGDocAliasExt, QAXIDocAlias, BOA);

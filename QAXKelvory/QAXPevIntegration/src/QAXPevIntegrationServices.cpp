@@ -1,7 +1,10 @@
 #include "QAXPevIntegrationServices.h"
 
 #include "QAXCatalogPersistentQueryStamp.h"
+#include "QAXIModelEvents.h"
+#include "QAXIRedrawEvent.h"
 #include "QAXISpecObject.h"
+#include "QAXModify.h"
 #include "QAXSpecObjServices.h"
 
 HRESULT QAXPevIntegrationServices::ModificationStamp(QAXBaseUnknown* iObject, QAXTime& oTime) {
@@ -19,4 +22,22 @@ HRESULT QAXPevIntegrationServices::ReadLocalStamp(QAXBaseUnknown& iObject, QAXTi
   if (hr == S_FALSE)
     return ModificationStamp(&iObject, oTime);
   return hr;
+}
+
+void QAXPevIntegrationServices::NotifyModified(QAXBaseUnknown* iObject, int iRedrawSlot) {
+  if (!iObject)
+    return;
+  QAXIModelEvents_var events(iObject);
+  if (!!events) {
+    QAXModify* change = new QAXModify(iObject, IID_QAXBaseUnknown, 1);
+    events->Dispatch(*change);
+    change->Release();
+  }
+  QAXIRedrawEvent_var redraw(iObject);
+  if (!redraw)
+    return;
+  if (iRedrawSlot == 6)
+    redraw->Redraw();
+  else if (iRedrawSlot == 9)
+    redraw->RedrawHierarchy();
 }

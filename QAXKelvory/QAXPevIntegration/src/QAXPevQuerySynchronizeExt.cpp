@@ -57,6 +57,10 @@ HRESULT QAXPevQuerySynchronizeExt::Synchronize() {
   HRESULT hr = GetPointedStamp(stamp);
   if (SUCCEEDED(hr))
     hr = query->SetLocalStamp(stamp);
-  // The owning chapter's model events and redraw come with the visualisation of the catalog.
+  // The owning chapter shows the new results, also when the stamp could not be read.
+  if (QAXICatalogChapter* owner = query->GetChapter()) {
+    QAXPevIntegrationServices::NotifyModified(owner, 6);
+    owner->Release();
+  }
   return hr;
 }
