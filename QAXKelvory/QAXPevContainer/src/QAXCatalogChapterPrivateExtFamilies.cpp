@@ -4,6 +4,7 @@
 
 #include "QAXCatalogChapterExtInternal.h"
 #include "QAXCatalogChapterPrivateExt.h"
+#include "QAXCatalogFamilyUpdate.h"
 #include "QAXCatalogModelServices.h"
 #include "QAXDocument.h"
 #include "QAXError.h"
@@ -196,11 +197,10 @@ HRESULT QAXCatalogChapterPrivateExt::UpdateFamilies(QAXListValQAXBaseUnknown_var
   }
   if (!families || families->Size() == 0)
     return E_FAIL;
-  // The family update itself belongs to the family services; without them a family with a
-  // reachable table cannot be brought in line and the update fails.
+  // A family without reachable table is skipped without error.
   const HRESULT result = ForEachFamily(
-      *families, [](QAXICatalogFamily&, HRESULT iTableResult, QAXIDesignTable*) -> HRESULT {
-        return iTableResult == S_OK ? E_NOTIMPL : S_OK;
+      *families, [](QAXICatalogFamily& iFamily, HRESULT iTableResult, QAXIDesignTable*) {
+        return iTableResult == S_OK ? UpdateFamily(&iFamily, 0) : S_OK;
       });
   MarkDirty(static_cast<QAXBaseUnknown*>(this));
   return result;
