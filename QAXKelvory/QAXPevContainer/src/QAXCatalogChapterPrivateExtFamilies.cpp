@@ -4,6 +4,7 @@
 
 #include "QAXCatalogChapterExtInternal.h"
 #include "QAXCatalogChapterPrivateExt.h"
+#include "QAXCatalogFamilyScope.h"
 #include "QAXCatalogFamilyUpdate.h"
 #include "QAXCatalogModelServices.h"
 #include "QAXDocument.h"
@@ -23,29 +24,6 @@
 using QAXCatalogChapterExtInternal::KeyOf;
 
 namespace {
-
-// Locks the current editor's transactions and switches the sheet memory cleaning on for its
-// life; both are undone on every way out.
-class FamilyScope {
-public:
-  FamilyScope() {
-    QAXFrmEditor* editor = QAXFrmEditor::GetCurrentEditor();
-    _engine = editor ? editor->GetNoEngine() : nullptr;
-    if (_engine)
-      _engine->LockTransactions(0);
-    QAXFepSheet::ForceMemoryCleanAtRemove(1);
-  }
-  ~FamilyScope() {
-    if (_engine)
-      _engine->UnlockTransactions();
-    QAXFepSheet::ForceMemoryCleanAtRemove(0);
-  }
-  FamilyScope(const FamilyScope&) = delete;
-  FamilyScope& operator=(const FamilyScope&) = delete;
-
-private:
-  QAXDiaNoEngine* _engine = nullptr;
-};
 
 // The reference part loaded for the update goes again when it can be unloaded.
 HRESULT UnloadReference(QAXICatalogFamily& iFamily, QAXBaseUnknown* iReference) {
@@ -129,7 +107,7 @@ HRESULT QAXCatalogChapterPrivateExt::ListFamilies(QAXListValQAXBaseUnknown_var*&
 }
 
 HRESULT QAXCatalogChapterPrivateExt::ResolveFamilies() {
-  FamilyScope scope;
+  QAXCatalogFamilyScope scope;
   QAXListValQAXBaseUnknown_var* families = nullptr;
   ListFamilies(families);
   std::unique_ptr<QAXListValQAXBaseUnknown_var> owned(families);
@@ -186,7 +164,7 @@ HRESULT QAXCatalogChapterPrivateExt::ResolveFamilies() {
 }
 
 HRESULT QAXCatalogChapterPrivateExt::UpdateFamilies(QAXListValQAXBaseUnknown_var* iFamilies) {
-  FamilyScope scope;
+  QAXCatalogFamilyScope scope;
   std::unique_ptr<QAXListValQAXBaseUnknown_var> owned;
   QAXListValQAXBaseUnknown_var* families = iFamilies;
   if (!families) {

@@ -19,8 +19,9 @@ using UpdateFamilyFn = HRESULT(QAXICatalogFamily*, unsigned char);
 using UpdateDescriptionFn = HRESULT(QAXICatalogDescription*&, unsigned char);
 using PreCondFn = int(QAXBaseUnknown*);
 
-// Resolution is not built yet: a re-resolution answers the failure of ResolveFromDesignTable.
-inline constexpr HRESULT kReresolved = E_NOTIMPL;
+// A re-resolution gives the member its row's values; without the reference part's resolved-
+// document extension no document is made, and the member service answers S_OK.
+inline constexpr HRESULT kReresolved = S_OK;
 
 class FamilyUpdateTest : public FamiliesTest {
 protected:

@@ -54,6 +54,7 @@ TEST_F(FamilyUpdateTest, AMemberIsReresolvedByItsModeStateAndFlag) {
     SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " resolved " << c.resolved << " sync "
                                       << int(c.sync) << " changed " << c.changed);
     Rewrite(kBolts);
+    ASSERT_EQ(Member("B-1")->SetValue("Length", "20"), S_OK);
     SetModes("B-1", c.mode, c.sync);
     if (c.resolved)
       MarkResolved("B-1");
@@ -61,7 +62,8 @@ TEST_F(FamilyUpdateTest, AMemberIsReresolvedByItsModeStateAndFlag) {
     if (c.changed)
       Rewrite("PartNumber;Size;Length\nB-1;10;21\nB-2;12;25\nB-3;14;30\n");
     EXPECT_EQ(UpdateMember("B-1"), c.expected);
-    EXPECT_EQ(Value("B-1", "Length"), "20");
+    EXPECT_EQ(Value("B-1", "Length"), c.expected == kReresolved && c.changed ? "21" : "20")
+        << "only a re-resolution takes the row";
     if (c.resolved) {
       Ref<QAXICatalogDescription> member = Member("B-1");
       Ref<QAXISpecAttrAccess> access = AccessOf(member.get());
@@ -117,7 +119,7 @@ TEST_F(FamilyUpdateTest, TheResolveColumnSetsTheModeWhenTheColumnsBeforeItAgree)
   EXPECT_EQ(ModeOf("Q-3"), ResolutionRequested) << "Size differs first: the walk ended there";
   EXPECT_EQ(ModeOf("Q-4"), ResolutionRefused) << "a new member takes its row's mode";
   EXPECT_EQ(ModeOf("Q-5"), ResolutionDefault);
-  EXPECT_EQ(Value("Q-3", "Size"), "14");
+  EXPECT_EQ(Value("Q-3", "Size"), "15") << "of mode 1 and changed: re-resolved from its row";
 }
 
 TEST_F(FamilyUpdateTest, TablesThatCannotServeChangeNothing) {
