@@ -2,8 +2,8 @@
 // or the one given.
 //
 // Parts of the resolution are not built yet and answer E_NOTIMPL, so that callers take their
-// failure path: the re-resolution into a saved copy of the reference document, the preview from
-// the pointed document and the preparation of a document to instantiate. Without the resolved-
+// failure path: the preview from the pointed document and the preparation of a document to
+// instantiate. Without the resolved-
 // document extension of the reference part, ResolveFromDesignTable fills the member with its
 // row's values only and makes no document.
 #include <memory>
@@ -203,10 +203,6 @@ HRESULT QAXCatalogDescriptionPrivateExt::UpdateFromDesignTable() {
   QAXICatalogDescription_var self(static_cast<QAXBaseUnknown*>(this));
   QAXICatalogDescription* member = self;
   return UpdateDescriptionService(member, 0);
-}
-
-HRESULT QAXCatalogDescriptionPrivateExt::ResolvedDocumentFromDesignTable(int) {
-  return E_NOTIMPL;
 }
 
 HRESULT QAXCatalogDescriptionPrivateExt::UpdatePreviewFromPointedDocument() {
