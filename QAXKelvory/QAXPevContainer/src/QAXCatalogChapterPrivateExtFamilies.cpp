@@ -4,6 +4,8 @@
 
 #include "QAXCatalogChapterExtInternal.h"
 #include "QAXCatalogChapterPrivateExt.h"
+#include "QAXCatalogFamilyScope.h"
+#include "QAXCatalogFamilyUpdate.h"
 #include "QAXCatalogModelServices.h"
 #include "QAXDocument.h"
 #include "QAXError.h"
@@ -22,29 +24,6 @@
 using QAXCatalogChapterExtInternal::KeyOf;
 
 namespace {
-
-// Locks the current editor's transactions and switches the sheet memory cleaning on for its
-// life; both are undone on every way out.
-class FamilyScope {
-public:
-  FamilyScope() {
-    QAXFrmEditor* editor = QAXFrmEditor::GetCurrentEditor();
-    _engine = editor ? editor->GetNoEngine() : nullptr;
-    if (_engine)
-      _engine->LockTransactions(0);
-    QAXFepSheet::ForceMemoryCleanAtRemove(1);
-  }
-  ~FamilyScope() {
-    if (_engine)
-      _engine->UnlockTransactions();
-    QAXFepSheet::ForceMemoryCleanAtRemove(0);
-  }
-  FamilyScope(const FamilyScope&) = delete;
-  FamilyScope& operator=(const FamilyScope&) = delete;
-
-private:
-  QAXDiaNoEngine* _engine = nullptr;
-};
 
 // The reference part loaded for the update goes again when it can be unloaded.
 HRESULT UnloadReference(QAXICatalogFamily& iFamily, QAXBaseUnknown* iReference) {
@@ -128,7 +107,7 @@ HRESULT QAXCatalogChapterPrivateExt::ListFamilies(QAXListValQAXBaseUnknown_var*&
 }
 
 HRESULT QAXCatalogChapterPrivateExt::ResolveFamilies() {
-  FamilyScope scope;
+  QAXCatalogFamilyScope scope;
   QAXListValQAXBaseUnknown_var* families = nullptr;
   ListFamilies(families);
   std::unique_ptr<QAXListValQAXBaseUnknown_var> owned(families);
@@ -185,7 +164,7 @@ HRESULT QAXCatalogChapterPrivateExt::ResolveFamilies() {
 }
 
 HRESULT QAXCatalogChapterPrivateExt::UpdateFamilies(QAXListValQAXBaseUnknown_var* iFamilies) {
-  FamilyScope scope;
+  QAXCatalogFamilyScope scope;
   std::unique_ptr<QAXListValQAXBaseUnknown_var> owned;
   QAXListValQAXBaseUnknown_var* families = iFamilies;
   if (!families) {
@@ -196,11 +175,10 @@ HRESULT QAXCatalogChapterPrivateExt::UpdateFamilies(QAXListValQAXBaseUnknown_var
   }
   if (!families || families->Size() == 0)
     return E_FAIL;
-  // The family update itself belongs to the family services; without them a family with a
-  // reachable table cannot be brought in line and the update fails.
+  // A family without reachable table is skipped without error.
   const HRESULT result = ForEachFamily(
-      *families, [](QAXICatalogFamily&, HRESULT iTableResult, QAXIDesignTable*) -> HRESULT {
-        return iTableResult == S_OK ? E_NOTIMPL : S_OK;
+      *families, [](QAXICatalogFamily& iFamily, HRESULT iTableResult, QAXIDesignTable*) {
+        return iTableResult == S_OK ? UpdateFamily(&iFamily, 0) : S_OK;
       });
   MarkDirty(static_cast<QAXBaseUnknown*>(this));
   return result;

@@ -8,7 +8,8 @@
 //
 // Sources: pointed object, link name, reachability, part number and modes here; family type,
 // computed state and type text in QAXCatalogDescriptionPrivateExtFamily.cpp; the resolution and
-// instantiation operations in QAXCatalogDescriptionPrivateExtResolution.cpp.
+// instantiation operations in QAXCatalogDescriptionPrivateExtResolution.cpp; the re-resolution
+// into a copy of the reference document in QAXCatalogDescriptionPrivateExtReresolution.cpp.
 #pragma once
 
 #include "QAXICatalogDescriptionPrivate.h"

@@ -15,6 +15,7 @@
 #include "QAXCatalogChapterPrivateExt.h"
 #include "QAXCatalogDescriptionExt.h"
 #include "QAXCatalogDescriptionPrivateExt.h"
+#include "QAXCatalogFamily.h"
 #include "QAXCatalogKWFactoryExt.h"
 #include "QAXCatalogKeywordExt.h"
 #include "QAXCatalogLink.h"
@@ -32,6 +33,7 @@
 #include "QAXIBuild.h"
 #include "QAXICatalogDescription.h"
 #include "QAXICatalogDescriptionPrivate.h"
+#include "QAXICatalogFamily.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogChapterPrivate.h"
 #include "QAXICatalogChapterFactory.h"
@@ -71,6 +73,7 @@ QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIInstance, TIE);
 QAXKelvoryRow(QAXCatalogChapterPrivateExt, QAXICatalogChapterPrivate, BOA);
 QAXKelvoryRow(QAXCatalogDescriptionExt, QAXICatalogDescription, BOA);
 QAXKelvoryRow(QAXCatalogDescriptionPrivateExt, QAXICatalogDescriptionPrivate, BOA);
+QAXKelvoryRowIf(QAXCatalogFamily, QAXICatalogFamily, TIE, &QAXCatalogFamilyPreCond);
 QAXKelvoryRow(QAXCatalogKWFactoryExt, QAXICatalogKeywordFactory, BOA);
 QAXKelvoryRow(QAXCatalogKeywordExt, QAXICatalogKeyword, BOA);
 QAXKelvoryRow(QAXCatalogLink, QAXICatalogLink, TIE);

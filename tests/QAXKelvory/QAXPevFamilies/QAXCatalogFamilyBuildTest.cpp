@@ -238,8 +238,9 @@ TEST_F(FamilyBuildTest, ATableOutsideAnyDocumentLeavesTheFamilyWithoutMembers) {
   EXPECT_EQ(Text(message), Msg("QAXPevMsg", "DocContainingDTFound.ErrorMessage"));
 }
 
-// The family interface belongs to the family services: without them no family is handed out.
-TEST_F(FamilyBuildTest, WithoutTheFamilyInterfaceNoFamilyIsHandedOut) {
+// The family interface is the family description's own: CreateFamilyWithDescriptions looks for
+// it among the members and finds none, CreateFamily hands it out.
+TEST_F(FamilyBuildTest, OnlyTheFamilyDescriptionAnswersTheFamilyInterface) {
   Ref<QAXICatalogChapter> chapter = Create("Handed");
   Ref<QAXICatalogChapterPrivate> side = PrivateOf(chapter.get());
   QAXICatalogFamily* family = nullptr;
@@ -250,9 +251,11 @@ TEST_F(FamilyBuildTest, WithoutTheFamilyInterfaceNoFamilyIsHandedOut) {
 
   QAXUnicodeString message;
   EXPECT_EQ(side->CreateFamily(Table("Bare", "PartNumber\nX-1\n"), family, message), S_OK);
-  EXPECT_EQ(family, nullptr);
+  Ref<QAXICatalogFamily> handed(family);
+  ASSERT_TRUE(handed);
   EXPECT_EQ(Members(*chapter), (std::vector<std::string>{"H-1"})) << "no members made";
   EXPECT_EQ(Families(*chapter).size(), 2u);
+  EXPECT_EQ(FamilyType(handed.get()), FamilyReference);
 }
 
 TEST_F(FamilyBuildTest, AMemberIsAddedOnlyForAFamilyOfThisChapter) {
