@@ -1,7 +1,9 @@
 #include "QAXOmNode.h"
 
 #include <algorithm>
+#include <deque>
 
+#include "QAXOmAnswerCache.h"
 #include "QAXOmRegistry.h"
 
 namespace qax::om {
@@ -106,6 +108,63 @@ void FreeNode(QAXBaseUnknown* iObject) {
   Access::NodeOf(iObject) = nullptr;
 }
 
+namespace {
+// Late type chains reused from request to request; a request made while one is answered (by a
+// condition or a creation function) takes the next one.
+class ChainBuffer {
+public:
+  ChainBuffer() {
+    if (Depth() == Pool().size())
+      Pool().emplace_back();
+    _chain = &Pool()[Depth()++];
+    _chain->clear();
+  }
+  ~ChainBuffer() { --Depth(); }
+  ChainBuffer(const ChainBuffer&) = delete;
+  ChainBuffer& operator=(const ChainBuffer&) = delete;
+  std::vector<const char*>& Chain() { return *_chain; }
+
+private:
+  static std::deque<std::vector<const char*>>& Pool() {
+    static std::deque<std::vector<const char*>> pool;
+    return pool;
+  }
+  static std::size_t& Depth() {
+    static std::size_t depth = 0;
+    return depth;
+  }
+  std::vector<const char*>* _chain;
+};
+
+HRESULT Answer(Entry* iEntry, QAXBaseUnknown* iComponent, void** oPtr) {
+  QAXBaseUnknown* answer =
+      iEntry->factory ? iEntry->factory(iComponent) : iEntry->create(iComponent, nullptr);
+  if (!answer)
+    return E_NOINTERFACE;
+  *oPtr = answer;
+  return S_OK;
+}
+
+// The walk over the registry itself, from a chain position and an index in that late type's list.
+HRESULT WalkRegistry(Registry& iRegistry, QAXBaseUnknown* iComponent, const IID& iIID,
+                     const std::vector<const char*>& iChain, std::size_t iChainIndex,
+                     std::size_t iListIndex, void** oPtr) {
+  for (std::size_t c = iChainIndex; c < iChain.size(); ++c) {
+    const std::vector<Entry*>* entries = iRegistry.FindEntries(iIID, iChain[c]);
+    if (!entries)
+      continue;
+    // By index: a creation function may register further entries meanwhile.
+    for (std::size_t i = c == iChainIndex ? iListIndex : 0; i < entries->size(); ++i) {
+      Entry* entry = (*entries)[i];
+      if (entry->condition && entry->condition(iComponent) != 1)
+        continue;
+      return Answer(entry, iComponent, oPtr);
+    }
+  }
+  return E_NOINTERFACE;
+}
+} // namespace
+
 HRESULT ResolveInterface(QAXBaseUnknown* iComponent, const IID& iIID, void** oPtr) {
   if (iIID == IID_QAXBaseUnknown) {
     iComponent->AddRef();
@@ -117,24 +176,22 @@ HRESULT ResolveInterface(QAXBaseUnknown* iComponent, const IID& iIID, void** oPt
   Registry& registry = Registry::Get();
   if (!registry.HasEntries(iIID))
     return E_NOINTERFACE;
-  std::vector<const char*> chain;
+  ChainBuffer buffer;
+  std::vector<const char*>& chain = buffer.Chain();
   iComponent->GetLateTypeChain(chain);
-  for (const char* lateType : chain) {
-    const std::vector<Entry*>* entries = registry.FindEntries(iIID, lateType);
-    if (!entries)
-      continue;
-    // By index: a creation function may register further entries meanwhile.
-    for (std::size_t i = 0; i < entries->size(); ++i) {
-      Entry* entry = (*entries)[i];
-      if (entry->condition && entry->condition(iComponent) != 1)
+  const unsigned long generation = registry.Generation();
+  const std::shared_ptr<const Walk> walk = AnswerCache::Get().Find(registry, iIID, chain);
+  for (const WalkStep& step : *walk) {
+    if (step.entry->condition) {
+      const int holds = step.entry->condition(iComponent);
+      // The condition changed the dictionary: the rest of the walk is the registry's own.
+      if (holds != 1 && registry.Generation() != generation)
+        return WalkRegistry(registry, iComponent, iIID, chain, step.chainIndex, step.listIndex + 1,
+                            oPtr);
+      if (holds != 1)
         continue;
-      QAXBaseUnknown* answer =
-          entry->factory ? entry->factory(iComponent) : entry->create(iComponent, nullptr);
-      if (!answer)
-        return E_NOINTERFACE;
-      *oPtr = answer;
-      return S_OK;
     }
+    return Answer(step.entry, iComponent, oPtr);
   }
   return E_NOINTERFACE;
 }

@@ -186,6 +186,7 @@ void Registry::ForgetInterfacesOf(const std::string& iLibrary) {
 
 Entry* Registry::AddEntry(std::unique_ptr<Entry> iEntry, bool iFirst) {
   Entry* e = iEntry.get();
+  ++_generation;
   e->library = CurrentLibrary();
   auto& byType = _byIID[e->iid];
   std::vector<std::string> seen;
@@ -205,6 +206,7 @@ Entry* Registry::AddEntry(std::unique_ptr<Entry> iEntry, bool iFirst) {
 }
 
 void Registry::RemoveEntry(Entry* iEntry) {
+  ++_generation;
   auto byIID = _byIID.find(iEntry->iid);
   if (byIID != _byIID.end()) {
     for (const std::string& lt : iEntry->lateTypes) {

@@ -91,6 +91,8 @@ public:
   void RemoveEntry(Entry* iEntry);
   const std::vector<Entry*>* FindEntries(const IID& iIID, std::string_view iLateType) const;
   bool HasEntries(const IID& iIID) const { return _byIID.count(iIID) != 0; }
+  // Changes whenever an entry is added or removed (library load and unload included).
+  unsigned long Generation() const { return _generation; }
   const std::vector<std::unique_ptr<Entry>>& Entries() const { return _entries; }
 
   DeclaredInterface* AddDeclared(std::unique_ptr<DeclaredInterface> iItf);
@@ -114,6 +116,7 @@ private:
   StringMap<std::unique_ptr<InterfaceRecord>> _itfByName;
   std::unordered_map<IID, InterfaceRecord*, QAXIIDHash> _itfByIID;
 
+  unsigned long _generation = 0;
   std::vector<std::unique_ptr<Entry>> _entries; // registration order
   std::unordered_map<IID, StringMap<std::vector<Entry*>>, QAXIIDHash> _byIID;
   std::vector<std::unique_ptr<DeclaredInterface>> _declared;

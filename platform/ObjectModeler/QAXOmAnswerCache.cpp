@@ -1,0 +1,62 @@
+#include "QAXOmAnswerCache.h"
+
+#include <cstring>
+
+namespace qax::om {
+
+namespace {
+// Late type chains made afresh for each object would otherwise grow the cache without end.
+const std::size_t kMaxSlots = 4096;
+
+bool SameNames(const std::vector<std::string>& iNames, const std::vector<const char*>& iChain) {
+  if (iNames.size() != iChain.size())
+    return false;
+  for (std::size_t i = 0; i < iChain.size(); ++i)
+    if (std::strcmp(iNames[i].c_str(), iChain[i]) != 0)
+      return false;
+  return true;
+}
+std::shared_ptr<const Walk> MakeWalk(Registry& iRegistry, const IID& iIID,
+                                     const std::vector<const char*>& iChain) {
+  auto walk = std::make_shared<Walk>();
+  for (std::size_t c = 0; c < iChain.size(); ++c)
+    if (const std::vector<Entry*>* entries = iRegistry.FindEntries(iIID, iChain[c]))
+      for (std::size_t i = 0; i < entries->size(); ++i)
+        walk->push_back({(*entries)[i], c, i});
+  return walk;
+}
+} // namespace
+
+AnswerCache& AnswerCache::Get() {
+  static AnswerCache* cache = new AnswerCache; // never destroyed, like the registry
+  return *cache;
+}
+
+std::shared_ptr<const Walk> AnswerCache::Find(Registry& iRegistry, const IID& iIID,
+                                              const std::vector<const char*>& iChain) {
+  if (_generation != iRegistry.Generation() || _size >= kMaxSlots) {
+    _slots.clear();
+    _size = 0;
+    _generation = iRegistry.Generation();
+  }
+  std::size_t hash = QAXIIDHash{}(iIID);
+  for (const char* p : iChain)
+    hash = hash * 1099511628211ull ^ std::hash<const void*>{}(p);
+  std::vector<Slot>& bucket = _slots[hash];
+  for (Slot& slot : bucket) {
+    if (slot.iid != iIID || slot.chain != iChain)
+      continue;
+    if (SameNames(slot.names, iChain))
+      return slot.walk;
+    // The same addresses now hold other late types.
+    slot.names.assign(iChain.begin(), iChain.end());
+    slot.walk = MakeWalk(iRegistry, iIID, iChain);
+    return slot.walk;
+  }
+  bucket.push_back({iIID, iChain, std::vector<std::string>(iChain.begin(), iChain.end()),
+                    MakeWalk(iRegistry, iIID, iChain)});
+  ++_size;
+  return bucket.back().walk;
+}
+
+} // namespace qax::om

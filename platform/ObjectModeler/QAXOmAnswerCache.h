@@ -1,0 +1,49 @@
+// The dictionary entries an interface request walks, per (late type chain, interface), remembered
+// between requests (platform internal). A walk stays the registry's: the entries of the first late
+// type that has any, in registration order, then those of the next; conditions are still asked at
+// every request. Everything remembered is dropped when an entry is added or removed.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "QAXOmRegistry.h"
+
+namespace qax::om {
+
+// One step of a walk: the entry, and where it sits in the registry (chain position, index in
+// that late type's list), so that a walk interrupted by a dictionary change can go on there.
+struct WalkStep {
+  Entry* entry;
+  std::size_t chainIndex;
+  std::size_t listIndex;
+};
+using Walk = std::vector<WalkStep>;
+
+class AnswerCache {
+public:
+  static AnswerCache& Get();
+
+  // The walk for iIID along iChain; never null. Valid while the registry's generation is that
+  // of the call (the shared pointer keeps the list itself alive past that).
+  std::shared_ptr<const Walk> Find(Registry& iRegistry, const IID& iIID,
+                                   const std::vector<const char*>& iChain);
+
+private:
+  struct Slot {
+    IID iid;
+    std::vector<const char*> chain; // by address: the texts are checked at each hit
+    std::vector<std::string> names;
+    std::shared_ptr<const Walk> walk;
+  };
+
+  // By a hash of the interface and the chain's addresses.
+  std::unordered_map<std::size_t, std::vector<Slot>> _slots;
+  std::size_t _size = 0;
+  unsigned long _generation = 0;
+};
+
+} // namespace qax::om
