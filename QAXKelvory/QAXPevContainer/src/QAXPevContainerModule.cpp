@@ -12,11 +12,17 @@
 #include "QAXCatalogChapterBuildExt.h"
 #include "QAXCatalogChapterExt.h"
 #include "QAXCatalogChapterExtForExpr.h"
+#include "QAXCatalogChapterReorderDescriptionExt.h"
+#include "QAXCatalogChapterReorderKeywordExt.h"
 #include "QAXCatalogDescriptionExt.h"
 #include "QAXCatalogKWFactoryExt.h"
 #include "QAXCatalogKeywordExt.h"
 #include "QAXCatalogLink.h"
 #include "QAXCatalogMigration.h"
+#include "QAXCatalogNavigateDescriptionChap.h"
+#include "QAXCatalogNavigateDescriptionDesc.h"
+#include "QAXCatalogNavigateKeywordChap.h"
+#include "QAXCatalogNavigateKeywordKwd.h"
 #include "QAXCatalogPersistentQueryExt.h"
 #include "QAXCatalogQueryExt.h"
 #include "QAXCatalogQueryResult.h"
@@ -40,6 +46,11 @@
 #include "QAXICatalogQueryResult.h"
 #include "QAXICatalogServices.h"
 #include "QAXICreateInstance.h"
+#include "QAXINavigateDescription.h"
+#include "QAXINavigateKeyword.h"
+#include "QAXINavigateObjectMove.h"
+#include "QAXIReorderDescription.h"
+#include "QAXIReorderKeyword.h"
 #include "QAXIInstance.h"
 #include "QAXIInstanceAttributes.h"
 #include "QAXKelvoryRegistration.h"
@@ -64,6 +75,9 @@ QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIAllowUserInfo, TIE);
 QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIAttributesDescription, TIE);
 QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIInstanceAttributes, TIE);
 QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIInstance, TIE);
+QAXKelvoryRow(QAXCatalogChapterReorderDescriptionExt, QAXINavigateObjectMove, TIE);
+QAXKelvoryRow(QAXCatalogChapterReorderDescriptionExt, QAXIReorderDescription, TIE);
+QAXKelvoryRow(QAXCatalogChapterReorderKeywordExt, QAXIReorderKeyword, BOA);
 QAXKelvoryRow(QAXCatalogDescriptionExt, QAXICatalogDescription, BOA);
 QAXKelvoryRow(QAXCatalogKWFactoryExt, QAXICatalogKeywordFactory, BOA);
 QAXKelvoryRow(QAXCatalogKeywordExt, QAXICatalogKeyword, BOA);
@@ -73,6 +87,10 @@ QAXKelvoryRow(QAXCatalogMigration, QAXICatalogMigration, BOA);
 const QAXString QAXCatalogBatchBuilderMsg("QAXCatalogBatchBuilder_msg");
 const QAXString QAXCatalogEditorMsg("QAXCatalogEditor_msg");
 
+QAXKelvoryRow(QAXCatalogNavigateDescriptionChap, QAXINavigateDescription, BOA);
+QAXKelvoryRow(QAXCatalogNavigateDescriptionDesc, QAXINavigateDescription, BOA);
+QAXKelvoryRow(QAXCatalogNavigateKeywordChap, QAXINavigateKeyword, BOA);
+QAXKelvoryRow(QAXCatalogNavigateKeywordKwd, QAXINavigateKeyword, BOA);
 QAXKelvoryRow(QAXCatalogPersistentQueryExt, QAXICatalogPersistentQuery, BOA);
 QAXKelvoryRow(QAXCatalogQueryExt, QAXICatalogQuery, BOA);
 QAXKelvoryRow(QAXCatalogQueryResult, QAXICatalogQueryResult, TIE);
