@@ -81,8 +81,9 @@ Ref<QAXICatalogDescription> NavigationTest::AddDescription(QAXICatalogChapter& i
   return made;
 }
 
-Ref<QAXICatalogChapter> NavigationTest::ChapterWith(const std::vector<std::string>& iNames) {
-  Ref<QAXICatalogChapter> chapter = MakeChapter("Screws");
+Ref<QAXICatalogChapter> NavigationTest::ChapterWith(const std::vector<std::string>& iNames,
+                                                    const std::string& iChapter) {
+  Ref<QAXICatalogChapter> chapter = MakeChapter(iChapter);
   if (chapter)
     for (const std::string& name : iNames)
       AddDescription(*chapter, name.c_str());
@@ -110,6 +111,22 @@ std::string NavigationTest::Identificator(QAXINavigateObject& iNavigation) {
   if (identificators->Size() != 1)
     return "<" + std::to_string(identificators->Size()) + " texts>";
   return (*identificators)[1].ToUTF8();
+}
+
+std::pair<int, int> NavigationTest::ChangeCost(QAXBaseUnknown* iChapter, const char* iList) {
+  Ref<QAXISpecAttrAccess> access = AccessOf(iChapter);
+  Ref<QAXISpecAttrKey> key = access ? KeyOf(*access, iList) : nullptr;
+  EXPECT_TRUE(key && access->GetListSize(key.get()) >= 2) << iList;
+  if (!key)
+    return {0, 0};
+  QAXModelEventLog::Clear();
+  QAXRedrawEventLog::Clear();
+  EXPECT_EQ(access->MoveValue(key.get(), 1, 2), S_OK);
+  const std::pair<int, int> cost(ModifyEventsAbout(iChapter), RedrawsOf(iChapter));
+  EXPECT_EQ(access->MoveValue(key.get(), 1, 2), S_OK);
+  QAXModelEventLog::Clear();
+  QAXRedrawEventLog::Clear();
+  return cost;
 }
 
 int NavigationTest::ModifyEventsAbout(QAXBaseUnknown* iObject) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../QAXPevChapterKeywords/ChapterKeywordsFixture.h"
@@ -55,7 +56,8 @@ protected:
                                              bool iSubChapter = false);
 
   // A chapter with descriptions of these names, in this order.
-  Ref<QAXICatalogChapter> ChapterWith(const std::vector<std::string>& iNames);
+  Ref<QAXICatalogChapter> ChapterWith(const std::vector<std::string>& iNames,
+                                      const std::string& iChapter = "Screws");
 
   Ref<QAXINavigateObject> DescriptionNavigation(QAXBaseUnknown* iObject) {
     return Ask<QAXINavigateObject>(iObject, *LibraryIID("IID_QAXINavigateDescription"));
@@ -89,6 +91,10 @@ protected:
   static int RedrawsOf(QAXBaseUnknown* iObject) {
     return QAXRedrawEventLog::Count(QAXRedrawEventLog::Redraw, iObject->GetImpl());
   }
+  // The modification events and redraws about the chapter that one change of its stored list
+  // makes by itself (the document's change callbacks), measured by moving its first two
+  // elements there and back; the logs are cleared afterwards.
+  static std::pair<int, int> ChangeCost(QAXBaseUnknown* iChapter, const char* iList);
 };
 
 } // namespace kelvory::test::navigation
