@@ -216,5 +216,38 @@ TEST_F(NavigationTest, SortingKeywordsReordersTheStoredList) {
   EXPECT_EQ(Stored(chapter.get(), "Keywords"), descending);
 }
 
+// An object of the chapter's late type that is no feature: no attribute access, no stored list.
+class LooseChapter : public QAXBaseUnknown {
+public:
+  void GetLateTypeChain(std::vector<const char*>& oChain) const override {
+    oChain.push_back("QAXCatalogChapter");
+  }
+
+protected:
+  ~LooseChapter() override = default;
+};
+
+TEST_F(NavigationTest, WithoutStoredListMoveFailsAndSortOrdersOnlyTheShownList) {
+  StandInNodes nodes;
+  Ref<QAXICatalogChapter> chapter = ChapterWith({"b", "c", "a"});
+  ASSERT_TRUE(chapter);
+  Children children = DescriptionChildren(chapter.get());
+  ASSERT_TRUE(children);
+  QAXBaseUnknown* loose = new LooseChapter;
+  Ref<QAXINavigateObjectMove> reorders[] = {DescriptionReorder(loose), KeywordReorder(loose)};
+  for (Ref<QAXINavigateObjectMove>& reorder : reorders) {
+    ASSERT_TRUE(reorder);
+    QAXListValQAXBaseUnknown_var shown(*children);
+    EXPECT_EQ(reorder->Move(1, 2, shown), E_FAIL);
+    EXPECT_TRUE(shown == *children);
+    EXPECT_EQ(reorder->Sort(QAXUnicodeString("alphabet"), shown), S_OK);
+    EXPECT_EQ(Labels(shown), (Names{"a", "b", "c"}));
+  }
+  for (Ref<QAXINavigateObjectMove>& reorder : reorders)
+    reorder.reset();
+  loose->Release();
+  EXPECT_EQ(Stored(chapter.get(), "Descriptions"), (Names{"b", "c", "a"}));
+}
+
 } // namespace
 } // namespace kelvory::test::navigation
