@@ -1,24 +1,16 @@
-// Navigation children of the chapter's descriptions (a chapter, a description): one identificator
-// (the label) and the children.
+// Navigation children of a chapter's descriptions (on a chapter, a description). The operations
+// are QAXINavigateObject's: GetIdentificators gives a new list (owned by the caller) of exactly
+// one text, the label; GetChildren a new list (owned by the caller), null for a description.
 #pragma once
 
-#include "QAXBaseUnknown.h"
+#include "QAXINavigateObject.h"
 #include "QAXClassMacros.h"
 #include "QAXKelvoryExport.h"
-#include "QAXUnicodeString.h"
-
-class QAXListValQAXBaseUnknown_var;
-class QAXListValQAXUnicodeString;
 
 ExportedByQAXKelvory extern const IID IID_QAXINavigateDescription;
 
-class ExportedByQAXKelvory QAXINavigateDescription : public QAXBaseUnknown {
-  QAXDeclareInterface public :
-      // A new list owned by the caller, with exactly one text.
-      virtual QAXListValQAXUnicodeString*
-      GetIdentificators() = 0;
-  // A new list owned by the caller, or null when the object has no children.
-  virtual QAXListValQAXBaseUnknown_var* GetChildren() = 0;
+class ExportedByQAXKelvory QAXINavigateDescription : public QAXINavigateObject {
+  QAXDeclareInterface;
 
 protected:
   ~QAXINavigateDescription() override = default;

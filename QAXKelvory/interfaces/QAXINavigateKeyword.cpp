@@ -6,4 +6,4 @@
 const IID IID_QAXINavigateKeyword = {
     0x8E984FBA, 0x4279, 0x0000, {0x02, 0x80, 0x03, 0x0B, 0x49, 0x00, 0x00, 0x00}};
 
-QAXKelvoryInterface(QAXINavigateKeyword, QAXBaseUnknown);
+QAXKelvoryInterface(QAXINavigateKeyword, QAXINavigateObject);

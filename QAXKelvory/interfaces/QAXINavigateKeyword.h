@@ -1,24 +1,16 @@
-// Navigation children of the chapter's keywords (a chapter, a keyword): one identificator (the
-// label) and the children.
+// Navigation children of a chapter's keywords (on a chapter, a keyword). The operations are
+// QAXINavigateObject's: GetIdentificators gives a new list (owned by the caller) of exactly one
+// text, the label; GetChildren a new list (owned by the caller), null for a keyword.
 #pragma once
 
-#include "QAXBaseUnknown.h"
+#include "QAXINavigateObject.h"
 #include "QAXClassMacros.h"
 #include "QAXKelvoryExport.h"
-#include "QAXUnicodeString.h"
-
-class QAXListValQAXBaseUnknown_var;
-class QAXListValQAXUnicodeString;
 
 ExportedByQAXKelvory extern const IID IID_QAXINavigateKeyword;
 
-class ExportedByQAXKelvory QAXINavigateKeyword : public QAXBaseUnknown {
-  QAXDeclareInterface public :
-      // A new list owned by the caller, with exactly one text.
-      virtual QAXListValQAXUnicodeString*
-      GetIdentificators() = 0;
-  // A new list owned by the caller, or null when the object has no children.
-  virtual QAXListValQAXBaseUnknown_var* GetChildren() = 0;
+class ExportedByQAXKelvory QAXINavigateKeyword : public QAXINavigateObject {
+  QAXDeclareInterface;
 
 protected:
   ~QAXINavigateKeyword() override = default;

@@ -1,29 +1,17 @@
-// Reordering of a chapter's descriptions ("Descriptions"): positions count from 1 in the stored
-// list.
+// Reordering of a chapter's descriptions ("Descriptions"), with QAXINavigateObjectMove's
+// operations: CanMove answers 0 whatever the arguments; Move and Sort take positions from 1 in the
+// caller's list of children and update it; GetSortCriteria replaces the list by the criteria.
+// Sort refuses (E_FAIL, nothing changed) a criterion that GetSortCriteria does not list.
 #pragma once
 
-#include "QAXBaseUnknown.h"
+#include "QAXINavigateObjectMove.h"
 #include "QAXClassMacros.h"
 #include "QAXKelvoryExport.h"
-#include "QAXUnicodeString.h"
-
-class QAXListValQAXBaseUnknown_var;
-class QAXListValQAXUnicodeString;
 
 ExportedByQAXKelvory extern const IID IID_QAXIReorderDescription;
 
-class ExportedByQAXKelvory QAXIReorderDescription : public QAXBaseUnknown {
-  QAXDeclareInterface public :
-      // Answers 0 whatever the arguments.
-      virtual HRESULT
-      CanMove(int iFrom, int iTo, int iFromParam, int iToParam) = 0;
-  // Moves the stored element at iFrom to iTo, in the caller's list too.
-  virtual HRESULT Move(int iFrom, int iTo, QAXListValQAXBaseUnknown_var& ioChildren) = 0;
-  // Replaces the list by the sort criteria, in order.
-  virtual HRESULT GetSortCriteria(QAXListValQAXUnicodeString& oCriteria) = 0;
-  // E_FAIL, nothing changed, for a criterion that GetSortCriteria does not list.
-  virtual HRESULT Sort(const QAXUnicodeString& iCriterion,
-                       QAXListValQAXBaseUnknown_var& ioChildren) = 0;
+class ExportedByQAXKelvory QAXIReorderDescription : public QAXINavigateObjectMove {
+  QAXDeclareInterface;
 
 protected:
   ~QAXIReorderDescription() override = default;

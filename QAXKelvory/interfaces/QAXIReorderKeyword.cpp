@@ -6,4 +6,4 @@
 const IID IID_QAXIReorderKeyword = {
     0x8E984F81, 0x091A, 0x0000, {0x02, 0x80, 0x03, 0x0B, 0x49, 0x00, 0x00, 0x00}};
 
-QAXKelvoryInterface(QAXIReorderKeyword, QAXBaseUnknown);
+QAXKelvoryInterface(QAXIReorderKeyword, QAXINavigateObjectMove);

@@ -13,6 +13,8 @@
 #include "QAXCatalogChapterExt.h"
 #include "QAXCatalogChapterExtForExpr.h"
 #include "QAXCatalogChapterPrivateExt.h"
+#include "QAXCatalogChapterReorderDescriptionExt.h"
+#include "QAXCatalogChapterReorderKeywordExt.h"
 #include "QAXCatalogDescriptionExt.h"
 #include "QAXCatalogDescriptionPrivateExt.h"
 #include "QAXCatalogFamily.h"
@@ -20,6 +22,10 @@
 #include "QAXCatalogKeywordExt.h"
 #include "QAXCatalogLink.h"
 #include "QAXCatalogMigration.h"
+#include "QAXCatalogNavigateDescriptionChap.h"
+#include "QAXCatalogNavigateDescriptionDesc.h"
+#include "QAXCatalogNavigateKeywordChap.h"
+#include "QAXCatalogNavigateKeywordKwd.h"
 #include "QAXCatalogPersistentQueryExt.h"
 #include "QAXCatalogQueryExt.h"
 #include "QAXCatalogQueryResult.h"
@@ -48,6 +54,11 @@
 #include "QAXICreateInstance.h"
 #include "QAXIInstance.h"
 #include "QAXIInstanceAttributes.h"
+#include "QAXINavigateDescription.h"
+#include "QAXINavigateKeyword.h"
+#include "QAXINavigateObjectMove.h"
+#include "QAXIReorderDescription.h"
+#include "QAXIReorderKeyword.h"
 #include "QAXKelvoryRegistration.h"
 #include "QAXPevModuleTexts.h"
 #include "QAXPevNames.h"
@@ -71,6 +82,9 @@ QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIAttributesDescription, TIE);
 QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIInstanceAttributes, TIE);
 QAXKelvoryRow(QAXCatalogChapterExtForExpr, QAXIInstance, TIE);
 QAXKelvoryRow(QAXCatalogChapterPrivateExt, QAXICatalogChapterPrivate, BOA);
+QAXKelvoryRow(QAXCatalogChapterReorderDescriptionExt, QAXINavigateObjectMove, TIE);
+QAXKelvoryRow(QAXCatalogChapterReorderDescriptionExt, QAXIReorderDescription, TIE);
+QAXKelvoryRow(QAXCatalogChapterReorderKeywordExt, QAXIReorderKeyword, BOA);
 QAXKelvoryRow(QAXCatalogDescriptionExt, QAXICatalogDescription, BOA);
 QAXKelvoryRow(QAXCatalogDescriptionPrivateExt, QAXICatalogDescriptionPrivate, BOA);
 QAXKelvoryRowIf(QAXCatalogFamily, QAXICatalogFamily, TIE, &QAXCatalogFamilyPreCond);
@@ -82,6 +96,10 @@ QAXKelvoryRow(QAXCatalogMigration, QAXICatalogMigration, BOA);
 const QAXString QAXCatalogBatchBuilderMsg("QAXCatalogBatchBuilder_msg");
 const QAXString QAXCatalogEditorMsg("QAXCatalogEditor_msg");
 
+QAXKelvoryRow(QAXCatalogNavigateDescriptionChap, QAXINavigateDescription, BOA);
+QAXKelvoryRow(QAXCatalogNavigateDescriptionDesc, QAXINavigateDescription, BOA);
+QAXKelvoryRow(QAXCatalogNavigateKeywordChap, QAXINavigateKeyword, BOA);
+QAXKelvoryRow(QAXCatalogNavigateKeywordKwd, QAXINavigateKeyword, BOA);
 QAXKelvoryRow(QAXCatalogPersistentQueryExt, QAXICatalogPersistentQuery, BOA);
 QAXKelvoryRow(QAXCatalogQueryExt, QAXICatalogQuery, BOA);
 QAXKelvoryRow(QAXCatalogQueryResult, QAXICatalogQueryResult, TIE);
