@@ -7,8 +7,9 @@
 // data of the document being replaced; nothing of them is stored in the catalog.
 //
 // Sources: pointed object, link name, reachability, part number and modes here; family type,
-// computed state and type text in QAXCatalogDescriptionPrivateExtFamily.cpp; the resolution and
-// instantiation operations in QAXCatalogDescriptionPrivateExtResolution.cpp; the re-resolution
+// computed state and type text in QAXCatalogDescriptionPrivateExtFamily.cpp; the resolution in
+// QAXCatalogDescriptionPrivateExtResolution.cpp; the preparation of the document to instantiate
+// in QAXCatalogDescriptionPrivateExtPrepare.cpp; the re-resolution
 // into a copy of the reference document in QAXCatalogDescriptionPrivateExtReresolution.cpp.
 #pragma once
 
@@ -49,6 +50,14 @@ protected:
 
 private:
   QAXISpecAttrAccess_var Access();
+  // PrepareDocument and PrepareDocumentForLoad: iArgument is handed on along a chain of
+  // descriptions; iCopy and iReference are the decoded flags.
+  HRESULT Prepare(bool iForLoad, int iArgument, bool iCopy, bool iReference,
+                  QAXDocument*& oDocument, unsigned char& oAlreadyLoaded,
+                  QAXUnicodeString& oDocumentName, QAXUnicodeString& oMessage);
+  // The decision to resolve a member on demand: oHandedBack when the ordinary preparation goes
+  // on; otherwise the result, with the resolved document on success and a message on refusal.
+  HRESULT ResolveOnDemand(bool& oHandedBack, QAXDocument*& oDocument, QAXUnicodeString& oMessage);
 
   unsigned char _reconcilePending = 0;
   int _reconcileState = 0;

@@ -1,11 +1,11 @@
 // The resolution of family members: a member takes its design-table row, through its own family
 // or the one given.
 //
-// Parts of the resolution are not built yet and answer E_NOTIMPL, so that callers take their
-// failure path: the preview from the pointed document and the preparation of a document to
-// instantiate. Without the resolved-
-// document extension of the reference part, ResolveFromDesignTable fills the member with its
-// row's values only and makes no document.
+// The preview from the pointed document is not built yet and answers E_NOTIMPL, so that callers
+// take their failure path; the preparation of a document to instantiate is in
+// QAXCatalogDescriptionPrivateExtPrepare.cpp. Without the resolved-document extension of the
+// reference part, ResolveFromDesignTable fills the member with its row's values only and makes no
+// document.
 #include <memory>
 
 #include "QAXCatalogApplicationServices.h"
@@ -206,22 +206,5 @@ HRESULT QAXCatalogDescriptionPrivateExt::UpdateFromDesignTable() {
 }
 
 HRESULT QAXCatalogDescriptionPrivateExt::UpdatePreviewFromPointedDocument() {
-  return E_NOTIMPL;
-}
-
-HRESULT QAXCatalogDescriptionPrivateExt::PrepareDocument(int, QAXDocument*& oDocument,
-                                                         unsigned char& oAlreadyLoaded,
-                                                         QAXUnicodeString&, QAXUnicodeString&) {
-  oDocument = nullptr;
-  oAlreadyLoaded = 0;
-  return E_NOTIMPL;
-}
-
-HRESULT QAXCatalogDescriptionPrivateExt::PrepareDocumentForLoad(int, int, QAXDocument*& oDocument,
-                                                                unsigned char& oAlreadyLoaded,
-                                                                QAXUnicodeString&,
-                                                                QAXUnicodeString&) {
-  oDocument = nullptr;
-  oAlreadyLoaded = 0;
   return E_NOTIMPL;
 }

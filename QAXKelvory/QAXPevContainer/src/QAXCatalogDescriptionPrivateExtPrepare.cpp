@@ -1,0 +1,255 @@
+// The preparation of the document to instantiate from a description: the pointed document
+// itself, the family's reference, or (for a member not yet resolved) a resolution on demand.
+//
+// The copy by NewFrom needs the platform's NewFrom service and the part document's NewFrom
+// extension, which the platform does not offer yet: a copy ends without a document ("NoDocument")
+// and a resolution on demand by NewFrom fails as for a type that has no NewFrom extension.
+#include <algorithm>
+#include <vector>
+
+#include "QAXCatalogChapterExtInternal.h"
+#include "QAXCatalogDescriptionPrivateExt.h"
+#include "QAXCatalogModelServices.h"
+#include "QAXCatalogServices.h"
+#include "QAXDocument.h"
+#include "QAXDocumentServices.h"
+#include "QAXICatalogDescription.h"
+#include "QAXIDocId.h"
+#include "QAXILinkableObject.h"
+#include "QAXISpecObject.h"
+#include "QAXJomSettings.h"
+#include "QAXMsgCatalog.h"
+#include "QAXSpecDUAServices.h"
+
+using QAXCatalogChapterExtInternal::Adopt;
+
+namespace {
+
+constexpr const char* kPevMsg = "QAXPevMsg";
+
+QAXUnicodeString Message(const char* iKey, const QAXUnicodeString& iDefault,
+                         const QAXUnicodeString* iParams = nullptr, int iCount = 0) {
+  return QAXMsgCatalog::BuildMessage(kPevMsg, iKey, iParams, iCount, iDefault);
+}
+
+QAXDocument* DocumentOf(QAXBaseUnknown* iObject) {
+  QAXILinkableObject_var linkable(iObject);
+  return !!linkable ? linkable->GetDocument() : nullptr;
+}
+
+QAXUnicodeString AliasOf(QAXICatalogDescription& iDescription) {
+  QAXUnicodeString alias;
+  unsigned char fromFeatureName = 0;
+  QAXCatalogServices::GetChapterAndDescAlias(iDescription, alias, fromFeatureName);
+  return alias;
+}
+
+// The descriptions whose preparation is under way on this thread: a chain of descriptions that
+// points back to one of them is inconsistent, not an endless walk.
+thread_local std::vector<const void*> tPreparing;
+
+class Preparing {
+public:
+  explicit Preparing(const void* iDescription) : _entered(!Contains(iDescription)) {
+    if (_entered)
+      tPreparing.push_back(iDescription);
+  }
+  ~Preparing() {
+    if (_entered)
+      tPreparing.pop_back();
+  }
+  Preparing(const Preparing&) = delete;
+  Preparing& operator=(const Preparing&) = delete;
+  bool Entered() const { return _entered; }
+
+private:
+  static bool Contains(const void* iDescription) {
+    return std::find(tPreparing.begin(), tPreparing.end(), iDescription) != tPreparing.end();
+  }
+  bool _entered;
+};
+
+// The NewFrom copy of the member's reference document named after its part number. The part
+// document type has no NewFrom extension on this platform, so the copy is refused the way a type
+// without one is.
+HRESULT NewFromResolution(QAXICatalogDescription* iMember, QAXDocument*& oDocument,
+                          QAXUnicodeString& oMessage) {
+  oDocument = nullptr;
+  oMessage = QAXUnicodeString();
+  if (!iMember)
+    return E_FAIL;
+  const QAXUnicodeString alias = AliasOf(*iMember);
+  QAXIDocId* id = nullptr;
+  if (FAILED(iMember->GetObjectDocId(id)) || !id) {
+    oMessage = Message("NoPointedObject", "No pointed object", &alias, 1);
+    return E_FAIL;
+  }
+  id->Release();
+  oMessage = Message("PointedObjectNotHandled", "The pointed object can't be handled.", &alias, 1);
+  return E_FAIL;
+}
+
+} // namespace
+
+HRESULT QAXCatalogDescriptionPrivateExt::PrepareDocument(int iFlags, QAXDocument*& oDocument,
+                                                         unsigned char& oAlreadyLoaded,
+                                                         QAXUnicodeString& oDocumentName,
+                                                         QAXUnicodeString& oMessage) {
+  return Prepare(false, iFlags, (iFlags & 1) != 0, (iFlags & 2) != 0, oDocument, oAlreadyLoaded,
+                 oDocumentName, oMessage);
+}
+
+HRESULT QAXCatalogDescriptionPrivateExt::PrepareDocumentForLoad(int iLoadMode, int,
+                                                                QAXDocument*& oDocument,
+                                                                unsigned char& oAlreadyLoaded,
+                                                                QAXUnicodeString& oDocumentName,
+                                                                QAXUnicodeString& oMessage) {
+  const bool copy = iLoadMode == 0 || iLoadMode == 4 || iLoadMode == 7;
+  const bool reference = iLoadMode == 6 || iLoadMode == 7;
+  return Prepare(true, iLoadMode, copy, reference, oDocument, oAlreadyLoaded, oDocumentName,
+                 oMessage);
+}
+
+HRESULT QAXCatalogDescriptionPrivateExt::Prepare(bool iForLoad, int iArgument, bool iCopy,
+                                                 bool iReference, QAXDocument*& oDocument,
+                                                 unsigned char& oAlreadyLoaded,
+                                                 QAXUnicodeString& oDocumentName,
+                                                 QAXUnicodeString& oMessage) {
+  oDocument = nullptr;
+  oAlreadyLoaded = 0;
+  oDocumentName = QAXUnicodeString();
+  oMessage = QAXUnicodeString();
+  QAXICatalogDescription_var self(static_cast<QAXBaseUnknown*>(this));
+  if (!self)
+    return E_FAIL;
+  Preparing preparing(self->GetImpl());
+  if (!preparing.Entered()) {
+    oMessage = Message("InconsistentDescription", "The description is inconsistent");
+    return E_FAIL;
+  }
+
+  // A description that points to a description hands the preparation on.
+  COMPONENT_KINDOF kind = COMPONENT_UNSET;
+  if (SUCCEEDED(self->KindOf(kind)) && kind == COMPONENT_DESCRIPTION) {
+    QAXBaseUnknown* object = nullptr;
+    if (self->GetObject(object) == S_OK && object) {
+      QAXICatalogDescriptionPrivate_var next(object);
+      object->Release();
+      if (!next)
+        return E_FAIL;
+      return iForLoad ? next->PrepareDocumentForLoad(iArgument, 0, oDocument, oAlreadyLoaded,
+                                                     oDocumentName, oMessage)
+                      : next->PrepareDocument(iArgument, oDocument, oAlreadyLoaded, oDocumentName,
+                                              oMessage);
+    }
+    if (object)
+      object->Release();
+  }
+
+  QAXICatalogDescription_var working = self;
+  if (iReference) {
+    QAXISpecObject_var feature(self);
+    QAXISpecObject_var referenceFeature =
+        !!feature ? Adopt(QAXSpecDUAServices::GetReference(feature)) : NULL_var;
+    working = QAXICatalogDescription_var(referenceFeature);
+    QAXUnicodeString id;
+    if (!working || FAILED(working->GetObjectName(id)) || id.IsEmpty()) {
+      oMessage = Message("InconsistentDescription", "The description is inconsistent");
+      return E_FAIL;
+    }
+  } else {
+    int type = DescriptionInstance;
+    int state = NotComputed;
+    if (SUCCEEDED(GetFamilyType(type)) && type == FamilyInstance &&
+        (FAILED(IsResolvedObjectComputed(state)) || state == NotComputed)) {
+      bool handedBack = false;
+      const HRESULT decided = ResolveOnDemand(handedBack, oDocument, oMessage);
+      if (!handedBack) {
+        if (FAILED(decided))
+          return decided;
+        QAXUnicodeString partNumber;
+        GetPartNumber(partNumber);
+        oDocument->SetDisplayName(QAXUnicodeString());
+        oDocumentName = partNumber;
+        oAlreadyLoaded = 1;
+        return S_OK;
+      }
+    }
+  }
+
+  if (!iCopy) {
+    QAXBaseUnknown* object = nullptr;
+    if (working->GetObject(object) == S_OK && object) {
+      COMPONENT_KINDOF pointed = COMPONENT_UNSET;
+      working->KindOf(pointed);
+      QAXDocument* document = DocumentOf(object);
+      object->Release();
+      if (pointed != COMPONENT_DOCUMENT && pointed != COMPONENT_MODEL_OR_LIBRARY) {
+        oMessage = Message("PasteAvailability.ErrorMessage", "Paste not available");
+        return E_FAIL;
+      }
+      oDocument = document;
+    } else {
+      if (object)
+        object->Release();
+      QAXUnicodeString name;
+      working->GetObjectName(name);
+      QAXDocument* opened = nullptr;
+      // A fresh load serves as well as a document already loaded.
+      if (!name.IsEmpty() && SUCCEEDED(QAXDocumentServices::Open(name, opened)) && opened) {
+        oDocument = opened;
+        return S_OK;
+      }
+      oMessage = Message("ObjectToCopy.ErrorMessage", "Document already loaded");
+      return E_FAIL;
+    }
+  }
+  // The copy by NewFrom makes no document on this platform (see the head of this file).
+
+  if (!oDocument) {
+    if (oMessage.IsEmpty())
+      oMessage = Message("NoDocument.ErrorMessage", "No document to instantiate");
+    return E_FAIL;
+  }
+  return S_OK;
+}
+
+HRESULT QAXCatalogDescriptionPrivateExt::ResolveOnDemand(bool& oHandedBack, QAXDocument*& oDocument,
+                                                         QAXUnicodeString& oMessage) {
+  oHandedBack = false;
+  oDocument = nullptr;
+  QAXJomSettings* settings = QAXJomSettings::GetJomSettings(1);
+  const int mode = settings ? settings->GetResolvedComponentsMode() : 0;
+  if (mode & 4) {
+    oMessage = Message("NotDynamicSolve2.ErrorMessage", "Dynamic solve not allowed");
+    return E_FAIL;
+  }
+  QAXICatalogDescription_var self(static_cast<QAXBaseUnknown*>(this));
+  QAXUnicodeString partNumber;
+  if (mode & 2) {
+    GetPartNumber(partNumber);
+    QAXDocument* found = nullptr;
+    if (SUCCEEDED(GetPartFromOrvane(partNumber, found)) && found) {
+      QAXIDocId* id = nullptr;
+      if (SUCCEEDED(found->GetDocId(id)) && id) {
+        self->SetObjectDocId(id);
+        id->Release();
+      }
+    } else if (FAILED(ResolveDescription(1))) {
+      return E_FAIL;
+    }
+    oHandedBack = true;
+    return S_OK;
+  }
+  if (FAILED(GetPartNumber(partNumber))) {
+    oMessage = Message("ReferenceLoaded.ErrorMessage", "Reference already loaded");
+    return E_FAIL;
+  }
+  QAXUnicodeString left;
+  if (FAILED(NewFromResolution(self, oDocument, left)) || !oDocument) {
+    oDocument = nullptr;
+    oMessage = Message("NewFromFailed.ErrorMessage", "New From failed", &left, 1);
+    return E_FAIL;
+  }
+  return S_OK;
+}
