@@ -28,6 +28,9 @@
 #include "QAXCatalogNavigateKeywordKwd.h"
 #include "QAXCatalogPersistentQueryExt.h"
 #include "QAXCatalogQueryExt.h"
+#include "QAXICatalogNewFromDocument.h"
+#include "QAXICatalogResolveEnable.h"
+#include "QAXPevNewFromDocumentQAXPartTemporary.h"
 #include "QAXCatalogQueryResult.h"
 #include "QAXCatalogQueryResultExt.h"
 #include "QAXCatalogRootExt.h"
@@ -106,6 +109,8 @@ QAXKelvoryRow(QAXCatalogQueryResult, QAXICatalogQueryResult, TIE);
 QAXKelvoryRow(QAXCatalogQueryResultExt, QAXICatalogChapter, TIE);
 QAXKelvoryRow(QAXCatalogQueryResultExt, QAXICatalogQuery, TIE);
 QAXKelvoryRow(QAXCatalogRootExt, QAXICatalogChapterFactory, TIE);
+QAXKelvoryRow(QAXPevNewFromDocumentQAXPartTemporary, QAXICatalogNewFromDocument, TIE);
+QAXKelvoryRow(QAXPevNewFromDocumentQAXPartTemporary, QAXICatalogResolveEnable, TIE);
 
 const QAXUnicodeString QAXPevDotText(".");
 const QAXUnicodeString QAXPevEmptyText;
