@@ -1,11 +1,12 @@
 // The re-resolution of a member into a saved copy of its reference document, every failure
 // reported to the session's reporter.
 //
-// The copy itself needs the resolved-document extension of the reference part, which no part
-// has yet: the walk checks the member, its reference and the reference document, takes the
-// reference's links off and reports "NoResolveRefDoc"; then it closes the reference document and
-// writes back every link it took off, the member's included. The document-search lookup and the
-// product-data-management reconciliation are left out: the platform offers neither.
+// The copy itself is not made yet (the resolved-document extension of parts finds no part
+// container in the platform's part documents): the walk checks the member, its reference and the
+// reference document, takes the reference's links off and reports "NoResolveRefDoc"; then it closes
+// the reference document and writes back every link it took off, the member's included. The
+// document-search lookup and the product-data-management reconciliation are left out: the platform
+// offers neither.
 #include "QAXCatalogChapterExtInternal.h"
 #include "QAXCatalogDescriptionPrivateExt.h"
 #include "QAXCatalogModelServices.h"
@@ -139,7 +140,7 @@ HRESULT QAXCatalogDescriptionPrivateExt::ResolvedDocumentFromDesignTable(int) {
     referenceTable.Reset(*referenceAccess);
   }
 
-  // No part offers the resolved-document extension yet.
+  // No copy is made yet (see the head of this file).
   AddReporterError("NoResolveRefDoc", name, referenceDocument->displayName());
   const HRESULT result = E_FAIL;
 

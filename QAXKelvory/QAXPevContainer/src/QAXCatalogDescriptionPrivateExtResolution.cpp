@@ -3,9 +3,9 @@
 //
 // The preview from the pointed document is not built yet and answers E_NOTIMPL, so that callers
 // take their failure path; the preparation of a document to instantiate is in
-// QAXCatalogDescriptionPrivateExtPrepare.cpp. Without the resolved-document extension of the
-// reference part, ResolveFromDesignTable fills the member with its row's values only and makes no
-// document.
+// QAXCatalogDescriptionPrivateExtPrepare.cpp. ResolveFromDesignTable fills the member with its
+// row's values only and makes no document yet: the resolved-document extension of parts cannot
+// name, number or update a part while the platform's part documents hold no part container.
 #include <memory>
 
 #include "QAXCatalogApplicationServices.h"

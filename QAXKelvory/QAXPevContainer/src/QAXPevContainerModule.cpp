@@ -31,6 +31,8 @@
 #include "QAXICatalogNewFromDocument.h"
 #include "QAXICatalogResolveEnable.h"
 #include "QAXPevNewFromDocumentQAXPartTemporary.h"
+#include "QAXPevResolvedDocumentQAXPartTemporary.h"
+#include "QAXICatalogResolvedDocument.h"
 #include "QAXCatalogQueryResult.h"
 #include "QAXCatalogQueryResultExt.h"
 #include "QAXCatalogRootExt.h"
@@ -111,6 +113,7 @@ QAXKelvoryRow(QAXCatalogQueryResultExt, QAXICatalogQuery, TIE);
 QAXKelvoryRow(QAXCatalogRootExt, QAXICatalogChapterFactory, TIE);
 QAXKelvoryRow(QAXPevNewFromDocumentQAXPartTemporary, QAXICatalogNewFromDocument, TIE);
 QAXKelvoryRow(QAXPevNewFromDocumentQAXPartTemporary, QAXICatalogResolveEnable, TIE);
+QAXKelvoryRow(QAXPevResolvedDocumentQAXPartTemporary, QAXICatalogResolvedDocument, TIE);
 
 const QAXUnicodeString QAXPevDotText(".");
 const QAXUnicodeString QAXPevEmptyText;

@@ -1,0 +1,136 @@
+#include "QAXPevResolvedDocumentQAXPartTemporary.h"
+
+#include <string>
+
+#include "QAXCatalogChapterExtInternal.h"
+#include "QAXDocument.h"
+#include "QAXIAProduct.h"
+#include "QAXIDesignTable.h"
+#include "QAXIDocRoots.h"
+#include "QAXIFepSheet.h"
+#include "QAXIParmPublisher.h"
+#include "QAXIPrtContainer.h"
+#include "QAXInit.h"
+#include "QAXJomSettings.h"
+#include "QAXKelvoryRegistration.h"
+#include "TIE_QAXICatalogResolvedDocument.h"
+
+using QAXCatalogChapterExtInternal::Adopt;
+
+QAXKelvoryClass(QAXPevResolvedDocumentQAXPartTemporary, 3, QAXBaseUnknown, "QAXPart");
+QAXImplementTIE(QAXICatalogResolvedDocument, QAXPevResolvedDocumentQAXPartTemporary, 7);
+
+namespace {
+
+const QAXUnicodeString kPartExtension(".QAXPart");
+
+// The part of the document's part container, with one reference; null when there is none.
+QAXBaseUnknown_var PartOf(QAXDocument* iDocument) {
+  QAXInit_var init(static_cast<QAXBaseUnknown*>(iDocument));
+  if (!init)
+    return NULL_var;
+  QAXIPrtContainer_var container(Adopt(init->GetRootContainer("QAXIPrtContainer")));
+  return !!container ? Adopt(container->GetPart()) : NULL_var;
+}
+
+bool MayChangePartNumber() {
+  QAXJomSettings* settings = QAXJomSettings::GetJomSettings(1);
+  return settings && settings->AuthorisezModificationOfPartNumber();
+}
+
+HRESULT PutPartNumber(const QAXBaseUnknown_var& iPart, const QAXUnicodeString& iName) {
+  QAXIAProduct_var product(iPart);
+  if (!product)
+    return E_FAIL;
+  BSTR text = nullptr;
+  iName.ConvertToBSTR(&text);
+  const HRESULT put = product->put_PartNumber(text);
+  QAXSysFreeString(text);
+  return put;
+}
+
+// The name from the table's cell, else iName with blanks made "_"; ".QAXPart" appended.
+HRESULT FileName(QAXIDesignTable* iTable, int iRow, int iColumn, const QAXUnicodeString& iName,
+                 QAXUnicodeString& oFileName) {
+  QAXUnicodeString name = iName;
+  if (!iTable || iColumn < 0) {
+    std::string text = iName.ToUTF8();
+    for (char& c : text)
+      if (c == ' ')
+        c = '_';
+    name = QAXUnicodeString(text.c_str());
+  } else if (QAXIFepSheet* sheet = iTable->GetSheet()) {
+    name = sheet->GetCell(iRow + 1, iColumn);
+    sheet->Release();
+  }
+  if (name.IsEmpty())
+    return E_FAIL;
+  oFileName = name + kPartExtension;
+  return S_OK;
+}
+
+} // namespace
+
+QAXPevResolvedDocumentQAXPartTemporary::QAXPevResolvedDocumentQAXPartTemporary() = default;
+
+QAXPevResolvedDocumentQAXPartTemporary::~QAXPevResolvedDocumentQAXPartTemporary() = default;
+
+QAXDocument* QAXPevResolvedDocumentQAXPartTemporary::Document() {
+  return dynamic_cast<QAXDocument*>(GetImpl());
+}
+
+HRESULT QAXPevResolvedDocumentQAXPartTemporary::GetListOfParmPublishers(
+    const QAXListPtrQAXDocument*, QAXListValQAXBaseUnknown_var*& oPublishers) {
+  oPublishers = new QAXListValQAXBaseUnknown_var();
+  QAXDocument* document = Document();
+  QAXBaseUnknown_var part = PartOf(document);
+  if (!!QAXIParmPublisher_var(part))
+    oPublishers->Append(part);
+  QAXIDocRoots_var roots(static_cast<QAXBaseUnknown*>(document));
+  QAXListValQAXBaseUnknown_var* all = !!roots ? roots->GetDocRoots() : nullptr;
+  for (int i = 1; all && i <= all->Size(); ++i)
+    if (!!QAXIParmPublisher_var((*all)[i]))
+      oPublishers->Append((*all)[i]);
+  delete all;
+  return S_OK;
+}
+
+HRESULT QAXPevResolvedDocumentQAXPartTemporary::ComputeResolvedDocumentName(
+    int iMode, const QAXListPtrQAXDocument*, QAXIDesignTable* iDesignTable, int iRow, int iColumn,
+    const QAXUnicodeString& iName, QAXUnicodeString& oFileName, QAXUnicodeString& oMessage) {
+  oMessage = QAXUnicodeString();
+  oFileName = iName + kPartExtension;
+  if (iMode == 0)
+    return S_OK;
+  QAXBaseUnknown_var part = PartOf(Document());
+  if (!part)
+    return E_FAIL;
+  if (MayChangePartNumber())
+    PutPartNumber(part, iName);
+  return FileName(iDesignTable, iRow, iColumn, iName, oFileName);
+}
+
+HRESULT QAXPevResolvedDocumentQAXPartTemporary::ComputeResolvedDocumentName(
+    QAXIDesignTable* iDesignTable, int iRow, int iColumn, const QAXUnicodeString& iName,
+    QAXUnicodeString& oFileName) {
+  HRESULT partNumber = S_OK;
+  if (MayChangePartNumber()) {
+    QAXBaseUnknown_var part = PartOf(Document());
+    partNumber = !!part ? PutPartNumber(part, iName) : E_FAIL;
+  }
+  const HRESULT fileName = FileName(iDesignTable, iRow, iColumn, iName, oFileName);
+  return FAILED(partNumber) || FAILED(fileName) ? E_FAIL : S_OK;
+}
+
+HRESULT QAXPevResolvedDocumentQAXPartTemporary::UpdateResolvedDocument(QAXUnicodeString& oMessage) {
+  return UpdateResolvedDocument(0, nullptr, oMessage);
+}
+
+// A document without a part is skipped, and the platform's part documents have no part
+// container yet: there is nothing to synchronise or update.
+HRESULT QAXPevResolvedDocumentQAXPartTemporary::UpdateResolvedDocument(int,
+                                                                       const QAXListPtrQAXDocument*,
+                                                                       QAXUnicodeString& oMessage) {
+  oMessage = QAXUnicodeString();
+  return S_OK;
+}
