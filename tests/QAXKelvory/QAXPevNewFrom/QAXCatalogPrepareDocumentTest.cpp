@@ -130,5 +130,40 @@ TEST_F(PrepareDocumentTest, AMemberNotResolvedYetFollowsTheResolvedComponentsMod
   }
 }
 
+TEST_F(PrepareDocumentTest, AnObjectInsideADocumentCannotBeHandedOut) {
+  ASSERT_TRUE(Build("Inside", kBolts));
+  Ref<QAXICatalogChapter> plain = Create("Features");
+  Ref<QAXICatalogDescription> feature = Pointing(*plain, _table);
+  ASSERT_TRUE(feature);
+  COMPONENT_KINDOF kind = COMPONENT_UNSET;
+  ASSERT_EQ(feature->KindOf(kind), S_OK);
+  ASSERT_EQ(kind, COMPONENT_FEATURE);
+  Prepared out = ForLoad(*DescriptionPrivateOf(feature.get()), 3);
+  EXPECT_EQ(out.result, E_FAIL);
+  EXPECT_EQ(out.document, nullptr);
+  EXPECT_EQ(out.message, "Paste not available");
+}
+
+TEST_F(PrepareDocumentTest, ACopyThatMakesNoDocumentKeepsTheStoredLink) {
+  ASSERT_TRUE(Build("Copy", kBolts));
+  MarkResolved("B-1");
+  Ref<QAXICatalogDescription> member = Member("B-1");
+  Ref<QAXISpecAttrAccess> access = AccessOf(member.get());
+  Ref<QAXISpecAttrKey> link = KeyOf(*access, "ExternalObject");
+  ASSERT_TRUE(link);
+  _SEQUENCE_octet before;
+  access->GetLinkName(link.get(), before);
+  for (int mode : {0, 4, 7}) {
+    SCOPED_TRACE(mode);
+    Prepared out = ForLoad(*DescriptionPrivateOf(member.get()), mode);
+    EXPECT_EQ(out.result, E_FAIL);
+    EXPECT_EQ(out.document, nullptr);
+    EXPECT_EQ(out.message, "No document to instantiate");
+    _SEQUENCE_octet after;
+    access->GetLinkName(link.get(), after);
+    EXPECT_TRUE(after == before);
+  }
+}
+
 } // namespace
 } // namespace kelvory::test::familyupdate
