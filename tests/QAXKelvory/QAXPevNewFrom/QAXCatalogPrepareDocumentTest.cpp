@@ -165,5 +165,16 @@ TEST_F(PrepareDocumentTest, ACopyThatMakesNoDocumentKeepsTheStoredLink) {
   }
 }
 
+TEST_F(PrepareDocumentTest, AVaultLookupThatFindsNothingResolvesTheMemberThroughItsFamily) {
+  ASSERT_TRUE(Build("Vault", kBolts));
+  QAXJomSettings::GetJomSettings(1)->SetResolvedComponentsMode(2);
+  Rewrite("PartNumber;Size;Length\nB-1;10;20\nB-2;12;27\n");
+  Prepared out = ForLoad(*DescriptionPrivateOf(Member("B-2").get()), 3);
+  EXPECT_EQ(out.result, S_OK) << out.message;
+  EXPECT_NE(out.document, nullptr);
+  EXPECT_EQ(out.loaded, 0);
+  EXPECT_EQ(Value("B-2", "Length"), "27") << "the row was taken";
+}
+
 } // namespace
 } // namespace kelvory::test::familyupdate
