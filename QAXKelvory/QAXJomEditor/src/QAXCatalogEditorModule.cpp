@@ -2,9 +2,12 @@
 // container's cut and paste.
 #include "QAXCATALOGDocEditorExt.h"
 #include "QAXCatalogContCCPImpl.h"
+#include "QAXCatalogDescriptionCCPImpl.h"
 #include "QAXKelvoryRegistration.h"
 #include "TIE_QAXICutAndPastable.h"
 #include "TIE_QAXIEditor.h"
 
 QAXKelvoryRow(QAXCATALOGDocEditorExt, QAXIEditor, TIE);
 QAXKelvoryRow(QAXCatalogContCCPImpl, QAXICutAndPastable, TIE);
+QAXKelvoryRow(QAXCatalogDescriptionCCPImpl, QAXICutAndPastable, BOA);
+QAXKelvoryAlsoExtends(QAXCatalogDescriptionCCPImpl, "QAXCatalogValue");
