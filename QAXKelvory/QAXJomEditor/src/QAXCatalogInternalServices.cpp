@@ -1,5 +1,7 @@
 #include "QAXCatalogInternalServices.h"
 
+#include <memory>
+
 #include "QAXCatalogReporter.h"
 #include "QAXDocument.h"
 #include "QAXICatalogChapter.h"
@@ -11,6 +13,7 @@
 #include "QAXISpecAttrAccess.h"
 #include "QAXISpecAttrKey.h"
 #include "QAXISpecObject.h"
+#include "QAXListValQAXICatalogDescription_var.h"
 #include "QAXPevModuleTexts.h"
 #include "QAXPevNames.h"
 
@@ -158,4 +161,41 @@ HRESULT GetSubChapter(QAXICatalogDescription* iDescription, QAXICatalogChapter*&
   }
   KeepChapterDocumentWithCatalog(iDescription, oChapter);
   return S_OK;
+}
+
+HRESULT GetSubChapterOnly(QAXICatalogDescription* iDescription, QAXICatalogChapter*& oChapter) {
+  oChapter = nullptr;
+  if (!iDescription || !iDescription->IsObjectASubchapter())
+    return E_FAIL;
+  // The filter query only narrows the descriptions shown; the chapter is the link's own.
+  if (SUCCEEDED(iDescription->GetSubChapter(oChapter)) && oChapter) {
+    KeepChapterDocumentWithCatalog(iDescription, oChapter);
+    return S_OK;
+  }
+  ReleaseOf(oChapter);
+  return GetSubChapter(iDescription, oChapter);
+}
+
+HRESULT GetSubChapterDescription(const QAXICatalogChapter* iChapter,
+                                 const QAXICatalogChapter* iSubChapter,
+                                 QAXICatalogDescription*& oDescription) {
+  oDescription = nullptr;
+  if (!iChapter || !iSubChapter)
+    return E_FAIL;
+  std::unique_ptr<QAXListValQAXICatalogDescription_var> descriptions(
+      const_cast<QAXICatalogChapter*>(iChapter)->ListDescriptions());
+  if (!descriptions)
+    return E_FAIL;
+  for (int i = 1; i <= descriptions->Size() && !oDescription; ++i) {
+    QAXICatalogDescription* description = (*descriptions)[i];
+    if (!description || !description->IsObjectASubchapter())
+      continue;
+    QAXICatalogChapter* chapter = nullptr;
+    if (SUCCEEDED(GetSubChapterOnly(description, chapter)) && chapter == iSubChapter) {
+      description->AddRef();
+      oDescription = description;
+    }
+    ReleaseOf(chapter);
+  }
+  return oDescription ? S_OK : E_FAIL;
 }

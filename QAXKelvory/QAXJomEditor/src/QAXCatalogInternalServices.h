@@ -7,6 +7,7 @@
 
 class QAXICatalogChapter;
 class QAXICatalogDescription;
+class QAXICatalogDescriptionPrivate;
 class QAXILinkableObject;
 
 // May iObject be linked from a description of iChapter? The chapter's QAXILinkableObject failure
@@ -34,3 +35,38 @@ ExportedByQAXKelvory HRESULT GetBrokenChapter(QAXICatalogDescription* iDescripti
 // and undo with the description's document when that is a "catalog" document.
 ExportedByQAXKelvory HRESULT GetSubChapter(QAXICatalogDescription* iDescription,
                                            QAXICatalogChapter*& oChapter);
+
+// Is the resolve command offered for the chapter? 1 when it is an end chapter one of whose
+// descriptions is resolvable; 0 for null, an intermediate chapter or no description list.
+ExportedByQAXKelvory int DisplayResolveItem(QAXICatalogChapter* iChapter);
+
+// Is the resolve command offered for the description? A sub-chapter description answers for the
+// end chapter it leads to (as the chapter form does); any other for itself. 0 for null.
+ExportedByQAXKelvory int DisplayResolveItem(QAXICatalogDescription* iDescription);
+
+// 1 for a family member whose resolved object is not computed yet, whose resolution mode is not 2
+// and whose "QAXCatalog_ResolveDescription" value is not "False"; 0 otherwise and for null.
+int IsDescriptionResolvable(QAXICatalogDescriptionPrivate* iDescription);
+
+// The first description of iChapter, in list order, that leads to iSubChapter (the same object),
+// with one reference; S_OK then. E_FAIL, oDescription null, for null chapters, no description
+// list or no such description. The sub-chapter is found as GetSubChapter finds it, with the same
+// save registration and broken-link repair, without running the description's filter query.
+ExportedByQAXKelvory HRESULT GetSubChapterDescription(const QAXICatalogChapter* iChapter,
+                                                      const QAXICatalogChapter* iSubChapter,
+                                                      QAXICatalogDescription*& oDescription);
+
+// The sub-chapter a description leads to, like GetSubChapter, for callers that need only the
+// chapter: the pointed chapter is read from the link without its filter query. A description
+// whose link gives no chapter goes the GetSubChapter way (repair, reports).
+ExportedByQAXKelvory HRESULT GetSubChapterOnly(QAXICatalogDescription* iDescription,
+                                               QAXICatalogChapter*& oChapter);
+
+// The session's record state, computed on the first call and kept for the process: recording 1
+// while the record service captures or replays, with the level of "CATALOG_REC_LEVEL" when that
+// is set, else 18 while capturing, else the replayed "CATALOGRecordLevel". A capturing session
+// stores its level as "CATALOGRecordLevel". Without capture or replay: 0 and 0.
+ExportedByQAXKelvory void GetRecordLevel(unsigned char& oRecording, int& oLevel);
+
+// 1 exactly when the session records at a level of iLevel or above.
+ExportedByQAXKelvory unsigned char IsRecordUpLevel(int iLevel);

@@ -34,6 +34,30 @@ inline ChapterOfDescriptionFn* GetBrokenChapterFn() {
       "_Z16GetBrokenChapterP22QAXICatalogDescriptionRP18QAXICatalogChapter");
 }
 
+using ChapterResolveFn = int(QAXICatalogChapter*);
+using DescriptionResolveFn = int(QAXICatalogDescription*);
+using SubChapterDescriptionFn = HRESULT(const QAXICatalogChapter*, const QAXICatalogChapter*,
+                                        QAXICatalogDescription*&);
+using RecordLevelFn = void(unsigned char&, int&);
+using RecordUpLevelFn = unsigned char(int);
+
+inline ChapterResolveFn* ChapterResolveItemFn() {
+  return LibraryFunction<ChapterResolveFn>("_Z18DisplayResolveItemP18QAXICatalogChapter");
+}
+inline DescriptionResolveFn* DescriptionResolveItemFn() {
+  return LibraryFunction<DescriptionResolveFn>("_Z18DisplayResolveItemP22QAXICatalogDescription");
+}
+inline SubChapterDescriptionFn* GetSubChapterDescriptionFn() {
+  return LibraryFunction<SubChapterDescriptionFn>(
+      "_Z24GetSubChapterDescriptionPK18QAXICatalogChapterS1_RP22QAXICatalogDescription");
+}
+inline RecordLevelFn* GetRecordLevelFn() {
+  return LibraryFunction<RecordLevelFn>("_Z14GetRecordLevelRhRi");
+}
+inline RecordUpLevelFn* IsRecordUpLevelFn() {
+  return LibraryFunction<RecordUpLevelFn>("_Z15IsRecordUpLeveli");
+}
+
 class EditorServicesTest : public KelvoryLoaded {
 protected:
   void SetUp() override {
