@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../QAXPevExport/ExportFixture.h"
+#include "QAXILinkableObject.h"
 #include "QAXListValQAXICatalogChapter_var.h"
 #include "QAXListValQAXUnicodeString.h"
 
@@ -77,6 +78,34 @@ TEST_F(QAXCatalogSynchronizeChapterTest, ReportsEveryDescriptionOfTheChaptersRea
   EXPECT_EQ(Texts(report.kinds), std::vector<std::string>(4, "Component"));
   EXPECT_EQ(Texts(report.statuses), std::vector<std::string>(4, "Failed"));
   EXPECT_EQ(Texts(report.messages), std::vector<std::string>(4, "ErrMsg1"));
+}
+
+// A description pointing to another description takes its stamp when made: it is reported as
+// already synchronised, with an empty message, on every call.
+TEST_F(QAXCatalogSynchronizeChapterTest, SynchronisedDescriptionReportsSync) {
+  ASSERT_TRUE(_sync);
+  Ref<QAXICatalogChapter> source = Create("Source", 1);
+  Ref<QAXICatalogChapter> target = Create("Target", 1);
+  ASSERT_TRUE(source && target);
+  Ref<QAXICatalogDescription> pointed = AddDescription(*source, "pointed");
+  ASSERT_TRUE(pointed);
+  Ref<QAXILinkableObject> linkable = Ask<QAXILinkableObject>(pointed.get(), IID_QAXILinkableObject);
+  ASSERT_TRUE(linkable);
+  QAXICatalogDescription* pointing = nullptr;
+  ASSERT_EQ(target->AddDescription(pointing, linkable.get()), S_OK);
+  ASSERT_TRUE(pointing);
+  pointing->Release();
+
+  QAXListValQAXICatalogChapter_var chapters;
+  chapters.Append(QAXICatalogChapter_var(target.get()));
+  Report first, second;
+  Sync(chapters, 0, first);
+  Sync(chapters, 0, second);
+  EXPECT_EQ(Texts(first.statuses), (std::vector<std::string>{"Sync"}));
+  EXPECT_EQ(Texts(first.messages), (std::vector<std::string>{""}));
+  EXPECT_EQ(Texts(second.statuses), (std::vector<std::string>{"Sync"}));
+  EXPECT_EQ(Texts(second.messages), (std::vector<std::string>{""}));
+  EXPECT_EQ(Texts(second.chapters), (std::vector<std::string>{"Target"}));
 }
 
 } // namespace
