@@ -80,6 +80,28 @@ TEST_F(QAXCatalogSynchronizeChapterTest, ReportsEveryDescriptionOfTheChaptersRea
   EXPECT_EQ(Texts(report.messages), std::vector<std::string>(4, "ErrMsg1"));
 }
 
+// A sub-chapter stored in another catalog document is left out unless all documents are asked.
+TEST_F(QAXCatalogSynchronizeChapterTest, OwnDocumentOnlyLeavesOtherDocumentsOut) {
+  ASSERT_TRUE(_sync);
+  Ref<QAXICatalogChapter> root = Create("Root", 0);
+  Ref<QAXICatalogChapter> local = Create("Local", 1);
+  Ref<QAXICatalogChapterFactory> otherFactory;
+  ASSERT_TRUE(NewCatalog(otherFactory) && otherFactory);
+  Ref<QAXICatalogChapter> remote = Create(*otherFactory, "Remote", 1);
+  ASSERT_TRUE(root && local && remote);
+  AddSubChapter(*root, *local);
+  AddSubChapter(*root, *remote);
+  AddDescription(*local, "here");
+  AddDescription(*remote, "there");
+
+  QAXListValQAXICatalogChapter_var chapters;
+  chapters.Append(QAXICatalogChapter_var(root.get()));
+  Report report;
+  Sync(chapters, 0, report);
+  EXPECT_EQ(Texts(report.names), (std::vector<std::string>{"here"}));
+  EXPECT_EQ(Texts(report.chapters), (std::vector<std::string>{"Local"}));
+}
+
 // A description pointing to another description takes its stamp when made: it is reported as
 // already synchronised, with an empty message, on every call.
 TEST_F(QAXCatalogSynchronizeChapterTest, SynchronisedDescriptionReportsSync) {
