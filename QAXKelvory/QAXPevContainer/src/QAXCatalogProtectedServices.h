@@ -1,17 +1,51 @@
-// Services of the catalog model kept for the product-data-management integration: the
-// process-wide exploded mode, under which every catalog document that is initialised rewrites the
-// link names of its descriptions for the database, and the reading and writing of a description's
-// link name (the octets under which its "ExternalObject" stores what it points to).
+// Static services of the catalog for other libraries: the sub-chapter walk, the synchronisation
+// of whole chapters with a report, the default values of families, the resolved-components
+// directory; and, for the product-data-management integration, the process-wide exploded mode,
+// under which every catalog document that is initialised rewrites the link names of its
+// descriptions for the database, and the reading and writing of a description's link name (the
+// octets under which its "ExternalObject" stores what it points to).
 #pragma once
 
 #include "QAXKelvoryExport.h"
 #include "QAXSysTypes.h"
 #include "_SEQUENCE_octet.h"
 
+class QAXICatalogChapter;
 class QAXICatalogDescription;
+class QAXListValQAXICatalogChapter_var;
+class QAXListValQAXICatalogDescription_var;
+class QAXListValQAXUnicodeString;
+class QAXPevPntdChapterVisitor;
+class QAXUnicodeString;
 
 class ExportedByQAXKelvory QAXCatalogProtectedServices {
 public:
+  // Offers every sub-chapter reachable from iChapter through descriptions to iVisitor, once each,
+  // level by level; iChapter itself is never offered. A sub-chapter refused (S_FALSE) is not
+  // walked. S_OK when the walk ran out of chapters, else the first other result of a level.
+  static HRESULT GetRecListOfChapters(QAXICatalogChapter& iChapter,
+                                      QAXPevPntdChapterVisitor& iVisitor);
+  // Synchronises the descriptions of the chapters and of the sub-chapters they reach (only those
+  // of each chapter's own document unless iAllDocuments), appending one report row per
+  // description to the six lists (chapter name, description name, kind, pointed-object name,
+  // status, message; all of the same length). With iAllDocuments also the linked objects of the
+  // first chapter's document. A failed synchronisation is a row, not a stop. E_FAIL for no
+  // chapters; else the result of the last listing or synchronisation call.
+  static HRESULT
+  SynchronizeChapter(QAXListValQAXICatalogChapter_var& iChapters, unsigned char& iAllDocuments,
+                     QAXListValQAXUnicodeString& oChapterNames,
+                     QAXListValQAXUnicodeString& oDescriptionNames,
+                     QAXListValQAXUnicodeString& oKinds, QAXListValQAXUnicodeString& oPointedNames,
+                     QAXListValQAXUnicodeString& oStatuses, QAXListValQAXUnicodeString& oMessages);
+  // A new list, owned by the caller, of the descriptions in the end chapter's
+  // "ListDefaultValues". A list oDefaultValues held is emptied and left to its owner. E_FAIL with
+  // oDefaultValues null for a null or non-end chapter, a missing key or a missing feature.
+  static HRESULT
+  GetListOfDefaultValuesForFamilies(QAXICatalogChapter*& iChapter,
+                                    QAXListValQAXICatalogDescription_var*& oDefaultValues);
+  // oPath := the resolved-components directory of the settings; E_FAIL when empty or no settings.
+  static HRESULT GetResolvedComponentsPath(QAXUnicodeString& oPath);
+
   // oLinkName becomes the link name of the description's "ExternalObject" (empty when it holds
   // none). S_OK; E_FAIL, oLinkName unchanged, when the description has no such attribute (a
   // soft check reports a missing key).
