@@ -2,13 +2,11 @@
 // in the description's value feature of the keyword ("ValueInteger", "ValueDouble",
 // "ValueString"); below, in the description's attribute named after the keyword.
 #include <cerrno>
-#include <climits>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "QAXCatalogDescriptionExt.h"
+#include "QAXCatalogNumberTexts.h"
 #include "QAXCatalogServices.h"
 #include "QAXFepGlobalFunctions.h"
 #include "QAXIAlias.h"
@@ -23,6 +21,10 @@
 #include "QAXParmDictionary.h"
 #include "QAXPevNames.h"
 #include "QAXSysAssert.h"
+
+using QAXCatalogNumberTexts::Format;
+using QAXCatalogNumberTexts::ReadInteger;
+using QAXCatalogNumberTexts::ReadReal;
 
 namespace {
 
@@ -55,37 +57,6 @@ QAXUnicodeString CutName(QAXISpecObject& iFeature) {
   QAXUnicodeString name = iFeature.GetName();
   QAXCatalogServices::CutSpecObjNameNb(name);
   return name;
-}
-
-// A whole leading integer of the text; false when there is none or it leaves the int range.
-bool ReadInteger(const QAXUnicodeString& iText, int& oValue) {
-  const std::string text = iText.ToUTF8();
-  char* end = nullptr;
-  errno = 0;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (end == text.c_str() || errno == ERANGE || value < INT_MIN || value > INT_MAX)
-    return false;
-  oValue = static_cast<int>(value);
-  return true;
-}
-
-// A leading real of the text; false when there is none or it is not finite.
-bool ReadReal(const QAXUnicodeString& iText, double& oValue) {
-  const std::string text = iText.ToUTF8();
-  char* end = nullptr;
-  errno = 0;
-  const double value = std::strtod(text.c_str(), &end);
-  // An underflow reads as the tiny value; an overflow is no value.
-  if (end == text.c_str() || !std::isfinite(value))
-    return false;
-  oValue = value;
-  return true;
-}
-
-QAXUnicodeString Format(const char* iFormat, double iValue) {
-  char text[64];
-  std::snprintf(text, sizeof text, iFormat, iValue);
-  return QAXUnicodeString(text);
 }
 
 // The chapter's keyword of that name (display or feature name), one reference, or null.

@@ -1,13 +1,11 @@
 #include "QAXCatalogMigrationValues.h"
 
 #include <cerrno>
-#include <climits>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "QAXCatalogChapterExtInternal.h"
+#include "QAXCatalogNumberTexts.h"
 #include "QAXFepGlobalFunctions.h"
 #include "QAXICatalogKeyword.h"
 #include "QAXIFepMagnitude.h"
@@ -20,6 +18,10 @@
 #include "QAXPevNames.h"
 
 using namespace QAXCatalogChapterExtInternal;
+
+using QAXCatalogNumberTexts::Format;
+using QAXCatalogNumberTexts::ReadInteger;
+using QAXCatalogNumberTexts::ReadReal;
 
 namespace {
 
@@ -57,35 +59,6 @@ const char* OldTypeName(Form iForm) {
   default:
     return "Real";
   }
-}
-
-QAXUnicodeString Format(const char* iFormat, double iValue) {
-  char text[64];
-  std::snprintf(text, sizeof text, iFormat, iValue);
-  return QAXUnicodeString(text);
-}
-
-// A whole leading integer of the text; false when there is none or it leaves the int range.
-bool ReadInteger(const QAXUnicodeString& iText, int& oValue) {
-  const std::string text = iText.ToUTF8();
-  char* end = nullptr;
-  errno = 0;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (end == text.c_str() || errno == ERANGE || value < INT_MIN || value > INT_MAX)
-    return false;
-  oValue = static_cast<int>(value);
-  return true;
-}
-
-// A leading real of the text; false when there is none or it is not finite.
-bool ReadReal(const QAXUnicodeString& iText, double& oValue) {
-  const std::string text = iText.ToUTF8();
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (end == text.c_str() || !std::isfinite(value))
-    return false;
-  oValue = value;
-  return true;
 }
 
 bool ConvertMagnitude(QAXIFepType& iType, const QAXUnicodeString& iText, double& oValue) {

@@ -1,0 +1,16 @@
+// Numbers read from and written to the texts of keyword values (descriptions, migration of old
+// catalogs). Internal to the library.
+#pragma once
+
+#include "QAXUnicodeString.h"
+
+namespace QAXCatalogNumberTexts {
+
+// A whole leading integer of the text; false when there is none or it leaves the int range.
+bool ReadInteger(const QAXUnicodeString& iText, int& oValue);
+// A leading real of the text; false when there is none or it is not finite.
+bool ReadReal(const QAXUnicodeString& iText, double& oValue);
+// The real written with a printf format of one double conversion.
+QAXUnicodeString Format(const char* iFormat, double iValue);
+
+} // namespace QAXCatalogNumberTexts
