@@ -6,6 +6,7 @@
 
 #include "LifeCycleObject.h"
 #include "QAXCatalogChapterExt.h"
+#include "QAXCatalogChapterExtInternal.h"
 #include "QAXCatalogServices.h"
 #include "QAXCatalogServicesInternal.h"
 #include "QAXError.h"
@@ -27,19 +28,10 @@
 #include "QAXSysAssert.h"
 #include "QAXSysSimpleHashTable.h"
 
+using QAXCatalogChapterExtInternal::Adopt;
+using QAXCatalogChapterExtInternal::SameImpl;
+
 namespace {
-
-// A handle on an object handed out with one reference, which the handle takes over.
-template <class T> QAX_var<T> Adopt(T* iPtr) {
-  QAX_var<T> handle(iPtr);
-  if (iPtr)
-    iPtr->Release();
-  return handle;
-}
-
-bool SameImpl(QAXBaseUnknown* iFirst, QAXBaseUnknown* iSecond) {
-  return iFirst && iSecond && iFirst->GetImpl() == iSecond->GetImpl();
-}
 
 bool Same(const QAXUnicodeString& iFirst, const QAXUnicodeString& iSecond) {
   return iFirst.Compare(iSecond) == 2;

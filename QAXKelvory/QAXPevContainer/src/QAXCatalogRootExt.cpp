@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "LifeCycleObject.h"
+#include "QAXCatalogChapterExtInternal.h"
 #include "QAXCatalogServices.h"
 #include "QAXCatalogServicesInternal.h"
 #include "QAXICatalogDescription.h"
@@ -26,19 +27,10 @@
 QAXKelvoryClass(QAXCatalogRootExt, 3, QAXBaseUnknown, "catalogContainer");
 QAXImplementTIE(QAXICatalogChapterFactory, QAXCatalogRootExt, 7);
 
+using QAXCatalogChapterExtInternal::Adopt;
+using QAXCatalogChapterExtInternal::SameImpl;
+
 namespace {
-
-// A handle on an object handed out with one reference, which the handle takes over.
-template <class T> QAX_var<T> Adopt(T* iPtr) {
-  QAX_var<T> handle(iPtr);
-  if (iPtr)
-    iPtr->Release();
-  return handle;
-}
-
-bool SameImpl(QAXBaseUnknown* iFirst, QAXBaseUnknown* iSecond) {
-  return iFirst && iSecond && iFirst->GetImpl() == iSecond->GetImpl();
-}
 
 template <class F> void WithAttribute(QAXBaseUnknown* iObject, const char* iName, F iWrite) {
   QAXISpecAttrAccess* access = nullptr;
