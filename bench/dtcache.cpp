@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "../QAXKelvory/QAXPevContainer/src/QAXPevDTCache.cpp"
-#include "../QAXKelvory/QAXPevContainer/src/QAXPevDTCacheItem.cpp"
+#include "../QAXKelvory/QAXPevContainer/src/dtcache/QAXPevDTCache.cpp"
+#include "../QAXKelvory/QAXPevContainer/src/dtcache/QAXPevDTCacheItem.cpp"
 #include "BenchSupport.h"
 #include "QAXGlobalFunctions.h"
 #include "QAXIDesignTable.h"

@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "../QAXKelvory/QAXPevContainer/src/QAXCatalogModelServicesLinkNames.cpp"
+#include "../QAXKelvory/QAXPevContainer/src/modelservices/QAXCatalogModelServicesLinkNames.cpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../QAXPevContainer/KelvoryLibraryCalls.h"
+#include "../../support/KelvoryLibraryCalls.h"
 #include "KelvoryTestSupport.h"
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../QAXPevContainer/LinkedDescriptionStandIn.h"
+#include "../../support/LinkedDescriptionStandIn.h"
 #include "CatalogDocumentTest.h"
 #include "QAXLinkNameServices.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "../QAXPevDescriptions/DescriptionsFixture.h"
+#include "../QAXPevContainer/descriptions/DescriptionsFixture.h"
 #include "QAXICatalogVisu.h"
 #include "QAXILinkableObject.h"
 #include "QAXJPEGPixelImage.h"

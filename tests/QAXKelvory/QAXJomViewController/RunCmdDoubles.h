@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../QAXPevContainer/CatalogInterfaceDoubles.h"
+#include "../../support/CatalogInterfaceDoubles.h"
 #include "QAXFillDictionary.h"
 #include "QAXICatalogInstantiation.h"
 #include "QAXIDocId.h"

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "../QAXPevContainer/KelvoryLibraryCalls.h"
+#include "../../support/KelvoryLibraryCalls.h"
 #include "KelvoryTestSupport.h"
 #include "QAXApplicationFrame.h"
 #include "QAXCmdWorkbench.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "../QAXPevDescriptions/DescriptionsFixture.h"
+#include "../QAXPevContainer/descriptions/DescriptionsFixture.h"
 #include "QAXICatalogLink.h"
 #include "QAXILinkableObject.h"
 #include "QAXMsgCatalog.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../QAXPevContainer/CatalogInterfaceDoubles.h"
+#include "../../../support/CatalogInterfaceDoubles.h"
 #include "QAXICatalogChapterFactory.h"
 #include "QAXIContainer.h"
 #include "QAXILinkableObject.h"

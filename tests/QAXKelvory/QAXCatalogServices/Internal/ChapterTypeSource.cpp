@@ -1,3 +1,0 @@
-// The chapter type of queries is a library-internal service without an exported name: its source
-// is built into this program.
-#include "../../../../QAXKelvory/QAXPevContainer/src/QAXCatalogServicesChapterType.cpp"

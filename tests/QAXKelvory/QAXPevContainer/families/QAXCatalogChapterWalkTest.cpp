@@ -1,0 +1,92 @@
+// The sub-chapter walk of the protected services over chapters made by the chapter factory.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../../../../QAXKelvory/QAXPevContainer/src/visitors/QAXPevPntdChapterVisitor.h"
+#include "../../automation/ExportFixture.h"
+
+namespace kelvory::test::exporttest {
+namespace {
+
+using WalkFn = HRESULT(QAXICatalogChapter&, QAXPevPntdChapterVisitor&);
+
+// Records the names of the sub-chapters offered; answers iAnswer for every one, or E_FAIL for
+// the one named iFailOn.
+class Recorder : public QAXPevPntdChapterVisitor {
+public:
+  Recorder(HRESULT iAnswer, std::string iFailOn) : _answer(iAnswer), _failOn(std::move(iFailOn)) {}
+  bool AcceptsMore() const override { return true; }
+  HRESULT Submit(QAXICatalogChapter&, QAXICatalogDescription&,
+                 QAXICatalogChapter& iSubChapter) override {
+    const std::string name = iSubChapter.GetName().ToUTF8();
+    offered.push_back(name);
+    return name == _failOn ? E_FAIL : _answer;
+  }
+  std::vector<std::string> offered;
+
+private:
+  HRESULT _answer;
+  std::string _failOn;
+};
+
+class QAXCatalogChapterWalkTest : public ExportTest {
+protected:
+  void SetUp() override {
+    ExportTest::SetUp();
+    _walk = LibraryFunction<WalkFn>("_ZN27QAXCatalogProtectedServices20GetRecListOfChaptersER18"
+                                    "QAXICatalogChapterR24QAXPevPntdChapterVisitor");
+  }
+  WalkFn* _walk = nullptr;
+};
+
+// Root -> A, B; A -> B, C; B -> Root (a cycle); C -> D. B is reached twice, Root once more.
+TEST_F(QAXCatalogChapterWalkTest, OffersEachReachableSubChapterOnceLevelByLevel) {
+  ASSERT_TRUE(_walk);
+  Ref<QAXICatalogChapter> root = Create("Root", 0);
+  Ref<QAXICatalogChapter> a = Create("A", 0);
+  Ref<QAXICatalogChapter> b = Create("B", 0);
+  Ref<QAXICatalogChapter> c = Create("C", 0);
+  Ref<QAXICatalogChapter> d = Create("D", 1);
+  ASSERT_TRUE(root && a && b && c && d);
+  AddSubChapter(*root, *a);
+  AddSubChapter(*root, *b);
+  AddSubChapter(*a, *b);
+  AddSubChapter(*a, *c);
+  AddSubChapter(*b, *root);
+  AddSubChapter(*c, *d);
+
+  struct Case {
+    HRESULT answer;
+    const char* failOn;
+    HRESULT result;
+    std::vector<std::string> offered;
+  };
+  const Case cases[] = {
+      {S_OK, "", S_OK, {"A", "B", "C", "D"}},
+      // Refused sub-chapters are not walked: the first level only, and B once.
+      {S_FALSE, "", S_OK, {"A", "B"}},
+      // A failure ends the walk with it.
+      {S_OK, "C", E_FAIL, {"A", "B", "C"}},
+  };
+  for (const Case& test : cases) {
+    Recorder recorder(test.answer, test.failOn);
+    EXPECT_EQ(_walk(*root, recorder), test.result) << test.failOn;
+    EXPECT_EQ(recorder.offered, test.offered) << test.answer << " " << test.failOn;
+  }
+}
+
+TEST_F(QAXCatalogChapterWalkTest, ChapterWithoutSubChaptersOffersNothing) {
+  ASSERT_TRUE(_walk);
+  Ref<QAXICatalogChapter> end = Create("End", 1);
+  ASSERT_TRUE(end);
+  AddDescription(*end, "plain");
+  Recorder recorder(S_OK, "");
+  EXPECT_EQ(_walk(*end, recorder), S_OK);
+  EXPECT_TRUE(recorder.offered.empty());
+}
+
+} // namespace
+} // namespace kelvory::test::exporttest

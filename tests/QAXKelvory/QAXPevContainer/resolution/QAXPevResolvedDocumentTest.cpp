@@ -1,0 +1,94 @@
+// The services of a resolved part document: its file name from a design-table cell or the part
+// number, its publishers and its update.
+#include "../families/FamiliesFixture.h"
+#include "QAXICatalogResolvedDocument.h"
+#include "QAXJomSettings.h"
+#include "QAXListValQAXBaseUnknown_var.h"
+
+namespace kelvory::test::families {
+namespace {
+
+class ResolvedDocumentTest : public FamiliesTest {
+protected:
+  void TearDown() override {
+    QAXJomSettings::GetJomSettings(1)->SetAuthorisezModificationOfPartNumber(0);
+    FamiliesTest::TearDown();
+  }
+
+  Ref<QAXICatalogResolvedDocument> ResolvedOf(QAXDocument* iDocument) {
+    return Ask<QAXICatalogResolvedDocument>(iDocument,
+                                            LibraryIID("IID_QAXICatalogResolvedDocument"));
+  }
+};
+
+TEST_F(ResolvedDocumentTest, TheFileNameComesFromTheCellOrFromTheNameWithBlanksMadeUnderscores) {
+  QAXIDesignTable_var table = Table("Names", "PartNumber;PartName\nB-1;Bolt one\nB-2;\n");
+  Ref<QAXICatalogResolvedDocument> resolved = ResolvedOf(_part);
+  ASSERT_TRUE(resolved);
+  const struct {
+    bool withTable;
+    int row, column;
+    const char* name;
+    HRESULT result;
+    const char* fileName;
+  } cases[] = {
+      {false, 1, 2, "Bolt M 12", S_OK, "Bolt_M_12.QAXPart"},
+      {true, 1, -1, "Bolt M 12", S_OK, "Bolt_M_12.QAXPart"},
+      {true, 1, 2, "ignored", S_OK, "Bolt one.QAXPart"},
+      {true, 1, 1, "ignored", S_OK, "B-1.QAXPart"},
+      {true, 2, 2, "B-2", E_FAIL, ""},
+      {false, 1, 2, "", E_FAIL, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.column);
+    QAXUnicodeString fileName;
+    EXPECT_EQ(resolved->ComputeResolvedDocumentName(c.withTable ? table.operator->() : nullptr,
+                                                    c.row, c.column, QAXUnicodeString(c.name),
+                                                    fileName),
+              c.result);
+    if (SUCCEEDED(c.result)) {
+      EXPECT_EQ(Text(fileName), c.fileName);
+    }
+  }
+}
+
+TEST_F(ResolvedDocumentTest, Mode0NamesTheDocumentAtOnceAndOtherModesNeedThePart) {
+  QAXDocument* part = OtherPart("plain.QAXPart");
+  Ref<QAXICatalogResolvedDocument> resolved = ResolvedOf(part);
+  ASSERT_TRUE(resolved);
+  QAXUnicodeString fileName, message("left over");
+  EXPECT_EQ(resolved->ComputeResolvedDocumentName(0, nullptr, nullptr, 1, -1,
+                                                  QAXUnicodeString("Bolt M 12"), fileName, message),
+            S_OK);
+  EXPECT_EQ(Text(fileName), "Bolt M 12.QAXPart") << "no blank is replaced";
+  EXPECT_EQ(Text(message), "");
+  // These part documents hold no part feature.
+  EXPECT_EQ(resolved->ComputeResolvedDocumentName(2, nullptr, nullptr, 1, -1,
+                                                  QAXUnicodeString("Bolt M 12"), fileName, message),
+            E_FAIL);
+  // Setting the part number needs the part too.
+  QAXJomSettings::GetJomSettings(1)->SetAuthorisezModificationOfPartNumber(1);
+  EXPECT_EQ(
+      resolved->ComputeResolvedDocumentName(nullptr, 1, -1, QAXUnicodeString("B-1"), fileName),
+      E_FAIL);
+}
+
+TEST_F(ResolvedDocumentTest, PublishersAreListedForTheCallerAndTheUpdateSucceeds) {
+  QAXDocument* part = OtherPart("listed.QAXPart");
+  Ref<QAXICatalogResolvedDocument> resolved = ResolvedOf(part);
+  ASSERT_TRUE(resolved);
+  QAXListValQAXBaseUnknown_var* publishers = nullptr;
+  EXPECT_EQ(resolved->GetListOfParmPublishers(nullptr, publishers), S_OK);
+  ASSERT_NE(publishers, nullptr);
+  delete publishers;
+  QAXUnicodeString message("left over");
+  EXPECT_EQ(resolved->UpdateResolvedDocument(message), S_OK);
+  EXPECT_EQ(Text(message), "");
+  QAXListPtrQAXDocument documents;
+  documents.Append(part);
+  EXPECT_EQ(resolved->UpdateResolvedDocument(2, &documents, message), S_OK);
+}
+
+} // namespace
+} // namespace kelvory::test::families

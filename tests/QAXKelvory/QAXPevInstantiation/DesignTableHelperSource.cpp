@@ -1,2 +1,0 @@
-// The design-table helper uses only platform interfaces; its source is built into this program.
-#include "../../../QAXKelvory/QAXPevContainer/src/QAXPartFamilyDesignTableHelper.cpp"
