@@ -6,6 +6,7 @@
 
 #include "../../automation/ExportFixture.h"
 #include "QAXILinkableObject.h"
+#include "QAXISynchronize.h"
 #include "QAXListValQAXICatalogChapter_var.h"
 #include "QAXListValQAXUnicodeString.h"
 
@@ -116,7 +117,12 @@ TEST_F(QAXCatalogSynchronizeChapterTest, SynchronisedDescriptionReportsSync) {
   QAXICatalogDescription* pointing = nullptr;
   ASSERT_EQ(target->AddDescription(pointing, linkable.get()), S_OK);
   ASSERT_TRUE(pointing);
+  // Stamps have a resolution of one second: synchronise first, so the report does not depend on
+  // whether the two descriptions were made within the same second.
+  Ref<QAXISynchronize> synchronize = Ask<QAXISynchronize>(pointing, IID_QAXISynchronize);
   pointing->Release();
+  ASSERT_TRUE(synchronize);
+  ASSERT_TRUE(SUCCEEDED(synchronize->Synchronize()));
 
   QAXListValQAXICatalogChapter_var chapters;
   chapters.Append(QAXICatalogChapter_var(target.get()));
