@@ -3,11 +3,11 @@
 #include "ObjectModelerTestSupport.h"
 #include "QAXObject.h"
 #include "QAXTie.h"
-#include "testlib/QAXITestBoa.h"
-#include "testlib/QAXITestCounter.h"
-#include "testlib/QAXITestGreeter.h"
-#include "testlib/QAXITestNote.h"
-#include "testlib/QAXITestRefused.h"
+#include "../testlib/QAXITestBoa.h"
+#include "../testlib/QAXITestCounter.h"
+#include "../testlib/QAXITestGreeter.h"
+#include "../testlib/QAXITestNote.h"
+#include "../testlib/QAXITestRefused.h"
 
 using kelvory::test::ChainComponent;
 using kelvory::test::Query;

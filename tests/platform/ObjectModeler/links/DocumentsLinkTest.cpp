@@ -2,7 +2,7 @@
 // unresolved, a moved pair of documents still binds, a damaged target raises LinkBindFailed.
 #include <filesystem>
 
-#include "DocumentsTestFixture.h"
+#include "../DocumentsTestFixture.h"
 #include "QAXBindInterface.h"
 #include "QAXDocumentLinkableName.h"
 #include "QAXError.h"

@@ -10,7 +10,7 @@
 #include "QAXIGenericFactory.h"
 #include "QAXObject.h"
 #include "QAXTestComponent.h"
-#include "testlib/QAXITestGreeter.h"
+#include "../testlib/QAXITestGreeter.h"
 
 using kelvory::test::ChainComponent;
 using kelvory::test::Query;

@@ -1,5 +1,5 @@
 // Start-ups of feature catalogs opened in containers, and the features made from them.
-#include "FeatureTestFixture.h"
+#include "../FeatureTestFixture.h"
 #include "QAXICatalogManager.h"
 #include "QAXSpecObjServices.h"
 #include "QAXSpecServices.h"

@@ -1,6 +1,6 @@
 // Instances read their reference until they valuate their own; components are instantiated into
 // instances and later additions propagate; instances are listed and re-referenced.
-#include "FeatureTestFixture.h"
+#include "../FeatureTestFixture.h"
 #include "QAXSpecDUAServices.h"
 #include "QAXSpecObjServices.h"
 #include "QAXSpecServices.h"

@@ -1,6 +1,6 @@
 // Link names as field lists: exact round trips, refusal of malformed sequences, whole-document
 // links, identifiers made from link names and streamed as text, environments.
-#include "DocumentsTestFixture.h"
+#include "../DocumentsTestFixture.h"
 #include "QAXBindInterface.h"
 #include "QAXDocEnvManager.h"
 #include "QAXDocIdServices.h"

@@ -16,8 +16,8 @@
 #include "QAXObject.h"
 #include "QAXRegistrationLog.h"
 #include "QAXSysAssert.h"
-#include "testlib/QAXITestCounter.h"
-#include "testlib/QAXITestGreeter.h"
+#include "../testlib/QAXITestCounter.h"
+#include "../testlib/QAXITestGreeter.h"
 
 using kelvory::test::Query;
 

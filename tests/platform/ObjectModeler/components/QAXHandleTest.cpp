@@ -6,9 +6,9 @@
 #include "QAXObject.h"
 #include "QAXTie.h"
 #include "QAX_var.h"
-#include "testlib/QAXITestCounter.h"
-#include "testlib/QAXITestGreeter.h"
-#include "testlib/QAXITestRefused.h"
+#include "../testlib/QAXITestCounter.h"
+#include "../testlib/QAXITestGreeter.h"
+#include "../testlib/QAXITestRefused.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "QAXListValQAXUnicodeString.h"
 #include "QAXMetaClass.h"
 #include "QAXObject.h"
-#include "testlib/QAXITestBoa.h"
-#include "testlib/QAXITestGreeter.h"
-#include "testlib/QAXITestNote.h"
+#include "../testlib/QAXITestBoa.h"
+#include "../testlib/QAXITestGreeter.h"
+#include "../testlib/QAXITestNote.h"
 
 using kelvory::test::Query;
 

@@ -1,6 +1,6 @@
 // Cut, copy and paste of features: formats, boundary and extraction, snapshots that later edits
 // do not change, copies with their components and associations, and the clipboard.
-#include "FeatureTestFixture.h"
+#include "../FeatureTestFixture.h"
 #include "ImplementationCCP_SPEC.h"
 #include "QAXFormat.h"
 #include "QAXICutAndPastable.h"

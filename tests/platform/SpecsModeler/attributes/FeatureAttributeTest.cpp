@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "FeatureTestFixture.h"
+#include "../FeatureTestFixture.h"
 #include "QAXSpecServices.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The automation base of documents, reached as a document type's extension would reach it: a
 // class deriving from QAXIADocumentImpl, exposed through a TIE adapter of an interface of its
 // own, on the late type of its documents.
-#include "DocumentsTestFixture.h"
+#include "../DocumentsTestFixture.h"
 #include "QAXAutomationHooks.h"
 #include "QAXDictionaryMacros.h"
 #include "QAXIADocumentImpl.h"

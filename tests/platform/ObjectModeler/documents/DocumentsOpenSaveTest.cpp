@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "DocumentsTestFixture.h"
+#include "../DocumentsTestFixture.h"
 #include "QAXDocumentIntrospectionServices.h"
 #include "QAXDocumentLocks.h"
 #include "QAXError.h"

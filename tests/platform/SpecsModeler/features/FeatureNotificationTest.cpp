@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "FeatureTestFixture.h"
+#include "../FeatureTestFixture.h"
 #include "LifeCycleObject.h"
 #include "QAXDocEvents.h"
 #include "QAXIDocEvents.h"

@@ -1,6 +1,6 @@
 // Removal of features with their components, refused while instances outside remain; the
 // reverse index behind ListPointingObjects.
-#include "FeatureTestFixture.h"
+#include "../FeatureTestFixture.h"
 #include "LifeCycleObject.h"
 #include "QAXSpecObjServices.h"
 

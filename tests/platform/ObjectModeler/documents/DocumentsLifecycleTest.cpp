@@ -1,5 +1,5 @@
 // Documents made, listed, locked, removed; the session's reporter and save/load indicator.
-#include "DocumentsTestFixture.h"
+#include "../DocumentsTestFixture.h"
 #include "QAXDocument.h"
 #include "QAXDocumentLocks.h"
 #include "QAXDocumentServices.h"

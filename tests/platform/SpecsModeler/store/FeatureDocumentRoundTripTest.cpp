@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "FeatureDocumentDump.h"
-#include "FeatureTestFixture.h"
+#include "../FeatureTestFixture.h"
 #include "QAXIFactoryOfContainers.h"
 #include "QAXSpecObjServices.h"
 

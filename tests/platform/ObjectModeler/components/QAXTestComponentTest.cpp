@@ -5,7 +5,7 @@
 #include "QAXObject.h"
 #include "QAXSysAssert.h"
 #include "QAXTestComponent.h"
-#include "testlib/QAXITestGreeter.h"
+#include "../testlib/QAXITestGreeter.h"
 
 using kelvory::test::Query;
 
