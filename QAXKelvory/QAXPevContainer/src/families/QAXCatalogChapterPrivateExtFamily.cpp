@@ -41,15 +41,9 @@
 #include "QAXSysSimpleHashTable.h"
 #include "QAXTime.h"
 
-using QAXCatalogChapterExtInternal::Adopt;
 using QAXCatalogChapterExtInternal::KeyOf;
 
 namespace {
-
-const int kLinkKind = 24;
-const int kListKind = 25;
-const int kFeatureElementKind = 26;
-const int kIntegerElementKind = 28;
 
 QAXUnicodeString Message(const char* iCatalog, const char* iKey,
                          const QAXUnicodeString* iParams = nullptr, int iCount = 0) {
@@ -102,7 +96,7 @@ QAXISpecAttrKey_var ListKey(QAXISpecObject& iFeature, QAXISpecAttrAccess& iAcces
   QAXISpecAttrKey_var key = KeyOf(&iAccess, iName);
   if (!key) {
     QAXISpecAttrKey* added =
-        iFeature.AddAttribute(iName.ToUTF8().c_str(), kListKind, 0, iElementKind);
+        iFeature.AddAttribute(iName.ToUTF8().c_str(), QAXSpecKindList, 0, iElementKind);
     if (added)
       added->Release();
     key = KeyOf(&iAccess, iName);
@@ -116,11 +110,13 @@ QAXUnicodeString TypeName(QAXIFepType* iType) {
 }
 
 bool IsTrue(const QAXUnicodeString& iCell) {
-  return iCell.Compare("true") != 0 || iCell.Compare("t") != 0;
+  return iCell.Compare("true") != QAXUnicodeString::Different ||
+         iCell.Compare("t") != QAXUnicodeString::Different;
 }
 
 bool IsFalse(const QAXUnicodeString& iCell) {
-  return iCell.Compare("false") != 0 || iCell.Compare("f") != 0;
+  return iCell.Compare("false") != QAXUnicodeString::Different ||
+         iCell.Compare("f") != QAXUnicodeString::Different;
 }
 
 } // namespace
@@ -159,9 +155,9 @@ HRESULT QAXCatalogChapterPrivateExt::BuildFamily(QAXIDesignTable* iDesignTable,
     oMessage = Message("QAXPevMsg", "PartNumberColumnInDTFound.ErrorMessage");
     return E_FAIL;
   }
-  QAXIFepParm_var parameter = Adopt(iDesignTable->GetAssociatedParameter(partNumberColumn));
+  QAXIFepParm_var parameter = QAXAdopt(iDesignTable->GetAssociatedParameter(partNumberColumn));
   if (!!parameter) {
-    QAXIFepType_var type = Adopt(parameter->GetType());
+    QAXIFepType_var type = QAXAdopt(parameter->GetType());
     if (!!type && type->GetImpl() != QAXParmDictionary::IntegerType->GetImpl() &&
         type->GetImpl() != QAXParmDictionary::StringType->GetImpl()) {
       oMessage = Message("QAXPevMsg", "PartNumberColumnWrongType.ErrorMessage");
@@ -177,7 +173,8 @@ HRESULT QAXCatalogChapterPrivateExt::BuildFamily(QAXIDesignTable* iDesignTable,
     defaults->Release();
   if (!defaultsFeature)
     return E_FAIL;
-  QAXISpecObject_var family = Adopt(defaultsFeature->Instanciate(QAXUnicodeString(), nullptr, 0));
+  QAXISpecObject_var family =
+      QAXAdopt(defaultsFeature->Instanciate(QAXUnicodeString(), nullptr, 0));
   if (!family) {
     oMessage = Message("QAXPevMsg", "SUMouleFound.ErrorMessage");
     return E_FAIL;
@@ -189,7 +186,7 @@ HRESULT QAXCatalogChapterPrivateExt::BuildFamily(QAXIDesignTable* iDesignTable,
   QAXISpecObject_var self(static_cast<QAXBaseUnknown*>(this));
   QAXISpecAttrAccess_var access(self);
   QAXISpecAttrKey_var families =
-      !!access ? ListKey(*self, *access, strPevListDefaultValues, kFeatureElementKind) : NULL_var;
+      !!access ? ListKey(*self, *access, strPevListDefaultValues, QAXSpecKindFeature) : NULL_var;
   if (!families) {
     oMessage = Message("QAXPevMsg", "InternalError");
     return E_FAIL;
@@ -201,7 +198,8 @@ HRESULT QAXCatalogChapterPrivateExt::BuildFamily(QAXIDesignTable* iDesignTable,
   QAXISpecAttrAccess_var familyAccess(family);
   QAXISpecAttrKey_var link = KeyOf(familyAccess, strPevlinkWithDT);
   if (!link && !!familyAccess) {
-    QAXISpecAttrKey* added = family->AddAttribute(strPevlinkWithDT.ToUTF8().c_str(), kLinkKind);
+    QAXISpecAttrKey* added =
+        family->AddAttribute(strPevlinkWithDT.ToUTF8().c_str(), QAXSpecKindLink);
     if (added)
       added->Release();
     link = KeyOf(familyAccess, strPevlinkWithDT);
@@ -230,7 +228,7 @@ HRESULT QAXCatalogChapterPrivateExt::CreateFamilyFromDesignTable(
   QAXISpecObject* made = nullptr;
   bool noDocument = false;
   const HRESULT built = BuildFamily(iDesignTable, oMessage, made, false, noDocument);
-  QAXISpecObject_var family = Adopt(made);
+  QAXISpecObject_var family = QAXAdopt(made);
   if (FAILED(built) || built == S_FALSE || !family)
     return built == S_FALSE ? S_OK : built;
 
@@ -240,7 +238,7 @@ HRESULT QAXCatalogChapterPrivateExt::CreateFamilyFromDesignTable(
     oMessage = Message("QAXPevMsg", "SheetDTFound.ErrorMessage");
     return E_FAIL;
   }
-  QAXIFepSheet_var sheet = Adopt(iDesignTable->GetSheet());
+  QAXIFepSheet_var sheet = QAXAdopt(iDesignTable->GetSheet());
   if (!KeyOf(access, strPevnumberOfDescriptions) || !sheet)
     return S_OK;
 
@@ -280,7 +278,7 @@ HRESULT QAXCatalogChapterPrivateExt::CreateFamilyFromDesignTable(
       familyInterface->SetResolutionMode(iMode);
       familyInterface->SetSyncResolvedOnlyOnDT(iSyncResolvedOnlyOnDT);
     }
-    QAXISpecObject_var memberFeature = Adopt(NewMemberFeature(*family));
+    QAXISpecObject_var memberFeature = QAXAdopt(NewMemberFeature(*family));
     if (!memberFeature)
       continue;
     const QAXUnicodeString* previous = QAXCatalogServices::GetNameCriteriaAddr();
@@ -291,7 +289,7 @@ HRESULT QAXCatalogChapterPrivateExt::CreateFamilyFromDesignTable(
       byName.Remove(old);
       chapter->RemoveDescription(static_cast<QAXICatalogDescription*>(old));
     }
-    QAXICatalogDescription_var member = Adopt(AttachMember(*memberFeature, partNumber));
+    QAXICatalogDescription_var member = QAXAdopt(AttachMember(*memberFeature, partNumber));
     if (!member)
       continue;
     for (int column = 1; column <= columnCount; ++column)
@@ -331,8 +329,8 @@ HRESULT QAXCatalogChapterPrivateExt::CreateFamilyFromDesignTable(
     if (familyAccess->IsValuated(stamp))
       familyAccess->Unset(stamp);
   } else if (!!familyAccess) {
-    QAXISpecAttrKey* added =
-        family->AddAttribute(strPevLocalStamp.ToUTF8().c_str(), kListKind, 0, kIntegerElementKind);
+    QAXISpecAttrKey* added = family->AddAttribute(strPevLocalStamp.ToUTF8().c_str(),
+                                                  QAXSpecKindList, 0, QAXSpecKindInteger);
     if (added)
       added->Release();
     stamp = KeyOf(familyAccess, strPevLocalStamp);
@@ -375,19 +373,19 @@ HRESULT QAXCatalogChapterPrivateExt::CreateKeywordsFromDesignTable(QAXIDesignTab
       const QAXUnicodeString name = (*names)[column];
       if (known.count(name.ToUTF8()))
         continue;
-      QAXIFepParm_var parameter = Adopt(iDesignTable->GetAssociatedParameter(column));
+      QAXIFepParm_var parameter = QAXAdopt(iDesignTable->GetAssociatedParameter(column));
       QAXIFepType_var type;
       bool fromParameter = !!parameter;
       if (fromParameter) {
-        type = Adopt(parameter->GetType());
+        type = QAXAdopt(parameter->GetType());
         if (!type)
           continue;
       } else {
         // The part number is a String whatever its column gives, even without rows to type it.
-        if (name.Compare(strPevPartNumber) == 2)
+        if (name.Compare(strPevPartNumber) == QAXUnicodeString::Identical)
           type = QAXParmDictionary::StringType;
         else
-          type = Adopt(iDesignTable->GetColumnType(column));
+          type = QAXAdopt(iDesignTable->GetColumnType(column));
         if (!type) {
           oMessage = Message("QAXPevMsg", "KwdCreation.ErrorMessage", &name, 1);
           return E_FAIL;
@@ -468,7 +466,7 @@ QAXCatalogChapterPrivateExt::AddFamilyDescription(QAXICatalogDescription* iFamil
   QAXISpecObject_var family(iFamily);
   if (!mine || !family)
     return nullptr;
-  QAXISpecObject_var member = Adopt(NewMemberFeature(*family));
+  QAXISpecObject_var member = QAXAdopt(NewMemberFeature(*family));
   if (!member)
     return nullptr;
   return AttachMember(*member, iPartNumber);
@@ -480,7 +478,7 @@ HRESULT QAXCatalogChapterPrivateExt::CreateFamily(QAXIDesignTable* iDesignTable,
   QAXISpecObject* made = nullptr;
   bool noDocument = false;
   const HRESULT built = BuildFamily(iDesignTable, oMessage, made, true, noDocument);
-  QAXISpecObject_var family = Adopt(made);
+  QAXISpecObject_var family = QAXAdopt(made);
   if (FAILED(built)) {
     if (noDocument)
       oFamily = nullptr;

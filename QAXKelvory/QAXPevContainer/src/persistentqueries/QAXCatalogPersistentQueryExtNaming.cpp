@@ -4,7 +4,8 @@
 #include <unordered_set>
 
 #include "QAXCatalogPersistentQueryExt.h"
-#include "QAXCatalogPersistentQueryExtInternal.h"
+#include "QAXCatalogChapterExtInternal.h"
+#include "QAXCatalogKeywordForm.h"
 #include "QAXCatalogSpecServices.h"
 #include "QAXICatalogDescription.h"
 #include "QAXIFepMagnitude.h"
@@ -15,7 +16,7 @@
 #include "QAXParmDictionary.h"
 #include "QAXSysAssert.h"
 
-using namespace QAXCatalogPersistentQueryExtInternal;
+using namespace QAXCatalogChapterExtInternal;
 
 namespace {
 
@@ -27,11 +28,7 @@ const QAXUnicodeString kUnset("<Unset>");
 const QAXUnicodeString kSeparator("_");
 
 bool Same(const QAXUnicodeString& iFirst, const QAXUnicodeString& iSecond) {
-  return iFirst.Compare(iSecond) == 2;
-}
-
-bool IsType(QAXIFepType* iType, QAXIFepType* iBasic) {
-  return iType && iBasic && (iType == iBasic || iType->GetImpl() == iBasic->GetImpl());
+  return iFirst.Compare(iSecond) == QAXUnicodeString::Identical;
 }
 
 void AppendPiece(QAXUnicodeString& ioName, const QAXUnicodeString& iPiece, bool iSeparate) {
@@ -54,11 +51,11 @@ void ValuateLiteralWithDescription(QAXIFepParm& ioLiteral, const QAXUnicodeStrin
 QAXUnicodeString LiteralText(QAXICatalogKeyword& iKeyword, const QAXUnicodeString& iName,
                              QAXICatalogDescription& iStored) {
   QAXParmDictionary* dictionary = QAXParmDictionary::Get();
-  QAXIFepType_var type = Adopt(iKeyword.GetType());
+  QAXIFepType_var type = QAXAdopt(iKeyword.GetType());
   if (!dictionary || !type)
     return QAXUnicodeString();
-  QAXIFepParmFactory_var factory = Adopt(dictionary->GetVolatileFactory());
-  QAXIFepParm_var literal = !factory ? nullptr : Adopt(factory->CreateLiteral(type, iName));
+  QAXIFepParmFactory_var factory = QAXAdopt(dictionary->GetVolatileFactory());
+  QAXIFepParm_var literal = !factory ? nullptr : QAXAdopt(factory->CreateLiteral(type, iName));
   if (!literal)
     return QAXUnicodeString();
   ValuateLiteralWithDescription(*literal, iName, iStored);
@@ -69,14 +66,14 @@ QAXUnicodeString LiteralText(QAXICatalogKeyword& iKeyword, const QAXUnicodeStrin
 // followed directly by the unit's text; any other type's value text as it stands.
 QAXUnicodeString DisplayPiece(QAXICatalogChapter& iSearched, const QAXUnicodeString& iName,
                               QAXICatalogDescription& iResult, const QAXUnicodeString& iText) {
-  QAXICatalogKeyword_var keyword = Adopt(iSearched.FindKeyword(iName));
-  QAXIFepType_var type = !keyword ? nullptr : Adopt(keyword->GetType());
+  QAXICatalogKeyword_var keyword = QAXAdopt(iSearched.FindKeyword(iName));
+  QAXIFepType_var type = !keyword ? nullptr : QAXAdopt(keyword->GetType());
   if (!type)
     return QAXUnicodeString();
   QAXIFepMagnitude_var magnitude(type);
   if (!magnitude)
     return iText;
-  QAXIFepUnit_var unit = Adopt(magnitude->GetUnit());
+  QAXIFepUnit_var unit = QAXAdopt(magnitude->GetUnit());
   QAXUnicodeString piece;
   double value = 0.0;
   if (!!unit) {
@@ -91,7 +88,7 @@ QAXUnicodeString DisplayPiece(QAXICatalogChapter& iSearched, const QAXUnicodeStr
 bool QAXCatalogPersistentQueryExt::NamingEntries(QAXICatalogChapter& iOwner,
                                                  QAXListValQAXUnicodeString& oEntries) {
   oEntries.RemoveAll();
-  QAXICatalogKeyword_var keyword = Adopt(iOwner.FindKeyword(kNamingRule));
+  QAXICatalogKeyword_var keyword = QAXAdopt(iOwner.FindKeyword(kNamingRule));
   if (!keyword)
     return false;
   QAXIFepParm_var parameter(keyword);
@@ -170,24 +167,11 @@ HRESULT QAXCatalogPersistentQueryExt::NameStoredResult(QAXICatalogChapter* iOwne
     if (!keyword)
       continue;
     const QAXUnicodeString name = keyword->GetName();
-    QAXIFepType_var type = Adopt(keyword->GetType());
-    if (IsType(type, QAXParmDictionary::IntegerType)) {
-      int value = 0;
+    QAXIFepType_var type = QAXAdopt(keyword->GetType());
+    QAXCatalogWithValueOf(QAXCatalogFormOf(type), [&](auto& value) {
       if (iSearched->GetDefaultValue(name, value))
-        iStored->SetInteger(name, value);
-    } else if (IsType(type, QAXParmDictionary::StringType)) {
-      QAXUnicodeString value;
-      if (iSearched->GetDefaultValue(name, value))
-        iStored->SetString(name, value);
-    } else if (IsType(type, QAXParmDictionary::BooleanType)) {
-      unsigned char value = 0;
-      if (iSearched->GetDefaultValue(name, value))
-        iStored->SetBoolean(name, value);
-    } else {
-      double value = 0.0;
-      if (iSearched->GetDefaultValue(name, value))
-        iStored->SetDouble(name, value);
-    }
+        QAXCatalogSetValue(*iStored, name, value);
+    });
   }
 
   QAXUnicodeString resultName;
@@ -207,7 +191,7 @@ HRESULT QAXCatalogPersistentQueryExt::NameStoredResult(QAXICatalogChapter* iOwne
       continue;
     }
     QAXUnicodeString piece;
-    QAXICatalogKeyword_var keyword = Adopt(iOwner->FindKeyword(entry));
+    QAXICatalogKeyword_var keyword = QAXAdopt(iOwner->FindKeyword(entry));
     if (!keyword)
       iStored->GetValue(entry, piece);
     else

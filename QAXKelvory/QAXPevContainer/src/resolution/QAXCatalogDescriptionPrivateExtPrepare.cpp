@@ -21,8 +21,6 @@
 #include "QAXMsgCatalog.h"
 #include "QAXSpecDUAServices.h"
 
-using QAXCatalogChapterExtInternal::Adopt;
-
 namespace {
 
 constexpr const char* kPevMsg = "QAXPevMsg";
@@ -150,7 +148,7 @@ HRESULT QAXCatalogDescriptionPrivateExt::Prepare(bool iForLoad, int iArgument, b
   if (iReference) {
     QAXISpecObject_var feature(self);
     QAXISpecObject_var referenceFeature =
-        !!feature ? Adopt(QAXSpecDUAServices::GetReference(feature)) : NULL_var;
+        !!feature ? QAXAdopt(QAXSpecDUAServices::GetReference(feature)) : NULL_var;
     working = QAXICatalogDescription_var(referenceFeature);
     QAXUnicodeString id;
     if (!working || FAILED(working->GetObjectName(id)) || id.IsEmpty()) {

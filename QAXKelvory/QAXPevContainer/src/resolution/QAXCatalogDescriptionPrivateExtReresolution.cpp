@@ -21,7 +21,6 @@
 #include "QAXSpecDUAServices.h"
 #include "QAXSpecServices.h"
 
-using QAXCatalogChapterExtInternal::Adopt;
 using QAXCatalogChapterExtInternal::KeyOf;
 
 namespace {
@@ -38,7 +37,7 @@ struct Link {
       return;
     iAccess.GetLinkName(key, name);
     if (iWithObject && iAccess.IsValuated(key))
-      object = Adopt(iAccess.GetExternalObject(key, 0));
+      object = QAXAdopt(iAccess.GetExternalObject(key, 0));
   }
   void Reset(QAXISpecAttrAccess& iAccess) {
     if (!!key)
@@ -78,7 +77,7 @@ HRESULT QAXCatalogDescriptionPrivateExt::ResolvedDocumentFromDesignTable(int) {
 
   QAXISpecObject_var feature(self);
   QAXISpecObject_var referenceFeature =
-      !!feature ? Adopt(QAXSpecDUAServices::GetReference(feature)) : NULL_var;
+      !!feature ? QAXAdopt(QAXSpecDUAServices::GetReference(feature)) : NULL_var;
   QAXICatalogDescription_var reference(referenceFeature);
   QAXUnicodeString referenceId, currentId, partNumber;
   if (!reference || FAILED(reference->GetObjectName(referenceId)) || referenceId.IsEmpty() ||
