@@ -83,6 +83,75 @@ QAXUnicodeString DisplayPiece(QAXICatalogChapter& iSearched, const QAXUnicodeStr
   return piece;
 }
 
+// Valued keywords take the searched chapter's default value, when it has one.
+void TakeSearchedDefaults(QAXListValQAXICatalogKeyword_var& iValued, QAXICatalogChapter& iSearched,
+                          QAXICatalogDescription& ioStored) {
+  for (int i = 1; i <= iValued.Size(); ++i) {
+    QAXICatalogKeyword* keyword = iValued[i];
+    if (!keyword)
+      continue;
+    const QAXUnicodeString name = keyword->GetName();
+    QAXIFepType_var type = QAXAdopt(keyword->GetType());
+    QAXCatalogWithValueOf(QAXCatalogFormOf(type), [&](auto& value) {
+      if (iSearched.GetDefaultValue(name, value))
+        QAXCatalogSetValue(ioStored, name, value);
+    });
+  }
+}
+
+// The name from the owner's naming entries iEntries: the result's name for the part number, a
+// keyword's text, or the stored value of any other entry. True when the entries ask for the rule
+// alone.
+bool NameByRules(QAXICatalogChapter& iOwner, const QAXListValQAXUnicodeString& iEntries,
+                 const QAXUnicodeString& iResultName, QAXICatalogDescription& iStored,
+                 QAXUnicodeString& ioName) {
+  bool namingOnly = false;
+  for (int k = 1; k <= iEntries.Size(); ++k) {
+    const QAXUnicodeString& entry = iEntries[k];
+    if (!namingOnly && Same(entry, kNamingRuleOnly)) {
+      namingOnly = true;
+      continue;
+    }
+    if (Same(entry, kPartNumber)) {
+      AppendPiece(ioName, iResultName, !ioName.IsEmpty());
+      continue;
+    }
+    QAXUnicodeString piece;
+    QAXICatalogKeyword_var keyword = QAXAdopt(iOwner.FindKeyword(entry));
+    if (!keyword)
+      iStored.GetValue(entry, piece);
+    else
+      piece = LiteralText(*keyword, entry, iStored);
+    if (!piece.IsEmpty())
+      AppendPiece(ioName, piece, k != 1);
+  }
+  return namingOnly;
+}
+
+// Each open keyword but the name and the naming rule takes the result's value, and its shown
+// piece is appended to the name.
+void AppendOpenKeywords(QAXListValQAXICatalogKeyword_var& iOpen, QAXICatalogChapter& iSearched,
+                        QAXICatalogDescription& iResult, QAXICatalogDescription& ioStored,
+                        QAXUnicodeString& ioName) {
+  for (int i = 1; i <= iOpen.Size(); ++i) {
+    QAXICatalogKeyword* keyword = iOpen[i];
+    if (!keyword) {
+      QAXSysCheckFailure("ipListOfNamingKeywords_k!=NULL_var", __FILE__, __LINE__);
+      continue;
+    }
+    const QAXUnicodeString keywordName = keyword->GetName();
+    if (Same(keywordName, kName) || Same(keywordName, kNamingRule))
+      continue;
+    QAXUnicodeString text;
+    if (FAILED(iResult.GetValue(keywordName, text)))
+      continue;
+    QAXUnicodeString piece = DisplayPiece(iSearched, keywordName, iResult, text);
+    ioStored.SetValue(keywordName, text);
+    if (!piece.IsEmpty())
+      AppendPiece(ioName, piece, !ioName.IsEmpty());
+  }
+}
+
 } // namespace
 
 bool QAXCatalogPersistentQueryExt::NamingEntries(QAXICatalogChapter& iOwner,
@@ -160,66 +229,15 @@ HRESULT QAXCatalogPersistentQueryExt::NameStoredResult(QAXICatalogChapter* iOwne
     QAXSysCheckFailure("ipCurrentChapter != NULL", __FILE__, __LINE__);
     return E_FAIL;
   }
-
-  // Valued keywords take the searched chapter's default value, when it has one.
-  for (int i = 1; i <= iValued->Size(); ++i) {
-    QAXICatalogKeyword* keyword = (*iValued)[i];
-    if (!keyword)
-      continue;
-    const QAXUnicodeString name = keyword->GetName();
-    QAXIFepType_var type = QAXAdopt(keyword->GetType());
-    QAXCatalogWithValueOf(QAXCatalogFormOf(type), [&](auto& value) {
-      if (iSearched->GetDefaultValue(name, value))
-        QAXCatalogSetValue(*iStored, name, value);
-    });
-  }
-
+  TakeSearchedDefaults(*iValued, *iSearched, *iStored);
   QAXUnicodeString resultName;
   iResult->GetName(resultName);
   QAXUnicodeString name;
-  bool namingOnly = false;
   QAXListValQAXUnicodeString entries;
   NamingEntries(*iOwner, entries);
-  for (int k = 1; k <= entries.Size(); ++k) {
-    const QAXUnicodeString& entry = entries[k];
-    if (!namingOnly && Same(entry, kNamingRuleOnly)) {
-      namingOnly = true;
-      continue;
-    }
-    if (Same(entry, kPartNumber)) {
-      AppendPiece(name, resultName, !name.IsEmpty());
-      continue;
-    }
-    QAXUnicodeString piece;
-    QAXICatalogKeyword_var keyword = QAXAdopt(iOwner->FindKeyword(entry));
-    if (!keyword)
-      iStored->GetValue(entry, piece);
-    else
-      piece = LiteralText(*keyword, entry, *iStored);
-    if (!piece.IsEmpty())
-      AppendPiece(name, piece, k != 1);
-  }
-
-  if (!namingOnly) {
-    for (int i = 1; i <= iOpen->Size(); ++i) {
-      QAXICatalogKeyword* keyword = (*iOpen)[i];
-      if (!keyword) {
-        QAXSysCheckFailure("ipListOfNamingKeywords_k!=NULL_var", __FILE__, __LINE__);
-        continue;
-      }
-      const QAXUnicodeString keywordName = keyword->GetName();
-      if (Same(keywordName, kName) || Same(keywordName, kNamingRule))
-        continue;
-      QAXUnicodeString text;
-      if (FAILED(iResult->GetValue(keywordName, text)))
-        continue;
-      QAXUnicodeString piece = DisplayPiece(*iSearched, keywordName, *iResult, text);
-      iStored->SetValue(keywordName, text);
-      if (!piece.IsEmpty())
-        AppendPiece(name, piece, !name.IsEmpty());
-    }
-  }
-
+  const bool namingOnly = NameByRules(*iOwner, entries, resultName, *iStored, name);
+  if (!namingOnly)
+    AppendOpenKeywords(*iOpen, *iSearched, *iResult, *iStored, name);
   if (name.IsEmpty())
     name = resultName;
   // A stored result found again mostly keeps its name: nothing to check or write then.
