@@ -42,7 +42,10 @@ public:
   bool operator<(const QAXUnicodeString& o) const { return _units < o._units; }
   bool operator>(const QAXUnicodeString& o) const { return _units > o._units; }
 
-  // 2 identical, 1 equal ignoring case (ASCII and Latin-1), 0 otherwise.
+  // The answers of Compare: identical, equal ignoring case (ASCII and Latin-1), or neither.
+  static constexpr int Identical = 2;
+  static constexpr int EqualIgnoringCase = 1;
+  static constexpr int Different = 0;
   int Compare(const QAXUnicodeString& iOther) const;
 
   QAXUnicodeString operator+(const QAXUnicodeString& o) const;
@@ -91,6 +94,7 @@ unsigned int QAXSysStringLen(BSTR iBstr);
 
 namespace qax::text {
 std::u16string FromUTF8(const char* iUTF8, std::size_t iLength);
-// Fails (false) only on an unpaired surrogate when iStrict is set; else unpaired ones become U+FFFD.
+// Fails (false) only on an unpaired surrogate when iStrict is set; else unpaired ones become
+// U+FFFD.
 bool ToUTF8(const std::u16string& iUnits, std::string& oText, bool iStrict = false);
 } // namespace qax::text

@@ -32,13 +32,6 @@ QAXImplementTIE(QAXIExternalLinkValuate, QAXPevDescriptionExternalLinkExt, 7);
 
 namespace {
 
-template <class T> QAX_var<T> Adopt(T* iPtr) {
-  QAX_var<T> handle(iPtr);
-  if (iPtr)
-    iPtr->Release();
-  return handle;
-}
-
 QAXUnicodeString PevMessage(const char* iKey, const char* iText) {
   QAXUnicodeString text = QAXMsgCatalog::BuildMessage("QAXPevMsg", iKey, nullptr, 0);
   return text.IsEmpty() ? QAXUnicodeString(iText) : text;
@@ -101,7 +94,7 @@ QAXICatalogDescription* QAXPevDescriptionExternalLinkExt::Description() {
 
 HRESULT QAXPevDescriptionExternalLinkExt::GetOwner(QAXBaseUnknown*& oOwner) {
   oOwner = nullptr;
-  QAXICatalogDescription_var description = Adopt(Description());
+  QAXICatalogDescription_var description = QAXAdopt(Description());
   if (!!description)
     oOwner = description->GetChapter();
   return S_OK;
@@ -109,7 +102,7 @@ HRESULT QAXPevDescriptionExternalLinkExt::GetOwner(QAXBaseUnknown*& oOwner) {
 
 HRESULT QAXPevDescriptionExternalLinkExt::GetLinkTypeName(QAXUnicodeString& oName) {
   oName = QAXUnicodeString();
-  QAXICatalogDescription_var description = Adopt(Description());
+  QAXICatalogDescription_var description = QAXAdopt(Description());
   if (!description)
     return E_FAIL;
   if (description->IsObjectASubchapter()) {
@@ -141,7 +134,7 @@ HRESULT QAXPevDescriptionExternalLinkExt::GetLinkTypeName(QAXUnicodeString& oNam
 
 HRESULT QAXPevDescriptionExternalLinkExt::GetPointedElement(QAXBaseUnknown*& oPointed, int iBind) {
   oPointed = nullptr;
-  QAXICatalogDescription_var description = Adopt(Description());
+  QAXICatalogDescription_var description = QAXAdopt(Description());
   if (!description)
     return E_FAIL;
   if (!iBind)
@@ -190,7 +183,7 @@ HRESULT QAXPevDescriptionExternalLinkExt::GetScope(int& oScope) {
   char* ownName = own->GetDocumentName();
   QAXUnicodeString ownText(ownName ? ownName : "");
   std::free(ownName);
-  if (SequenceToUnicode(name).Compare(ownText) != 2)
+  if (SequenceToUnicode(name).Compare(ownText) != QAXUnicodeString::Identical)
     oScope = 1;
   return S_OK;
 }
@@ -201,7 +194,7 @@ HRESULT QAXPevDescriptionExternalLinkExt::GetRelayLink(QAXBaseUnknown*& oRelay) 
 }
 
 HRESULT QAXPevDescriptionExternalLinkExt::GetLinkType(const QAXLinkType*& oType) {
-  QAXICatalogDescription_var description = Adopt(Description());
+  QAXICatalogDescription_var description = QAXAdopt(Description());
   if (!description)
     return E_FAIL;
   oType = description->IsObjectASubchapter() ? QAXLinkTypeServices::GetIsComposedOf()
@@ -210,7 +203,7 @@ HRESULT QAXPevDescriptionExternalLinkExt::GetLinkType(const QAXLinkType*& oType)
 }
 
 HRESULT QAXPevDescriptionExternalLinkExt::CanBeValuated(QAXUnicodeString& oMessage) {
-  QAXICatalogDescription_var description = Adopt(Description());
+  QAXICatalogDescription_var description = QAXAdopt(Description());
   if (!!description) {
     if (description->IsObjectASubchapter())
       return S_OK;
@@ -234,7 +227,7 @@ QAXPevDescriptionExternalLinkExt::ChapterInTarget(QAXICatalogDescription& iDescr
   if (FAILED(QAXDocumentServices::Open(iTarget, document)) || !document)
     return nullptr;
   QAXInit_var init(static_cast<QAXBaseUnknown*>(document));
-  QAXBaseUnknown_var root = !init ? nullptr : Adopt(init->GetRootContainer("QAXIContainer"));
+  QAXBaseUnknown_var root = !init ? nullptr : QAXAdopt(init->GetRootContainer("QAXIContainer"));
   QAXICatalogChapterFactory_var factory(root);
   if (!factory)
     return nullptr;
@@ -248,7 +241,7 @@ QAXPevDescriptionExternalLinkExt::ChapterInTarget(QAXICatalogDescription& iDescr
 
 HRESULT QAXPevDescriptionExternalLinkExt::CanBeValuatedWith(QAXIDocId* iTarget,
                                                             QAXUnicodeString& oMessage) {
-  QAXICatalogDescription_var description = Adopt(Description());
+  QAXICatalogDescription_var description = QAXAdopt(Description());
   if (!iTarget || !description)
     return E_FAIL;
   HRESULT hr = CanBeValuated(oMessage);
@@ -256,13 +249,13 @@ HRESULT QAXPevDescriptionExternalLinkExt::CanBeValuatedWith(QAXIDocId* iTarget,
     return hr;
   if (!description->IsObjectASubchapter())
     return S_OK;
-  QAXICatalogChapter_var found = Adopt(ChapterInTarget(*description, iTarget));
+  QAXICatalogChapter_var found = QAXAdopt(ChapterInTarget(*description, iTarget));
   if (!found)
     return E_FAIL;
   QAXICatalogChapter* own = nullptr;
   if (FAILED(description->GetChapter(own)) || !own)
     return E_FAIL;
-  const bool differs = own->GetName().Compare(found->GetName()) != 2;
+  const bool differs = own->GetName().Compare(found->GetName()) != QAXUnicodeString::Identical;
   own->Release();
   return differs ? S_OK : E_FAIL;
 }
@@ -272,7 +265,7 @@ HRESULT QAXPevDescriptionExternalLinkExt::Valuate(QAXIDocId* iTarget) {
   HRESULT hr = CanBeValuated(message);
   if (FAILED(hr))
     return hr;
-  QAXICatalogDescription_var description = Adopt(Description());
+  QAXICatalogDescription_var description = QAXAdopt(Description());
   if (!description)
     return E_FAIL;
   if (!description->IsObjectASubchapter())
@@ -289,7 +282,7 @@ HRESULT QAXPevDescriptionExternalLinkExt::Valuate(QAXIDocId* iTarget) {
       access->Release();
     return S_OK;
   }
-  QAXICatalogChapter_var chapter = Adopt(ChapterInTarget(*description, iTarget));
+  QAXICatalogChapter_var chapter = QAXAdopt(ChapterInTarget(*description, iTarget));
   if (!chapter)
     return E_FAIL;
   QAXILinkableObject_var linkable(chapter);

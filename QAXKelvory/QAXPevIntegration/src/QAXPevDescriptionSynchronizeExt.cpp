@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "QAXCatalogApplicationServices.h"
+#include "QAXCatalogKeywordForm.h"
 #include "QAXCatalogPersistentQueryStamp.h"
 #include "QAXCatalogServices.h"
 #include "QAXDocument.h"
@@ -43,15 +44,25 @@ namespace {
 
 const char kLastSaveProperty[] = "Document.LastSaveTimeDueToAnApplicationModification";
 
-template <class T> QAX_var<T> Adopt(T* iPtr) {
-  QAX_var<T> handle(iPtr);
-  if (iPtr)
-    iPtr->Release();
-  return handle;
+// The source's value of iKeyword, one reader per held type.
+HRESULT ReadSource(QAXICatalogSynchronize& iSource, const QAXUnicodeString& iKeyword, QAXIFepType*,
+                   int& oValue) {
+  return iSource.GetInteger(iKeyword, oValue);
 }
-
-bool IsType(QAXIFepType* iType, QAXIFepType* iBasic) {
-  return iType && iBasic && (iType == iBasic || iType->GetImpl() == iBasic->GetImpl());
+HRESULT ReadSource(QAXICatalogSynchronize& iSource, const QAXUnicodeString& iKeyword, QAXIFepType*,
+                   unsigned char& oValue) {
+  QAXFep::Boolean value = QAXFep::False;
+  const HRESULT hr = iSource.GetBoolean(iKeyword, value);
+  oValue = value ? 1 : 0;
+  return hr;
+}
+HRESULT ReadSource(QAXICatalogSynchronize& iSource, const QAXUnicodeString& iKeyword, QAXIFepType*,
+                   QAXUnicodeString& oValue) {
+  return iSource.GetString(iKeyword, oValue);
+}
+HRESULT ReadSource(QAXICatalogSynchronize& iSource, const QAXUnicodeString& iKeyword,
+                   QAXIFepType* iType, double& oValue) {
+  return iSource.GetDouble(iKeyword, iType, oValue);
 }
 
 // The family role of a description; a description without private side is a plain one.
@@ -122,7 +133,7 @@ HRESULT StampOfTarget(QAXBaseUnknown& iTarget, QAXTime& oTime) {
 // The names of the chapter's other descriptions.
 std::unordered_set<QAXUnicodeString> NamesInChapter(QAXICatalogDescription& iDescription) {
   std::unordered_set<QAXUnicodeString> names;
-  QAXICatalogChapter_var chapter = Adopt(iDescription.GetChapter());
+  QAXICatalogChapter_var chapter = QAXAdopt(iDescription.GetChapter());
   if (!chapter)
     return names;
   std::unique_ptr<QAXListValQAXICatalogDescription_var> list(chapter->ListDescriptions());
@@ -141,7 +152,8 @@ std::unordered_set<QAXUnicodeString> NamesInChapter(QAXICatalogDescription& iDes
 // One attempt per form: a refusal for another reason than a name in use ends the renaming.
 void TakeName(QAXICatalogDescription& iDescription, const QAXUnicodeString& iName) {
   QAXUnicodeString current;
-  if (SUCCEEDED(iDescription.GetName(current)) && current.Compare(iName) == 2)
+  if (SUCCEEDED(iDescription.GetName(current)) &&
+      current.Compare(iName) == QAXUnicodeString::Identical)
     return;
   if (SUCCEEDED(iDescription.SetName(iName)))
     return;
@@ -206,7 +218,7 @@ HRESULT RefreshPreview(QAXICatalogDescription& iDescription) {
 }
 
 void TakeValues(QAXICatalogDescription& iDescription, QAXICatalogSynchronize& iSource) {
-  QAXICatalogChapter_var chapter = Adopt(iDescription.GetChapter());
+  QAXICatalogChapter_var chapter = QAXAdopt(iDescription.GetChapter());
   if (!chapter)
     return;
   std::unique_ptr<QAXListValQAXICatalogKeyword_var> keywords(chapter->ListKeywords());
@@ -214,27 +226,14 @@ void TakeValues(QAXICatalogDescription& iDescription, QAXICatalogSynchronize& iS
     QAXICatalogKeyword* keyword = (*keywords)[i];
     if (!keyword)
       continue;
-    QAXIFepType_var type = Adopt(keyword->GetType());
+    QAXIFepType_var type = QAXAdopt(keyword->GetType());
     if (!type)
       continue;
     QAXUnicodeString name = keyword->GetName();
-    if (IsType(type, QAXParmDictionary::IntegerType)) {
-      int value = 0;
-      if (SUCCEEDED(iSource.GetInteger(name, value)))
-        iDescription.SetInteger(name, value);
-    } else if (IsType(type, QAXParmDictionary::StringType)) {
-      QAXUnicodeString value;
-      if (SUCCEEDED(iSource.GetString(name, value)))
-        iDescription.SetString(name, value);
-    } else if (IsType(type, QAXParmDictionary::BooleanType)) {
-      QAXFep::Boolean value = QAXFep::False;
-      if (SUCCEEDED(iSource.GetBoolean(name, value)))
-        iDescription.SetBoolean(name, value ? 1 : 0);
-    } else {
-      double value = 0.0;
-      if (SUCCEEDED(iSource.GetDouble(name, type, value)))
-        iDescription.SetDouble(name, value);
-    }
+    QAXCatalogWithValueOf(QAXCatalogFormOf(type), [&](auto& value) {
+      if (SUCCEEDED(ReadSource(iSource, name, type, value)))
+        QAXCatalogSetValue(iDescription, name, value);
+    });
   }
 }
 
@@ -276,7 +275,7 @@ HRESULT QAXPevDescriptionSynchronizeExt::GetPointedStamp(QAXTime& oTime) {
 HRESULT QAXPevDescriptionSynchronizeExt::ReadPointedStamp(QAXTime& oTime, int iBind) {
   oTime = QAXTime();
   QAXBaseUnknown* self = GetImpl();
-  QAXBaseUnknown_var pointed = Adopt(PointedObject(self, iBind));
+  QAXBaseUnknown_var pointed = QAXAdopt(PointedObject(self, iBind));
 
   QAXICatalogQueryResult_var result(pointed);
   if (!!result) {
@@ -294,10 +293,10 @@ HRESULT QAXPevDescriptionSynchronizeExt::ReadPointedStamp(QAXTime& oTime, int iB
   // A family member counts by what its family points to.
   if (FamilyType(self) == FamilyInstance) {
     QAXISpecObject_var feature(self);
-    QAXISpecObject_var family = Adopt(QAXSpecDUAServices::GetReference(feature));
+    QAXISpecObject_var family = QAXAdopt(QAXSpecDUAServices::GetReference(feature));
     if (!family)
       return E_FAIL;
-    pointed = Adopt(PointedObject(family, iBind));
+    pointed = QAXAdopt(PointedObject(family, iBind));
   }
   if (!pointed)
     return E_FAIL;
@@ -305,7 +304,7 @@ HRESULT QAXPevDescriptionSynchronizeExt::ReadPointedStamp(QAXTime& oTime, int iB
 }
 
 HRESULT QAXPevDescriptionSynchronizeExt::Synchronize() {
-  QAXICatalogDescription_var description = Adopt(Description());
+  QAXICatalogDescription_var description = QAXAdopt(Description());
   QAXISpecObject_var feature(GetImpl());
   if (!description || !feature)
     return E_FAIL;
@@ -367,7 +366,7 @@ HRESULT
 QAXPevDescriptionSynchronizeExt::SynchronizeFamilyMember(QAXICatalogDescription& iDescription,
                                                          QAXISpecObject& iFeature,
                                                          QAXICatalogDescriptionPrivate& iPrivate) {
-  QAXISpecObject_var family = Adopt(QAXSpecDUAServices::GetReference(&iFeature));
+  QAXISpecObject_var family = QAXAdopt(QAXSpecDUAServices::GetReference(&iFeature));
   if (!family)
     return E_FAIL;
   HRESULT updated = iPrivate.UpdateFromDesignTable();
@@ -428,10 +427,10 @@ void QAXPevDescriptionSynchronizeExt::NotifySynchronized(QAXICatalogDescription&
       image->Release();
     QAXPevIntegrationServices::NotifyModified(iDescription.GetImpl(), 0);
   }
-  QAXICatalogChapter_var sub = Adopt(iDescription.GetSubChapter());
+  QAXICatalogChapter_var sub = QAXAdopt(iDescription.GetSubChapter());
   if (!!sub)
     QAXPevIntegrationServices::NotifyModified(sub->GetImpl(), 9);
-  QAXICatalogChapter_var chapter = Adopt(iDescription.GetChapter());
+  QAXICatalogChapter_var chapter = QAXAdopt(iDescription.GetChapter());
   if (!chapter) {
     QAXSysCheckFailure("chapter != NULL", __FILE__, __LINE__);
     return;
@@ -441,7 +440,7 @@ void QAXPevDescriptionSynchronizeExt::NotifySynchronized(QAXICatalogDescription&
 
 HRESULT QAXPevDescriptionSynchronizeExt::GetBreakStatus(int& oStatus) {
   oStatus = 1;
-  QAXICatalogDescription_var description = Adopt(Description());
+  QAXICatalogDescription_var description = QAXAdopt(Description());
   if (!description)
     return S_OK;
   QAXUnicodeString name;
@@ -452,7 +451,7 @@ HRESULT QAXPevDescriptionSynchronizeExt::GetBreakStatus(int& oStatus) {
 }
 
 HRESULT QAXPevDescriptionSynchronizeExt::Break() {
-  QAXICatalogDescription_var description = Adopt(Description());
+  QAXICatalogDescription_var description = QAXAdopt(Description());
   if (!description)
     return E_FAIL;
   HRESULT hr = description->SetObject(nullptr);

@@ -43,6 +43,37 @@ HRESULT QAXCatalogDocumentExt::CreateCatalogFromcsv(const BSTR& iDescriptionFile
   return hr;
 }
 
+namespace {
+
+// Opens the report file for writing; false when it cannot be opened, or would replace the
+// description file itself (the file would be lost).
+bool OpenReport(const QAXUnicodeString& iDescriptionFile, const QAXUnicodeString& iReportPath,
+                unsigned int& oFd) {
+  QAXUnicodeString realDescription, realReport;
+  const bool overwritesDescription = SUCCEEDED(QAXGetRealPath(iDescriptionFile, realDescription)) &&
+                                     SUCCEEDED(QAXGetRealPath(iReportPath, realReport)) &&
+                                     realDescription == realReport;
+  return !overwritesDescription && SUCCEEDED(QAXFOpen(iReportPath, "w", &oFd));
+}
+
+// The chapter factory of the initialised document's root container, with one reference; null,
+// with the message key of the cause in oFailure, when there is none.
+QAXICatalogChapterFactory* RootChapterFactory(QAXDocument* iDocument, const char*& oFailure) {
+  QAXInit_var init(iDocument ? static_cast<QAXBaseUnknown*>(iDocument) : nullptr);
+  if (!init) {
+    oFailure = "CatalogInitFailed.ErrorMessage";
+    return nullptr;
+  }
+  init->Init(false);
+  auto* factory =
+      static_cast<QAXICatalogChapterFactory*>(init->GetRootContainer("QAXICatalogChapterFactory"));
+  if (!factory)
+    oFailure = "CatalogDocRoot.ErrorMessage";
+  return factory;
+}
+
+} // namespace
+
 HRESULT QAXCatalogDocumentExt::BuildFromDescriptionFile(const QAXUnicodeString& iDescriptionFile,
                                                         const QAXUnicodeString& iCatalogPath) {
   QAXTrace& trace = QAXQAXPevAUTOTrace;
@@ -60,13 +91,8 @@ HRESULT QAXCatalogDocumentExt::BuildFromDescriptionFile(const QAXUnicodeString& 
 
   const QAXUnicodeString reportPath = ReportPathOf(iCatalogPath);
   trace << "REPORT FILE IS : " << reportPath << QAXTraceEndLine;
-  // A report that would replace the description file itself is not made: the file would be lost.
-  QAXUnicodeString realDescription, realReport;
-  const bool overwritesDescription = SUCCEEDED(QAXGetRealPath(iDescriptionFile, realDescription)) &&
-                                     SUCCEEDED(QAXGetRealPath(reportPath, realReport)) &&
-                                     realDescription == realReport;
   unsigned int reportFd = 0;
-  if (overwritesDescription || FAILED(QAXFOpen(reportPath, "w", &reportFd))) {
+  if (!OpenReport(iDescriptionFile, reportPath, reportFd)) {
     trace << "IMPOSSIBLE CREATION OF THE REPORT FILE    **** BATCH ABORDED ****" << QAXTraceEndLine;
     if (wrongExtension) {
       std::fputs(message.ToUTF8().c_str(), stdout);
@@ -93,19 +119,9 @@ HRESULT QAXCatalogDocumentExt::BuildFromDescriptionFile(const QAXUnicodeString& 
   }
 
   QAXDocument* document = Document();
-  QAXInit_var init(document ? static_cast<QAXBaseUnknown*>(document) : nullptr);
-  QAXICatalogChapterFactory* factory = nullptr;
   const char* failure = nullptr;
-  if (!init) {
-    failure = "CatalogInitFailed.ErrorMessage";
-  } else {
-    init->Init(false);
-    factory = static_cast<QAXICatalogChapterFactory*>(
-        init->GetRootContainer("QAXICatalogChapterFactory"));
-    if (!factory)
-      failure = "CatalogDocRoot.ErrorMessage";
-  }
-  if (failure) {
+  QAXICatalogChapterFactory* factory = RootChapterFactory(document, failure);
+  if (!factory) {
     QAXFClose(descriptionFd);
     return abort(Report::Message(failure));
   }

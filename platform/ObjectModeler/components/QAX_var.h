@@ -101,3 +101,11 @@ private:
 };
 
 typedef QAX_var<QAXBaseUnknown> QAXBaseUnknown_var;
+
+// A handle that takes over the one reference a getter handed out with iPtr (null stays null).
+template <class X> QAX_var<X> QAXAdopt(X* iPtr) {
+  QAX_var<X> handle(iPtr);
+  if (iPtr)
+    iPtr->Release();
+  return handle;
+}

@@ -27,7 +27,7 @@ HRESULT AskApplication(const QAXUnicodeString& iName, const IID& iIID, void** oI
 HRESULT QAXCatalogApplicationServices::GetApplicationInfo(const QAXUnicodeString& iApplicationName,
                                                           QAXUnicodeString& oDisplayName,
                                                           QAXUnicodeString& oIconName) {
-  if (iApplicationName.Compare(QAXUnicodeString(kStandard)) == 2) {
+  if (iApplicationName.Compare(QAXUnicodeString(kStandard)) == QAXUnicodeString::Identical) {
     oDisplayName = QAXMsgCatalog::BuildMessage("QAXPevMsg", "CatalogDocument", nullptr, 0,
                                                QAXUnicodeString("Standard"));
     oIconName = QAXUnicodeString("I_Catalog");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "QAXCatalogChapterExtInternal.h"
+#include "QAXCatalogKeywordForm.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogDescription.h"
 #include "QAXICatalogKeyword.h"
@@ -29,18 +30,7 @@ using namespace QAXCatalogChapterExtInternal;
 
 namespace {
 
-enum class Form { Integer, Boolean, String, Real };
-
-Form FormOf(QAXIFepType* iType) {
-  auto is = [iType](QAXIFepType* iBasic) { return iType == iBasic || SameImpl(iType, iBasic); };
-  if (is(QAXParmDictionary::IntegerType))
-    return Form::Integer;
-  if (is(QAXParmDictionary::BooleanType))
-    return Form::Boolean;
-  if (is(QAXParmDictionary::StringType))
-    return Form::String;
-  return Form::Real;
-}
+using Form = QAXCatalogKeywordForm;
 
 // One keyword during a build: its name and type, its work parameter and, when its relation
 // could be copied, the copy that computes the work parameter from the others.
@@ -94,7 +84,8 @@ void FeedInput(QAXICatalogDescription& iEntry, Slot& ioSlot) {
       hr = work->Valuate(value);
     break;
   }
-  case Form::Real: {
+  case Form::Real:
+  case Form::Magnitude: {
     double value = 0.0;
     if (SUCCEEDED(iEntry.GetDouble(ioSlot.name, value)))
       hr = work->Valuate(value);
@@ -122,6 +113,7 @@ void WriteOutput(QAXICatalogDescription& iEntry, Slot& iSlot) {
       hr = iEntry.SetString(iSlot.name, work->ValueAsString());
       break;
     case Form::Real:
+    case Form::Magnitude:
       hr = iEntry.SetDouble(iSlot.name, work->ValueAsReal());
       break;
     }
@@ -158,9 +150,9 @@ HRESULT CopyRelations(QAXIFepRelationFactory& iFactory,
     QAXListValQAXBaseUnknown_var mapped;
     if (FAILED(QAXCatalogChapterBuildExt::MapRelationInputs(&iKeywords, &inputs, work, mapped)))
       continue;
-    slot.formula =
-        Adopt(iFactory.CreateFormula(slot.name, QAXUnicodeString(), QAXUnicodeString(), slot.work,
-                                     &mapped, relation->GetBody(), nullptr, QAXFep::True));
+    slot.formula = QAXAdopt(iFactory.CreateFormula(slot.name, QAXUnicodeString(),
+                                                   QAXUnicodeString(), slot.work, &mapped,
+                                                   relation->GetBody(), nullptr, QAXFep::True));
   }
   return S_OK;
 }
@@ -190,7 +182,7 @@ HRESULT QAXCatalogChapterBuildExt::Build() {
   QAXISpecObject_var feature(chapter);
   if (!chapter || !feature)
     return E_FAIL;
-  QAX_var<QAXIContainer> container = Adopt(feature->GetFeatContainer());
+  QAX_var<QAXIContainer> container = QAXAdopt(feature->GetFeatContainer());
   if (!container)
     return E_FAIL;
   std::unique_ptr<QAXListValQAXICatalogKeyword_var> keywords(chapter->ListKeywords());
@@ -220,15 +212,15 @@ HRESULT QAXCatalogChapterBuildExt::Build() {
     slot.keyword = (*keywords)[i];
     if (!slot.keyword)
       continue;
-    QAX_var<QAXIFepType> type = Adopt(slot.keyword->GetType());
+    QAX_var<QAXIFepType> type = QAXAdopt(slot.keyword->GetType());
     if (!type) {
       hr = E_FAIL;
       break;
     }
     slot.name = slot.keyword->GetName();
     slot.typed = true;
-    slot.form = FormOf(type);
-    slot.work = Adopt(parameters->CreateLiteral(type, slot.name));
+    slot.form = QAXCatalogFormOf(type);
+    slot.work = QAXAdopt(parameters->CreateLiteral(type, slot.name));
     if (!slot.work)
       hr = E_FAIL;
   }
@@ -237,7 +229,7 @@ HRESULT QAXCatalogChapterBuildExt::Build() {
     hr = !relations ? E_FAIL : CopyRelations(*relations, *keywords, slots);
   }
   if (SUCCEEDED(hr)) {
-    if (QAXICatalogDescription_var defaults = Adopt(chapter->GetDefaultValues()); !!defaults)
+    if (QAXICatalogDescription_var defaults = QAXAdopt(chapter->GetDefaultValues()); !!defaults)
       BuildEntry(*defaults, slots);
     std::unique_ptr<QAXListValQAXICatalogDescription_var> descriptions(chapter->ListDescriptions());
     for (int i = 1; descriptions && i <= descriptions->Size(); ++i)

@@ -115,6 +115,9 @@ private:
   void RemoveIndexEntry(const QAXUnicodeString& iKey, QAXICatalogKeyword* iKeyword);
   void ClearIndex();
   HRESULT CheckKeywordOwner(QAXICatalogKeyword* iKeyword);
+  // The caches after a keyword was added to the model, or before one leaves it.
+  void NoteKeywordAdded(QAXICatalogKeyword* iKeyword, const QAXUnicodeString& iFeatureName);
+  void ForgetKeyword(QAXICatalogKeyword* iKeyword);
 
   void LoadDescriptionNames();
   void RecordDescriptionName(QAXBaseUnknown* iDescription);

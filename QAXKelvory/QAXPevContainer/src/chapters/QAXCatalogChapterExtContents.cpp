@@ -109,7 +109,7 @@ QAXICatalogDescription* QAXCatalogChapterExt::GetDefaultValues() {
   QAXISpecAttrKey_var key = KeyOf(access, strPevDefaultValues);
   if (!key)
     return nullptr;
-  QAXISpecObject_var values = Adopt(access->GetSpecObject(key));
+  QAXISpecObject_var values = QAXAdopt(access->GetSpecObject(key));
   if (!values)
     return nullptr;
   QAXICatalogDescription* description = nullptr;
@@ -149,7 +149,7 @@ QAXCatalogChapterExt::ListDescriptions(QAXListValQAXICatalogDescription_var*& io
   if (!ioDescriptions)
     ioDescriptions = new QAXListValQAXICatalogDescription_var;
   for (int i = 1; i <= count; ++i) {
-    QAXISpecObject_var feature = Adopt(access->GetSpecObject(key, i));
+    QAXISpecObject_var feature = QAXAdopt(access->GetSpecObject(key, i));
     if (!feature)
       continue;
     QAXICatalogDescription_var description(feature);
@@ -185,11 +185,11 @@ HRESULT QAXCatalogChapterExt::AddDescription(QAXICatalogDescription*& oDescripti
   QAXISpecAttrKey_var descriptionsKey = KeyOf(access, strPevDescriptions);
   if (!valuesKey || !descriptionsKey)
     return E_FAIL;
-  QAXISpecObject_var values = Adopt(access->GetSpecObject(valuesKey));
+  QAXISpecObject_var values = QAXAdopt(access->GetSpecObject(valuesKey));
   if (!values)
     return E_FAIL;
-  QAXIContainer_var container = Adopt(feature->GetFeatContainer());
-  QAXISpecObject_var made = Adopt(values->Instanciate(QAXUnicodeString(), container));
+  QAXIContainer_var container = QAXAdopt(feature->GetFeatContainer());
+  QAXISpecObject_var made = QAXAdopt(values->Instanciate(QAXUnicodeString(), container));
   if (!made)
     return E_FAIL;
   if (FAILED(access->SetSpecObject(descriptionsKey, made))) {
@@ -250,7 +250,7 @@ QAXCatalogChapterExt::RemoveDescriptionFeatures(const std::vector<QAXBaseUnknown
     // are.
     QAXISpecObject_var father;
     if (!!descriptionFeature)
-      father = Adopt(descriptionFeature->GetFather());
+      father = QAXAdopt(descriptionFeature->GetFather());
     if (!SameImpl(father, feature) || !(descriptionFeature->GetFatherAttribute() == listName)) {
       if (iSkipForeign)
         continue;
@@ -266,7 +266,7 @@ QAXCatalogChapterExt::RemoveDescriptionFeatures(const std::vector<QAXBaseUnknown
       // clang-format on
       int type = DescriptionInstance;
       if (PrivDesc->GetFamilyType(type) == S_OK && type != DescriptionReference)
-        removal.reference = Adopt(QAXSpecDUAServices::GetReference(descriptionFeature));
+        removal.reference = QAXAdopt(QAXSpecDUAServices::GetReference(descriptionFeature));
     }
     removals.push_back(removal);
   }
@@ -275,7 +275,7 @@ QAXCatalogChapterExt::RemoveDescriptionFeatures(const std::vector<QAXBaseUnknown
   HRESULT hr = S_OK;
   std::unordered_set<QAXBaseUnknown*> gone;
   for (int i = access->GetListSize(descriptionsKey); i >= 1; --i) {
-    QAXISpecObject_var listed = Adopt(access->GetSpecObject(descriptionsKey, i));
+    QAXISpecObject_var listed = QAXAdopt(access->GetSpecObject(descriptionsKey, i));
     QAXBaseUnknown* impl = listed ? listed->GetImpl() : nullptr;
     if (!impl || !removed.count(impl) || gone.count(impl))
       continue;
@@ -294,7 +294,7 @@ QAXCatalogChapterExt::RemoveDescriptionFeatures(const std::vector<QAXBaseUnknown
       continue;
     std::unique_ptr<QAXSpecIterator> instances(
         QAXSpecObjServices::ListInstances(removal.reference));
-    QAXISpecObject_var first = Adopt(instances ? instances->Next() : nullptr);
+    QAXISpecObject_var first = QAXAdopt(instances ? instances->Next() : nullptr);
     if (!first)
       feature->RemoveComponent(removal.reference);
   }

@@ -12,7 +12,9 @@
 
 #include "QAXCatalogChapterExt.h"
 #include "QAXCatalogChapterExtInternal.h"
+#include "QAXCatalogKeywordForm.h"
 #include "QAXCatalogServices.h"
+#include "QAXCatalogVersion.h"
 #include "QAXICatalogDescription.h"
 #include "QAXICatalogKeyword.h"
 #include "QAXIFepParm.h"
@@ -27,25 +29,17 @@ using namespace QAXCatalogChapterExtInternal;
 namespace {
 
 // The four forms, by the keyword type they serve.
-enum class Form { Text, Boolean, Integer, Real };
+using Form = QAXCatalogKeywordForm;
 
-bool IsType(QAXIFepType* iType, QAXIFepType* iBasic) {
-  return iType == iBasic || SameImpl(iType, iBasic);
-}
-
+// Reals and magnitudes are held alike, as reals.
 Form FormOfType(QAXIFepType* iType) {
-  if (IsType(iType, QAXParmDictionary::StringType))
-    return Form::Text;
-  if (IsType(iType, QAXParmDictionary::BooleanType))
-    return Form::Boolean;
-  if (IsType(iType, QAXParmDictionary::IntegerType))
-    return Form::Integer;
-  return Form::Real;
+  const Form form = QAXCatalogFormOf(iType);
+  return form == Form::Magnitude ? Form::Real : form;
 }
 
 const QAXUnicodeString& ValueAttribute(Form iForm) {
   switch (iForm) {
-  case Form::Text:
+  case Form::String:
     return strPevValueString;
   case Form::Real:
     return strPevValueDouble;
@@ -70,7 +64,7 @@ HRESULT FindKeywordOf(QAXICatalogChapter& iChapter, const QAXUnicodeString& iNam
   QAXICatalogKeyword* keyword = nullptr;
   if (FAILED(iChapter.FindKeyword(iName, keyword)) || !keyword)
     return E_FAIL;
-  oFound.keyword = Adopt(keyword);
+  oFound.keyword = QAXAdopt(keyword);
   QAXIFepType* type = keyword->GetType();
   oFound.form = FormOfType(type);
   if (type)
@@ -84,11 +78,11 @@ HRESULT FindKeywordOf(QAXICatalogChapter& iChapter, const QAXUnicodeString& iNam
 // attribute below).
 HRESULT FindStorage(QAXCatalogChapterExt& iChapter, Found& ioFound, Form iForm) {
   const QAXUnicodeString name = ioFound.keyword->GetName();
-  if (iChapter.GetCatalogVersion() >= 7) {
-    ioFound.storage = Adopt(iChapter.GetAttrAccessValue(name));
+  if (QAXCatalogVersion::HasValueFeatures(iChapter.GetCatalogVersion())) {
+    ioFound.storage = QAXAdopt(iChapter.GetAttrAccessValue(name));
     ioFound.key = KeyOf(ioFound.storage, ValueAttribute(iForm));
   } else {
-    QAXICatalogDescription_var values = Adopt(iChapter.GetDefaultValues());
+    QAXICatalogDescription_var values = QAXAdopt(iChapter.GetDefaultValues());
     ioFound.storage = values;
     ioFound.key = KeyOf(ioFound.storage, name);
   }
@@ -102,7 +96,7 @@ unsigned char ReadStored(QAXCatalogChapterExt& iChapter, Found& iFound, Form iFo
     return 0;
   QAXISpecAttrAccess* access = iFound.storage;
   QAXISpecAttrKey* key = iFound.key;
-  const bool old = iChapter.GetCatalogVersion() < 7;
+  const bool old = !QAXCatalogVersion::HasValueFeatures(iChapter.GetCatalogVersion());
   if constexpr (std::is_same_v<T, QAXUnicodeString>)
     oValue = access->GetString(key);
   else if constexpr (std::is_same_v<T, unsigned char>)
@@ -117,7 +111,7 @@ unsigned char ReadStored(QAXCatalogChapterExt& iChapter, Found& iFound, Form iFo
 template <class T> HRESULT WriteStored(QAXCatalogChapterExt& iChapter, Found& iFound, T iValue) {
   QAXISpecAttrAccess* access = iFound.storage;
   QAXISpecAttrKey* key = iFound.key;
-  const bool old = iChapter.GetCatalogVersion() < 7;
+  const bool old = !QAXCatalogVersion::HasValueFeatures(iChapter.GetCatalogVersion());
   if constexpr (std::is_same_v<T, QAXUnicodeString>)
     return access->SetString(key, iValue);
   else if constexpr (std::is_same_v<T, unsigned char>)
@@ -130,7 +124,7 @@ template <class T> HRESULT WriteStored(QAXCatalogChapterExt& iChapter, Found& iF
 
 template <class T> Form FormOf() {
   if constexpr (std::is_same_v<T, QAXUnicodeString>)
-    return Form::Text;
+    return Form::String;
   else if constexpr (std::is_same_v<T, unsigned char>)
     return Form::Boolean;
   else if constexpr (std::is_same_v<T, int>)
@@ -197,7 +191,7 @@ QAXISpecAttrAccess* QAXCatalogChapterExt::GetAttrAccessValue(const QAXUnicodeStr
     name = keyword->GetName();
     keyword->Release();
   }
-  QAXICatalogDescription_var Dv = Adopt(chapter->GetDefaultValues());
+  QAXICatalogDescription_var Dv = QAXAdopt(chapter->GetDefaultValues());
   // The check's text is the one reported: kept as written.
   // clang-format off
   if (!QAXCheck(Dv != NULL && ! Dv->GetImpl()->IsNull()))
@@ -250,8 +244,8 @@ HRESULT QAXCatalogChapterExt::UnsetDefaultValue(const QAXUnicodeString& iKeyword
     return E_FAIL;
   // Every attribute to unset is found first: a missing one changes nothing.
   std::vector<QAXISpecAttrKey_var> keys;
-  if (GetCatalogVersion() >= 7) {
-    for (Form form : {Form::Integer, Form::Text, Form::Real}) {
+  if (QAXCatalogVersion::HasValueFeatures(GetCatalogVersion())) {
+    for (Form form : {Form::Integer, Form::String, Form::Real}) {
       if (FAILED(FindStorage(*this, found, form)))
         return E_FAIL;
       keys.push_back(found.key);

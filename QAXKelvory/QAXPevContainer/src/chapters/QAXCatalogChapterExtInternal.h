@@ -1,4 +1,4 @@
-// Small helpers shared by the source files of the chapter extension (internal to the library).
+// Small helpers shared by the model's source files (internal to the library).
 #pragma once
 
 #include "QAXBaseUnknown.h"
@@ -9,14 +9,6 @@
 
 namespace QAXCatalogChapterExtInternal {
 
-// A handle on an object handed out with one reference, which the handle takes over.
-template <class T> QAX_var<T> Adopt(T* iPtr) {
-  QAX_var<T> handle(iPtr);
-  if (iPtr)
-    iPtr->Release();
-  return handle;
-}
-
 inline bool SameImpl(QAXBaseUnknown* iFirst, QAXBaseUnknown* iSecond) {
   return iFirst && iSecond && iFirst->GetImpl() == iSecond->GetImpl();
 }
@@ -25,7 +17,7 @@ inline bool SameImpl(QAXBaseUnknown* iFirst, QAXBaseUnknown* iSecond) {
 inline QAXISpecAttrKey_var KeyOf(QAXISpecAttrAccess* iAccess, const QAXUnicodeString& iName) {
   if (!iAccess)
     return NULL_var;
-  return Adopt(iAccess->GetAttrKey(iName.ToUTF8().c_str()));
+  return QAXAdopt(iAccess->GetAttrKey(iName.ToUTF8().c_str()));
 }
 
 } // namespace QAXCatalogChapterExtInternal

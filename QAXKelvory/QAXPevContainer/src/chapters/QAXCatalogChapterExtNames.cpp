@@ -20,7 +20,7 @@ void QAXCatalogChapterExt::LoadDescriptionNames() {
   _nameOf.reserve(count);
   _named.reserve(count);
   for (int i = 1; i <= count; ++i) {
-    QAXISpecObject_var feature = Adopt(access->GetSpecObject(key, i));
+    QAXISpecObject_var feature = QAXAdopt(access->GetSpecObject(key, i));
     if (!!feature)
       RecordDescriptionName(feature);
   }

@@ -31,7 +31,7 @@ QAXCatalogChapterExt::ListPersistentQueries(QAXListValQAXICatalogPersistentQuery
   else
     ioQueries->RemoveAll();
   for (int i = 1; i <= count; ++i) {
-    QAXISpecObject_var feature = Adopt(access->GetSpecObject(key, i));
+    QAXISpecObject_var feature = QAXAdopt(access->GetSpecObject(key, i));
     // A feature that is no query enters as a null handle.
     if (!!feature)
       ioQueries->Append(QAXICatalogPersistentQuery_var(feature));
@@ -46,7 +46,7 @@ HRESULT QAXCatalogChapterExt::AddPersistentQuery(const QAXUnicodeString& iName,
     return E_FAIL;
   QAXISpecObject_var feature(static_cast<QAXBaseUnknown*>(this));
   QAXAssert(!!feature);
-  QAXIContainer_var container = Adopt(feature->GetFeatContainer());
+  QAXIContainer_var container = QAXAdopt(feature->GetFeatContainer());
   QAXISpecObject_var made;
   InstantiateStartUp(made, QAXBaseUnknown_var(container), QAXString("QAXCatalogPersistentQuery"),
                      QAXUnicodeString());

@@ -23,7 +23,6 @@
 #include "QAXPixelImage.h"
 #include "QAXStreamer.h"
 
-using QAXCatalogChapterExtInternal::Adopt;
 using QAXCatalogChapterExtInternal::KeyOf;
 
 QAXKelvoryClass(QAXCatalogChapterPrivateExt, 4, QAXICatalogChapterPrivate, "QAXCatalogChapter");
@@ -161,7 +160,8 @@ QAXCatalogChapterPrivateExt::FindSubChapterIn(QAXICatalogChapter*& ioChapter,
     if (ioChapter)
       ioChapter->Release();
     ioChapter = sub;
-    if (iName.Compare("NONE") == 2 || sub->GetName().Compare(iName) == 2)
+    if (iName.Compare("NONE") == QAXUnicodeString::Identical ||
+        sub->GetName().Compare(iName) == QAXUnicodeString::Identical)
       return S_OK;
     // A chapter met before gives nothing new: it was searched already, or is being searched.
     if (!ioVisited.insert(sub->GetImpl()).second)

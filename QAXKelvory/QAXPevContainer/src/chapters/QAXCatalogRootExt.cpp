@@ -27,7 +27,6 @@
 QAXKelvoryClass(QAXCatalogRootExt, 3, QAXBaseUnknown, "catalogContainer");
 QAXImplementTIE(QAXICatalogChapterFactory, QAXCatalogRootExt, 7);
 
-using QAXCatalogChapterExtInternal::Adopt;
 using QAXCatalogChapterExtInternal::SameImpl;
 
 namespace {
@@ -71,7 +70,7 @@ bool QAXCatalogRootExt::Chapters(QAXIContainer& iContainer,
     QAXISpecObject_var feature(member);
     if (!feature)
       continue;
-    QAXISpecObject_var startUp = Adopt(feature->GetStartUp());
+    QAXISpecObject_var startUp = QAXAdopt(feature->GetStartUp());
     if (!startUp || SameImpl(startUp, member))
       continue;
     QAXICatalogChapter_var chapter(member);
@@ -84,7 +83,7 @@ bool QAXCatalogRootExt::Chapters(QAXIContainer& iContainer,
 HRESULT QAXCatalogRootExt::CreateChapter(const QAXUnicodeString& iName, unsigned char iEndChapter,
                                          QAXICatalogChapter*& oChapter) {
   oChapter = nullptr;
-  QAXIContainer_var container = Adopt(Container());
+  QAXIContainer_var container = QAXAdopt(Container());
   if (!container)
     return E_FAIL;
   QAXBaseUnknown_var where(container);
@@ -132,10 +131,10 @@ HRESULT QAXCatalogRootExt::CreateChapter(const QAXUnicodeString& iName, unsigned
 
 HRESULT QAXCatalogRootExt::GetRootChapter(QAXICatalogChapter*& oChapter) {
   oChapter = nullptr;
-  QAXIContainer_var container = Adopt(Container());
+  QAXIContainer_var container = QAXAdopt(Container());
   if (!container)
     return E_FAIL;
-  QAXBaseUnknown_var first = Adopt(QAXSpecGetFirstObject(container, "QAXICatalogChapter"));
+  QAXBaseUnknown_var first = QAXAdopt(QAXSpecGetFirstObject(container, "QAXICatalogChapter"));
   QAXISpecObject_var firstFeature(first);
   if (!!firstFeature && FAILED(QAXSpecIsAStartUp(firstFeature))) {
     first->QueryInterface(IID_QAXICatalogChapter, reinterpret_cast<void**>(&oChapter));
@@ -154,13 +153,13 @@ HRESULT QAXCatalogRootExt::GetRootChapter(QAXICatalogChapter*& oChapter) {
 HRESULT QAXCatalogRootExt::FindChapter(const QAXUnicodeString& iName,
                                        QAXICatalogChapter*& oChapter) {
   oChapter = nullptr;
-  QAXIContainer_var container = Adopt(Container());
+  QAXIContainer_var container = QAXAdopt(Container());
   if (!container)
     return E_FAIL;
   std::vector<QAXICatalogChapter_var> chapters;
   Chapters(*container, chapters);
   for (auto it = chapters.rbegin(); it != chapters.rend(); ++it) {
-    if ((*it)->GetName().Compare(iName) == 2) {
+    if ((*it)->GetName().Compare(iName) == QAXUnicodeString::Identical) {
       oChapter = *it;
       oChapter->AddRef();
       return S_OK;
@@ -171,14 +170,14 @@ HRESULT QAXCatalogRootExt::FindChapter(const QAXUnicodeString& iName,
 
 HRESULT QAXCatalogRootExt::FindChapters(const QAXUnicodeString& iName,
                                         QAXListValQAXICatalogChapter_var& ioList) {
-  QAXIContainer_var container = Adopt(Container());
+  QAXIContainer_var container = QAXAdopt(Container());
   if (!container)
     return E_FAIL;
   std::vector<QAXICatalogChapter_var> chapters;
   Chapters(*container, chapters);
   HRESULT hr = E_FAIL;
   for (const QAXICatalogChapter_var& chapter : chapters) {
-    if (chapter->GetName().Compare(iName) == 2) {
+    if (chapter->GetName().Compare(iName) == QAXUnicodeString::Identical) {
       ioList.Append(chapter);
       hr = S_OK;
     }
@@ -195,7 +194,7 @@ QAXListValQAXICatalogChapter_var* QAXCatalogRootExt::ListChapters() {
 HRESULT QAXCatalogRootExt::ListChapters(QAXListValQAXICatalogChapter_var*& ioList) {
   if (ioList)
     ioList->RemoveAll();
-  QAXIContainer_var container = Adopt(Container());
+  QAXIContainer_var container = QAXAdopt(Container());
   if (!container)
     return E_FAIL;
   std::vector<QAXICatalogChapter_var> chapters;
@@ -212,7 +211,7 @@ HRESULT QAXCatalogRootExt::RemoveChapter(QAXICatalogChapter*& iChapter, QAXUnico
                                          int iMode) {
   if (!iChapter || iMode != 0)
     return E_FAIL;
-  QAXIContainer_var container = Adopt(Container());
+  QAXIContainer_var container = QAXAdopt(Container());
   if (!container)
     return E_FAIL;
   std::unordered_set<QAXBaseUnknown*> removing;
@@ -237,21 +236,21 @@ HRESULT QAXCatalogRootExt::Remove(QAXICatalogChapter& iChapter, QAXIContainer& i
     if (description->IsObjectASubchapter()) {
       QAXBaseUnknown* object = nullptr;
       description->GetObject(object);
-      QAXBaseUnknown_var pointed = Adopt(object);
+      QAXBaseUnknown_var pointed = QAXAdopt(object);
       QAXICatalogQueryResult_var result(pointed);
       QAXICatalogChapter_var sub =
-          !!result ? Adopt(result->GetChapter()) : QAXICatalogChapter_var();
+          !!result ? QAXAdopt(result->GetChapter()) : QAXICatalogChapter_var();
       QAXISpecObject_var subFeature(sub);
       QAXIContainer_var subContainer =
-          !!subFeature ? Adopt(subFeature->GetFeatContainer()) : QAXIContainer_var();
+          !!subFeature ? QAXAdopt(subFeature->GetFeatContainer()) : QAXIContainer_var();
       if (!!sub && SameImpl(subContainer, &iContainer) && !ioRemoving.count(sub->GetImpl()))
         Remove(*sub, iContainer, ioRemoving);
       continue;
     }
     QAXISpecObject_var feature(description);
     QAXISpecObject_var reference =
-        !!feature ? Adopt(QAXSpecDUAServices::GetReference(feature)) : QAXISpecObject_var();
-    if (!!reference && !Adopt(reference->GetFather()))
+        !!feature ? QAXAdopt(QAXSpecDUAServices::GetReference(feature)) : QAXISpecObject_var();
+    if (!!reference && !QAXAdopt(reference->GetFather()))
       orphans.push_back(reference);
     iChapter.RemoveDescription(description);
   }

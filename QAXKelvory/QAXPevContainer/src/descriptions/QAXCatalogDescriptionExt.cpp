@@ -5,6 +5,7 @@
 #include "QAXCatalogChapterExt.h"
 
 #include "QAXCatalogLink.h"
+#include "QAXCatalogVersion.h"
 #include "QAXDocument.h"
 #include "QAXEnvironment.h"
 #include "QAXICatalogLink.h"
@@ -24,8 +25,6 @@ QAXKelvoryClass(QAXCatalogDescriptionExt, 2, QAXICatalogDescription, "QAXCatalog
 QAXImplementBOA(QAXICatalogDescription, QAXCatalogDescriptionExt);
 
 namespace {
-
-const int kOldestCatalogVersion = 5;
 
 // The chapter a feature lies in, one reference, or null.
 QAXICatalogChapter* ChapterOfFather(QAXISpecObject* iFeature) {
@@ -61,7 +60,7 @@ bool IsNameTakenInChapter(QAXICatalogChapter& iChapter, QAXICatalogDescription& 
     if (!other || other->GetImpl() == iSelf.GetImpl())
       continue;
     QAXUnicodeString name;
-    taken = SUCCEEDED(other->GetName(name)) && name.Compare(iName) == 2;
+    taken = SUCCEEDED(other->GetName(name)) && name.Compare(iName) == QAXUnicodeString::Identical;
   }
   key->Release();
   return taken;
@@ -95,7 +94,7 @@ QAXISpecAttrKey_var QAXCatalogDescriptionExt::KeyOf(const QAXUnicodeString& iNam
 int QAXCatalogDescriptionExt::GetCatalogVersion() {
   if (_catalogVersion != -1)
     return _catalogVersion;
-  int version = kOldestCatalogVersion;
+  int version = QAXCatalogVersion::Oldest;
   QAXISpecAttrAccess_var access = Access();
   QAXISpecAttrKey_var key = KeyOf(strPevVersion);
   if (!!access && !!key && access->IsValuated(key))
@@ -282,7 +281,7 @@ void QAXCatalogDescriptionExt::UpdateAttributes() {
     if (&attribute.name == &strPevVersion) {
       QAXISpecAttrAccess_var access = Access();
       if (!!access)
-        access->SetInteger(added, kOldestCatalogVersion);
+        access->SetInteger(added, QAXCatalogVersion::Oldest);
     }
     added->Release();
   }

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "QAXCatalogDescriptionExt.h"
+#include "QAXCatalogKeywordForm.h"
 #include "QAXCatalogNumberTexts.h"
 #include "QAXCatalogServices.h"
+#include "QAXCatalogVersion.h"
 #include "QAXFepGlobalFunctions.h"
 #include "QAXIAlias.h"
 #include "QAXICatalogChapter.h"
@@ -28,12 +30,6 @@ using QAXCatalogNumberTexts::ReadReal;
 
 namespace {
 
-const int kFirstVersionWithValueFeatures = 7;
-
-bool IsType(QAXIFepType* iType, QAXIFepType* iBasic) {
-  return iType && iBasic && (iType == iBasic || iType->GetImpl() == iBasic->GetImpl());
-}
-
 // The key of a value attribute named by one of the catalog's name constants, whose UTF-8 form is
 // made once per constant.
 QAXISpecAttrKey_var ConstantKey(QAXISpecAttrAccess& iAccess, const QAXUnicodeString& iName) {
@@ -46,11 +42,7 @@ QAXISpecAttrKey_var ConstantKey(QAXISpecAttrAccess& iAccess, const QAXUnicodeStr
                              : &iName == &strPevValueDouble  ? &valueDouble
                              : &iName == &strPevValueString  ? &valueString
                                                              : nullptr;
-  QAXISpecAttrKey* raw = iAccess.GetAttrKey(known ? known->c_str() : iName.ToUTF8().c_str());
-  QAXISpecAttrKey_var key(raw);
-  if (raw)
-    raw->Release();
-  return key;
+  return QAXAdopt(iAccess.GetAttrKey(known ? known->c_str() : iName.ToUTF8().c_str()));
 }
 
 QAXUnicodeString CutName(QAXISpecObject& iFeature) {
@@ -137,7 +129,7 @@ bool QAXCatalogDescriptionExt::StorageOf(const QAXUnicodeString& iKeyword,
                                          const QAXUnicodeString& iValueAttr, const char* iTypeName,
                                          QAXISpecAttrAccess_var& oAccess,
                                          QAXISpecAttrKey_var& oKey) {
-  if (GetCatalogVersion() >= kFirstVersionWithValueFeatures) {
+  if (QAXCatalogVersion::HasValueFeatures(GetCatalogVersion())) {
     QAXISpecAttrAccess* value = GetAttrAccessValue(iKeyword);
     if (!value)
       return false;
@@ -187,7 +179,7 @@ HRESULT QAXCatalogDescriptionExt::GetBoolean(const QAXUnicodeString& iKeyword,
   StorageOf(iKeyword, strPevValueInteger, "Boolean", access, key);
   if (!!!key || !access->IsValuated(key))
     return E_FAIL;
-  if (GetCatalogVersion() >= kFirstVersionWithValueFeatures)
+  if (QAXCatalogVersion::HasValueFeatures(GetCatalogVersion()))
     oValue = access->GetInteger(key) != 0 ? 1 : 0;
   else
     oValue = access->GetBoolean(key) ? 1 : 0;
@@ -197,7 +189,7 @@ HRESULT QAXCatalogDescriptionExt::GetBoolean(const QAXUnicodeString& iKeyword,
 HRESULT QAXCatalogDescriptionExt::GetString(const QAXUnicodeString& iKeyword,
                                             QAXUnicodeString& oValue) {
   oValue = QAXUnicodeString();
-  const bool isName = iKeyword.Compare(strPevName) != 0;
+  const bool isName = iKeyword.Compare(strPevName) != QAXUnicodeString::Different;
   auto alias = [&]() -> HRESULT {
     QAXIAlias_var named(static_cast<QAXBaseUnknown*>(this));
     if (!named)
@@ -208,7 +200,7 @@ HRESULT QAXCatalogDescriptionExt::GetString(const QAXUnicodeString& iKeyword,
   QAXISpecAttrAccess_var access;
   QAXISpecAttrKey_var key;
   StorageOf(iKeyword, strPevValueString, "String", access, key);
-  if (GetCatalogVersion() >= kFirstVersionWithValueFeatures) {
+  if (QAXCatalogVersion::HasValueFeatures(GetCatalogVersion())) {
     if (!access)
       return E_FAIL;
     if (isName)
@@ -218,7 +210,7 @@ HRESULT QAXCatalogDescriptionExt::GetString(const QAXUnicodeString& iKeyword,
     oValue = access->GetString(key);
     return S_OK;
   }
-  if (isName && GetCatalogVersion() < kFirstVersionWithValueFeatures)
+  if (isName && !QAXCatalogVersion::HasValueFeatures(GetCatalogVersion()))
     return alias();
   return E_FAIL;
 }
@@ -244,7 +236,7 @@ HRESULT QAXCatalogDescriptionExt::SetBoolean(const QAXUnicodeString& iKeyword,
   StorageOf(iKeyword, strPevValueInteger, "Boolean", access, key);
   if (!!!key)
     return E_FAIL;
-  if (GetCatalogVersion() >= kFirstVersionWithValueFeatures)
+  if (QAXCatalogVersion::HasValueFeatures(GetCatalogVersion()))
     return access->SetInteger(key, iValue ? 1 : 0);
   return access->SetBoolean(key, iValue ? 1 : 0);
 }
@@ -259,13 +251,13 @@ HRESULT QAXCatalogDescriptionExt::InternalSetString(const QAXUnicodeString& iKey
 
 HRESULT QAXCatalogDescriptionExt::SetString(const QAXUnicodeString& iKeyword,
                                             const QAXUnicodeString& iValue) {
-  if (iKeyword.Compare(strPevName) == 2)
+  if (iKeyword.Compare(strPevName) == QAXUnicodeString::Identical)
     return SetName(iValue);
   return InternalSetString(iKeyword, iValue);
 }
 
 HRESULT QAXCatalogDescriptionExt::UnsetKeyword(const QAXUnicodeString& iKeyword) {
-  if (GetCatalogVersion() < kFirstVersionWithValueFeatures) {
+  if (!QAXCatalogVersion::HasValueFeatures(GetCatalogVersion())) {
     QAXISpecAttrAccess_var access = Access();
     QAXISpecAttrKey_var key = KeyOf(iKeyword);
     if (!access || !key)
@@ -278,7 +270,7 @@ HRESULT QAXCatalogDescriptionExt::UnsetKeyword(const QAXUnicodeString& iKeyword)
     return E_FAIL;
   value->ResetToReference();
   value->Release();
-  if (iKeyword.Compare(strPevName) != 2)
+  if (iKeyword.Compare(strPevName) != QAXUnicodeString::Identical)
     return S_OK;
   QAXISpecAttrAccess_var access = Access();
   QAXISpecAttrKey_var name = KeyOf(strPevName);
@@ -310,23 +302,34 @@ HRESULT QAXCatalogDescriptionExt::GetValue(const QAXUnicodeString& iKeyword,
     return hr;
   }
   QAXIFepType* type = keyword->GetType();
-  if (IsType(type, QAXParmDictionary::IntegerType)) {
+  switch (QAXCatalogFormOf(type)) {
+  case QAXCatalogKeywordForm::Integer: {
     int value = 0;
     if (SUCCEEDED(hr = GetInteger(name, value)))
       oValue = QAXUnicodeString(std::to_string(value).c_str());
-  } else if (IsType(type, QAXParmDictionary::BooleanType)) {
+    break;
+  }
+  case QAXCatalogKeywordForm::Boolean: {
     unsigned char value = 0;
     if (SUCCEEDED(hr = GetBoolean(name, value)))
       oValue = QAXUnicodeString(value ? "true" : "false");
-  } else if (IsType(type, QAXParmDictionary::StringType)) {
+    break;
+  }
+  case QAXCatalogKeywordForm::String: {
     QAXUnicodeString value;
     if (SUCCEEDED(hr = GetString(name, value)))
       oValue = value;
-  } else if (IsType(type, QAXParmDictionary::RealType)) {
+    break;
+  }
+  case QAXCatalogKeywordForm::Real: {
     double value = 0.0;
     if (SUCCEEDED(hr = GetDouble(name, value)))
       oValue = Format("%.5f", value);
-  } else if (type) {
+    break;
+  }
+  case QAXCatalogKeywordForm::Magnitude: {
+    if (!type)
+      break;
     // The value is shown in the keyword's own unit, so that SetValue reads it back unchanged.
     QAXIFepUnit* unit = keyword->GetUnit();
     double value = 0.0;
@@ -338,6 +341,8 @@ HRESULT QAXCatalogDescriptionExt::GetValue(const QAXUnicodeString& iKeyword,
     }
     if (unit)
       unit->Release();
+    break;
+  }
   }
   if (type)
     type->Release();
@@ -357,20 +362,21 @@ HRESULT QAXCatalogDescriptionExt::SetValue(const QAXUnicodeString& iKeyword,
   if (!type)
     return E_FAIL;
   HRESULT hr = E_FAIL;
-  if (iValue.IsEmpty() && !IsType(type, QAXParmDictionary::StringType)) {
+  const QAXCatalogKeywordForm form = QAXCatalogFormOf(type);
+  if (iValue.IsEmpty() && form != QAXCatalogKeywordForm::String) {
     hr = UnsetKeyword(name);
-  } else if (IsType(type, QAXParmDictionary::IntegerType)) {
+  } else if (form == QAXCatalogKeywordForm::Integer) {
     int value = 0;
     if (ReadInteger(iValue, value))
       hr = SetInteger(name, value);
-  } else if (IsType(type, QAXParmDictionary::BooleanType)) {
-    if (iValue.Compare(QAXUnicodeString("True")) != 0)
+  } else if (form == QAXCatalogKeywordForm::Boolean) {
+    if (iValue.Compare(QAXUnicodeString("True")) != QAXUnicodeString::Different)
       hr = SetBoolean(name, 1);
-    else if (iValue.Compare(QAXUnicodeString("False")) != 0)
+    else if (iValue.Compare(QAXUnicodeString("False")) != QAXUnicodeString::Different)
       hr = SetBoolean(name, 0);
-  } else if (IsType(type, QAXParmDictionary::StringType)) {
+  } else if (form == QAXCatalogKeywordForm::String) {
     hr = SetString(name, iValue);
-  } else if (IsType(type, QAXParmDictionary::RealType)) {
+  } else if (form == QAXCatalogKeywordForm::Real) {
     double value = 0.0;
     if (ReadReal(iValue, value))
       hr = SetDouble(name, value);

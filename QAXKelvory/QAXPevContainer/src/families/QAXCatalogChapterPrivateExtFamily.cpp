@@ -35,21 +35,16 @@
 #include "QAXParmDictionary.h"
 #include "QAXPevDTCache.h"
 #include "QAXPevDTCacheItem.h"
+#include "QAXPevFailureTrace.h"
 #include "QAXPevNames.h"
 #include "QAXSpecAttrKind.h"
 #include "QAXSysAssert.h"
 #include "QAXSysSimpleHashTable.h"
 #include "QAXTime.h"
 
-using QAXCatalogChapterExtInternal::Adopt;
 using QAXCatalogChapterExtInternal::KeyOf;
 
 namespace {
-
-const int kLinkKind = 24;
-const int kListKind = 25;
-const int kFeatureElementKind = 26;
-const int kIntegerElementKind = 28;
 
 QAXUnicodeString Message(const char* iCatalog, const char* iKey,
                          const QAXUnicodeString* iParams = nullptr, int iCount = 0) {
@@ -102,7 +97,7 @@ QAXISpecAttrKey_var ListKey(QAXISpecObject& iFeature, QAXISpecAttrAccess& iAcces
   QAXISpecAttrKey_var key = KeyOf(&iAccess, iName);
   if (!key) {
     QAXISpecAttrKey* added =
-        iFeature.AddAttribute(iName.ToUTF8().c_str(), kListKind, 0, iElementKind);
+        iFeature.AddAttribute(iName.ToUTF8().c_str(), QAXSpecKindList, 0, iElementKind);
     if (added)
       added->Release();
     key = KeyOf(&iAccess, iName);
@@ -116,11 +111,176 @@ QAXUnicodeString TypeName(QAXIFepType* iType) {
 }
 
 bool IsTrue(const QAXUnicodeString& iCell) {
-  return iCell.Compare("true") != 0 || iCell.Compare("t") != 0;
+  return iCell.Compare("true") != QAXUnicodeString::Different ||
+         iCell.Compare("t") != QAXUnicodeString::Different;
 }
 
 bool IsFalse(const QAXUnicodeString& iCell) {
-  return iCell.Compare("false") != 0 || iCell.Compare("f") != 0;
+  return iCell.Compare("false") != QAXUnicodeString::Different ||
+         iCell.Compare("f") != QAXUnicodeString::Different;
+}
+
+// The part-number column must exist and, when it drives a parameter, be of integer or string
+// type.
+HRESULT CheckPartNumberColumn(QAXIDesignTable& iTable, QAXUnicodeString& oMessage) {
+  QAXPevDTCacheItem* item = nullptr;
+  QAXPevDTCache::GetDTCacheItem(iTable, item);
+  QAXAssert(item != nullptr);
+  const int partNumberColumn = item ? item->GetPartNumberColNum() : -1;
+  if (item)
+    item->Release();
+  const QAXListValQAXUnicodeString* names = iTable.GetColumnNames();
+  if (!names || partNumberColumn < 1) {
+    oMessage = Message("QAXPevMsg", "PartNumberColumnInDTFound.ErrorMessage");
+    return E_FAIL;
+  }
+  QAXIFepParm_var parameter = QAXAdopt(iTable.GetAssociatedParameter(partNumberColumn));
+  if (!!parameter) {
+    QAXIFepType_var type = QAXAdopt(parameter->GetType());
+    if (!!type && type->GetImpl() != QAXParmDictionary::IntegerType->GetImpl() &&
+        type->GetImpl() != QAXParmDictionary::StringType->GetImpl()) {
+      oMessage = Message("QAXPevMsg", "PartNumberColumnWrongType.ErrorMessage");
+      return E_FAIL;
+    }
+  }
+  return S_OK;
+}
+
+// The family: an instance of the chapter's default values bearing the table's alias; null, with
+// the message, when none could be made.
+QAXISpecObject_var InstantiateFamily(QAXICatalogChapter& iChapter, const QAXUnicodeString& iAlias,
+                                     QAXUnicodeString& oMessage) {
+  QAXISpecObject_var defaultsFeature(QAXAdopt(iChapter.GetDefaultValues()));
+  if (!defaultsFeature) {
+    QAXPevFailureTrace::Fail("BuildFamily", "the chapter has no default values");
+    return NULL_var;
+  }
+  QAXISpecObject_var family =
+      QAXAdopt(defaultsFeature->Instanciate(QAXUnicodeString(), nullptr, 0));
+  if (!family) {
+    oMessage = Message("QAXPevMsg", "SUMouleFound.ErrorMessage");
+    return NULL_var;
+  }
+  QAXIAlias_var familyAlias(family);
+  if (!!familyAlias)
+    familyAlias->SetAlias(iAlias);
+  return family;
+}
+
+// Lists the family in the chapter's "ListDefaultValues", made when missing.
+HRESULT ListFamily(QAXISpecObject& iChapter, QAXISpecObject& iFamily, QAXUnicodeString& oMessage) {
+  QAXISpecAttrAccess_var access(&iChapter);
+  QAXISpecAttrKey_var families =
+      !!access ? ListKey(iChapter, *access, strPevListDefaultValues, QAXSpecKindFeature) : NULL_var;
+  if (!families) {
+    oMessage = Message("QAXPevMsg", "InternalError");
+    return E_FAIL;
+  }
+  access->SetSpecObject(families, &iFamily);
+  return S_OK;
+}
+
+// Links the family to the design table ("linkWithDT", made when missing) and points it at the
+// table's document. S_FALSE when the family cannot keep the link.
+HRESULT LinkFamilyToTable(QAXISpecObject& iFamily, QAXIDesignTable& iTable,
+                          QAXUnicodeString& oMessage, bool& oNoDocument) {
+  QAXISpecAttrAccess_var familyAccess(&iFamily);
+  QAXISpecAttrKey_var link = KeyOf(familyAccess, strPevlinkWithDT);
+  if (!link && !!familyAccess) {
+    QAXISpecAttrKey* added =
+        iFamily.AddAttribute(strPevlinkWithDT.ToUTF8().c_str(), QAXSpecKindLink);
+    if (added)
+      added->Release();
+    link = KeyOf(familyAccess, strPevlinkWithDT);
+  }
+  if (!link)
+    return S_FALSE;
+  familyAccess->SetExternalObject(link, &iTable);
+
+  QAXDocument* document = DocumentOfTable(iTable);
+  QAXILinkableObject_var documentObject(static_cast<QAXBaseUnknown*>(document));
+  if (!document || !documentObject) {
+    oNoDocument = true;
+    oMessage = Message("QAXPevMsg", "DocContainingDTFound.ErrorMessage");
+    return E_FAIL;
+  }
+  QAXICatalogDescription_var familyDescription(&iFamily);
+  if (!!familyDescription)
+    familyDescription->SetObject(documentObject);
+  return S_OK;
+}
+
+// Takes out of the chapter the description that bears iPartNumber, which a row's member replaces.
+void TakeOutReplaced(QAXICatalogChapter& iChapter, QAXSysSimpleHashTable& ioByName,
+                     const QAXUnicodeString& iPartNumber) {
+  const QAXUnicodeString* previous = QAXCatalogServices::GetNameCriteriaAddr();
+  QAXCatalogServices::SetNameCriteriaAddr(&iPartNumber);
+  void* old = ioByName.Locate(const_cast<QAXUnicodeString*>(&iPartNumber));
+  QAXCatalogServices::SetNameCriteriaAddr(previous);
+  if (old) {
+    ioByName.Remove(old);
+    iChapter.RemoveDescription(static_cast<QAXICatalogDescription*>(old));
+  }
+}
+
+// Values the member from the row's cells and tells the catalog's application about it.
+void ValueMemberFromRow(QAXICatalogDescription& ioMember, QAXICatalogChapter& iChapter,
+                        QAXIDesignTable& iTable, int iRow) {
+  const QAXListValQAXUnicodeString* names = iTable.GetColumnNames();
+  const int columnCount = names ? names->Size() : 0;
+  for (int column = 1; column <= columnCount; ++column)
+    ioMember.SetValue((*names)[column], iTable.GetCell(iRow, column));
+  QAXILoxApplicationCatalog* application = nullptr;
+  if (SUCCEEDED(QAXCatalogApplicationServices::GetApplicationObject(&iChapter, application)) &&
+      application) {
+    application->DescriptionUpdated(&ioMember, &iTable, iRow);
+    application->Release();
+  }
+}
+
+// True when the member is to be resolved: the row's resolve cell, when it says so, sets the
+// member's resolution mode; otherwise the mode the member has decides.
+bool ResolutionRequestedByRow(QAXICatalogDescription& iMember, QAXIDesignTable& iTable, int iRow,
+                              int iResolveColumn) {
+  QAXICatalogDescriptionPrivate_var memberPrivate(&iMember);
+  if (!memberPrivate)
+    return false;
+  if (iResolveColumn > 0) {
+    const QAXUnicodeString cell = iTable.GetCell(iRow, iResolveColumn);
+    if (IsTrue(cell)) {
+      memberPrivate->SetResolutionMode(ResolutionRequested);
+      return true;
+    }
+    if (IsFalse(cell))
+      memberPrivate->SetResolutionMode(ResolutionRefused);
+  }
+  QAXCatalogResolutionMode mode = ResolutionDefault;
+  return SUCCEEDED(memberPrivate->GetResolutionMode(mode)) && mode == ResolutionRequested;
+}
+
+// The family's "LocalStamp" (made when missing): emptied, then set to the stamp of what the
+// family points at.
+void StampFamily(QAXISpecObject& iFamily) {
+  QAXISpecAttrAccess_var familyAccess(&iFamily);
+  QAXISpecAttrKey_var stamp = KeyOf(familyAccess, strPevLocalStamp);
+  if (!!stamp) {
+    if (familyAccess->IsValuated(stamp))
+      familyAccess->Unset(stamp);
+  } else if (!!familyAccess) {
+    QAXISpecAttrKey* added = iFamily.AddAttribute(strPevLocalStamp.ToUTF8().c_str(),
+                                                  QAXSpecKindList, 0, QAXSpecKindInteger);
+    if (added)
+      added->Release();
+    stamp = KeyOf(familyAccess, strPevLocalStamp);
+  }
+  QAXISynchronize_var sync(&iFamily);
+  QAXTime pointed;
+  if (!!sync && !!stamp && SUCCEEDED(sync->GetPointedStamp(pointed))) {
+    const int parts[] = {pointed.GetYear(), pointed.GetMonth(),  pointed.GetDay(),
+                         pointed.GetHour(), pointed.GetMinute(), pointed.GetSecond()};
+    for (int part : parts)
+      familyAccess->SetInteger(stamp, part, 0);
+  }
 }
 
 } // namespace
@@ -147,80 +307,19 @@ HRESULT QAXCatalogChapterPrivateExt::BuildFamily(QAXIDesignTable* iDesignTable,
   QAXIAlias_var tableAlias(static_cast<QAXBaseUnknown*>(iDesignTable));
   const QAXUnicodeString alias = !!tableAlias ? tableAlias->GetAlias() : QAXUnicodeString();
 
-  QAXPevDTCacheItem* item = nullptr;
-  QAXPevDTCache::GetDTCacheItem(*iDesignTable, item);
-  QAXAssert(item != nullptr);
-  const int partNumberColumn = item ? item->GetPartNumberColNum() : -1;
-  if (item)
-    item->Release();
-
-  const QAXListValQAXUnicodeString* names = iDesignTable->GetColumnNames();
-  if (!names || partNumberColumn < 1) {
-    oMessage = Message("QAXPevMsg", "PartNumberColumnInDTFound.ErrorMessage");
+  if (FAILED(CheckPartNumberColumn(*iDesignTable, oMessage)))
     return E_FAIL;
-  }
-  QAXIFepParm_var parameter = Adopt(iDesignTable->GetAssociatedParameter(partNumberColumn));
-  if (!!parameter) {
-    QAXIFepType_var type = Adopt(parameter->GetType());
-    if (!!type && type->GetImpl() != QAXParmDictionary::IntegerType->GetImpl() &&
-        type->GetImpl() != QAXParmDictionary::StringType->GetImpl()) {
-      oMessage = Message("QAXPevMsg", "PartNumberColumnWrongType.ErrorMessage");
-      return E_FAIL;
-    }
-  }
   if (FAILED(CreateKeywordsFromDesignTable(iDesignTable, oMessage)))
     return E_FAIL;
-
-  QAXICatalogDescription* defaults = chapter->GetDefaultValues();
-  QAXISpecObject_var defaultsFeature(defaults);
-  if (defaults)
-    defaults->Release();
-  if (!defaultsFeature)
+  QAXISpecObject_var family = InstantiateFamily(*chapter, alias, oMessage);
+  if (!family)
     return E_FAIL;
-  QAXISpecObject_var family = Adopt(defaultsFeature->Instanciate(QAXUnicodeString(), nullptr, 0));
-  if (!family) {
-    oMessage = Message("QAXPevMsg", "SUMouleFound.ErrorMessage");
-    return E_FAIL;
-  }
-  QAXIAlias_var familyAlias(family);
-  if (!!familyAlias)
-    familyAlias->SetAlias(alias);
-
   QAXISpecObject_var self(static_cast<QAXBaseUnknown*>(this));
-  QAXISpecAttrAccess_var access(self);
-  QAXISpecAttrKey_var families =
-      !!access ? ListKey(*self, *access, strPevListDefaultValues, kFeatureElementKind) : NULL_var;
-  if (!families) {
-    oMessage = Message("QAXPevMsg", "InternalError");
+  if (FAILED(ListFamily(*self, *family, oMessage)))
     return E_FAIL;
-  }
-  access->SetSpecObject(families, family);
   family->AddRef();
   oFamily = family;
-
-  QAXISpecAttrAccess_var familyAccess(family);
-  QAXISpecAttrKey_var link = KeyOf(familyAccess, strPevlinkWithDT);
-  if (!link && !!familyAccess) {
-    QAXISpecAttrKey* added = family->AddAttribute(strPevlinkWithDT.ToUTF8().c_str(), kLinkKind);
-    if (added)
-      added->Release();
-    link = KeyOf(familyAccess, strPevlinkWithDT);
-  }
-  if (!link)
-    return S_FALSE;
-  familyAccess->SetExternalObject(link, iDesignTable);
-
-  QAXDocument* document = DocumentOfTable(*iDesignTable);
-  QAXILinkableObject_var documentObject(static_cast<QAXBaseUnknown*>(document));
-  if (!document || !documentObject) {
-    oNoDocument = true;
-    oMessage = Message("QAXPevMsg", "DocContainingDTFound.ErrorMessage");
-    return E_FAIL;
-  }
-  QAXICatalogDescription_var familyDescription(family);
-  if (!!familyDescription)
-    familyDescription->SetObject(documentObject);
-  return S_OK;
+  return LinkFamilyToTable(*family, *iDesignTable, oMessage, oNoDocument);
 }
 
 HRESULT QAXCatalogChapterPrivateExt::CreateFamilyFromDesignTable(
@@ -230,7 +329,7 @@ HRESULT QAXCatalogChapterPrivateExt::CreateFamilyFromDesignTable(
   QAXISpecObject* made = nullptr;
   bool noDocument = false;
   const HRESULT built = BuildFamily(iDesignTable, oMessage, made, false, noDocument);
-  QAXISpecObject_var family = Adopt(made);
+  QAXISpecObject_var family = QAXAdopt(made);
   if (FAILED(built) || built == S_FALSE || !family)
     return built == S_FALSE ? S_OK : built;
 
@@ -240,7 +339,7 @@ HRESULT QAXCatalogChapterPrivateExt::CreateFamilyFromDesignTable(
     oMessage = Message("QAXPevMsg", "SheetDTFound.ErrorMessage");
     return E_FAIL;
   }
-  QAXIFepSheet_var sheet = Adopt(iDesignTable->GetSheet());
+  QAXIFepSheet_var sheet = QAXAdopt(iDesignTable->GetSheet());
   if (!KeyOf(access, strPevnumberOfDescriptions) || !sheet)
     return S_OK;
 
@@ -261,91 +360,38 @@ HRESULT QAXCatalogChapterPrivateExt::CreateFamilyFromDesignTable(
     if ((*existing)[i])
       byName.Insert(static_cast<QAXBaseUnknown*>((*existing)[i]));
 
-  const QAXListValQAXUnicodeString* names = iDesignTable->GetColumnNames();
-  const int columnCount = names ? names->Size() : 0;
+  // One member per row, named after its part number, which no two rows may share.
   QAXICatalogFamily_var familyInterface(family);
   std::unordered_set<std::string> metBefore;
   std::vector<QAXICatalogDescription_var> toResolve;
   std::unordered_set<QAXBaseUnknown*> listed;
-  HRESULT result = S_OK;
   const int rows = sheet->GetRowCount();
   for (int row = 2; row <= rows; ++row) {
     const QAXUnicodeString partNumber = iDesignTable->GetCell(row, partNumberColumn);
     if (!metBefore.insert(partNumber.ToUTF8()).second) {
       oMessage = Message("QAXPevMsg", "AddDescriptionKO", &partNumber, 1);
-      result = E_FAIL;
-      break;
+      return E_FAIL;
     }
     if (!!familyInterface) {
       familyInterface->SetResolutionMode(iMode);
       familyInterface->SetSyncResolvedOnlyOnDT(iSyncResolvedOnlyOnDT);
     }
-    QAXISpecObject_var memberFeature = Adopt(NewMemberFeature(*family));
+    QAXISpecObject_var memberFeature = QAXAdopt(NewMemberFeature(*family));
     if (!memberFeature)
       continue;
-    const QAXUnicodeString* previous = QAXCatalogServices::GetNameCriteriaAddr();
-    QAXCatalogServices::SetNameCriteriaAddr(&partNumber);
-    void* old = byName.Locate(const_cast<QAXUnicodeString*>(&partNumber));
-    QAXCatalogServices::SetNameCriteriaAddr(previous);
-    if (old) {
-      byName.Remove(old);
-      chapter->RemoveDescription(static_cast<QAXICatalogDescription*>(old));
-    }
-    QAXICatalogDescription_var member = Adopt(AttachMember(*memberFeature, partNumber));
+    TakeOutReplaced(*chapter, byName, partNumber);
+    QAXICatalogDescription_var member = QAXAdopt(AttachMember(*memberFeature, partNumber));
     if (!member)
       continue;
-    for (int column = 1; column <= columnCount; ++column)
-      member->SetValue((*names)[column], iDesignTable->GetCell(row, column));
-
-    QAXILoxApplicationCatalog* application = nullptr;
-    if (SUCCEEDED(QAXCatalogApplicationServices::GetApplicationObject(chapter, application)) &&
-        application) {
-      application->DescriptionUpdated(member, iDesignTable, row);
-      application->Release();
-    }
-    QAXICatalogDescriptionPrivate_var memberPrivate(member);
-    bool requested = false;
-    if (resolveColumn > 0 && !!memberPrivate) {
-      const QAXUnicodeString cell = iDesignTable->GetCell(row, resolveColumn);
-      if (IsTrue(cell)) {
-        requested = true;
-        memberPrivate->SetResolutionMode(ResolutionRequested);
-      } else if (IsFalse(cell)) {
-        memberPrivate->SetResolutionMode(ResolutionRefused);
-      }
-    }
-    QAXCatalogResolutionMode mode = ResolutionDefault;
-    if (!requested && !!memberPrivate && SUCCEEDED(memberPrivate->GetResolutionMode(mode)))
-      requested = mode == ResolutionRequested;
-    if (requested && listed.insert(member->GetImpl()).second)
+    ValueMemberFromRow(*member, *chapter, *iDesignTable, row);
+    if (ResolutionRequestedByRow(*member, *iDesignTable, row, resolveColumn) &&
+        listed.insert(member->GetImpl()).second)
       toResolve.push_back(member);
     if (ioCreated)
       ioCreated->Append(member);
   }
-  if (FAILED(result))
-    return result;
 
-  QAXISpecAttrAccess_var familyAccess(family);
-  QAXISpecAttrKey_var stamp = KeyOf(familyAccess, strPevLocalStamp);
-  if (!!stamp) {
-    if (familyAccess->IsValuated(stamp))
-      familyAccess->Unset(stamp);
-  } else if (!!familyAccess) {
-    QAXISpecAttrKey* added =
-        family->AddAttribute(strPevLocalStamp.ToUTF8().c_str(), kListKind, 0, kIntegerElementKind);
-    if (added)
-      added->Release();
-    stamp = KeyOf(familyAccess, strPevLocalStamp);
-  }
-  QAXISynchronize_var sync(family);
-  QAXTime pointed;
-  if (!!sync && !!stamp && SUCCEEDED(sync->GetPointedStamp(pointed))) {
-    const int parts[] = {pointed.GetYear(), pointed.GetMonth(),  pointed.GetDay(),
-                         pointed.GetHour(), pointed.GetMinute(), pointed.GetSecond()};
-    for (int part : parts)
-      familyAccess->SetInteger(stamp, part, 0);
-  }
-
+  StampFamily(*family);
   for (QAXICatalogDescription_var& member : toResolve) {
     QAXICatalogDescriptionPrivate_var memberPrivate(member);
     if (!!memberPrivate)
@@ -375,19 +421,19 @@ HRESULT QAXCatalogChapterPrivateExt::CreateKeywordsFromDesignTable(QAXIDesignTab
       const QAXUnicodeString name = (*names)[column];
       if (known.count(name.ToUTF8()))
         continue;
-      QAXIFepParm_var parameter = Adopt(iDesignTable->GetAssociatedParameter(column));
+      QAXIFepParm_var parameter = QAXAdopt(iDesignTable->GetAssociatedParameter(column));
       QAXIFepType_var type;
       bool fromParameter = !!parameter;
       if (fromParameter) {
-        type = Adopt(parameter->GetType());
+        type = QAXAdopt(parameter->GetType());
         if (!type)
           continue;
       } else {
         // The part number is a String whatever its column gives, even without rows to type it.
-        if (name.Compare(strPevPartNumber) == 2)
+        if (name.Compare(strPevPartNumber) == QAXUnicodeString::Identical)
           type = QAXParmDictionary::StringType;
         else
-          type = Adopt(iDesignTable->GetColumnType(column));
+          type = QAXAdopt(iDesignTable->GetColumnType(column));
         if (!type) {
           oMessage = Message("QAXPevMsg", "KwdCreation.ErrorMessage", &name, 1);
           return E_FAIL;
@@ -468,7 +514,7 @@ QAXCatalogChapterPrivateExt::AddFamilyDescription(QAXICatalogDescription* iFamil
   QAXISpecObject_var family(iFamily);
   if (!mine || !family)
     return nullptr;
-  QAXISpecObject_var member = Adopt(NewMemberFeature(*family));
+  QAXISpecObject_var member = QAXAdopt(NewMemberFeature(*family));
   if (!member)
     return nullptr;
   return AttachMember(*member, iPartNumber);
@@ -480,7 +526,7 @@ HRESULT QAXCatalogChapterPrivateExt::CreateFamily(QAXIDesignTable* iDesignTable,
   QAXISpecObject* made = nullptr;
   bool noDocument = false;
   const HRESULT built = BuildFamily(iDesignTable, oMessage, made, true, noDocument);
-  QAXISpecObject_var family = Adopt(made);
+  QAXISpecObject_var family = QAXAdopt(made);
   if (FAILED(built)) {
     if (noDocument)
       oFamily = nullptr;

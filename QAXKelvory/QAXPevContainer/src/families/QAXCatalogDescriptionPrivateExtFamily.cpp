@@ -129,7 +129,8 @@ HRESULT QAXCatalogDescriptionPrivateExt::IsResolvedObjectComputed(int& oState) {
   const QAXUnicodeString referenceName = reference ? PointedName(reference) : QAXUnicodeString();
   if (reference)
     reference->Release();
-  if (PointedName(static_cast<QAXBaseUnknown*>(this)).Compare(referenceName) == 2)
+  if (PointedName(static_cast<QAXBaseUnknown*>(this)).Compare(referenceName) ==
+      QAXUnicodeString::Identical)
     return S_OK;
   oState = Computed;
   QAXISynchronize_var sync(static_cast<QAXBaseUnknown*>(this));

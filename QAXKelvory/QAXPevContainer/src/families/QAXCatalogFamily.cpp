@@ -19,7 +19,6 @@
 #include "QAXSpecObjServices.h"
 #include "TIE_QAXICatalogFamily.h"
 
-using QAXCatalogChapterExtInternal::Adopt;
 using QAXCatalogChapterExtInternal::KeyOf;
 
 QAXKelvoryClass(QAXCatalogFamily, 3, QAXBaseUnknown, "QAXCatalogDescription");
@@ -121,7 +120,7 @@ HRESULT QAXCatalogFamily::GetDesignTable(QAXIDesignTable*& oTable, int iBindMode
   bound->Release();
   if (!oTable)
     return E_FAIL;
-  QAXIFepSheet_var sheet = Adopt(oTable->GetSheet());
+  QAXIFepSheet_var sheet = QAXAdopt(oTable->GetSheet());
   if (!sheet)
     return S_FALSE;
   if (sheet->GetOwnKind() == 1 && !sheet->IsSheetPDMBased())

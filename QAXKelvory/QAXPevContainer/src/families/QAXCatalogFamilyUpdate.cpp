@@ -27,7 +27,6 @@
 #include "QAXSpecDUAServices.h"
 #include "QAXSysAssert.h"
 
-using QAXCatalogChapterExtInternal::Adopt;
 using QAXCatalogChapterExtInternal::KeyOf;
 using namespace QAXCatalogFamilyUpdate;
 
@@ -43,7 +42,7 @@ HRESULT BindTable(QAXICatalogFamily& iFamily, QAXIDesignTable_var& oTable) {
     table = nullptr;
     bound = iFamily.GetDesignTable(table, 0);
   }
-  oTable = Adopt(table);
+  oTable = QAXAdopt(table);
   return bound;
 }
 
@@ -62,7 +61,7 @@ struct ItemRelease {
 using ItemHandle = std::unique_ptr<QAXPevDTCacheItem, ItemRelease>;
 
 HRESULT RemoveMember(QAXICatalogDescription& iMember) {
-  QAXICatalogChapter_var chapter = Adopt(iMember.GetChapter());
+  QAXICatalogChapter_var chapter = QAXAdopt(iMember.GetChapter());
   return !!chapter ? chapter->RemoveDescription(&iMember) : E_FAIL;
 }
 
@@ -113,11 +112,13 @@ HRESULT Reresolve(QAXICatalogFamily& iFamily, QAXICatalogDescriptionPrivate& iSi
 }
 
 bool IsTrue(const QAXUnicodeString& iCell) {
-  return iCell.Compare("true") != 0 || iCell.Compare("t") != 0;
+  return iCell.Compare("true") != QAXUnicodeString::Different ||
+         iCell.Compare("t") != QAXUnicodeString::Different;
 }
 
 bool IsFalse(const QAXUnicodeString& iCell) {
-  return iCell.Compare("false") != 0 || iCell.Compare("f") != 0;
+  return iCell.Compare("false") != QAXUnicodeString::Different ||
+         iCell.Compare("f") != QAXUnicodeString::Different;
 }
 
 // A member added for a new row is filled from its row as a family's first members are.
@@ -126,7 +127,7 @@ void FillFromRow(QAXICatalogDescription& iMember, QAXIDesignTable& iTable, int i
   const QAXListValQAXUnicodeString* names = iTable.GetColumnNames();
   for (int column = 1; names && column <= names->Size(); ++column)
     iMember.SetValue((*names)[column], iTable.GetCell(iRow, column));
-  QAXICatalogChapter_var chapter = Adopt(iMember.GetChapter());
+  QAXICatalogChapter_var chapter = QAXAdopt(iMember.GetChapter());
   QAXILoxApplicationCatalog* application = nullptr;
   if (!!chapter &&
       SUCCEEDED(QAXCatalogApplicationServices::GetApplicationObject(chapter, application)) &&
@@ -185,7 +186,7 @@ HRESULT UpdateDescriptionService(QAXICatalogDescription*& iMember, unsigned char
     return E_FAIL;
   QAXISpecObject_var feature(static_cast<QAXBaseUnknown*>(iMember));
   QAXISpecObject_var reference =
-      !!feature ? Adopt(QAXSpecDUAServices::GetReference(feature)) : NULL_var;
+      !!feature ? QAXAdopt(QAXSpecDUAServices::GetReference(feature)) : NULL_var;
   QAXICatalogFamily_var family(reference);
   if (!family)
     return E_FAIL;
@@ -195,7 +196,7 @@ HRESULT UpdateDescriptionService(QAXICatalogDescription*& iMember, unsigned char
     return E_FAIL;
   ItemHandle item(ItemOf(*table));
   QAXICatalogDescriptionPrivate_var side(static_cast<QAXBaseUnknown*>(iMember));
-  QAXIFepSheet_var sheet = Adopt(table->GetSheet());
+  QAXIFepSheet_var sheet = QAXAdopt(table->GetSheet());
   if (!item || item->GetPartNumberColNum() < 1 || !side || !sheet)
     return E_FAIL;
   MemberCheck check;
@@ -218,16 +219,16 @@ HRESULT UpdateFamily(QAXICatalogFamily* iFamily, unsigned char) {
     return E_FAIL;
   QAXIDesignTable* first = nullptr;
   const HRESULT firstBound = iFamily->GetDesignTable(first, 2);
-  QAXIDesignTable_var firstTable = Adopt(first);
+  QAXIDesignTable_var firstTable = QAXAdopt(first);
   if (FAILED(firstBound) || !firstTable)
     return E_FAIL;
-  QAXIFepSheet_var firstSheet = Adopt(firstTable->GetSheet());
+  QAXIFepSheet_var firstSheet = QAXAdopt(firstTable->GetSheet());
   if (!firstSheet)
     return E_FAIL;
   const int rows = firstSheet->GetRowCount();
   QAXICatalogDescription_var familyDescription(iFamily);
   QAXICatalogChapter_var chapter =
-      !!familyDescription ? Adopt(familyDescription->GetChapter()) : NULL_var;
+      !!familyDescription ? QAXAdopt(familyDescription->GetChapter()) : NULL_var;
   QAXICatalogChapterPrivate_var chapterSide(chapter);
   MemberIndex members;
   HRESULT result = E_FAIL;
@@ -245,7 +246,7 @@ HRESULT UpdateFamily(QAXICatalogFamily* iFamily, unsigned char) {
     if (!table)
       continue;
     ItemHandle item(ItemOf(*table));
-    QAXIFepSheet_var sheet = Adopt(table->GetSheet());
+    QAXIFepSheet_var sheet = QAXAdopt(table->GetSheet());
     if (!item || !sheet || item->GetPartNumberColNum() < 1)
       continue;
     const QAXUnicodeString partNumber = sheet->GetCell(row, item->GetPartNumberColNum());
@@ -255,7 +256,7 @@ HRESULT UpdateFamily(QAXICatalogFamily* iFamily, unsigned char) {
     if (!member) {
       if (!chapterSide || !familyDescription)
         continue;
-      member = Adopt(chapterSide->AddFamilyDescription(familyDescription, partNumber));
+      member = QAXAdopt(chapterSide->AddFamilyDescription(familyDescription, partNumber));
       if (!member)
         continue;
       FillFromRow(*member, *table, row, item->GetResolveDescrColNum());

@@ -12,8 +12,6 @@
 #include "QAXPevDTCacheItem.h"
 #include "QAXPevNames.h"
 
-using QAXCatalogChapterExtInternal::Adopt;
-
 namespace QAXCatalogFamilyUpdate {
 namespace {
 
@@ -21,11 +19,13 @@ const QAXUnicodeString kCompareSuffix("_CompWithDTValue");
 
 // The resolve column's cell as a mode; false when it names none. Any non-zero answer matches.
 bool ModeOfCell(const QAXUnicodeString& iCell, QAXCatalogResolutionMode& oMode) {
-  if (iCell.Compare("false") != 0 || iCell.Compare("f") != 0)
+  if (iCell.Compare("false") != QAXUnicodeString::Different ||
+      iCell.Compare("f") != QAXUnicodeString::Different)
     oMode = ResolutionRefused;
-  else if (iCell.Compare("true") != 0 || iCell.Compare("t") != 0)
+  else if (iCell.Compare("true") != QAXUnicodeString::Different ||
+           iCell.Compare("t") != QAXUnicodeString::Different)
     oMode = ResolutionRequested;
-  else if (iCell.Compare("") != 0)
+  else if (iCell.Compare("") != QAXUnicodeString::Different)
     oMode = ResolutionDefault;
   else
     return false;
@@ -49,9 +49,9 @@ Outcome FromState(QAXICatalogDescriptionPrivate& iSide, MemberCheck& ioCheck) {
 
 bool SameAsCell(const QAXUnicodeString& iCell, QAXICatalogDescription& iMember,
                 const QAXUnicodeString& iColumn, const QAXUnicodeString& iCurrent) {
-  QAXICatalogChapter_var chapter = Adopt(iMember.GetChapter());
-  QAXICatalogKeyword_var keyword = !!chapter ? Adopt(chapter->FindKeyword(iColumn)) : NULL_var;
-  QAXIFepType_var type = !!keyword ? Adopt(keyword->GetType()) : NULL_var;
+  QAXICatalogChapter_var chapter = QAXAdopt(iMember.GetChapter());
+  QAXICatalogKeyword_var keyword = !!chapter ? QAXAdopt(chapter->FindKeyword(iColumn)) : NULL_var;
+  QAXIFepType_var type = !!keyword ? QAXAdopt(keyword->GetType()) : NULL_var;
   if (!type)
     return false;
   const QAXUnicodeString name = keyword->GetDisplayName() + kCompareSuffix;
@@ -62,9 +62,11 @@ bool SameAsCell(const QAXUnicodeString& iCell, QAXICatalogDescription& iMember,
   bool same = false;
   QAXUnicodeString readBack;
   iMember.SetValue(name, iCell);
-  if (SUCCEEDED(iMember.GetValue(name, readBack)) && readBack.Compare(iCurrent) == 2) {
+  if (SUCCEEDED(iMember.GetValue(name, readBack)) &&
+      readBack.Compare(iCurrent) == QAXUnicodeString::Identical) {
     same = true;
-  } else if (name.Compare(strPevResolveDescription + kCompareSuffix) == 2) {
+  } else if (name.Compare(strPevResolveDescription + kCompareSuffix) ==
+             QAXUnicodeString::Identical) {
     QAXICatalogDescriptionPrivate_var side(static_cast<QAXBaseUnknown*>(&iMember));
     QAXCatalogResolutionMode mode = ResolutionDefault;
     if (!!side && ModeOfCell(iCell, mode))

@@ -95,6 +95,70 @@ void AppendDescriptionsOf(QAXICatalogChapter& iChapter, QAXListValQAXICatalogDes
   }
 }
 
+// The six lists of the report, one row per description.
+struct ReportRows {
+  QAXListValQAXUnicodeString& chapterNames;
+  QAXListValQAXUnicodeString& descriptionNames;
+  QAXListValQAXUnicodeString& kinds;
+  QAXListValQAXUnicodeString& pointedNames;
+  QAXListValQAXUnicodeString& statuses;
+  QAXListValQAXUnicodeString& messages;
+};
+
+// Synchronises one description when it needs it and appends its row; ioResult takes the calls'
+// results.
+void SynchronizeRow(QAXICatalogDescription& iDescription, const ReportWords& iWords,
+                    ReportRows& ioRows, HRESULT& ioResult) {
+  QAXISynchronize_var sync(&iDescription);
+  if (!sync)
+    return;
+  int state = -1;
+  const HRESULT done = SynchronizeIfNeeded(*sync, state, ioResult);
+  // A failed state query is reported as a failure, and nothing is synchronised.
+  const bool failed = state == -1 || FAILED(done);
+  ioRows.statuses.Append(failed ? iWords.ko : (state == 0 ? iWords.ok : iWords.sync));
+  ioRows.messages.Append(failed ? iWords.errMsg : QAXUnicodeString());
+
+  // A description in no chapter still gets its row: an empty chapter name keeps the six lists
+  // aligned.
+  QAXICatalogChapter* owner = nullptr;
+  QAXUnicodeString chapterName;
+  if (SUCCEEDED(iDescription.GetChapter(owner)) && owner) {
+    chapterName = owner->GetName();
+    owner->Release();
+  }
+  ioRows.chapterNames.Append(chapterName);
+  QAXUnicodeString name;
+  iDescription.GetName(name);
+  ioRows.descriptionNames.Append(name);
+  ioRows.kinds.Append(KindWord(iDescription, iWords));
+  QAXUnicodeString pointed;
+  iDescription.GetObjectName(pointed);
+  ioRows.pointedNames.Append(pointed);
+}
+
+// Synchronises what the document's external links point to, but the feature descriptions of
+// other documents; ioResult takes the calls' results.
+void SynchronizeExternalLinks(QAXDocument* iDocument, HRESULT& ioResult) {
+  QAXIExternalLinks_var links(static_cast<QAXBaseUnknown*>(iDocument));
+  QAXListValQAXBaseUnknown_var linked;
+  if (!!links)
+    links->ListExternalLinks(linked);
+  for (int i = 1; i <= linked.Size(); i++) {
+    QAXICatalogDescription_var description(linked[i]);
+    if (!!description) {
+      COMPONENT_KINDOF kind = COMPONENT_UNSET;
+      if (SUCCEEDED(description->KindOf(kind)) && kind == COMPONENT_FEATURE &&
+          DocumentOf(description) != iDocument)
+        continue; // a feature description of another document is its own document's business
+    }
+    QAXISynchronize_var sync(linked[i]);
+    int state = -1;
+    if (!!sync)
+      SynchronizeIfNeeded(*sync, state, ioResult);
+  }
+}
+
 } // namespace
 
 HRESULT QAXCatalogProtectedServices::SynchronizeChapter(
@@ -129,55 +193,11 @@ HRESULT QAXCatalogProtectedServices::SynchronizeChapter(
     if (!!chapters[i])
       AppendDescriptionsOf(*chapters[i], descriptions, hr);
 
-  for (int i = 1; i <= descriptions.Size(); i++) {
-    QAXICatalogDescription_var description = descriptions[i];
-    QAXISynchronize_var sync(description);
-    if (!sync)
-      continue;
-    int state = -1;
-    const HRESULT done = SynchronizeIfNeeded(*sync, state, hr);
-    // A failed state query is reported as a failure, and nothing is synchronised.
-    const bool failed = state == -1 || FAILED(done);
-    oStatuses.Append(failed ? words.ko : (state == 0 ? words.ok : words.sync));
-    oMessages.Append(failed ? words.errMsg : QAXUnicodeString());
-
-    // A description in no chapter still gets its row: an empty chapter name keeps the six lists
-    // aligned.
-    QAXICatalogChapter* owner = nullptr;
-    QAXUnicodeString chapterName;
-    if (SUCCEEDED(description->GetChapter(owner)) && owner) {
-      chapterName = owner->GetName();
-      owner->Release();
-    }
-    oChapterNames.Append(chapterName);
-    QAXUnicodeString name;
-    description->GetName(name);
-    oDescriptionNames.Append(name);
-    oKinds.Append(KindWord(*description, words));
-    QAXUnicodeString pointed;
-    description->GetObjectName(pointed);
-    oPointedNames.Append(pointed);
-  }
-
-  if (iAllDocuments) {
-    QAXDocument* document = DocumentOf(iChapters[1]);
-    QAXIExternalLinks_var links(static_cast<QAXBaseUnknown*>(document));
-    QAXListValQAXBaseUnknown_var linked;
-    if (!!links)
-      links->ListExternalLinks(linked);
-    for (int i = 1; i <= linked.Size(); i++) {
-      QAXICatalogDescription_var description(linked[i]);
-      if (!!description) {
-        COMPONENT_KINDOF kind = COMPONENT_UNSET;
-        if (SUCCEEDED(description->KindOf(kind)) && kind == COMPONENT_FEATURE &&
-            DocumentOf(description) != document)
-          continue; // a feature description of another document is its own document's business
-      }
-      QAXISynchronize_var sync(linked[i]);
-      int state = -1;
-      if (!!sync)
-        SynchronizeIfNeeded(*sync, state, hr);
-    }
-  }
+  ReportRows rows{oChapterNames, oDescriptionNames, oKinds, oPointedNames, oStatuses, oMessages};
+  for (int i = 1; i <= descriptions.Size(); i++)
+    if (!!descriptions[i])
+      SynchronizeRow(*descriptions[i], words, rows, hr);
+  if (iAllDocuments)
+    SynchronizeExternalLinks(DocumentOf(iChapters[1]), hr);
   return hr;
 }

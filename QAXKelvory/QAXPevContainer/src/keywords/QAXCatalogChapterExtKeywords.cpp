@@ -7,8 +7,10 @@
 #include "LifeCycleObject.h"
 #include "QAXCatalogChapterExt.h"
 #include "QAXCatalogChapterExtInternal.h"
+#include "QAXCatalogKeywordForm.h"
 #include "QAXCatalogServices.h"
 #include "QAXCatalogServicesInternal.h"
+#include "QAXCatalogVersion.h"
 #include "QAXError.h"
 #include "QAXICatalogKeywordFactory.h"
 #include "QAXIAlias.h"
@@ -20,6 +22,7 @@
 #include "QAXListPtrQAXPevPntngAttrAccess.h"
 #include "QAXListValQAXUnicodeString.h"
 #include "QAXParmDictionary.h"
+#include "QAXPevFailureTrace.h"
 #include "QAXPevNames.h"
 #include "QAXPevPntngAttrAccess.h"
 #include "QAXPevPntngAttrAccessListFiller.h"
@@ -28,34 +31,28 @@
 #include "QAXSysAssert.h"
 #include "QAXSysSimpleHashTable.h"
 
-using QAXCatalogChapterExtInternal::Adopt;
+using QAXCatalogChapterExtInternal::KeyOf;
 using QAXCatalogChapterExtInternal::SameImpl;
+using QAXPevFailureTrace::Fail;
 
 namespace {
 
 bool Same(const QAXUnicodeString& iFirst, const QAXUnicodeString& iSecond) {
-  return iFirst.Compare(iSecond) == 2;
+  return iFirst.Compare(iSecond) == QAXUnicodeString::Identical;
 }
 
-bool IsType(QAXIFepType* iType, QAXIFepType* iBasic) {
-  return iType == iBasic || SameImpl(iType, iBasic);
-}
-
-// The attribute kind that holds a keyword's default value in catalogs below version 7.
+// The attribute kind that holds a keyword's default value in catalogs without value features.
 int KindOfType(QAXIFepType* iType) {
-  if (IsType(iType, QAXParmDictionary::IntegerType))
+  switch (QAXCatalogFormOf(iType)) {
+  case QAXCatalogKeywordForm::Integer:
     return QAXSpecKindInteger;
-  if (IsType(iType, QAXParmDictionary::BooleanType))
+  case QAXCatalogKeywordForm::Boolean:
     return QAXSpecKindBoolean;
-  if (IsType(iType, QAXParmDictionary::StringType))
+  case QAXCatalogKeywordForm::String:
     return QAXSpecKindString;
-  return QAXSpecKindReal;
-}
-
-QAXISpecAttrKey_var KeyOf(QAXISpecAttrAccess* iAccess, const QAXUnicodeString& iName) {
-  if (!iAccess)
-    return NULL_var;
-  return Adopt(iAccess->GetAttrKey(iName.ToUTF8().c_str()));
+  default:
+    return QAXSpecKindReal;
+  }
 }
 
 unsigned int HashOnAddress(void* iObj) {
@@ -74,17 +71,168 @@ void DiscardKeyword(QAXICatalogKeyword*& ioKeyword) {
   ioKeyword = nullptr;
 }
 
+// Names of copies end in "." and digits: such a name would be cut when compared, so it is refused
+// with the naming-convention error.
+HRESULT CheckNamingConvention(const QAXUnicodeString& iName) {
+  QAXUnicodeString cut(iName);
+  QAXCatalogServices::CutSpecObjNameNb(cut);
+  if (cut.GetLengthInChar() >= iName.GetLengthInChar())
+    return S_OK;
+  QAXInternalError* error = new QAXInternalError("NamingConvention.ErrorMessage", "QAXPevMsg");
+  const QAXUnicodeString parameters[2] = {iName, cut};
+  error->SetNLSParameters(2, parameters);
+  error->SetInformationOnErrorType(2);
+  const HRESULT hr = QAXError::GetReturn(error);
+  error->Release();
+  return hr;
+}
+
+// The keyword's feature, made by the container's keyword factory.
+HRESULT CreateKeywordFeature(QAXIContainer* iContainer, const QAXUnicodeString& iName,
+                             QAXIFepType* iType, QAXICatalogKeyword*& oKeyword) {
+  QAXICatalogKeywordFactory_var factory(iContainer);
+  if (!factory)
+    return Fail("AddKeyword", "the catalog container makes no keywords");
+  const HRESULT created = factory->CreateKeyword(iName, iType, oKeyword);
+  if (FAILED(created))
+    return created;
+  return !oKeyword ? Fail("AddKeyword", "the keyword factory gave no keyword") : created;
+}
+
+// With value features: one "QAXCatalogValue" feature named after the keyword, pointing at it and
+// listed in the default values' "KeywordsValues". A half-made value feature is removed.
+HRESULT AddValueFeature(QAXISpecAttrAccess* iDefaultValues, QAXIContainer* iContainer,
+                        QAXISpecObject* iKeywordFeature, const QAXUnicodeString& iKeywordName) {
+  QAXISpecObject_var value;
+  InstantiateStartUp(value, QAXBaseUnknown_var(iContainer), QAXString("QAXCatalogValue"),
+                     iKeywordName);
+  QAXISpecAttrAccess_var valueAccess(value);
+  QAXISpecAttrKey_var refKey = KeyOf(valueAccess, strPevKeywordRef);
+  QAXISpecAttrKey_var listKey = KeyOf(iDefaultValues, strPevKeywordsValues);
+  if (!!value && !!refKey && !!listKey && iKeywordFeature &&
+      SUCCEEDED(valueAccess->SetSpecObject(refKey, iKeywordFeature)) &&
+      SUCCEEDED(iDefaultValues->SetSpecObject(listKey, value)))
+    return S_OK;
+  LifeCycleObject_var life(value);
+  if (!!life)
+    life->remove();
+  return Fail("AddKeyword", !value ? "no \"QAXCatalogValue\" could be instantiated"
+                                   : "the value feature could not be linked to the keyword");
+}
+
+// Gives a new keyword the storage of its default value: a value feature with value features, an
+// attribute of the default values of the kind of its type before.
+HRESULT StoreDefaultValue(QAXISpecAttrAccess& iChapter, QAXIContainer* iContainer,
+                          QAXISpecObject* iKeywordFeature, const QAXUnicodeString& iKeywordName,
+                          QAXIFepType* iType, bool iValueFeatures) {
+  QAXISpecAttrKey_var valuesKey = KeyOf(&iChapter, strPevDefaultValues);
+  QAXISpecObject_var defaultValues;
+  if (!!valuesKey)
+    defaultValues = QAXAdopt(iChapter.GetSpecObject(valuesKey));
+  if (iValueFeatures)
+    return AddValueFeature(QAXISpecAttrAccess_var(defaultValues), iContainer, iKeywordFeature,
+                           iKeywordName);
+  if (!!defaultValues) {
+    QAXISpecAttrKey_var added =
+        QAXAdopt(defaultValues->AddAttribute(iKeywordName.ToUTF8().c_str(), KindOfType(iType), 0));
+  }
+  return S_OK;
+}
+
+// Without value features: the keyword's attribute goes from every description and from the
+// default values. Every description is checked before any value goes, so a hole removes nothing.
+HRESULT RemoveValueAttributes(QAXISpecAttrAccess& iChapter, const QAXUnicodeString& iName) {
+  QAXISpecAttrKey_var descriptionsKey = KeyOf(&iChapter, strPevDescriptions);
+  QAXISpecAttrKey_var valuesKey = KeyOf(&iChapter, strPevDefaultValues);
+  if (!descriptionsKey || !valuesKey)
+    return Fail("RemoveKeyword", "the chapter has no \"Descriptions\" or \"DefaultValues\"");
+  QAXISpecObject_var defaultValues = QAXAdopt(iChapter.GetSpecObject(valuesKey));
+  QAXISpecAttrAccess_var valuesAccess(defaultValues);
+  if (!valuesAccess || !KeyOf(valuesAccess, iName))
+    return Fail("RemoveKeyword", "the default values hold no attribute of the keyword");
+  std::vector<QAXISpecObject_var> descriptions;
+  const int count = iChapter.GetListSize(descriptionsKey);
+  for (int i = 1; i <= count; ++i) {
+    QAXISpecObject_var description = QAXAdopt(iChapter.GetSpecObject(descriptionsKey, i));
+    if (!description)
+      return Fail("RemoveKeyword", "a description of the chapter cannot be read");
+    descriptions.push_back(description);
+  }
+  const std::string attribute = iName.ToUTF8();
+  for (const QAXISpecObject_var& description : descriptions) {
+    QAXISpecAttrAccess_var descriptionAccess(description);
+    if (!!descriptionAccess && !!KeyOf(descriptionAccess, iName))
+      description->RemoveAttribute(attribute.c_str());
+  }
+  defaultValues->RemoveAttribute(attribute.c_str());
+  return S_OK;
+}
+
+// The records sorted on their pointed reference, then each value after every value that is an
+// instance of it.
+QAXListPtrQAXPevPntngAttrAccess InstancesFirst(QAXListPtrQAXPevPntngAttrAccess& iRecords) {
+  const int count = iRecords.Size();
+  std::vector<void*> array(count);
+  for (int i = 1; i <= count; ++i)
+    array[i - 1] = iRecords[i];
+  void** sorting = array.data();
+  QAXCatalogServices::Sort(sorting, count, &QAXPevPntngAttrAccess::CompareOnPntdRef);
+  QAXListPtrQAXPevPntngAttrAccess sorted(count);
+  for (int i = 0; i < count; ++i)
+    sorted.Append(static_cast<QAXPevPntngAttrAccess*>(sorting[i]));
+  QAXListPtrQAXPevPntngAttrAccess ordered(count);
+  QAXSysSimpleHashTable visited(count, &HashOnAddress, &SameAddress);
+  for (int i = 1; i <= sorted.Size(); ++i)
+    QAXPevPntngAttrAccess::AppendPntdInstThenPntdRef(*sorted[i], sorted, ordered, visited);
+  QAXAssert(ordered.Size() == count);
+  return ordered;
+}
+
+// With value features: every keyword value pointing at the keyword goes from the list that holds
+// it, instances before the values they are made from.
+HRESULT RemoveValueFeatures(QAXICatalogChapter& iChapter, QAXICatalogKeyword& iKeyword) {
+  QAXListPtrQAXPevPntngAttrAccess records;
+  QAXPevPntngAttrAccessListFiller filler(records);
+  const HRESULT hr = QAXPevPrivateServices::GetChapterPointingKV(iChapter, iKeyword, filler);
+  auto deleteRecords = [&records] {
+    for (int i = 1; i <= records.Size(); ++i)
+      delete records[i];
+    records.RemoveAll();
+  };
+  const int NbKV = records.Size();
+  if (FAILED(hr)) {
+    deleteRecords();
+    return hr;
+  }
+  // The check's text is the one reported: kept as written.
+  // clang-format off
+  if (!QAXCheck(NbKV > 0))
+    return E_FAIL;
+  // clang-format on
+  QAXListPtrQAXPevPntngAttrAccess ordered = InstancesFirst(records);
+  for (int i = 1; i <= ordered.Size(); ++i) {
+    QAXPevPntngAttrAccess* record = ordered[i];
+    // The record's getters hand out references; the handles give them back.
+    QAXISpecAttrAccess_var holder = QAXAdopt(record->GetAttrAccess());
+    QAXISpecAttrKey_var key = QAXAdopt(record->GetAttrKey());
+    QAXISpecObject_var value = QAXAdopt(record->GetPointedSpecObj());
+    holder->RemoveValue(key, value);
+  }
+  deleteRecords();
+  return hr;
+}
+
 } // namespace
 
 int QAXCatalogChapterExt::GetCatalogVersion() {
   if (_catalogVersion != -1)
     return _catalogVersion;
-  _catalogVersion = 5;
+  _catalogVersion = QAXCatalogVersion::Oldest;
   QAXISpecAttrAccess_var access(static_cast<QAXBaseUnknown*>(this));
   QAXISpecAttrKey_var key = KeyOf(access, strPevDefaultValues);
   if (!key)
     return _catalogVersion;
-  QAXISpecAttrAccess_var values(Adopt(access->GetSpecObject(key)));
+  QAXISpecAttrAccess_var values(QAXAdopt(access->GetSpecObject(key)));
   QAXISpecAttrKey_var version = KeyOf(values, strPevVersion);
   // An unvalued "Version" reads as no version at all.
   if (!!version && values->IsValuated(version))
@@ -124,7 +272,7 @@ void QAXCatalogChapterExt::LoadKeywordList() {
     return;
   const int count = access->GetListSize(key);
   for (int i = 1; i <= count; ++i) {
-    QAXISpecObject_var feature = Adopt(access->GetSpecObject(key, i));
+    QAXISpecObject_var feature = QAXAdopt(access->GetSpecObject(key, i));
     if (!feature)
       continue;
     QAXICatalogKeyword_var keyword(feature);
@@ -177,7 +325,7 @@ HRESULT QAXCatalogChapterExt::CheckKeywordOwner(QAXICatalogKeyword* iKeyword) {
   QAXISpecObject_var feature(iKeyword);
   if (!feature)
     return E_FAIL;
-  QAXICatalogChapter_var father(Adopt(feature->GetFather()));
+  QAXICatalogChapter_var father(QAXAdopt(feature->GetFather()));
   if (!father || !SameImpl(father, this))
     return E_FAIL;
   return S_OK;
@@ -229,7 +377,7 @@ HRESULT QAXCatalogChapterExt::AddKeyword(const QAXUnicodeString& iName,
   QAXISpecObject_var feature(static_cast<QAXBaseUnknown*>(this));
   if (!feature)
     return E_FAIL;
-  QAXICatalogKeywordFactory_var factory(Adopt(feature->GetFeatContainer()));
+  QAXICatalogKeywordFactory_var factory(QAXAdopt(feature->GetFeatContainer()));
   if (!factory)
     return E_FAIL;
   QAXIFepType* type = nullptr;
@@ -249,84 +397,53 @@ HRESULT QAXCatalogChapterExt::AddKeyword(const QAXUnicodeString& iName, QAXIFepT
   oKeyword = nullptr;
   if (iName.IsEmpty() || !iType)
     return E_FAIL;
-
-  // Names of copies end in "." and digits: such a name would be cut when compared.
-  QAXUnicodeString cut(iName);
-  QAXCatalogServices::CutSpecObjNameNb(cut);
-  if (cut.GetLengthInChar() < iName.GetLengthInChar()) {
-    QAXInternalError* error = new QAXInternalError("NamingConvention.ErrorMessage", "QAXPevMsg");
-    const QAXUnicodeString parameters[2] = {iName, cut};
-    error->SetNLSParameters(2, parameters);
-    error->SetInformationOnErrorType(2);
-    const HRESULT hr = QAXError::GetReturn(error);
-    error->Release();
-    return hr;
-  }
+  if (const HRESULT named = CheckNamingConvention(iName); FAILED(named))
+    return named;
 
   if (!_listValid)
     LoadKeywordList();
   QAXISpecAttrAccess_var access(static_cast<QAXBaseUnknown*>(this));
   QAXISpecAttrKey_var keywordsKey = KeyOf(access, strPevKeywords);
   if (!keywordsKey)
-    return E_FAIL;
+    return Fail("AddKeyword", "the chapter has no \"Keywords\"");
   if (_featureNames.count(iName))
     return S_FALSE;
 
   QAXISpecObject_var feature(static_cast<QAXBaseUnknown*>(this));
-  QAXIContainer_var container(Adopt(feature->GetFeatContainer()));
-  QAXICatalogKeywordFactory_var factory(container);
-  if (!factory)
-    return E_FAIL;
-  const HRESULT created = factory->CreateKeyword(iName, iType, oKeyword);
-  if (FAILED(created))
+  QAXIContainer_var container(QAXAdopt(feature->GetFeatContainer()));
+  if (const HRESULT created = CreateKeywordFeature(container, iName, iType, oKeyword);
+      FAILED(created))
     return created;
-  if (!oKeyword)
-    return E_FAIL;
   QAXISpecObject_var keywordFeature(oKeyword);
   const QAXUnicodeString keywordName = oKeyword->GetName();
 
-  QAXISpecAttrKey_var valuesKey = KeyOf(access, strPevDefaultValues);
-  QAXISpecObject_var defaultValues;
-  if (!!valuesKey)
-    defaultValues = Adopt(access->GetSpecObject(valuesKey));
-  QAXISpecAttrAccess_var valuesAccess(defaultValues);
-  if (GetCatalogVersion() >= 7) {
-    // A keyword that cannot hold its default value is not kept.
-    QAXISpecObject_var value;
-    InstantiateStartUp(value, QAXBaseUnknown_var(container), QAXString("QAXCatalogValue"),
-                       keywordName);
-    QAXISpecAttrAccess_var valueAccess(value);
-    QAXISpecAttrKey_var refKey = KeyOf(valueAccess, strPevKeywordRef);
-    QAXISpecAttrKey_var listKey = KeyOf(valuesAccess, strPevKeywordsValues);
-    if (!value || !refKey || !listKey || !keywordFeature ||
-        FAILED(valueAccess->SetSpecObject(refKey, keywordFeature)) ||
-        FAILED(valuesAccess->SetSpecObject(listKey, value))) {
-      LifeCycleObject_var life(value);
-      if (!!life)
-        life->remove();
-      DiscardKeyword(oKeyword);
-      return E_FAIL;
-    }
-  } else if (!!defaultValues) {
-    QAXISpecAttrKey_var added =
-        Adopt(defaultValues->AddAttribute(keywordName.ToUTF8().c_str(), KindOfType(iType), 0));
-  }
-  if (!keywordFeature || FAILED(access->SetSpecObject(keywordsKey, keywordFeature))) {
+  // A keyword that cannot hold its default value, or cannot be listed, is not kept.
+  const HRESULT stored =
+      StoreDefaultValue(*access, container, keywordFeature, keywordName, iType,
+                        QAXCatalogVersion::HasValueFeatures(GetCatalogVersion()));
+  if (FAILED(stored) || !keywordFeature ||
+      FAILED(access->SetSpecObject(keywordsKey, keywordFeature))) {
+    if (SUCCEEDED(stored))
+      Fail("AddKeyword", "the keyword could not be listed in \"Keywords\"");
     DiscardKeyword(oKeyword);
     return E_FAIL;
   }
+  NoteKeywordAdded(oKeyword, keywordName);
+  return S_OK;
+}
 
+void QAXCatalogChapterExt::NoteKeywordAdded(QAXICatalogKeyword* iKeyword,
+                                            const QAXUnicodeString& iFeatureName) {
   if (!_listValid)
     LoadKeywordList();
   else {
-    _keywords.Append(QAXICatalogKeyword_var(oKeyword));
-    _featureNames.insert(keywordName);
+    _keywords.Append(QAXICatalogKeyword_var(iKeyword));
+    _featureNames.insert(iFeatureName);
   }
   if (!_indexValid)
     LoadKeywordIndex();
   else
-    AddKeywordToIndex(oKeyword);
-  return S_OK;
+    AddKeywordToIndex(iKeyword);
 }
 
 HRESULT QAXCatalogChapterExt::RemoveKeyword(QAXICatalogKeyword* iKeyword) {
@@ -341,89 +458,30 @@ HRESULT QAXCatalogChapterExt::RemoveKeyword(QAXICatalogKeyword* iKeyword) {
   QAXISpecAttrAccess_var access(static_cast<QAXBaseUnknown*>(this));
   if (!access)
     return E_FAIL;
-  const int version = GetCatalogVersion();
   const QAXUnicodeString name = iKeyword->GetName();
-  const QAXUnicodeString displayName = iKeyword->GetDisplayName();
   QAXISpecObject* rawFeature = nullptr;
   const HRESULT isFeature = iKeyword->QueryInterface(IID_QAXISpecObject, (void**)&rawFeature);
   if (FAILED(isFeature) || !rawFeature)
     return FAILED(isFeature) ? isFeature : E_FAIL;
-  QAXISpecObject_var keywordFeature = Adopt(rawFeature);
+  QAXISpecObject_var keywordFeature = QAXAdopt(rawFeature);
   QAXISpecAttrKey_var keywordsKey = KeyOf(access, strPevKeywords);
   if (!keywordsKey)
-    return E_FAIL;
+    return Fail("RemoveKeyword", "the chapter has no \"Keywords\"");
 
-  HRESULT hr = S_OK;
-  if (version < 7) {
-    QAXISpecAttrKey_var descriptionsKey = KeyOf(access, strPevDescriptions);
-    QAXISpecAttrKey_var valuesKey = KeyOf(access, strPevDefaultValues);
-    if (!descriptionsKey || !valuesKey)
-      return E_FAIL;
-    QAXISpecObject_var defaultValues = Adopt(access->GetSpecObject(valuesKey));
-    QAXISpecAttrAccess_var valuesAccess(defaultValues);
-    if (!valuesAccess || !KeyOf(valuesAccess, name))
-      return E_FAIL;
-    // Every description is checked before any value goes, so a hole removes nothing.
-    std::vector<QAXISpecObject_var> descriptions;
-    const int count = access->GetListSize(descriptionsKey);
-    for (int i = 1; i <= count; ++i) {
-      QAXISpecObject_var description = Adopt(access->GetSpecObject(descriptionsKey, i));
-      if (!description)
-        return E_FAIL;
-      descriptions.push_back(description);
-    }
-    const std::string attribute = name.ToUTF8();
-    for (const QAXISpecObject_var& description : descriptions) {
-      QAXISpecAttrAccess_var descriptionAccess(description);
-      if (!!descriptionAccess && !!KeyOf(descriptionAccess, name))
-        description->RemoveAttribute(attribute.c_str());
-    }
-    defaultValues->RemoveAttribute(attribute.c_str());
-  } else {
-    QAXListPtrQAXPevPntngAttrAccess records;
-    QAXPevPntngAttrAccessListFiller filler(records);
-    hr = QAXPevPrivateServices::GetChapterPointingKV(*this, *iKeyword, filler);
-    auto deleteRecords = [&records] {
-      for (int i = 1; i <= records.Size(); ++i)
-        delete records[i];
-      records.RemoveAll();
-    };
-    const int NbKV = records.Size();
-    if (FAILED(hr)) {
-      deleteRecords();
-      return hr;
-    }
-    // The check's text is the one reported: kept as written.
-    // clang-format off
-    if (!QAXCheck(NbKV > 0))
-      return E_FAIL;
-    // clang-format on
-    std::vector<void*> array(NbKV);
-    for (int i = 1; i <= NbKV; ++i)
-      array[i - 1] = records[i];
-    void** sorting = array.data();
-    QAXCatalogServices::Sort(sorting, NbKV, &QAXPevPntngAttrAccess::CompareOnPntdRef);
-    QAXListPtrQAXPevPntngAttrAccess sorted(NbKV);
-    for (int i = 0; i < NbKV; ++i)
-      sorted.Append(static_cast<QAXPevPntngAttrAccess*>(sorting[i]));
-    // Each value goes after every value that is an instance of it.
-    QAXListPtrQAXPevPntngAttrAccess ordered(NbKV);
-    QAXSysSimpleHashTable visited(NbKV, &HashOnAddress, &SameAddress);
-    for (int i = 1; i <= sorted.Size(); ++i)
-      QAXPevPntngAttrAccess::AppendPntdInstThenPntdRef(*sorted[i], sorted, ordered, visited);
-    QAXAssert(ordered.Size() == NbKV);
-    for (int i = 1; i <= ordered.Size(); ++i) {
-      QAXPevPntngAttrAccess* record = ordered[i];
-      // The record's getters hand out references; the handles give them back.
-      QAXISpecAttrAccess_var holder = Adopt(record->GetAttrAccess());
-      QAXISpecAttrKey_var key = Adopt(record->GetAttrKey());
-      QAXISpecObject_var value = Adopt(record->GetPointedSpecObj());
-      holder->RemoveValue(key, value);
-    }
-    deleteRecords();
-  }
-
+  const HRESULT hr = QAXCatalogVersion::HasValueFeatures(GetCatalogVersion())
+                         ? RemoveValueFeatures(*this, *iKeyword)
+                         : RemoveValueAttributes(*access, name);
+  if (FAILED(hr))
+    return hr;
   // The keyword's entries go before its feature, which the removal may end.
+  ForgetKeyword(iKeyword);
+  access->RemoveValue(keywordsKey, keywordFeature);
+  return hr;
+}
+
+void QAXCatalogChapterExt::ForgetKeyword(QAXICatalogKeyword* iKeyword) {
+  const QAXUnicodeString name = iKeyword->GetName();
+  const QAXUnicodeString displayName = iKeyword->GetDisplayName();
   QAXICatalogKeyword_var held(iKeyword);
   if (_indexValid) {
     RemoveIndexEntry(name, iKeyword);
@@ -433,8 +491,6 @@ HRESULT QAXCatalogChapterExt::RemoveKeyword(QAXICatalogKeyword* iKeyword) {
   _keywords.RemoveValue(held);
   if (auto it = _featureNames.find(name); it != _featureNames.end())
     _featureNames.erase(it);
-  access->RemoveValue(keywordsKey, keywordFeature);
-  return hr;
 }
 
 HRESULT QAXCatalogChapterExt::RenameKeyword(QAXICatalogKeyword* iKeyword,
@@ -501,8 +557,9 @@ HRESULT QAXCatalogChapterExt::ImportKeywords(const QAXICatalogChapter_var& iSour
       made->SetHidden(source->IsHidden());
       QAXIFepParm_var sourceParm(source);
       QAXIFepParm_var madeParm(made);
+      const QAXCatalogKeywordForm form = QAXCatalogFormOf(type);
       if (type && !!sourceParm && !!madeParm) {
-        if (IsType(type, QAXParmDictionary::StringType)) {
+        if (form == QAXCatalogKeywordForm::String) {
           const QAXListValQAXUnicodeString& texts = sourceParm->GetAuthorisedTexts();
           if (texts.Size() > 0)
             madeParm->SetAuthorisedValues(texts);
@@ -514,24 +571,12 @@ HRESULT QAXCatalogChapterExt::ImportKeywords(const QAXICatalogChapter_var& iSour
       }
       // Only a default value the source holds is copied.
       if (type && !!sourceParm && sourceParm->IsSet() && !!iSource) {
-        unsigned char read = 0;
-        if (IsType(type, QAXParmDictionary::IntegerType)) {
-          int value = 0;
-          if ((read = iSource->GetDefaultValue(displayName, value)))
+        const unsigned char read = QAXCatalogWithValueOf(form, [&](auto& value) {
+          const unsigned char found = iSource->GetDefaultValue(displayName, value);
+          if (found)
             chapter->SetDefaultValue(displayName, value);
-        } else if (IsType(type, QAXParmDictionary::BooleanType)) {
-          unsigned char value = 0;
-          if ((read = iSource->GetDefaultValue(displayName, value)))
-            chapter->SetDefaultValue(displayName, value);
-        } else if (IsType(type, QAXParmDictionary::StringType)) {
-          QAXUnicodeString value;
-          if ((read = iSource->GetDefaultValue(displayName, value)))
-            chapter->SetDefaultValue(displayName, value);
-        } else {
-          double value = 0.0;
-          if ((read = iSource->GetDefaultValue(displayName, value)))
-            chapter->SetDefaultValue(displayName, value);
-        }
+          return found;
+        });
         result = read ? S_FALSE : S_OK;
       }
       made->Release();

@@ -10,6 +10,7 @@
 #include "QAXCatalogMigrationValues.h"
 #include "QAXCatalogServices.h"
 #include "QAXCatalogServicesInternal.h"
+#include "QAXCatalogVersion.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogChapterFactory.h"
 #include "QAXICatalogDescription.h"
@@ -33,21 +34,19 @@ using QAXCatalogMigrationValues::WriteValue;
 
 namespace {
 
-const int kMigratedVersion = 7;
-const int kOldestVersion = 5;
-
 // The chapter's default values feature, or a null handle.
 QAXISpecObject_var DefaultValuesOf(QAXBaseUnknown* iChapter) {
   QAXISpecAttrAccess_var access(iChapter);
   QAXISpecAttrKey_var key = KeyOf(access, strPevDefaultValues);
-  return !key ? QAXISpecObject_var() : Adopt(access->GetSpecObject(key));
+  return !key ? QAXISpecObject_var() : QAXAdopt(access->GetSpecObject(key));
 }
 
 // The chapter's version as the model holds it, read afresh (5 when unreadable).
 int ChapterVersion(QAXBaseUnknown* iChapter) {
   QAXISpecAttrAccess_var values(DefaultValuesOf(iChapter));
   QAXISpecAttrKey_var version = KeyOf(values, strPevVersion);
-  return !!version && values->IsValuated(version) ? values->GetInteger(version) : kOldestVersion;
+  return !!version && values->IsValuated(version) ? values->GetInteger(version)
+                                                  : QAXCatalogVersion::Oldest;
 }
 
 // The keyword-value features of a description by cut name, the first of each name.
@@ -95,7 +94,7 @@ HRESULT ConvertInPlace(QAXBaseUnknown* iDescription, const Keywords& iKeywords) 
     return E_FAIL;
   const KeywordValues values(access);
   for (const QAXICatalogKeyword_var& keyword : iKeywords) {
-    if (!Adopt(keyword->GetType()))
+    if (!QAXAdopt(keyword->GetType()))
       return E_FAIL;
     QAXUnicodeString text;
     if (!ReadOldValue(*access, *keyword, text))
@@ -121,7 +120,7 @@ HRESULT ConvertDefaultValues(QAXISpecObject& iValues, const Keywords& iKeywords,
   QAXISpecAttrKey_var list = KeyOf(access, strPevKeywordsValues);
   KeywordValues values(access);
   for (const QAXICatalogKeyword_var& keyword : iKeywords) {
-    if (!Adopt(keyword->GetType()))
+    if (!QAXAdopt(keyword->GetType()))
       return E_FAIL;
     const QAXUnicodeString name = keyword->GetName();
     QAXISpecObject_var value;
@@ -202,8 +201,8 @@ HRESULT ConvertDescriptions(QAXICatalogChapter& iChapter, QAXISpecObject& iValue
   if (!version)
     return E_FAIL;
   const bool wasLocal = QAXSpecIsLocalValue(access, version) == S_OK;
-  const int previous = wasLocal ? access->GetInteger(version) : kOldestVersion;
-  if (FAILED(access->SetInteger(version, kMigratedVersion)))
+  const int previous = wasLocal ? access->GetInteger(version) : QAXCatalogVersion::Oldest;
+  if (FAILED(access->SetInteger(version, QAXCatalogVersion::ValueFeatures)))
     return E_FAIL;
 
   HRESULT hr = S_OK;
@@ -221,7 +220,7 @@ HRESULT ConvertDescriptions(QAXICatalogChapter& iChapter, QAXISpecObject& iValue
       break;
     const QAXUnicodeString name = keyword->GetName();
     // "Name" stays: the name of old descriptions is read from it.
-    if (name.Compare(strPevName) != 0 || !KeyOf(access, name))
+    if (name.Compare(strPevName) != QAXUnicodeString::Different || !KeyOf(access, name))
       continue;
     hr = iValues.RemoveAttribute(name.ToUTF8().c_str());
   }
@@ -234,8 +233,9 @@ HRESULT ConvertChapter(QAXICatalogChapter& iChapter, QAXBaseUnknown* iContainer)
   QAXISpecObject_var feature(&iChapter);
   if (!feature)
     return S_OK;
-  QAXISpecObject_var startUp = Adopt(feature->GetStartUp());
-  if (FAILED(QAXSpecIsInCatalog(startUp)) || ChapterVersion(&iChapter) >= kMigratedVersion)
+  QAXISpecObject_var startUp = QAXAdopt(feature->GetStartUp());
+  if (FAILED(QAXSpecIsInCatalog(startUp)) ||
+      ChapterVersion(&iChapter) >= QAXCatalogVersion::ValueFeatures)
     return S_OK;
   std::unique_ptr<QAXListValQAXICatalogKeyword_var> list(iChapter.ListKeywords());
   if (!list || list->Size() == 0)
@@ -247,7 +247,7 @@ HRESULT ConvertChapter(QAXICatalogChapter& iChapter, QAXBaseUnknown* iContainer)
     keywords.push_back((*list)[i]);
   }
 
-  QAXICatalogDescription_var defaults = Adopt(iChapter.GetDefaultValues());
+  QAXICatalogDescription_var defaults = QAXAdopt(iChapter.GetDefaultValues());
   QAXISpecObject_var values(defaults);
   if (!values)
     return E_FAIL;
@@ -277,7 +277,7 @@ HRESULT QAXCatalogMigration::Migrate() {
     return E_FAIL;
   const int rootVersion = ChapterVersion(root);
   root->Release();
-  if (rootVersion >= kMigratedVersion)
+  if (rootVersion >= QAXCatalogVersion::ValueFeatures)
     return S_FALSE;
   std::unique_ptr<QAXListValQAXICatalogChapter_var> chapters(factory->ListChapters());
   if (!chapters)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "QAXCatalogChapterExtInternal.h"
+#include "QAXCatalogKeywordForm.h"
 #include "QAXCatalogNumberTexts.h"
 #include "QAXFepGlobalFunctions.h"
 #include "QAXICatalogKeyword.h"
@@ -25,27 +26,11 @@ using QAXCatalogNumberTexts::ReadReal;
 
 namespace {
 
-enum class Form { Integer, Boolean, String, Real, Magnitude };
-
-bool IsType(QAXIFepType* iType, QAXIFepType* iBasic) {
-  return iType == iBasic || SameImpl(iType, iBasic);
-}
+using Form = QAXCatalogKeywordForm;
 
 // The keyword's type, one reference taken over by the handle; null when it has none.
 QAX_var<QAXIFepType> TypeOf(QAXICatalogKeyword& iKeyword) {
-  return Adopt(iKeyword.GetType());
-}
-
-Form FormOf(QAXIFepType* iType) {
-  if (IsType(iType, QAXParmDictionary::IntegerType))
-    return Form::Integer;
-  if (IsType(iType, QAXParmDictionary::BooleanType))
-    return Form::Boolean;
-  if (IsType(iType, QAXParmDictionary::StringType))
-    return Form::String;
-  if (IsType(iType, QAXParmDictionary::RealType))
-    return Form::Real;
-  return Form::Magnitude;
+  return QAXAdopt(iKeyword.GetType());
 }
 
 const char* OldTypeName(Form iForm) {
@@ -64,7 +49,7 @@ const char* OldTypeName(Form iForm) {
 bool ConvertMagnitude(QAXIFepType& iType, const QAXUnicodeString& iText, double& oValue) {
   QAXParmDictionary* dictionary = QAXFepGlobalFunctions::GetParmDictionary();
   QAX_var<QAXIFepMagnitude> magnitude =
-      dictionary ? Adopt(dictionary->FindMagnitude(iType.GetName())) : NULL_var;
+      dictionary ? QAXAdopt(dictionary->FindMagnitude(iType.GetName())) : NULL_var;
   double value = 0.0;
   if (!magnitude || magnitude->ConvertText(iText, value) != QAXFep::True || !std::isfinite(value))
     return false;
@@ -81,7 +66,7 @@ bool ReadOldValue(QAXISpecAttrAccess& iAccess, QAXICatalogKeyword& iKeyword,
   QAX_var<QAXIFepType> type = TypeOf(iKeyword);
   if (!type)
     return false;
-  const Form form = FormOf(type);
+  const Form form = QAXCatalogFormOf(type);
   QAXISpecAttrKey_var key = KeyOf(&iAccess, iKeyword.GetName());
   if (!key || !iAccess.IsValuated(key) || !(iAccess.GetKnowledgeTypeName(key) == OldTypeName(form)))
     return false;
@@ -100,7 +85,7 @@ bool ReadOldValue(QAXISpecAttrAccess& iAccess, QAXICatalogKeyword& iKeyword,
     oText = Format("%.17g", iAccess.GetReal(key));
     return true;
   case Form::Magnitude: {
-    QAX_var<QAXIFepUnit> unit = Adopt(iKeyword.GetUnit());
+    QAX_var<QAXIFepUnit> unit = QAXAdopt(iKeyword.GetUnit());
     if (!unit)
       return false;
     // The number in the unit named after it, so that the text reads back as the stored value.
@@ -120,7 +105,7 @@ HRESULT WriteValue(QAXISpecObject* iKeywordValue, QAXICatalogKeyword& iKeyword,
   QAX_var<QAXIFepType> type = TypeOf(iKeyword);
   if (!access || !type)
     return E_FAIL;
-  const Form form = FormOf(type);
+  const Form form = QAXCatalogFormOf(type);
   switch (form) {
   case Form::Integer:
   case Form::Boolean: {
@@ -128,9 +113,9 @@ HRESULT WriteValue(QAXISpecObject* iKeywordValue, QAXICatalogKeyword& iKeyword,
     if (form == Form::Integer && !ReadInteger(iText, value))
       return E_FAIL;
     if (form == Form::Boolean) {
-      if (iText.Compare(QAXUnicodeString("True")) != 0)
+      if (iText.Compare(QAXUnicodeString("True")) != QAXUnicodeString::Different)
         value = 1;
-      else if (iText.Compare(QAXUnicodeString("False")) != 0)
+      else if (iText.Compare(QAXUnicodeString("False")) != QAXUnicodeString::Different)
         value = 0;
       else
         return E_FAIL;

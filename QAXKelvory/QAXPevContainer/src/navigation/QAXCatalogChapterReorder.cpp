@@ -142,7 +142,7 @@ HRESULT QAXCatalogChapterReorder::Sort(const QAXUnicodeString& iCriterion,
     return S_OK;
   const Criterion* criterion = nullptr;
   for (int i = 0; i < _criteriaCount && !criterion; ++i)
-    if (iCriterion.Compare(QAXUnicodeString(_criteria[i].name)) == 2)
+    if (iCriterion.Compare(QAXUnicodeString(_criteria[i].name)) == QAXUnicodeString::Identical)
       criterion = &_criteria[i];
   if (!criterion)
     return E_FAIL;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "QAXCatalogPersistentQueryExtInternal.h"
+#include "QAXCatalogChapterExtInternal.h"
 #include "QAXCatalogPersistentQueryStamp.h"
 #include "QAXCatalogQueryMode.h"
 #include "QAXCatalogQueryResult.h"
@@ -24,7 +24,7 @@
 #include "QAXPevNames.h"
 #include "QAXSpecDUAServices.h"
 
-using namespace QAXCatalogPersistentQueryExtInternal;
+using namespace QAXCatalogChapterExtInternal;
 
 QAXKelvoryClass(QAXCatalogPersistentQueryExt, 2, QAXICatalogPersistentQuery,
                 "QAXCatalogPersistentQuery");
@@ -34,12 +34,12 @@ QAXICatalogChapter* QAXCatalogPersistentQueryExt::GetChapter() {
   QAXISpecObject_var feature(GetImpl());
   if (!feature)
     return nullptr;
-  QAXISpecObject_var father = Adopt(feature->GetFather());
+  QAXISpecObject_var father = QAXAdopt(feature->GetFather());
   if (!father) {
     // A query not yet placed answers for the chapter of the query it was made from.
-    QAXISpecObject_var reference = Adopt(QAXSpecDUAServices::GetReference(feature));
+    QAXISpecObject_var reference = QAXAdopt(QAXSpecDUAServices::GetReference(feature));
     if (!!reference)
-      father = Adopt(reference->GetFather());
+      father = QAXAdopt(reference->GetFather());
   }
   void* chapter = nullptr;
   if (!!father)
@@ -54,7 +54,7 @@ HRESULT QAXCatalogPersistentQueryExt::GetPointedChapter(QAXICatalogChapter*& oCh
   QAXISpecAttrKey_var key = KeyOf(access, strPevExternalObject);
   if (!key)
     return E_FAIL;
-  QAXBaseUnknown_var pointed = Adopt(access->GetExternalObject(key, iBindMode == 1 ? 0 : 2));
+  QAXBaseUnknown_var pointed = QAXAdopt(access->GetExternalObject(key, iBindMode == 1 ? 0 : 2));
   if (!pointed)
     return E_FAIL;
   return pointed->QueryInterface(IID_QAXICatalogChapter, (void**)&oChapter);
@@ -69,14 +69,14 @@ QAXISpecObject* QAXCatalogPersistentQueryExt::QueryDefaultValues() {
 QAXISpecObject* QAXCatalogPersistentQueryExt::MakeQueryDefaultValues() {
   QAXISpecAttrAccess_var access(GetImpl());
   QAXISpecAttrKey_var key = KeyOf(access, strPevDefaultValues);
-  QAXICatalogChapter_var owner = Adopt(GetChapter());
+  QAXICatalogChapter_var owner = QAXAdopt(GetChapter());
   if (!key || !owner)
     return nullptr;
-  QAXICatalogDescription_var ownerValues = Adopt(owner->GetDefaultValues());
+  QAXICatalogDescription_var ownerValues = QAXAdopt(owner->GetDefaultValues());
   QAXISpecObject_var chapterValues(ownerValues);
   if (!chapterValues)
     return nullptr;
-  QAXIContainer_var container = Adopt(chapterValues->GetFeatContainer());
+  QAXIContainer_var container = QAXAdopt(chapterValues->GetFeatContainer());
   QAXISpecObject* instance = chapterValues->Instanciate(QAXUnicodeString(), container);
   if (!instance)
     return nullptr;
@@ -104,10 +104,10 @@ HRESULT QAXCatalogPersistentQueryExt::SetPointedChapter(QAXBaseUnknown* iObject)
 
   if (!KeyOf(access, strPevDefaultValues))
     return E_FAIL;
-  QAXISpecObject_var values = Adopt(QueryDefaultValues());
+  QAXISpecObject_var values = QAXAdopt(QueryDefaultValues());
   if (!!values)
     return S_FALSE;
-  values = Adopt(MakeQueryDefaultValues());
+  values = QAXAdopt(MakeQueryDefaultValues());
   return !values ? E_FAIL : S_OK;
 }
 
@@ -117,7 +117,7 @@ HRESULT QAXCatalogPersistentQueryExt::GetExpression(QAXIFepExpression*& oExpress
   QAXISpecAttrKey_var key = KeyOf(access, strPevFepQuery);
   if (!key)
     return E_FAIL;
-  QAXISpecObject_var function = Adopt(access->GetSpecObject(key));
+  QAXISpecObject_var function = QAXAdopt(access->GetSpecObject(key));
   if (!function)
     return E_FAIL;
   return function->QueryInterface(IID_QAXIFepExpression, (void**)&oExpression);
@@ -136,7 +136,7 @@ HRESULT QAXCatalogPersistentQueryExt::GetQuery(QAXUnicodeString& oQuery) {
 }
 
 HRESULT QAXCatalogPersistentQueryExt::SetQuery(const QAXUnicodeString& iQuery) {
-  QAXICatalogChapter_var owner = Adopt(GetChapter());
+  QAXICatalogChapter_var owner = QAXAdopt(GetChapter());
   if (!owner)
     return E_FAIL;
   QAXIType_var type;
@@ -170,12 +170,12 @@ HRESULT QAXCatalogPersistentQueryExt::MakeQueryExpression(const QAXUnicodeString
   QAXISpecObject_var feature(GetImpl());
   if (!feature)
     return E_FAIL;
-  QAXIContainer_var container = Adopt(feature->GetFeatContainer());
+  QAXIContainer_var container = QAXAdopt(feature->GetFeatContainer());
   QAXIFepRelationFactory_var factory(container);
   if (!factory)
     return E_FAIL;
   QAXUnicodeString name("Exp");
-  QAXBaseUnknown_var function = Adopt(factory->CreateFunction(name, name, iSignature, iBody));
+  QAXBaseUnknown_var function = QAXAdopt(factory->CreateFunction(name, name, iSignature, iBody));
   QAXISpecAttrAccess_var access(feature);
   QAXISpecAttrKey_var key = KeyOf(access, strPevFepQuery);
   QAXISpecObject_var functionFeature(function);
@@ -201,22 +201,22 @@ HRESULT QAXCatalogPersistentQueryExt::GetResultDescriptions(
     QAXListValQAXICatalogDescription_var*& ioDescriptions) {
   delete ioDescriptions;
   ioDescriptions = nullptr;
-  QAXICatalogChapter_var owner = Adopt(GetChapter());
+  QAXICatalogChapter_var owner = QAXAdopt(GetChapter());
   QAXISpecAttrAccess_var ownerAccess(owner);
   QAXISpecAttrKey_var descriptionsKey = KeyOf(ownerAccess, strPevDescriptions);
   QAXISpecAttrAccess_var access(GetImpl());
   if (!descriptionsKey || !KeyOf(access, strPevDefaultValues))
     return E_FAIL;
-  QAXISpecObject_var values = Adopt(QueryDefaultValues());
+  QAXISpecObject_var values = QAXAdopt(QueryDefaultValues());
   if (!values)
     return E_FAIL;
   const int count = ownerAccess->GetListSize(descriptionsKey);
   ioDescriptions = new QAXListValQAXICatalogDescription_var(count);
   for (int i = 1; i <= count; ++i) {
-    QAXISpecObject_var element = Adopt(ownerAccess->GetSpecObject(descriptionsKey, i));
+    QAXISpecObject_var element = QAXAdopt(ownerAccess->GetSpecObject(descriptionsKey, i));
     if (!element)
       continue;
-    QAXISpecObject_var reference = Adopt(QAXSpecDUAServices::GetReference(element));
+    QAXISpecObject_var reference = QAXAdopt(QAXSpecDUAServices::GetReference(element));
     if (!SameImpl(reference, values))
       continue;
     QAXICatalogDescription_var description(element);
@@ -231,7 +231,7 @@ HRESULT QAXCatalogPersistentQueryExt::GetQueryResult(QAXICatalogQueryResult*& oR
   QAXListValQAXICatalogDescription_var* descriptions = nullptr;
   HRESULT listed = GetResultDescriptions(descriptions);
   std::unique_ptr<QAXListValQAXICatalogDescription_var> owned(descriptions);
-  QAXICatalogChapter_var owner = Adopt(GetChapter());
+  QAXICatalogChapter_var owner = QAXAdopt(GetChapter());
   if (FAILED(listed) || !descriptions || !owner)
     return E_FAIL;
   QAXCatalogQueryResult* result =

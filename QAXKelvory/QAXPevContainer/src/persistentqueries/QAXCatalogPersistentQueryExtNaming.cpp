@@ -4,7 +4,8 @@
 #include <unordered_set>
 
 #include "QAXCatalogPersistentQueryExt.h"
-#include "QAXCatalogPersistentQueryExtInternal.h"
+#include "QAXCatalogChapterExtInternal.h"
+#include "QAXCatalogKeywordForm.h"
 #include "QAXCatalogSpecServices.h"
 #include "QAXICatalogDescription.h"
 #include "QAXIFepMagnitude.h"
@@ -15,7 +16,7 @@
 #include "QAXParmDictionary.h"
 #include "QAXSysAssert.h"
 
-using namespace QAXCatalogPersistentQueryExtInternal;
+using namespace QAXCatalogChapterExtInternal;
 
 namespace {
 
@@ -27,11 +28,7 @@ const QAXUnicodeString kUnset("<Unset>");
 const QAXUnicodeString kSeparator("_");
 
 bool Same(const QAXUnicodeString& iFirst, const QAXUnicodeString& iSecond) {
-  return iFirst.Compare(iSecond) == 2;
-}
-
-bool IsType(QAXIFepType* iType, QAXIFepType* iBasic) {
-  return iType && iBasic && (iType == iBasic || iType->GetImpl() == iBasic->GetImpl());
+  return iFirst.Compare(iSecond) == QAXUnicodeString::Identical;
 }
 
 void AppendPiece(QAXUnicodeString& ioName, const QAXUnicodeString& iPiece, bool iSeparate) {
@@ -54,11 +51,11 @@ void ValuateLiteralWithDescription(QAXIFepParm& ioLiteral, const QAXUnicodeStrin
 QAXUnicodeString LiteralText(QAXICatalogKeyword& iKeyword, const QAXUnicodeString& iName,
                              QAXICatalogDescription& iStored) {
   QAXParmDictionary* dictionary = QAXParmDictionary::Get();
-  QAXIFepType_var type = Adopt(iKeyword.GetType());
+  QAXIFepType_var type = QAXAdopt(iKeyword.GetType());
   if (!dictionary || !type)
     return QAXUnicodeString();
-  QAXIFepParmFactory_var factory = Adopt(dictionary->GetVolatileFactory());
-  QAXIFepParm_var literal = !factory ? nullptr : Adopt(factory->CreateLiteral(type, iName));
+  QAXIFepParmFactory_var factory = QAXAdopt(dictionary->GetVolatileFactory());
+  QAXIFepParm_var literal = !factory ? nullptr : QAXAdopt(factory->CreateLiteral(type, iName));
   if (!literal)
     return QAXUnicodeString();
   ValuateLiteralWithDescription(*literal, iName, iStored);
@@ -69,14 +66,14 @@ QAXUnicodeString LiteralText(QAXICatalogKeyword& iKeyword, const QAXUnicodeStrin
 // followed directly by the unit's text; any other type's value text as it stands.
 QAXUnicodeString DisplayPiece(QAXICatalogChapter& iSearched, const QAXUnicodeString& iName,
                               QAXICatalogDescription& iResult, const QAXUnicodeString& iText) {
-  QAXICatalogKeyword_var keyword = Adopt(iSearched.FindKeyword(iName));
-  QAXIFepType_var type = !keyword ? nullptr : Adopt(keyword->GetType());
+  QAXICatalogKeyword_var keyword = QAXAdopt(iSearched.FindKeyword(iName));
+  QAXIFepType_var type = !keyword ? nullptr : QAXAdopt(keyword->GetType());
   if (!type)
     return QAXUnicodeString();
   QAXIFepMagnitude_var magnitude(type);
   if (!magnitude)
     return iText;
-  QAXIFepUnit_var unit = Adopt(magnitude->GetUnit());
+  QAXIFepUnit_var unit = QAXAdopt(magnitude->GetUnit());
   QAXUnicodeString piece;
   double value = 0.0;
   if (!!unit) {
@@ -86,12 +83,81 @@ QAXUnicodeString DisplayPiece(QAXICatalogChapter& iSearched, const QAXUnicodeStr
   return piece;
 }
 
+// Valued keywords take the searched chapter's default value, when it has one.
+void TakeSearchedDefaults(QAXListValQAXICatalogKeyword_var& iValued, QAXICatalogChapter& iSearched,
+                          QAXICatalogDescription& ioStored) {
+  for (int i = 1; i <= iValued.Size(); ++i) {
+    QAXICatalogKeyword* keyword = iValued[i];
+    if (!keyword)
+      continue;
+    const QAXUnicodeString name = keyword->GetName();
+    QAXIFepType_var type = QAXAdopt(keyword->GetType());
+    QAXCatalogWithValueOf(QAXCatalogFormOf(type), [&](auto& value) {
+      if (iSearched.GetDefaultValue(name, value))
+        QAXCatalogSetValue(ioStored, name, value);
+    });
+  }
+}
+
+// The name from the owner's naming entries iEntries: the result's name for the part number, a
+// keyword's text, or the stored value of any other entry. True when the entries ask for the rule
+// alone.
+bool NameByRules(QAXICatalogChapter& iOwner, const QAXListValQAXUnicodeString& iEntries,
+                 const QAXUnicodeString& iResultName, QAXICatalogDescription& iStored,
+                 QAXUnicodeString& ioName) {
+  bool namingOnly = false;
+  for (int k = 1; k <= iEntries.Size(); ++k) {
+    const QAXUnicodeString& entry = iEntries[k];
+    if (!namingOnly && Same(entry, kNamingRuleOnly)) {
+      namingOnly = true;
+      continue;
+    }
+    if (Same(entry, kPartNumber)) {
+      AppendPiece(ioName, iResultName, !ioName.IsEmpty());
+      continue;
+    }
+    QAXUnicodeString piece;
+    QAXICatalogKeyword_var keyword = QAXAdopt(iOwner.FindKeyword(entry));
+    if (!keyword)
+      iStored.GetValue(entry, piece);
+    else
+      piece = LiteralText(*keyword, entry, iStored);
+    if (!piece.IsEmpty())
+      AppendPiece(ioName, piece, k != 1);
+  }
+  return namingOnly;
+}
+
+// Each open keyword but the name and the naming rule takes the result's value, and its shown
+// piece is appended to the name.
+void AppendOpenKeywords(QAXListValQAXICatalogKeyword_var& iOpen, QAXICatalogChapter& iSearched,
+                        QAXICatalogDescription& iResult, QAXICatalogDescription& ioStored,
+                        QAXUnicodeString& ioName) {
+  for (int i = 1; i <= iOpen.Size(); ++i) {
+    QAXICatalogKeyword* keyword = iOpen[i];
+    if (!keyword) {
+      QAXSysCheckFailure("ipListOfNamingKeywords_k!=NULL_var", __FILE__, __LINE__);
+      continue;
+    }
+    const QAXUnicodeString keywordName = keyword->GetName();
+    if (Same(keywordName, kName) || Same(keywordName, kNamingRule))
+      continue;
+    QAXUnicodeString text;
+    if (FAILED(iResult.GetValue(keywordName, text)))
+      continue;
+    QAXUnicodeString piece = DisplayPiece(iSearched, keywordName, iResult, text);
+    ioStored.SetValue(keywordName, text);
+    if (!piece.IsEmpty())
+      AppendPiece(ioName, piece, !ioName.IsEmpty());
+  }
+}
+
 } // namespace
 
 bool QAXCatalogPersistentQueryExt::NamingEntries(QAXICatalogChapter& iOwner,
                                                  QAXListValQAXUnicodeString& oEntries) {
   oEntries.RemoveAll();
-  QAXICatalogKeyword_var keyword = Adopt(iOwner.FindKeyword(kNamingRule));
+  QAXICatalogKeyword_var keyword = QAXAdopt(iOwner.FindKeyword(kNamingRule));
   if (!keyword)
     return false;
   QAXIFepParm_var parameter(keyword);
@@ -163,79 +229,15 @@ HRESULT QAXCatalogPersistentQueryExt::NameStoredResult(QAXICatalogChapter* iOwne
     QAXSysCheckFailure("ipCurrentChapter != NULL", __FILE__, __LINE__);
     return E_FAIL;
   }
-
-  // Valued keywords take the searched chapter's default value, when it has one.
-  for (int i = 1; i <= iValued->Size(); ++i) {
-    QAXICatalogKeyword* keyword = (*iValued)[i];
-    if (!keyword)
-      continue;
-    const QAXUnicodeString name = keyword->GetName();
-    QAXIFepType_var type = Adopt(keyword->GetType());
-    if (IsType(type, QAXParmDictionary::IntegerType)) {
-      int value = 0;
-      if (iSearched->GetDefaultValue(name, value))
-        iStored->SetInteger(name, value);
-    } else if (IsType(type, QAXParmDictionary::StringType)) {
-      QAXUnicodeString value;
-      if (iSearched->GetDefaultValue(name, value))
-        iStored->SetString(name, value);
-    } else if (IsType(type, QAXParmDictionary::BooleanType)) {
-      unsigned char value = 0;
-      if (iSearched->GetDefaultValue(name, value))
-        iStored->SetBoolean(name, value);
-    } else {
-      double value = 0.0;
-      if (iSearched->GetDefaultValue(name, value))
-        iStored->SetDouble(name, value);
-    }
-  }
-
+  TakeSearchedDefaults(*iValued, *iSearched, *iStored);
   QAXUnicodeString resultName;
   iResult->GetName(resultName);
   QAXUnicodeString name;
-  bool namingOnly = false;
   QAXListValQAXUnicodeString entries;
   NamingEntries(*iOwner, entries);
-  for (int k = 1; k <= entries.Size(); ++k) {
-    const QAXUnicodeString& entry = entries[k];
-    if (!namingOnly && Same(entry, kNamingRuleOnly)) {
-      namingOnly = true;
-      continue;
-    }
-    if (Same(entry, kPartNumber)) {
-      AppendPiece(name, resultName, !name.IsEmpty());
-      continue;
-    }
-    QAXUnicodeString piece;
-    QAXICatalogKeyword_var keyword = Adopt(iOwner->FindKeyword(entry));
-    if (!keyword)
-      iStored->GetValue(entry, piece);
-    else
-      piece = LiteralText(*keyword, entry, *iStored);
-    if (!piece.IsEmpty())
-      AppendPiece(name, piece, k != 1);
-  }
-
-  if (!namingOnly) {
-    for (int i = 1; i <= iOpen->Size(); ++i) {
-      QAXICatalogKeyword* keyword = (*iOpen)[i];
-      if (!keyword) {
-        QAXSysCheckFailure("ipListOfNamingKeywords_k!=NULL_var", __FILE__, __LINE__);
-        continue;
-      }
-      const QAXUnicodeString keywordName = keyword->GetName();
-      if (Same(keywordName, kName) || Same(keywordName, kNamingRule))
-        continue;
-      QAXUnicodeString text;
-      if (FAILED(iResult->GetValue(keywordName, text)))
-        continue;
-      QAXUnicodeString piece = DisplayPiece(*iSearched, keywordName, *iResult, text);
-      iStored->SetValue(keywordName, text);
-      if (!piece.IsEmpty())
-        AppendPiece(name, piece, !name.IsEmpty());
-    }
-  }
-
+  const bool namingOnly = NameByRules(*iOwner, entries, resultName, *iStored, name);
+  if (!namingOnly)
+    AppendOpenKeywords(*iOpen, *iSearched, *iResult, *iStored, name);
   if (name.IsEmpty())
     name = resultName;
   // A stored result found again mostly keeps its name: nothing to check or write then.

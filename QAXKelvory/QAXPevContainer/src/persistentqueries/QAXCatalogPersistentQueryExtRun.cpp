@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "QAXCatalogPersistentQueryExt.h"
-#include "QAXCatalogPersistentQueryExtInternal.h"
+#include "QAXCatalogChapterExtInternal.h"
 #include "QAXCatalogQueryMode.h"
 #include "QAXICatalogChapterFactory.h"
 #include "QAXICatalogChapterPrivate.h"
@@ -20,7 +20,7 @@
 #include "QAXPevNames.h"
 #include "QAXTime.h"
 
-using namespace QAXCatalogPersistentQueryExtInternal;
+using namespace QAXCatalogChapterExtInternal;
 
 namespace {
 
@@ -31,7 +31,7 @@ QAXICatalogChapter* FindNamedChapter(QAXBaseUnknown* iChapter, const QAXUnicodeS
   QAXISpecObject_var feature(iChapter);
   if (!feature || iName.IsEmpty())
     return nullptr;
-  QAXIContainer_var container = Adopt(feature->GetFeatContainer());
+  QAXIContainer_var container = QAXAdopt(feature->GetFeatContainer());
   QAXICatalogChapterFactory_var factory(container);
   if (!factory)
     return nullptr;
@@ -49,7 +49,7 @@ QAXICatalogChapter* FindNamedChapter(QAXBaseUnknown* iChapter, const QAXUnicodeS
 QAXICatalogChapter* QAXCatalogPersistentQueryExt::ChapterToSearch(QAXICatalogChapter* iPointed) {
   if (!iPointed || !QAXISpecObject_var(iPointed))
     return iPointed;
-  QAXICatalogChapter_var owner = Adopt(GetChapter());
+  QAXICatalogChapter_var owner = QAXAdopt(GetChapter());
   if (!owner)
     return iPointed;
   const QAXUnicodeString name = owner->GetName();
@@ -77,20 +77,20 @@ HRESULT QAXCatalogPersistentQueryExt::RunQuery(int iStore,
   ioResults = nullptr;
   QAXIFepExpression* expression = nullptr;
   GetExpression(expression);
-  QAXIFepExpression_var held = Adopt(expression);
+  QAXIFepExpression_var held = QAXAdopt(expression);
   if (!held)
     return E_FAIL;
   const QAXUnicodeString body = held->GetBody();
 
   QAXICatalogChapter* pointed = nullptr;
   GetPointedChapter(pointed, 1);
-  QAXICatalogChapter_var searched = Adopt(ChapterToSearch(pointed));
+  QAXICatalogChapter_var searched = QAXAdopt(ChapterToSearch(pointed));
   if (!searched)
     return E_FAIL;
   QAXICatalogQuery_var query(searched);
   if (!query)
     return E_FAIL;
-  QAXICatalogQueryResult_var result = Adopt(query->RunQuery(body, CatalogQueryOnEndChapters));
+  QAXICatalogQueryResult_var result = QAXAdopt(query->RunQuery(body, CatalogQueryOnEndChapters));
   if (!result)
     return E_FAIL;
   ioResults = result->AsAList();
@@ -113,16 +113,16 @@ HRESULT QAXCatalogPersistentQueryExt::StorePersistentQueryResults(
   GetResultDescriptions(previous);
   std::unique_ptr<QAXListValQAXICatalogDescription_var> ownedPrevious(previous);
   const int m = previous ? previous->Size() : 0;
-  QAXICatalogChapter_var owner = Adopt(GetChapter());
+  QAXICatalogChapter_var owner = QAXAdopt(GetChapter());
   if (!owner)
     return E_FAIL;
 
   HRESULT hr = E_FAIL;
   std::vector<bool> kept(m + 1, false);
   if (n > 0) {
-    QAXISpecObject_var values = Adopt(QueryDefaultValues());
+    QAXISpecObject_var values = QAXAdopt(QueryDefaultValues());
     if (!values)
-      values = Adopt(MakeQueryDefaultValues());
+      values = QAXAdopt(MakeQueryDefaultValues());
     QAXListValQAXICatalogKeyword_var open;
     QAXListValQAXICatalogKeyword_var valued;
     SelectNamingKeywords(owner, iQuery, open, valued);
@@ -143,7 +143,7 @@ HRESULT QAXCatalogPersistentQueryExt::StorePersistentQueryResults(
         if (!!targetDescription)
           byTarget.emplace(targetDescription->GetImpl(), j);
       }
-      QAXIContainer_var container = Adopt(values->GetFeatContainer());
+      QAXIContainer_var container = QAXAdopt(values->GetFeatContainer());
       int made = 0;
       for (int i = 1; i <= n; ++i) {
         QAXICatalogDescription* result = (*iResults)[i];
@@ -155,7 +155,8 @@ HRESULT QAXCatalogPersistentQueryExt::StorePersistentQueryResults(
           kept[found->second] = true;
           stored = (*previous)[found->second];
         } else {
-          QAXISpecObject_var instance = Adopt(values->Instanciate(QAXUnicodeString(), container));
+          QAXISpecObject_var instance =
+              QAXAdopt(values->Instanciate(QAXUnicodeString(), container));
           stored = instance;
           if (!!stored) {
             ++made;

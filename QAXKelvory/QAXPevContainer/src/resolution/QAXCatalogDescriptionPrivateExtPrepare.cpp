@@ -19,9 +19,8 @@
 #include "QAXISpecObject.h"
 #include "QAXJomSettings.h"
 #include "QAXMsgCatalog.h"
+#include "QAXPevFailureTrace.h"
 #include "QAXSpecDUAServices.h"
-
-using QAXCatalogChapterExtInternal::Adopt;
 
 namespace {
 
@@ -89,6 +88,85 @@ HRESULT NewFromResolution(QAXICatalogDescription* iMember, QAXDocument*& oDocume
   return E_FAIL;
 }
 
+// A description that points to a description hands the preparation on to it: true, with the
+// answer in oResult, when it did.
+bool HandOnToPointedDescription(QAXICatalogDescription& iSelf, bool iForLoad, int iArgument,
+                                QAXDocument*& oDocument, unsigned char& oAlreadyLoaded,
+                                QAXUnicodeString& oDocumentName, QAXUnicodeString& oMessage,
+                                HRESULT& oResult) {
+  COMPONENT_KINDOF kind = COMPONENT_UNSET;
+  if (FAILED(iSelf.KindOf(kind)) || kind != COMPONENT_DESCRIPTION)
+    return false;
+  QAXBaseUnknown* object = nullptr;
+  if (iSelf.GetObject(object) != S_OK || !object) {
+    if (object)
+      object->Release();
+    return false;
+  }
+  QAXICatalogDescriptionPrivate_var next(object);
+  object->Release();
+  if (!next)
+    oResult =
+        QAXPevFailureTrace::Fail("PrepareDocument", "the pointed description has no private side");
+  else if (iForLoad)
+    oResult = next->PrepareDocumentForLoad(iArgument, 0, oDocument, oAlreadyLoaded, oDocumentName,
+                                           oMessage);
+  else
+    oResult = next->PrepareDocument(iArgument, oDocument, oAlreadyLoaded, oDocumentName, oMessage);
+  return true;
+}
+
+// A family member whose resolved object is not computed yet.
+bool IsUnresolvedMember(QAXICatalogDescriptionPrivate& iSelf) {
+  int type = DescriptionInstance;
+  int state = NotComputed;
+  return SUCCEEDED(iSelf.GetFamilyType(type)) && type == FamilyInstance &&
+         (FAILED(iSelf.IsResolvedObjectComputed(state)) || state == NotComputed);
+}
+
+// The family's reference of a member, when it names the object it points to; null otherwise.
+QAXICatalogDescription_var ReferenceDescription(QAXICatalogDescription& iSelf) {
+  QAXISpecObject_var feature(&iSelf);
+  QAXISpecObject_var referenceFeature =
+      !!feature ? QAXAdopt(QAXSpecDUAServices::GetReference(feature)) : NULL_var;
+  QAXICatalogDescription_var reference(referenceFeature);
+  QAXUnicodeString id;
+  if (!reference || FAILED(reference->GetObjectName(id)) || id.IsEmpty())
+    return NULL_var;
+  return reference;
+}
+
+// The document of what the description points to: the loaded object's document (only a document
+// or a model may be pasted), or else the document opened from the object's name.
+HRESULT PointedDocument(QAXICatalogDescription& iWorking, QAXDocument*& oDocument,
+                        QAXUnicodeString& oMessage) {
+  QAXBaseUnknown* object = nullptr;
+  if (iWorking.GetObject(object) == S_OK && object) {
+    COMPONENT_KINDOF pointed = COMPONENT_UNSET;
+    iWorking.KindOf(pointed);
+    QAXDocument* document = DocumentOf(object);
+    object->Release();
+    if (pointed != COMPONENT_DOCUMENT && pointed != COMPONENT_MODEL_OR_LIBRARY) {
+      oMessage = Message("PasteAvailability.ErrorMessage", "Paste not available");
+      return E_FAIL;
+    }
+    oDocument = document;
+    return S_OK;
+  }
+  if (object)
+    object->Release();
+  QAXUnicodeString name;
+  iWorking.GetObjectName(name);
+  QAXDocument* opened = nullptr;
+  // A fresh load serves as well as a document already loaded.
+  if (!name.IsEmpty() && SUCCEEDED(QAXDocumentServices::Open(name, opened)) && opened) {
+    oDocument = opened;
+    return S_OK;
+  }
+  oMessage = Message("ObjectToCopy.ErrorMessage", "Document already loaded");
+  return E_FAIL;
+}
+
 } // namespace
 
 HRESULT QAXCatalogDescriptionPrivateExt::PrepareDocument(int iFlags, QAXDocument*& oDocument,
@@ -128,81 +206,37 @@ HRESULT QAXCatalogDescriptionPrivateExt::Prepare(bool iForLoad, int iArgument, b
     return E_FAIL;
   }
 
-  // A description that points to a description hands the preparation on.
-  COMPONENT_KINDOF kind = COMPONENT_UNSET;
-  if (SUCCEEDED(self->KindOf(kind)) && kind == COMPONENT_DESCRIPTION) {
-    QAXBaseUnknown* object = nullptr;
-    if (self->GetObject(object) == S_OK && object) {
-      QAXICatalogDescriptionPrivate_var next(object);
-      object->Release();
-      if (!next)
-        return E_FAIL;
-      return iForLoad ? next->PrepareDocumentForLoad(iArgument, 0, oDocument, oAlreadyLoaded,
-                                                     oDocumentName, oMessage)
-                      : next->PrepareDocument(iArgument, oDocument, oAlreadyLoaded, oDocumentName,
-                                              oMessage);
-    }
-    if (object)
-      object->Release();
-  }
+  HRESULT handedOn = S_OK;
+  if (HandOnToPointedDescription(*self, iForLoad, iArgument, oDocument, oAlreadyLoaded,
+                                 oDocumentName, oMessage, handedOn))
+    return handedOn;
 
   QAXICatalogDescription_var working = self;
   if (iReference) {
-    QAXISpecObject_var feature(self);
-    QAXISpecObject_var referenceFeature =
-        !!feature ? Adopt(QAXSpecDUAServices::GetReference(feature)) : NULL_var;
-    working = QAXICatalogDescription_var(referenceFeature);
-    QAXUnicodeString id;
-    if (!working || FAILED(working->GetObjectName(id)) || id.IsEmpty()) {
+    working = ReferenceDescription(*self);
+    if (!working) {
       oMessage = Message("InconsistentDescription", "The description is inconsistent");
       return E_FAIL;
     }
-  } else {
-    int type = DescriptionInstance;
-    int state = NotComputed;
-    if (SUCCEEDED(GetFamilyType(type)) && type == FamilyInstance &&
-        (FAILED(IsResolvedObjectComputed(state)) || state == NotComputed)) {
-      bool handedBack = false;
-      const HRESULT decided = ResolveOnDemand(handedBack, oDocument, oMessage);
-      if (!handedBack) {
-        if (FAILED(decided))
-          return decided;
-        QAXUnicodeString partNumber;
-        GetPartNumber(partNumber);
-        oDocument->SetDisplayName(QAXUnicodeString());
-        oDocumentName = partNumber;
-        oAlreadyLoaded = 1;
-        return S_OK;
-      }
+  } else if (IsUnresolvedMember(*this)) {
+    bool handedBack = false;
+    const HRESULT decided = ResolveOnDemand(handedBack, oDocument, oMessage);
+    if (!handedBack) {
+      if (FAILED(decided))
+        return decided;
+      QAXUnicodeString partNumber;
+      GetPartNumber(partNumber);
+      oDocument->SetDisplayName(QAXUnicodeString());
+      oDocumentName = partNumber;
+      oAlreadyLoaded = 1;
+      return S_OK;
     }
   }
 
   if (!iCopy) {
-    QAXBaseUnknown* object = nullptr;
-    if (working->GetObject(object) == S_OK && object) {
-      COMPONENT_KINDOF pointed = COMPONENT_UNSET;
-      working->KindOf(pointed);
-      QAXDocument* document = DocumentOf(object);
-      object->Release();
-      if (pointed != COMPONENT_DOCUMENT && pointed != COMPONENT_MODEL_OR_LIBRARY) {
-        oMessage = Message("PasteAvailability.ErrorMessage", "Paste not available");
-        return E_FAIL;
-      }
-      oDocument = document;
-    } else {
-      if (object)
-        object->Release();
-      QAXUnicodeString name;
-      working->GetObjectName(name);
-      QAXDocument* opened = nullptr;
-      // A fresh load serves as well as a document already loaded.
-      if (!name.IsEmpty() && SUCCEEDED(QAXDocumentServices::Open(name, opened)) && opened) {
-        oDocument = opened;
-        return S_OK;
-      }
-      oMessage = Message("ObjectToCopy.ErrorMessage", "Document already loaded");
-      return E_FAIL;
-    }
+    const HRESULT found = PointedDocument(*working, oDocument, oMessage);
+    if (FAILED(found))
+      return found;
   }
   // The copy by NewFrom makes no document on this platform (see the head of this file).
 

@@ -21,7 +21,6 @@
 #include "QAXSpecDUAServices.h"
 #include "QAXSpecServices.h"
 
-using QAXCatalogChapterExtInternal::Adopt;
 using QAXCatalogChapterExtInternal::KeyOf;
 
 namespace {
@@ -38,7 +37,7 @@ struct Link {
       return;
     iAccess.GetLinkName(key, name);
     if (iWithObject && iAccess.IsValuated(key))
-      object = Adopt(iAccess.GetExternalObject(key, 0));
+      object = QAXAdopt(iAccess.GetExternalObject(key, 0));
   }
   void Reset(QAXISpecAttrAccess& iAccess) {
     if (!!key)
@@ -58,6 +57,121 @@ QAXDocument* DocumentOf(QAXBaseUnknown* iObject) {
   return !!linkable ? linkable->GetDocument() : nullptr;
 }
 
+// One re-resolution of a member: the member, its family's reference, their links and the
+// reference document, each step reporting its failure.
+struct Reresolution {
+  Reresolution(QAXICatalogDescription& iMember, const QAXUnicodeString& iName, bool iComputed)
+      : member(iMember), name(iName), computed(iComputed) {}
+
+  QAXICatalogDescription& member;
+  const QAXUnicodeString& name;
+  const bool computed;
+
+  QAXICatalogDescription_var reference;
+  QAXUnicodeString currentId;
+  QAXISpecAttrAccess_var access, referenceAccess;
+  Link memberObject, memberTable, referenceObject, referenceTable;
+  QAXDocument* referenceDocument = nullptr;
+  bool detached = false;
+
+  // The family's reference, which must name its object, and the member's part number.
+  HRESULT FindReference(QAXICatalogDescriptionPrivate& iMemberPrivate) {
+    QAXISpecObject_var feature(&member);
+    QAXISpecObject_var referenceFeature =
+        !!feature ? QAXAdopt(QAXSpecDUAServices::GetReference(feature)) : NULL_var;
+    reference = QAXICatalogDescription_var(referenceFeature);
+    QAXUnicodeString referenceId, partNumber;
+    if (!reference || FAILED(reference->GetObjectName(referenceId)) || referenceId.IsEmpty() ||
+        (computed && FAILED(member.GetObjectName(currentId)))) {
+      AddReporterError("ERR_0004", name);
+      return E_FAIL;
+    }
+    if (FAILED(iMemberPrivate.GetPartNumber(partNumber))) {
+      AddReporterError("ERR_0005", name);
+      return E_FAIL;
+    }
+    return S_OK;
+  }
+
+  // The object and design-table links of the member and of the reference.
+  HRESULT ReadLinks() {
+    QAXUnicodeString referenceName;
+    reference->GetName(referenceName);
+    access = QAXISpecAttrAccess_var(&member);
+    referenceAccess = QAXISpecAttrAccess_var(reference);
+    if (!access || !referenceAccess) {
+      AddReporterError("NoDescSpecAttrAccess", name, referenceName);
+      return E_FAIL;
+    }
+    memberObject.Read(*access, strPevExternalObject, computed);
+    if (!memberObject.key) {
+      AddReporterError("NoDTAttr", name);
+      return E_FAIL;
+    }
+    memberTable.Read(*access, strPevlinkWithDT, false);
+    referenceObject.Read(*referenceAccess, strPevExternalObject, true);
+    referenceTable.Read(*referenceAccess, strPevlinkWithDT, true);
+    if (!referenceObject.object) {
+      AddReporterError("NoDTFound", name);
+      return E_FAIL;
+    }
+    return S_OK;
+  }
+
+  // The reference document must be found and closed; a computed member's document must be found.
+  HRESULT CheckDocuments() {
+    referenceDocument = DocumentOf(referenceObject.object);
+    if (!referenceDocument) {
+      AddReporterError("NoRefDocFound", name);
+      return E_FAIL;
+    }
+    if (computed && !DocumentOf(memberObject.object)) {
+      AddReporterError("ExpectedDocNotFound", name, currentId);
+      return E_FAIL;
+    }
+    if (referenceDocument->IsOpen()) {
+      QAXUnicodeString shown;
+      reference->GetObjectDisplayName(shown);
+      AddReporterError("ERR_0008", shown);
+      return E_ABORT;
+    }
+    return S_OK;
+  }
+
+  // A reference document in an environment is locked and its links (and a computed member's)
+  // are taken off.
+  void Detach() {
+    QAXIDocEnvironment* environment = referenceDocument->GetDocEnvironment();
+    detached = environment != nullptr;
+    if (environment)
+      environment->Release();
+    if (!detached)
+      return;
+    QAXLockDocument(referenceDocument);
+    if (computed) {
+      memberObject.Reset(*access);
+      memberTable.Reset(*access);
+    }
+    referenceObject.Reset(*referenceAccess);
+    referenceTable.Reset(*referenceAccess);
+  }
+
+  // Closes the reference document (a failed close is reported) and writes back every link taken
+  // off: the member still points to its previous document.
+  void CloseAndRestore() {
+    if (FAILED(RemoveDocumentOfObject(referenceObject.object, detached ? 1 : 0)))
+      AddReporterError("CloseResDocFailed", name);
+    if (!detached)
+      return;
+    referenceObject.Restore(*referenceAccess);
+    referenceTable.Restore(*referenceAccess);
+    if (computed) {
+      memberObject.Restore(*access);
+      memberTable.Restore(*access);
+    }
+  }
+};
+
 } // namespace
 
 HRESULT QAXCatalogDescriptionPrivateExt::ResolvedDocumentFromDesignTable(int) {
@@ -76,85 +190,20 @@ HRESULT QAXCatalogDescriptionPrivateExt::ResolvedDocumentFromDesignTable(int) {
   int state = NotComputed;
   const bool computed = SUCCEEDED(IsResolvedObjectComputed(state)) && state != NotComputed;
 
-  QAXISpecObject_var feature(self);
-  QAXISpecObject_var referenceFeature =
-      !!feature ? Adopt(QAXSpecDUAServices::GetReference(feature)) : NULL_var;
-  QAXICatalogDescription_var reference(referenceFeature);
-  QAXUnicodeString referenceId, currentId, partNumber;
-  if (!reference || FAILED(reference->GetObjectName(referenceId)) || referenceId.IsEmpty() ||
-      (computed && FAILED(self->GetObjectName(currentId)))) {
-    AddReporterError("ERR_0004", name);
+  Reresolution walk(*self, name, computed);
+  if (FAILED(walk.FindReference(*this)))
     return E_FAIL;
-  }
-  if (FAILED(GetPartNumber(partNumber))) {
-    AddReporterError("ERR_0005", name);
+  if (FAILED(walk.ReadLinks()))
     return E_FAIL;
-  }
-  QAXUnicodeString referenceName;
-  reference->GetName(referenceName);
-  QAXISpecAttrAccess_var access(self), referenceAccess(reference);
-  if (!access || !referenceAccess) {
-    AddReporterError("NoDescSpecAttrAccess", name, referenceName);
-    return E_FAIL;
-  }
-  Link memberObject, memberTable, referenceObject, referenceTable;
-  memberObject.Read(*access, strPevExternalObject, computed);
-  if (!memberObject.key) {
-    AddReporterError("NoDTAttr", name);
-    return E_FAIL;
-  }
-  memberTable.Read(*access, strPevlinkWithDT, false);
-  referenceObject.Read(*referenceAccess, strPevExternalObject, true);
-  referenceTable.Read(*referenceAccess, strPevlinkWithDT, true);
-  if (!referenceObject.object) {
-    AddReporterError("NoDTFound", name);
-    return E_FAIL;
-  }
-  QAXDocument* referenceDocument = DocumentOf(referenceObject.object);
-  if (!referenceDocument) {
-    AddReporterError("NoRefDocFound", name);
-    return E_FAIL;
-  }
-  if (computed && !DocumentOf(memberObject.object)) {
-    AddReporterError("ExpectedDocNotFound", name, currentId);
-    return E_FAIL;
-  }
-  if (referenceDocument->IsOpen()) {
-    QAXUnicodeString shown;
-    reference->GetObjectDisplayName(shown);
-    AddReporterError("ERR_0008", shown);
-    return E_ABORT;
-  }
-
-  QAXIDocEnvironment* environment = referenceDocument->GetDocEnvironment();
-  const bool detached = environment != nullptr;
-  if (environment)
-    environment->Release();
-  if (detached) {
-    QAXLockDocument(referenceDocument);
-    if (computed) {
-      memberObject.Reset(*access);
-      memberTable.Reset(*access);
-    }
-    referenceObject.Reset(*referenceAccess);
-    referenceTable.Reset(*referenceAccess);
-  }
+  const HRESULT documents = walk.CheckDocuments();
+  if (FAILED(documents))
+    return documents;
+  walk.Detach();
 
   // No copy is made yet (see the head of this file).
-  AddReporterError("NoResolveRefDoc", name, referenceDocument->displayName());
+  AddReporterError("NoResolveRefDoc", name, walk.referenceDocument->displayName());
   const HRESULT result = E_FAIL;
 
-  // A failed close is reported; the failure above stands.
-  if (FAILED(RemoveDocumentOfObject(referenceObject.object, detached ? 1 : 0)))
-    AddReporterError("CloseResDocFailed", name);
-  if (detached) {
-    referenceObject.Restore(*referenceAccess);
-    referenceTable.Restore(*referenceAccess);
-    // The member's own links go back too: it still points to its previous document.
-    if (computed) {
-      memberObject.Restore(*access);
-      memberTable.Restore(*access);
-    }
-  }
+  walk.CloseAndRestore();
   return result;
 }

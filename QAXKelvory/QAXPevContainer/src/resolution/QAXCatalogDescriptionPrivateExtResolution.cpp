@@ -33,7 +33,6 @@
 #include "QAXPevNames.h"
 #include "QAXSpecDUAServices.h"
 
-using QAXCatalogChapterExtInternal::Adopt;
 using QAXCatalogChapterExtInternal::KeyOf;
 
 namespace {
@@ -50,7 +49,7 @@ QAXIDesignTable_var BoundTable(QAXICatalogFamily& iFamily) {
       table = nullptr;
     }
   }
-  return Adopt(table);
+  return QAXAdopt(table);
 }
 
 QAXUnicodeString AliasOf(QAXIDesignTable& iTable) {
@@ -60,7 +59,7 @@ QAXUnicodeString AliasOf(QAXIDesignTable& iTable) {
 
 // The row's cells as the member's values, then the application's own hook.
 HRESULT CopyRow(QAXICatalogDescription& iMember, QAXIDesignTable& iTable, int iRow) {
-  QAXICatalogChapter_var chapter = Adopt(iMember.GetChapter());
+  QAXICatalogChapter_var chapter = QAXAdopt(iMember.GetChapter());
   QAXICatalogChapterPrivate_var chapterSide(chapter);
   if (!chapterSide)
     return E_FAIL;
@@ -141,7 +140,7 @@ HRESULT QAXCatalogDescriptionPrivateExt::ResolveDescription(int) {
   QAXCatalogFamilyScope scope;
   QAXISpecObject_var feature(static_cast<QAXBaseUnknown*>(this));
   QAXISpecObject_var referenceFeature =
-      !!feature ? Adopt(QAXSpecDUAServices::GetReference(feature)) : NULL_var;
+      !!feature ? QAXAdopt(QAXSpecDUAServices::GetReference(feature)) : NULL_var;
   QAXICatalogFamily_var family(referenceFeature);
   if (!family)
     return E_FAIL;

@@ -15,8 +15,6 @@
 #include "QAXKelvoryRegistration.h"
 #include "TIE_QAXICatalogResolvedDocument.h"
 
-using QAXCatalogChapterExtInternal::Adopt;
-
 QAXKelvoryClass(QAXPevResolvedDocumentQAXPartTemporary, 3, QAXBaseUnknown, "QAXPart");
 QAXImplementTIE(QAXICatalogResolvedDocument, QAXPevResolvedDocumentQAXPartTemporary, 7);
 
@@ -29,8 +27,8 @@ QAXBaseUnknown_var PartOf(QAXDocument* iDocument) {
   QAXInit_var init(static_cast<QAXBaseUnknown*>(iDocument));
   if (!init)
     return NULL_var;
-  QAXIPrtContainer_var container(Adopt(init->GetRootContainer("QAXIPrtContainer")));
-  return !!container ? Adopt(container->GetPart()) : NULL_var;
+  QAXIPrtContainer_var container(QAXAdopt(init->GetRootContainer("QAXIPrtContainer")));
+  return !!container ? QAXAdopt(container->GetPart()) : NULL_var;
 }
 
 bool MayChangePartNumber() {

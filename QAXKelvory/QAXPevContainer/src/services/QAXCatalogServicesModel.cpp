@@ -1,5 +1,6 @@
 // Features of the catalog model made from the start-ups, the catalog version and file names.
 #include "QAXCatalogServicesInternal.h"
+#include "QAXCatalogVersion.h"
 #include "QAXOsmSUHandler.h"
 
 QAXISpecObject_var& InstantiateStartUp(QAXISpecObject_var& oFeature,
@@ -15,8 +16,7 @@ QAXISpecObject_var& InstantiateStartUp(QAXISpecObject_var& oFeature,
 }
 
 int GetCurrentCatalogVersion() {
-  static const int version = 7;
-  return version;
+  return QAXCatalogVersion::Current;
 }
 
 void ExtractNameAndExtension(const QAXUnicodeString& iFileName, QAXUnicodeString& oName,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "QAXCatalogServices.h"
+#include "QAXCatalogVersion.h"
 #include "QAXEnvironment.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogDescription.h"
@@ -25,7 +26,6 @@ std::string Utf8(const QAXUnicodeString& iText) {
 }
 
 // Keyword values of catalogs from this version on are features of their own.
-const int kFirstVersionWithValueFeatures = 7;
 
 // The "Version" of a description; 5 when it has none.
 int DescriptionVersion(QAXISpecAttrAccess& iAccess) {
@@ -98,7 +98,7 @@ HRESULT QAXCatalogServices::GetDescKVFromKwdSOName(QAXICatalogDescription& iDesc
     return E_FAIL;
   QAXISpecAttrKey* key = access->GetAttrKey(Utf8(strPevKeywordsValues).c_str());
   if (!key)
-    return DescriptionVersion(*access) < kFirstVersionWithValueFeatures ? S_FALSE : E_FAIL;
+    return !QAXCatalogVersion::HasValueFeatures(DescriptionVersion(*access)) ? S_FALSE : E_FAIL;
   HRESULT hr = S_FALSE;
   const int count = access->GetListSize(key);
   for (int i = 1; i <= count && !oKeywordValue; ++i) {

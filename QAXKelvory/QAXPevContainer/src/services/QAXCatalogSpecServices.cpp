@@ -50,7 +50,8 @@ HRESULT ScanQueryItems(const QAXUnicodeString& iText, OperatorReading iReading, 
     item.keyword = iText.SubString(keywordStart, keywordEnd - keywordStart);
     pos = keywordEnd + 1;
 
-    const bool search = iText.SubString(pos, searchMark.GetLengthInChar()).Compare(searchMark) > 0;
+    const bool search = iText.SubString(pos, searchMark.GetLengthInChar()).Compare(searchMark) !=
+                        QAXUnicodeString::Different;
     int valueStart = 0;
     if (search) {
       item.op = "*=";

@@ -1,6 +1,7 @@
 // The small lookups of the model: default values, catalog version, containing chapter and
 // description, keyword of a keyword value.
 #include "QAXCatalogServices.h"
+#include "QAXCatalogVersion.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogDescription.h"
 #include "QAXICatalogKeyword.h"
@@ -15,7 +16,6 @@
 namespace {
 
 // The catalog version of a description without a "Version" of its own.
-constexpr int kOldestCatalogVersion = 5;
 
 // The feature held by a single feature attribute (one reference), or null.
 QAXISpecObject_var SingleFeature(QAXISpecAttrAccess& iAccess, QAXISpecAttrKey& iKey) {
@@ -92,14 +92,14 @@ int QAXPevPrivateServices::GetDescCatalogVersion(QAXICatalogDescription& iDescri
   }
   QAXISpecAttrAccess_var access(&iDescription);
   if (!access)
-    return kOldestCatalogVersion;
+    return QAXCatalogVersion::Oldest;
   std::string name = strPevVersion.ToUTF8();
   QAXISpecAttrKey* rawKey = access->GetAttrKey(name.c_str());
   QAXISpecAttrKey_var key(rawKey);
   if (rawKey)
     rawKey->Release();
   if (!key || key->IsNull() || !access->IsValuated(key))
-    return kOldestCatalogVersion;
+    return QAXCatalogVersion::Oldest;
   return access->GetInteger(key);
 }
 

@@ -1,5 +1,6 @@
 // The list walks over chapters and descriptions.
 #include "QAXICatalogChapter.h"
+#include "QAXCatalogVersion.h"
 #include "QAXICatalogDescription.h"
 #include "QAXISpecAttrAccess.h"
 #include "QAXISpecAttrKey.h"
@@ -220,7 +221,8 @@ HRESULT QAXPevPrivateServices::GetDescKeywordsValues(QAXICatalogDescription& iDe
   std::string name = strPevKeywordsValues.ToUTF8();
   HRESULT hr = qax::pev::WalkList(*feature, *access, name.c_str(), iVisitor, error);
   // Below version 7 the keyword values are attributes of the description itself.
-  if (FAILED(hr) && error == AttrMissing && GetDescCatalogVersion(iDescription) < 7)
+  if (FAILED(hr) && error == AttrMissing &&
+      !QAXCatalogVersion::HasValueFeatures(GetDescCatalogVersion(iDescription)))
     hr = S_OK;
   return hr;
 }
