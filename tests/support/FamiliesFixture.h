@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "../chapters/ChapterFactoryFixture.h"
+#include "KelvoryCatalogFixture.h"
 #include "QAXContainerCreation.h"
 #include "QAXDocumentIntrospectionServices.h"
 #include "QAXICatalogChapterPrivate.h"
@@ -21,15 +21,13 @@
 
 namespace kelvory::test::families {
 
-using namespace kelvory::test::factory;
-
-class FamiliesTest : public ChapterFactoryTest {
+class FamiliesTest : public CatalogTest {
 protected:
   static constexpr time_t kPartSaved = 1700000000;
 
   void TearDown() override {
     _relations = NULL_var;
-    ChapterFactoryTest::TearDown();
+    CatalogTest::TearDown();
   }
 
   // A design table named iName on a file of that text, in the part document iPartFile (made and
@@ -102,13 +100,6 @@ protected:
         .ToUTF8();
   }
 
-  static std::string NameOf(QAXICatalogDescription* iDescription) {
-    QAXUnicodeString name;
-    if (iDescription)
-      iDescription->GetName(name);
-    return name.ToUTF8();
-  }
-
   static std::string ValueOf(QAXICatalogDescription* iDescription, const char* iKeyword) {
     QAXUnicodeString value;
     if (!iDescription || FAILED(iDescription->GetValue(iKeyword, value)))
@@ -123,13 +114,6 @@ protected:
     for (int i = 1; all && i <= all->Size(); ++i)
       names.push_back(NameOf((*all)[i]));
     return names;
-  }
-
-  // The features of a list attribute of the object.
-  static int ListSize(QAXBaseUnknown* iObject, const char* iName) {
-    Ref<QAXISpecAttrAccess> access = AccessOf(iObject);
-    Ref<QAXISpecAttrKey> key = access ? KeyOf(*access, iName) : nullptr;
-    return key ? access->GetListSize(key.get()) : -1;
   }
 
   QAXDocument* _part = nullptr;
