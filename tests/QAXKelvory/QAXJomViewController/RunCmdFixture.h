@@ -12,8 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "../../support/KelvoryLibraryCalls.h"
-#include "KelvoryTestSupport.h"
+#include "KelvoryCatalogFixture.h"
 #include "QAXApplicationFrame.h"
 #include "QAXCmdWorkbench.h"
 #include "QAXCmdWorkshop.h"
@@ -29,11 +28,6 @@ using RunInstantiateLinkFn = HRESULT(const QAXICatalogLink*, const QAXICatalogBr
 using ValuateLiteralFn = HRESULT(QAXIFepParm_var&, const QAXUnicodeString&,
                                  const QAX_var<QAXICatalogDescription>&);
 
-struct Releaser {
-  void operator()(QAXBaseUnknown* iObject) const { iObject->Release(); }
-};
-template <class T> using Ref = std::unique_ptr<T, Releaser>;
-
 class RunCmdTest : public KelvoryLoaded {
 protected:
   void SetUp() override {
@@ -42,8 +36,7 @@ protected:
     if (const char* previous = std::getenv("QAXErrorLog"))
       _previousLog = previous;
     setenv("QAXErrorLog", _dir.File("errors.txt").c_str(), 1);
-    _descriptionIID =
-        static_cast<const IID*>(QAXGetLibrarySymbol(kKelvory, "IID_QAXICatalogDescription"));
+    _descriptionIID = FindLibraryIID("IID_QAXICatalogDescription");
     ASSERT_TRUE(_descriptionIID);
     _handlers = std::make_unique<Handlers>();
     _run = LibraryFunction<RunInstantiateLinkFn>(

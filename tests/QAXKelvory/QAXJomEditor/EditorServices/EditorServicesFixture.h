@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "../../../support/KelvoryLibraryCalls.h"
+#include "KelvoryLibraryCalls.h"
 #include "KelvoryTestSupport.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogDescription.h"
