@@ -8,12 +8,10 @@
 #include <string>
 
 #include "KelvoryCatalogFixture.h"
-#include "QAXContainerCreation.h"
 #include "QAXDocumentIntrospectionServices.h"
 #include "QAXICatalogChapterPrivate.h"
 #include "QAXICatalogDescription.h"
 #include "QAXICatalogDescriptionPrivate.h"
-#include "QAXICatalogManager.h"
 #include "QAXIDesignTable.h"
 #include "QAXIFepRelationFactory.h"
 #include "QAXListValQAXICatalogDescription_var.h"
@@ -53,17 +51,7 @@ protected:
 
   void NewPart(const char* iFile) {
     ASSERT_EQ(QAXDocumentServices::New("QAXPart", _part), S_OK);
-    void* made = nullptr;
-    ASSERT_EQ(
-        QAXCreateApplicativeContainer(_part, "parts", IID_QAXIContainer, "QAXFeatCont", "", &made),
-        S_OK);
-    auto* container = static_cast<QAXBaseUnknown*>(made);
-    QAXICatalogManager_var catalogs(container);
-    void* literals = nullptr;
-    ASSERT_EQ(catalogs->OpenCatalog("Literals.feat", "QAXIContainer", &literals), S_OK);
-    static_cast<QAXBaseUnknown*>(literals)->Release();
-    _relations = container;
-    container->Release();
+    ASSERT_NO_FATAL_FAILURE(MakeRelationsContainer(_part, _relations));
     ASSERT_EQ(QAXDocumentServices::SaveAs(_part, QAXUnicodeString(_dir.File(iFile).c_str())), S_OK);
   }
 

@@ -1,11 +1,15 @@
 #include "KelvoryCatalogFixture.h"
 
+#include <cstdlib>
+
+#include "QAXContainerCreation.h"
 #include "QAXDocumentServices.h"
 #include "QAXGlobalFunctions.h"
 #include "QAXICatalogKeyword.h"
 #include "QAXIFepParm.h"
 #include "QAXIFepUnit.h"
 #include "QAXILinkableObject.h"
+#include "QAXICatalogManager.h"
 #include "QAXInit.h"
 #include "QAXLifErrorManager.h"
 #include "QAXParmDictionary.h"
@@ -124,6 +128,33 @@ Ref<QAXBaseUnknown> CatalogContainerOf(QAXDocument* iDocument) {
 Ref<QAXICatalogChapterFactory> ChapterFactoryOf(QAXDocument* iDocument) {
   Ref<QAXBaseUnknown> container = CatalogContainerOf(iDocument);
   return Ask<QAXICatalogChapterFactory>(container.get(), "IID_QAXICatalogChapterFactory");
+}
+
+void MakeRelationsContainer(QAXDocument* iDocument, QAXIFepRelationFactory_var& oRelations) {
+  void* made = nullptr;
+  ASSERT_EQ(QAXCreateApplicativeContainer(iDocument, "parts", IID_QAXIContainer, "QAXFeatCont", "",
+                                          &made),
+            S_OK);
+  auto* container = static_cast<QAXBaseUnknown*>(made);
+  QAXICatalogManager_var catalogs(container);
+  void* literals = nullptr;
+  ASSERT_EQ(catalogs->OpenCatalog("Literals.feat", "QAXIContainer", &literals), S_OK);
+  static_cast<QAXBaseUnknown*>(literals)->Release();
+  oRelations = container;
+  container->Release();
+}
+
+ErrorLogIn::ErrorLogIn(const std::string& iFile) {
+  if (const char* previous = std::getenv("QAXErrorLog"))
+    _previous = previous;
+  setenv("QAXErrorLog", iFile.c_str(), 1);
+}
+
+ErrorLogIn::~ErrorLogIn() {
+  if (_previous)
+    setenv("QAXErrorLog", _previous->c_str(), 1);
+  else
+    unsetenv("QAXErrorLog");
 }
 
 void Cell::Set(QAXICatalogDescription& iDescription, const char* iKeyword) const {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "QAXICatalogDescription.h"
 #include "QAXICatalogKeyword.h"
 #include "QAXIContainer.h"
+#include "QAXIFepRelationFactory.h"
 #include "QAXISpecAttrAccess.h"
 #include "QAXISpecAttrKey.h"
 #include "QAXISpecObject.h"
@@ -102,6 +104,24 @@ int DescriptionCount(QAXICatalogChapter& iChapter);
 // The catalog container of a document (through QAXInit) and the container's chapter factory.
 Ref<QAXBaseUnknown> CatalogContainerOf(QAXDocument* iDocument);
 Ref<QAXICatalogChapterFactory> ChapterFactoryOf(QAXDocument* iDocument);
+
+// An applicative feature container "parts" of the document with the "Literals.feat" catalog
+// open, held as its relation factory: where a part document's design tables are made.
+void MakeRelationsContainer(QAXDocument* iDocument, QAXIFepRelationFactory_var& oRelations);
+
+// The error log of the catalog (QAXErrorLog) sent into a directory for the object's life; the
+// variable's previous value comes back after.
+class ErrorLogIn {
+public:
+  // Only the directory part of iFile counts.
+  explicit ErrorLogIn(const std::string& iFile);
+  ~ErrorLogIn();
+  ErrorLogIn(const ErrorLogIn&) = delete;
+  ErrorLogIn& operator=(const ErrorLogIn&) = delete;
+
+private:
+  std::optional<std::string> _previous;
+};
 
 // One value of a description row. Integers, reals, booleans and strings go through the
 // description's typed setters; AsText goes through SetValue, read as the user types it; an empty

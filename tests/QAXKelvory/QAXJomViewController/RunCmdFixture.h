@@ -33,9 +33,7 @@ protected:
   void SetUp() override {
     KelvoryLoaded::SetUp();
     QAXSession::ResetForTests();
-    if (const char* previous = std::getenv("QAXErrorLog"))
-      _previousLog = previous;
-    setenv("QAXErrorLog", _dir.File("errors.txt").c_str(), 1);
+    _log.emplace(_dir.File("errors.txt"));
     _descriptionIID = FindLibraryIID("IID_QAXICatalogDescription");
     ASSERT_TRUE(_descriptionIID);
     _handlers = std::make_unique<Handlers>();
@@ -50,10 +48,7 @@ protected:
     _links.clear();
     _handlers.reset();
     QAXApplicationFrame::Stop();
-    if (_previousLog)
-      setenv("QAXErrorLog", _previousLog->c_str(), 1);
-    else
-      unsetenv("QAXErrorLog");
+    _log.reset();
     QAXSession::ResetForTests();
     KelvoryLoaded::TearDown();
   }
@@ -110,7 +105,7 @@ protected:
   }
 
   TempDir _dir;
-  std::optional<std::string> _previousLog;
+  std::optional<ErrorLogIn> _log;
   const IID* _descriptionIID = nullptr;
   std::unique_ptr<Handlers> _handlers;
   std::vector<Ref<QAXICatalogLink>> _links;
