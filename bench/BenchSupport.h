@@ -1,12 +1,20 @@
-// Helpers shared by the benchmarks that compare with plain SQLite.
+// Helpers shared by the benchmark programs: the library of this build loaded, the run of the
+// registered benchmarks, the library's interfaces by their exported names, and the comparisons
+// with plain SQLite with the line that reports them.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+
+#include "QAXBaseUnknown.h"
+#include "QAXLibraryLoader.h"
 
 namespace kelvory::bench {
 
@@ -28,6 +36,61 @@ inline std::string TempDir() {
 inline void Check(int rc, sqlite3* db) {
   if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
     throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+// Runs a select to its end and makes it ready again; the rows it gave.
+inline int StepAll(sqlite3_stmt* iSelect) {
+  int rows = 0;
+  while (sqlite3_step(iSelect) == SQLITE_ROW)
+    ++rows;
+  sqlite3_reset(iSelect);
+  return rows;
+}
+
+// The line a comparison with SQLite ends with: both times in seconds and their ratio.
+inline void PrintCompare(const char* iName, double iKelvory, double iSqlite) {
+  std::printf("compare: %s kelvory=%.6f sqlite=%.6f ratio=%.3f\n", iName, iKelvory, iSqlite,
+              iKelvory / iSqlite);
+}
+
+// The library and (when asked) the resources of this build, unless the caller chose others.
+inline void UseThisBuild(bool iResources = true) {
+  setenv("QAXLibraryPath", KELVORY_BUILD_LIB_DIR, 0);
+  if (iResources)
+    setenv("QAXResourcePath", KELVORY_RESOURCE_DIR, 0);
+}
+
+inline bool LoadKelvory() {
+  return SUCCEEDED(QAXLoadLibrary("QAXKelvory"));
+}
+
+// Runs the benchmarks the command line selects.
+inline void RunBenchmarks(int& ioArgc, char** iArgv) {
+  benchmark::Initialize(&ioArgc, iArgv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}
+
+// Loads the library of this build and runs the benchmarks; 1 when the library does not load.
+inline int RunWithKelvory(int iArgc, char** iArgv, bool iResources = true) {
+  UseThisBuild(iResources);
+  if (!LoadKelvory())
+    return 1;
+  RunBenchmarks(iArgc, iArgv);
+  return 0;
+}
+
+// The identifier of one of the library's interfaces, by its exported name.
+inline const IID& LibraryIID(const char* iName) {
+  return *static_cast<const IID*>(QAXGetLibrarySymbol("QAXKelvory", iName));
+}
+
+// The interface with one reference for the caller; null when the object is null or lacks it.
+template <class T> T* Ask(QAXBaseUnknown* iObject, const IID& iIID) {
+  void* found = nullptr;
+  if (iObject)
+    iObject->QueryInterface(iIID, &found);
+  return static_cast<T*>(found);
 }
 
 } // namespace kelvory::bench

@@ -25,10 +25,6 @@ using namespace kelvory::bench;
 
 namespace {
 
-const IID& LibraryIID(const char* iName) {
-  return *static_cast<const IID*>(QAXGetLibrarySymbol("QAXKelvory", iName));
-}
-
 struct Best {
   double kelvory = 1e9;
   double sqlite = 1e9;
@@ -189,13 +185,10 @@ BENCHMARK(BM_BuildCatalog)
 } // namespace
 
 int main(int argc, char** argv) {
-  setenv("QAXLibraryPath", KELVORY_BUILD_LIB_DIR, 0);
-  setenv("QAXResourcePath", KELVORY_RESOURCE_DIR, 0);
-  if (FAILED(QAXLoadLibrary("QAXKelvory")))
+  UseThisBuild();
+  if (!LoadKelvory())
     return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  RunBenchmarks(argc, argv);
   auto small = gBest.find(10000), large = gBest.find(100000);
   std::fflush(stdout);
   if (small != gBest.end() && large != gBest.end())
@@ -209,8 +202,7 @@ int main(int argc, char** argv) {
   // The largest file built, both sides on the same rows.
   if (!gBest.empty()) {
     const Best& best = gBest.rbegin()->second;
-    std::printf("compare: build kelvory=%.6f sqlite=%.6f ratio=%.3f\n", best.kelvory, best.sqlite,
-                best.kelvory / best.sqlite);
+    PrintCompare("build", best.kelvory, best.sqlite);
   }
   std::fflush(stdout);
   return 0;

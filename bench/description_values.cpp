@@ -17,19 +17,11 @@
 #include "QAXLibraryLoader.h"
 #include "QAXOsmSUHandler.h"
 #include "QAXSession.h"
+#include "BenchSupport.h"
+
+using namespace kelvory::bench;
 
 namespace {
-
-const IID& LibraryIID(const char* iName) {
-  return *static_cast<const IID*>(QAXGetLibrarySymbol("QAXKelvory", iName));
-}
-
-template <class T> T* Ask(QAXBaseUnknown* iObject, const IID& iIID) {
-  void* found = nullptr;
-  if (iObject)
-    iObject->QueryInterface(iIID, &found);
-  return static_cast<T*>(found);
-}
 
 QAXISpecObject* Make(QAXBaseUnknown* iContainer, const char* iStartUp, const std::string& iName) {
   QAXOsmSUHandler handler(iStartUp, "", QAXUnicodeString("QAXCatalogModel.feat"), 1);
@@ -112,11 +104,5 @@ void BM_ReadLastKeywordValue(benchmark::State& state) {
 BENCHMARK(BM_ReadLastKeywordValue)->Arg(10)->Arg(100)->Arg(1000)->Complexity();
 
 int main(int argc, char** argv) {
-  setenv("QAXLibraryPath", KELVORY_BUILD_LIB_DIR, 0);
-  if (FAILED(QAXLoadLibrary("QAXKelvory")))
-    return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWithKelvory(argc, argv, false);
 }

@@ -15,12 +15,11 @@
 #include "QAXInit.h"
 #include "QAXLibraryLoader.h"
 #include "QAXSession.h"
+#include "BenchSupport.h"
+
+using namespace kelvory::bench;
 
 namespace {
-
-const IID& LibraryIID(const char* iName) {
-  return *static_cast<const IID*>(QAXGetLibrarySymbol("QAXKelvory", iName));
-}
 
 QAXICatalogChapter* NewChapter() {
   QAXDocument* doc = nullptr;
@@ -77,12 +76,5 @@ BENCHMARK(AddNamedDescriptions)
     ->Complexity(benchmark::oN);
 
 int main(int argc, char** argv) {
-  setenv("QAXLibraryPath", KELVORY_BUILD_LIB_DIR, 0);
-  setenv("QAXResourcePath", KELVORY_RESOURCE_DIR, 0);
-  if (FAILED(QAXLoadLibrary("QAXKelvory")))
-    return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWithKelvory(argc, argv);
 }

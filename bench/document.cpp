@@ -26,12 +26,9 @@
 #include "QAXOsmSUHandler.h"
 #include "QAXSession.h"
 
-namespace {
+using namespace kelvory::bench;
 
-using kelvory::bench::Check;
-using kelvory::bench::Clock;
-using kelvory::bench::Seconds;
-using kelvory::bench::TempDir;
+namespace {
 
 // The ten values of feature i, as the feature modeler and the raw table both store them.
 struct Values {
@@ -262,9 +259,7 @@ BENCHMARK(BM_SqliteSameRows)
 } // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  RunBenchmarks(argc, argv);
   auto small = gBest.find(10000), large = gBest.find(100000);
   if (small != gBest.end() && large != gBest.end() && large->second.raw < 1e9 &&
       large->second.open < 1e9 && small->second.open < 1e9) {
@@ -276,8 +271,7 @@ int main(int argc, char** argv) {
     std::printf("linearity: 10000 features %.3f s, 100000 features %.3f s (x%.2f for x10); save "
                 "x%.2f, open x%.2f\n",
                 s.Total(), b.Total(), b.Total() / s.Total(), b.save / s.save, b.open / s.open);
-    std::printf("compare: document kelvory=%.6f sqlite=%.6f ratio=%.3f\n", b.Total(), b.raw,
-                b.Total() / b.raw);
+    PrintCompare("document", b.Total(), b.raw);
     std::fflush(stdout);
   }
   return 0;

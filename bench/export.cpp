@@ -28,12 +28,9 @@
 #include "QAXByNameIndex.h"
 #include "QAXSession.h"
 
-namespace {
+using namespace kelvory::bench;
 
-using kelvory::bench::Check;
-using kelvory::bench::Clock;
-using kelvory::bench::Seconds;
-using kelvory::bench::TempDir;
+namespace {
 
 const char* const kKeywords[8][2] = {
     {"Size", "Integer"},  {"Count", "Integer"}, {"Load", "Real"},      {"Mass", "Real"},
@@ -56,17 +53,6 @@ std::vector<std::string> Shown(int i) {
   v[3] = "0.25000";
   v[7] += " ";
   return v;
-}
-
-const IID& LibraryIID(const char* iName) {
-  return *static_cast<const IID*>(QAXGetLibrarySymbol("QAXKelvory", iName));
-}
-
-template <class T> T* Ask(QAXBaseUnknown* iObject, const IID& iIID) {
-  void* found = nullptr;
-  if (iObject)
-    iObject->QueryInterface(iIID, &found);
-  return static_cast<T*>(found);
 }
 
 // A catalog document of n descriptions in "Root#Parts".
@@ -231,15 +217,12 @@ BENCHMARK(BM_SqliteCsv)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(bench
 } // namespace
 
 int main(int argc, char** argv) {
-  setenv("QAXLibraryPath", KELVORY_BUILD_LIB_DIR, 0);
-  setenv("QAXResourcePath", KELVORY_RESOURCE_DIR, 0);
+  UseThisBuild();
   // The catalog is built with unique names: the naming check would only slow the building down.
   setenv("CATALOG_NAMINGCHECK_DEACTIVATED", "1", 1);
-  if (FAILED(QAXLoadLibrary("QAXKelvory")))
+  if (!LoadKelvory())
     return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  RunBenchmarks(argc, argv);
   auto small = gResults.find(10000), large = gResults.find(100000);
   if (small != gResults.end() && large != gResults.end() && large->second.kelvory < 1e9 &&
       large->second.sqlite < 1e9 && small->second.kelvory < 1e9) {
@@ -248,8 +231,7 @@ int main(int argc, char** argv) {
         "linearity: 10000 descriptions %.3f s, 100000 descriptions %.3f s (x%.2f for x10)\n",
         small->second.kelvory, large->second.kelvory,
         large->second.kelvory / small->second.kelvory);
-    std::printf("compare: export kelvory=%.6f sqlite=%.6f ratio=%.3f\n", large->second.kelvory,
-                large->second.sqlite, large->second.kelvory / large->second.sqlite);
+    PrintCompare("export", large->second.kelvory, large->second.sqlite);
     std::fflush(stdout);
   }
   return 0;

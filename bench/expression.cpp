@@ -22,8 +22,11 @@
 #include "QAXKnowledgeFunction.h"
 #include "QAXKnowledgeMapInstance.h"
 #include "QAXParmDictionary.h"
+#include "BenchSupport.h"
 
 using namespace qax::knowledge;
+
+using namespace kelvory::bench;
 
 namespace {
 
@@ -186,13 +189,7 @@ struct SqliteSide {
     sqlite3_close(db);
   }
 
-  int Run() {
-    int selected = 0;
-    while (sqlite3_step(select) == SQLITE_ROW)
-      ++selected;
-    sqlite3_reset(select);
-    return selected;
-  }
+  int Run() { return StepAll(select); }
 };
 
 struct Sides {
@@ -277,8 +274,7 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   std::printf("expression: %d of %d instances selected, %.1f ns per instance\n", kelvorySelected,
               kInstances, kelvory / kInstances * 1e9);
-  std::printf("compare: expression kelvory=%.6f sqlite=%.6f ratio=%.3f\n", kelvory, sqlite,
-              kelvory / sqlite);
+  PrintCompare("expression", kelvory, sqlite);
   // Informational: the instance's own making of values dominates this path.
   std::printf("expression-component: %.1f ns per instance, %.3f times sqlite\n",
               best.component / kInstances * 1e9, best.component / sqlite);

@@ -15,19 +15,11 @@
 #include "QAXInit.h"
 #include "QAXLibraryLoader.h"
 #include "QAXSession.h"
+#include "BenchSupport.h"
+
+using namespace kelvory::bench;
 
 namespace {
-
-const IID& LibraryIID(const char* iName) {
-  return *static_cast<const IID*>(QAXGetLibrarySymbol("QAXKelvory", iName));
-}
-
-template <class T> T* Ask(QAXBaseUnknown* iObject, const IID& iIID) {
-  void* found = nullptr;
-  if (iObject)
-    iObject->QueryInterface(iIID, &found);
-  return static_cast<T*>(found);
-}
 
 // A new catalog document with one end chapter holding iCount keywords.
 QAXICatalogChapter* MakeChapter(int iCount) {
@@ -83,12 +75,5 @@ void KeywordOperations(benchmark::State& state) {
 BENCHMARK(KeywordOperations)->Arg(100)->Arg(1000)->Arg(4000)->Complexity(benchmark::o1);
 
 int main(int argc, char** argv) {
-  setenv("QAXLibraryPath", KELVORY_BUILD_LIB_DIR, 0);
-  setenv("QAXResourcePath", KELVORY_RESOURCE_DIR, 0);
-  if (FAILED(QAXLoadLibrary("QAXKelvory")))
-    return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWithKelvory(argc, argv);
 }

@@ -22,18 +22,9 @@
 #include "QAXListValQAXICatalogDescription_var.h"
 #include "QAXSession.h"
 
+using namespace kelvory::bench;
+
 namespace {
-
-const IID& LibraryIID(const char* iName) {
-  return *static_cast<const IID*>(QAXGetLibrarySymbol("QAXKelvory", iName));
-}
-
-template <class T> T* Ask(QAXBaseUnknown* iObject, const IID& iIID) {
-  void* found = nullptr;
-  if (iObject)
-    iObject->QueryInterface(iIID, &found);
-  return static_cast<T*>(found);
-}
 
 QAXICatalogChapter* EndChapter(QAXICatalogChapterFactory& iFactory, const char* iName) {
   QAXICatalogChapter* chapter = nullptr;
@@ -124,11 +115,5 @@ void BM_StoreAgain(benchmark::State& state) {
 BENCHMARK(BM_StoreAgain)->Arg(50)->Arg(150)->Arg(450)->Complexity()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  setenv("QAXLibraryPath", KELVORY_BUILD_LIB_DIR, 0);
-  if (FAILED(QAXLoadLibrary("QAXKelvory")))
-    return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWithKelvory(argc, argv, false);
 }

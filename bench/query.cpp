@@ -61,17 +61,6 @@ std::vector<Row> MakeRows() {
   return rows;
 }
 
-const IID& LibraryIID(const char* iName) {
-  return *static_cast<const IID*>(QAXGetLibrarySymbol("QAXKelvory", iName));
-}
-
-template <class T> T* Ask(QAXBaseUnknown* iObject, const IID& iIID) {
-  void* found = nullptr;
-  if (iObject)
-    iObject->QueryInterface(iIID, &found);
-  return static_cast<T*>(found);
-}
-
 void Require(bool iOk, const char* iWhat) {
   if (!iOk) {
     std::fprintf(stderr, "query bench: %s failed\n", iWhat);
@@ -172,13 +161,7 @@ struct SqliteSide {
     sqlite3_close(db);
   }
 
-  int Run() {
-    int selected = 0;
-    while (sqlite3_step(select) == SQLITE_ROW)
-      ++selected;
-    sqlite3_reset(select);
-    return selected;
-  }
+  int Run() { return StepAll(select); }
 };
 
 struct Sides {
@@ -208,12 +191,11 @@ BENCHMARK(BM_SqliteSelect)->Unit(benchmark::kMillisecond)->Iterations(20);
 } // namespace
 
 int main(int argc, char** argv) {
-  setenv("QAXLibraryPath", KELVORY_BUILD_LIB_DIR, 0);
-  setenv("QAXResourcePath", KELVORY_RESOURCE_DIR, 0);
+  UseThisBuild();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
-  if (FAILED(QAXLoadLibrary("QAXKelvory")))
+  if (!LoadKelvory())
     return 1;
   QAXSession::ResetForTests();
   auto sides = std::make_unique<Sides>();
@@ -248,8 +230,7 @@ int main(int argc, char** argv) {
   // read the values that the chapter kept.
   std::printf("query: first run kelvory=%.6f sqlite=%.6f ratio=%.3f\n", firstKelvory, firstSqlite,
               firstKelvory / firstSqlite);
-  std::printf("compare: query kelvory=%.6f sqlite=%.6f ratio=%.3f\n", kelvory, sqlite,
-              kelvory / sqlite);
+  PrintCompare("query", kelvory, sqlite);
   theSides = nullptr;
   sides.reset();
   QAXSession::ResetForTests();

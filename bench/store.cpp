@@ -17,13 +17,11 @@
 #include "BenchSupport.h"
 #include "QAXSpecStore.h"
 
+using namespace kelvory::bench;
+
 namespace {
 
 using Image = QAXSpecDocImage;
-using kelvory::bench::Check;
-using kelvory::bench::Clock;
-using kelvory::bench::Seconds;
-using kelvory::bench::TempDir;
 
 Image::Octets Octets(const std::string& s) {
   return Image::Octets(s.begin(), s.end());
@@ -218,9 +216,7 @@ BENCHMARK(BM_SqliteInsertRead)
 } // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  RunBenchmarks(argc, argv);
   auto small = gBest.find(10000), large = gBest.find(100000);
   if (small != gBest.end() && large != gBest.end() && large->second.raw < 1e9 &&
       large->second.save < 1e9) {
@@ -232,8 +228,7 @@ int main(int argc, char** argv) {
     double s10 = small->second.save + small->second.load;
     std::printf("linearity: 10000 features %.3f s, 100000 features %.3f s (x%.2f for x10)\n", s10,
                 store, store / s10);
-    std::printf("compare: store kelvory=%.6f sqlite=%.6f ratio=%.3f\n", store, b.raw,
-                store / b.raw);
+    PrintCompare("store", store, b.raw);
     std::fflush(stdout);
   }
   return 0;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../QAXPevContainer/keywords/ChapterKeywordsFixture.h"
+#include "ChapterKeywordsFixture.h"
 #include "ImplementationCCP_SPEC.h"
 #include "QAXError.h"
 #include "QAXFormat.h"

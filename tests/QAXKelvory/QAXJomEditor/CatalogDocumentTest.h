@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../support/KelvoryLibraryCalls.h"
+#include "KelvoryLibraryCalls.h"
 #include "KelvoryTestSupport.h"
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "../QAXPevContainer/keywords/ChapterKeywordsFixture.h"
+#include "ChapterKeywordsFixture.h"
 #include "ImplementationCCP_SPEC.h"
 #include "QAXFormat.h"
 #include "QAXICutAndPastable.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../QAXPevContainer/descriptions/DescriptionsFixture.h"
+#include "DescriptionsFixture.h"
 #include "QAXApplicationFrame.h"
 #include "QAXDocEvents.h"
 #include "QAXFrmEditor.h"
@@ -21,9 +21,6 @@
 #include "QAXSpecNotification.h"
 
 namespace kelvory::test::events {
-
-using desc::Ask;
-using desc::Ref;
 
 class DocumentEventsTest : public desc::DescriptionsTest {
 protected:

@@ -11,8 +11,10 @@
 namespace {
 
 using namespace kelvory::test::events;
+using kelvory::test::Ask;
+using kelvory::test::Ref;
+using kelvory::test::SetFeature;
 using kelvory::test::chapterkw::DisplayNames;
-using kelvory::test::chapterkw::SetFeature;
 using Texts = std::vector<std::string>;
 
 // True when iPart appears in iAll in order (other entries may come between).
@@ -53,8 +55,9 @@ protected:
     ASSERT_EQ(DisplayNames(*_chapter), Texts{"Height"}); // the cache is built
     _doc->RemoveAllCallbacks(nullptr, nullptr);
     QAXICatalogKeyword* made = nullptr;
-    ASSERT_EQ(_factory->CreateKeyword(QAXUnicodeString(iName), QAXUnicodeString("String"), made),
-              S_OK);
+    ASSERT_EQ(
+        _keywordFactory->CreateKeyword(QAXUnicodeString(iName), QAXUnicodeString("String"), made),
+        S_OK);
     Ref<QAXICatalogKeyword> keyword(made);
     Ref<QAXISpecObject> feature = Ask<QAXISpecObject>(keyword.get(), IID_QAXISpecObject);
     SetFeature(_chapter.get(), "Keywords", feature.get());
@@ -118,8 +121,8 @@ TEST_F(CatalogDocumentEventsTest, AChangeEndingWithAChapterMakesItUIActive) {
   Editor()->SetUIActiveObject(nullptr);
   Clear();
 
-  Ref<QAXISpecAttrAccess> access = kelvory::test::chapterkw::AccessOf(_chapter.get());
-  Ref<QAXISpecAttrKey> key = kelvory::test::chapterkw::KeyOf(*access, "IconName");
+  Ref<QAXISpecAttrAccess> access = kelvory::test::AccessOf(_chapter.get());
+  Ref<QAXISpecAttrKey> key = kelvory::test::KeyOf(*access, "IconName");
   ASSERT_TRUE(key);
   EXPECT_EQ(access->SetString(key.get(), QAXUnicodeString("I_CatalogFolder")), S_OK);
   EXPECT_EQ(UIActive(), "chapter");

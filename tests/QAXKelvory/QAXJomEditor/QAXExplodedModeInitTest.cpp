@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../support/LinkedDescriptionStandIn.h"
+#include "LinkedDescriptionStandIn.h"
 #include "CatalogDocumentTest.h"
 #include "QAXLinkNameServices.h"
 

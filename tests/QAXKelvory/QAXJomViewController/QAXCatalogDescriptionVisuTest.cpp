@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "../QAXPevContainer/descriptions/DescriptionsFixture.h"
+#include "DescriptionsFixture.h"
 #include "QAXICatalogVisu.h"
 #include "QAXILinkableObject.h"
 #include "QAXJPEGPixelImage.h"
@@ -16,6 +16,7 @@
 
 namespace {
 
+using namespace kelvory::test;
 using namespace kelvory::test::desc;
 using kelvory::test::WriteFile;
 
@@ -40,7 +41,7 @@ class DescriptionVisuTest : public DescriptionsTest {
 protected:
   void SetUp() override {
     DescriptionsTest::SetUp();
-    _visuIID = LibraryIID("IID_QAXICatalogVisu");
+    _visuIID = FindLibraryIID("IID_QAXICatalogVisu");
     ASSERT_TRUE(_visuIID);
     if (const char* previous = std::getenv("QAXGraphicPath"))
       _previousGraphicPath = previous;

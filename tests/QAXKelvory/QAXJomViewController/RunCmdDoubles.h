@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../../support/CatalogInterfaceDoubles.h"
+#include "CatalogInterfaceDoubles.h"
 #include "QAXFillDictionary.h"
 #include "QAXICatalogInstantiation.h"
 #include "QAXIDocId.h"

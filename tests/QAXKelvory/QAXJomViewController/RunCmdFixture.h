@@ -12,8 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "../../support/KelvoryLibraryCalls.h"
-#include "KelvoryTestSupport.h"
+#include "KelvoryCatalogFixture.h"
 #include "QAXApplicationFrame.h"
 #include "QAXCmdWorkbench.h"
 #include "QAXCmdWorkshop.h"
@@ -29,21 +28,13 @@ using RunInstantiateLinkFn = HRESULT(const QAXICatalogLink*, const QAXICatalogBr
 using ValuateLiteralFn = HRESULT(QAXIFepParm_var&, const QAXUnicodeString&,
                                  const QAX_var<QAXICatalogDescription>&);
 
-struct Releaser {
-  void operator()(QAXBaseUnknown* iObject) const { iObject->Release(); }
-};
-template <class T> using Ref = std::unique_ptr<T, Releaser>;
-
 class RunCmdTest : public KelvoryLoaded {
 protected:
   void SetUp() override {
     KelvoryLoaded::SetUp();
     QAXSession::ResetForTests();
-    if (const char* previous = std::getenv("QAXErrorLog"))
-      _previousLog = previous;
-    setenv("QAXErrorLog", _dir.File("errors.txt").c_str(), 1);
-    _descriptionIID =
-        static_cast<const IID*>(QAXGetLibrarySymbol(kKelvory, "IID_QAXICatalogDescription"));
+    _log.emplace(_dir.File("errors.txt"));
+    _descriptionIID = FindLibraryIID("IID_QAXICatalogDescription");
     ASSERT_TRUE(_descriptionIID);
     _handlers = std::make_unique<Handlers>();
     _run = LibraryFunction<RunInstantiateLinkFn>(
@@ -57,10 +48,7 @@ protected:
     _links.clear();
     _handlers.reset();
     QAXApplicationFrame::Stop();
-    if (_previousLog)
-      setenv("QAXErrorLog", _previousLog->c_str(), 1);
-    else
-      unsetenv("QAXErrorLog");
+    _log.reset();
     QAXSession::ResetForTests();
     KelvoryLoaded::TearDown();
   }
@@ -117,7 +105,7 @@ protected:
   }
 
   TempDir _dir;
-  std::optional<std::string> _previousLog;
+  std::optional<ErrorLogIn> _log;
   const IID* _descriptionIID = nullptr;
   std::unique_ptr<Handlers> _handlers;
   std::vector<Ref<QAXICatalogLink>> _links;

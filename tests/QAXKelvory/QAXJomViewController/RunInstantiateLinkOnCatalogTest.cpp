@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "../QAXPevContainer/descriptions/DescriptionsFixture.h"
+#include "DescriptionsFixture.h"
 #include "QAXICatalogLink.h"
 #include "QAXILinkableObject.h"
 #include "QAXMsgCatalog.h"
@@ -15,6 +15,7 @@
 
 namespace {
 
+using namespace kelvory::test;
 using namespace kelvory::test::desc;
 using kelvory::test::runcmd::Handlers;
 using kelvory::test::runcmd::kDocumentHandler;

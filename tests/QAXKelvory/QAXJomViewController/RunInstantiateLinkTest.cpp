@@ -10,6 +10,7 @@
 
 namespace {
 
+using namespace kelvory::test;
 using namespace kelvory::test::runcmd;
 using Types = std::vector<std::string>;
 

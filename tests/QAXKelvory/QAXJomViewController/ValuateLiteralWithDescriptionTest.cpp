@@ -10,6 +10,7 @@
 
 namespace {
 
+using namespace kelvory::test;
 using namespace kelvory::test::runcmd;
 
 QAXIFepParm_var Take(QAXIFepParm* iParm) {

@@ -15,7 +15,7 @@ namespace {
 class ChapterParmPublisherTest : public IntegrationTest {
 protected:
   Ref<QAXIParmPublisher> PublisherOf(QAXBaseUnknown* iChapter) {
-    return AskPlatform<QAXIParmPublisher>(iChapter, IID_QAXIParmPublisher);
+    return Ask<QAXIParmPublisher>(iChapter, IID_QAXIParmPublisher);
   }
   // The keyword names of the listed children, "?" for a child that is no keyword.
   std::vector<std::string> Names(const QAXListValQAXISpecObject_var& iChildren) {
@@ -74,7 +74,7 @@ TEST_F(ChapterParmPublisherTest, KeywordsAddedLaterArePublishedInKeywordOrder) {
 
 TEST_F(ChapterParmPublisherTest, EveryChapterShowsItselfAsChapterAndKeepsTheAdapterDefaults) {
   for (QAXICatalogChapter* chapter : {_screws.get(), _selection.get()}) {
-    Ref<QAXIParmValuator> valuator = AskPlatform<QAXIParmValuator>(chapter, IID_QAXIParmValuator);
+    Ref<QAXIParmValuator> valuator = Ask<QAXIParmValuator>(chapter, IID_QAXIParmValuator);
     ASSERT_TRUE(valuator);
     EXPECT_EQ(valuator->Show().ToUTF8(), "Chapter");
     EXPECT_EQ(valuator->AllowLinkRemoval(QAXIFepParm_var()), E_FAIL);

@@ -23,8 +23,7 @@ class ContainerExternalLinksTest : public IntegrationTest {
 protected:
   std::vector<Listed> List(HRESULT iExpected = S_OK) {
     std::vector<Listed> listed;
-    Ref<QAXIExternalLinks> links =
-        AskPlatform<QAXIExternalLinks>(_container.get(), IID_QAXIExternalLinks);
+    Ref<QAXIExternalLinks> links = Ask<QAXIExternalLinks>(_container.get(), IID_QAXIExternalLinks);
     EXPECT_TRUE(links);
     if (!links)
       return listed;
@@ -32,7 +31,7 @@ protected:
     EXPECT_EQ(links->ListExternalLinks(list), iExpected);
     for (int i = 1; i <= list.Size(); ++i) {
       Listed entry;
-      entry.link = AskPlatform<QAXIExternalLink>(list[i], IID_QAXIExternalLink);
+      entry.link = Ask<QAXIExternalLink>(list[i], IID_QAXIExternalLink);
       EXPECT_TRUE(entry.link) << "entry " << i;
       if (!entry.link)
         continue;
@@ -81,7 +80,7 @@ TEST_F(ContainerExternalLinksTest, ADescriptionPointingToADocumentIsListedAsALin
   Ref<QAXBaseUnknown> ownerHeld(owner);
   EXPECT_TRUE(SameObject(owner, _selection.get()));
   Ref<QAXIExternalLinkType> type =
-      AskPlatform<QAXIExternalLinkType>(listed[at].link.get(), IID_QAXIExternalLinkType);
+      Ask<QAXIExternalLinkType>(listed[at].link.get(), IID_QAXIExternalLinkType);
   ASSERT_TRUE(type);
   const QAXLinkType* kind = nullptr;
   EXPECT_EQ(type->GetLinkType(kind), S_OK);
@@ -89,7 +88,7 @@ TEST_F(ContainerExternalLinksTest, ADescriptionPointingToADocumentIsListedAsALin
 }
 
 TEST_F(ContainerExternalLinksTest, EachDescriptionIsListedWithItsTypeTextAndScope) {
-  Ref<QAXICatalogDescription> m3 = Description(*_screws, "M3");
+  Ref<QAXICatalogDescription> m3 = DescriptionNamed(*_screws, "M3");
   Ref<QAXICatalogDescription> toDescription = AddDescription(*_selection, "ToM3", m3.get());
   Ref<QAXICatalogDescription> unlinked = AddDescription(*_selection, "Unlinked");
   std::vector<Listed> listed = List();
@@ -127,13 +126,13 @@ TEST_F(ContainerExternalLinksTest, ALocalPreviewIsListedRightAfterItsDescription
   EXPECT_EQ(scope, 1);
 
   Ref<QAXIExternalLinkType> type =
-      AskPlatform<QAXIExternalLinkType>(preview.link.get(), IID_QAXIExternalLinkType);
+      Ask<QAXIExternalLinkType>(preview.link.get(), IID_QAXIExternalLinkType);
   ASSERT_TRUE(type);
   const QAXLinkType* kind = nullptr;
   EXPECT_EQ(type->GetLinkType(kind), S_OK);
   EXPECT_EQ(kind, QAXLinkTypeServices::GetReference());
 
-  Ref<QAXIBreak> cut = AskPlatform<QAXIBreak>(preview.link.get(), IID_QAXIBreak);
+  Ref<QAXIBreak> cut = Ask<QAXIBreak>(preview.link.get(), IID_QAXIBreak);
   ASSERT_TRUE(cut);
   int status = 0;
   EXPECT_EQ(cut->GetBreakStatus(status), S_OK);
@@ -169,8 +168,7 @@ TEST_F(ContainerExternalLinksTest, AStoredQueryIsListedAsALinkToTheChapterItSear
 }
 
 TEST_F(ContainerExternalLinksTest, AChapterWithoutSupportingDocumentListsNothing) {
-  Ref<QAXIExternalLinks> links =
-      AskPlatform<QAXIExternalLinks>(_selection.get(), IID_QAXIExternalLinks);
+  Ref<QAXIExternalLinks> links = Ask<QAXIExternalLinks>(_selection.get(), IID_QAXIExternalLinks);
   ASSERT_TRUE(links);
   QAXListValQAXBaseUnknown_var list;
   EXPECT_EQ(links->ListExternalLinks(list), S_OK);
@@ -183,7 +181,7 @@ TEST_F(ContainerExternalLinksTest, TheCatalogDocumentListsTheLinksOfItsContainer
   ASSERT_TRUE(bracket);
   std::vector<Listed> fromContainer = List();
   Ref<QAXIExternalLinks> links =
-      AskPlatform<QAXIExternalLinks>(static_cast<QAXBaseUnknown*>(_doc), IID_QAXIExternalLinks);
+      Ask<QAXIExternalLinks>(static_cast<QAXBaseUnknown*>(_doc), IID_QAXIExternalLinks);
   ASSERT_TRUE(links);
   QAXListValQAXBaseUnknown_var list;
   EXPECT_EQ(links->ListExternalLinks(list), S_OK);

@@ -15,13 +15,13 @@ class DescriptionExternalLinkTest : public IntegrationTest {
 protected:
   const QAXLinkType* LinkType(QAXBaseUnknown* iDescription) {
     Ref<QAXIExternalLinkType> type =
-        AskPlatform<QAXIExternalLinkType>(iDescription, IID_QAXIExternalLinkType);
+        Ask<QAXIExternalLinkType>(iDescription, IID_QAXIExternalLinkType);
     const QAXLinkType* kind = nullptr;
     EXPECT_TRUE(type && SUCCEEDED(type->GetLinkType(kind)));
     return kind;
   }
   Ref<QAXIExternalLinkValuate> Valuate(QAXBaseUnknown* iDescription) {
-    return AskPlatform<QAXIExternalLinkValuate>(iDescription, IID_QAXIExternalLinkValuate);
+    return Ask<QAXIExternalLinkValuate>(iDescription, IID_QAXIExternalLinkValuate);
   }
   Ref<QAXIDocId> DocIdOf(QAXDocument* iDocument) {
     QAXIDocId* id = nullptr;
@@ -33,12 +33,12 @@ protected:
 TEST_F(DescriptionExternalLinkTest, ASubChapterIsAComponentAndEveryOtherLinkAReference) {
   Ref<QAXICatalogChapter> folder = NewChapter("Folder");
   Ref<QAXICatalogDescription> sub = AddDescription(*folder, "Screws", _screws.get());
-  Ref<QAXICatalogDescription> m3 = Description(*_screws, "M3");
+  Ref<QAXICatalogDescription> m3 = DescriptionNamed(*_screws, "M3");
   Ref<QAXICatalogDescription> toM3 = AddDescription(*_selection, "ToM3", m3.get());
   ASSERT_TRUE(sub && toM3);
   EXPECT_EQ(LinkType(sub.get()), QAXLinkTypeServices::GetIsComposedOf());
   EXPECT_EQ(LinkType(toM3.get()), QAXLinkTypeServices::GetReference());
-  Ref<QAXIExternalLink> link = AskPlatform<QAXIExternalLink>(sub.get(), IID_QAXIExternalLink);
+  Ref<QAXIExternalLink> link = Ask<QAXIExternalLink>(sub.get(), IID_QAXIExternalLink);
   QAXUnicodeString text;
   EXPECT_EQ(link->GetLinkTypeName(text), S_OK);
   EXPECT_EQ(text.ToUTF8(), "Sub-Catalog");
@@ -46,7 +46,7 @@ TEST_F(DescriptionExternalLinkTest, ASubChapterIsAComponentAndEveryOtherLinkARef
 
 TEST_F(DescriptionExternalLinkTest, OnlyALinkToADocumentOrASubChapterMayBeRepointed) {
   QAXDocument* part = Part("bracket.QAXPart");
-  Ref<QAXICatalogDescription> m3 = Description(*_screws, "M3");
+  Ref<QAXICatalogDescription> m3 = DescriptionNamed(*_screws, "M3");
   struct Case {
     const char* name;
     QAXBaseUnknown* target;
@@ -74,8 +74,7 @@ TEST_F(DescriptionExternalLinkTest, ADocumentLinkIsRepointedToTheTargetDocument)
   EXPECT_EQ(valuate->CanBeValuatedWith(target.get(), message), S_OK);
   EXPECT_EQ(valuate->CanBeValuatedWith(nullptr, message), E_FAIL);
   EXPECT_EQ(valuate->Valuate(target.get()), S_OK);
-  Ref<QAXIExternalLink> link =
-      AskPlatform<QAXIExternalLink>(description.get(), IID_QAXIExternalLink);
+  Ref<QAXIExternalLink> link = Ask<QAXIExternalLink>(description.get(), IID_QAXIExternalLink);
   QAXBaseUnknown* pointed = nullptr;
   EXPECT_EQ(link->GetPointedElement(pointed, 1), S_OK);
   Ref<QAXBaseUnknown> held(pointed);

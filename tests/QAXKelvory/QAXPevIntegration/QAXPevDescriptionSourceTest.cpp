@@ -14,8 +14,8 @@ class DescriptionSourceTest : public IntegrationTest {};
 TEST_F(DescriptionSourceTest, TheSourceHandsOutTheValuesItHoldsByType) {
   AddKeyword(*_screws, "Coated", "Boolean");
   AddKeyword(*_screws, "Length", "Real");
-  Ref<QAXICatalogDescription> m3 = Description(*_screws, "M3");
-  Ref<QAXICatalogDescription> m4 = Description(*_screws, "M4");
+  Ref<QAXICatalogDescription> m3 = DescriptionNamed(*_screws, "M3");
+  Ref<QAXICatalogDescription> m4 = DescriptionNamed(*_screws, "M4");
   ASSERT_TRUE(m3 && m4);
   ASSERT_EQ(m3->SetBoolean("Coated", 1), S_OK);
   ASSERT_EQ(m4->SetBoolean("Coated", 0), S_OK);
@@ -58,7 +58,7 @@ TEST_F(DescriptionSourceTest, RepointingASubChapterLinkToNothingCutsOnlyTheLink)
   Ref<QAXICatalogDescription> sub = AddDescription(*folder, "Screws", _screws.get());
   ASSERT_TRUE(sub);
   Ref<QAXIExternalLinkValuate> valuate =
-      AskPlatform<QAXIExternalLinkValuate>(sub.get(), IID_QAXIExternalLinkValuate);
+      Ask<QAXIExternalLinkValuate>(sub.get(), IID_QAXIExternalLinkValuate);
   ASSERT_TRUE(valuate);
   EXPECT_EQ(valuate->Valuate(nullptr), S_OK);
   Ref<QAXICatalogChapter> pointed(sub->GetSubChapter());

@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(DescriptionSynchronizeTest, ADescriptionIsInStepAfterSynchronisingUntilItsTargetChanges) {
-  Ref<QAXICatalogDescription> m4 = Description(*_screws, "M4");
+  Ref<QAXICatalogDescription> m4 = DescriptionNamed(*_screws, "M4");
   QAXTime::SetTestClock(At(10));
   Ref<QAXICatalogDescription> copy = AddDescription(*_selection, "Copy", m4.get());
   ASSERT_TRUE(copy);
@@ -54,7 +54,7 @@ TEST_F(DescriptionSynchronizeTest, ADescriptionIsInStepAfterSynchronisingUntilIt
 }
 
 TEST_F(DescriptionSynchronizeTest, SynchronisingTakesTheSourcesNameAndTheValuesItHolds) {
-  Ref<QAXICatalogDescription> m4 = Description(*_screws, "M4");
+  Ref<QAXICatalogDescription> m4 = DescriptionNamed(*_screws, "M4");
   ASSERT_TRUE(AddDescription(*_selection, "M4"));
   Ref<QAXICatalogDescription> copy = AddDescription(*_selection, "Copy", m4.get());
   ASSERT_TRUE(copy);
@@ -78,7 +78,7 @@ TEST_F(DescriptionSynchronizeTest, SynchronisingTakesTheSourcesNameAndTheValuesI
 }
 
 TEST_F(DescriptionSynchronizeTest, ThePointedStampIsThatOfTheFeatureOrOfTheDocumentsLastSave) {
-  Ref<QAXICatalogDescription> m3 = Description(*_screws, "M3");
+  Ref<QAXICatalogDescription> m3 = DescriptionNamed(*_screws, "M3");
   Ref<QAXICatalogDescription> toFeature = AddDescription(*_selection, "ToFeature", m3.get());
   EXPECT_TRUE(PointedStamp(toFeature.get(), S_OK) == Modified(m3.get()));
 
@@ -99,8 +99,7 @@ TEST_F(DescriptionSynchronizeTest, ThePointedStampIsThatOfTheFeatureOrOfTheDocum
 
 TEST_F(DescriptionSynchronizeTest, AStampStoredAsFewerThanSixNumbersReadsAsTheZeroTime) {
   Ref<QAXICatalogDescription> copy = AddDescription(*_selection, "Copy");
-  Ref<QAXISpecAttrAccess> access =
-      AskPlatform<QAXISpecAttrAccess>(copy.get(), IID_QAXISpecAttrAccess);
+  Ref<QAXISpecAttrAccess> access = Ask<QAXISpecAttrAccess>(copy.get(), IID_QAXISpecAttrAccess);
   ASSERT_TRUE(access);
   Ref<QAXISpecAttrKey> key(access->GetAttrKey("LocalStamp"));
   ASSERT_TRUE(key);
@@ -112,9 +111,9 @@ TEST_F(DescriptionSynchronizeTest, AStampStoredAsFewerThanSixNumbersReadsAsTheZe
 }
 
 TEST_F(DescriptionSynchronizeTest, BreakingCutsTheLinkAndThenThereIsNothingToBreak) {
-  Ref<QAXICatalogDescription> m3 = Description(*_screws, "M3");
+  Ref<QAXICatalogDescription> m3 = DescriptionNamed(*_screws, "M3");
   Ref<QAXICatalogDescription> copy = AddDescription(*_selection, "Copy", m3.get());
-  Ref<QAXIBreak> cut = AskPlatform<QAXIBreak>(copy.get(), IID_QAXIBreak);
+  Ref<QAXIBreak> cut = Ask<QAXIBreak>(copy.get(), IID_QAXIBreak);
   ASSERT_TRUE(cut);
   int status = 0;
   EXPECT_EQ(cut->GetBreakStatus(status), S_OK);
@@ -140,12 +139,12 @@ TEST_F(DescriptionSynchronizeTest, ASubChapterDescriptionTakesTheChaptersTime) {
   EXPECT_EQ(InStep(sub.get()), std::make_pair(1, S_OK));
   // A description of the chapter changes: the chapter's time moves with it.
   QAXTime::SetTestClock(At(30));
-  ASSERT_EQ(Description(*_screws, "M3")->SetInteger("Size", 33), S_OK);
+  ASSERT_EQ(DescriptionNamed(*_screws, "M3")->SetInteger("Size", 33), S_OK);
   EXPECT_EQ(InStep(sub.get()), std::make_pair(0, S_OK));
 }
 
 TEST_F(DescriptionSynchronizeTest, ADescriptionWithoutPictureHasNoneAfterSynchronising) {
-  Ref<QAXICatalogDescription> m4 = Description(*_screws, "M4");
+  Ref<QAXICatalogDescription> m4 = DescriptionNamed(*_screws, "M4");
   Ref<QAXICatalogDescription> copy = AddDescription(*_selection, "Copy", m4.get());
   ASSERT_EQ(SyncOf(copy.get())->Synchronize(), S_OK);
   QAXPixelImage* image = reinterpret_cast<QAXPixelImage*>(1);
@@ -154,7 +153,7 @@ TEST_F(DescriptionSynchronizeTest, ADescriptionWithoutPictureHasNoneAfterSynchro
 }
 
 TEST_F(DescriptionSynchronizeTest, TheFirstFreeNumberFollowsATakenName) {
-  Ref<QAXICatalogDescription> m4 = Description(*_screws, "M4");
+  Ref<QAXICatalogDescription> m4 = DescriptionNamed(*_screws, "M4");
   struct Case {
     std::vector<const char*> taken;
     const char* name;
@@ -199,7 +198,7 @@ TEST_F(DescriptionSynchronizeTest, TheChaptersApplicationHearsOfTheSynchronisedD
       "Recorder", IID_QAXILoxApplicationCatalog,
       [](QAXBaseUnknown*) -> QAXBaseUnknown* { return new RecordingApplication; });
   ASSERT_EQ(_selection->SetDictionaryType("Recorder"), S_OK);
-  Ref<QAXICatalogDescription> m4 = Description(*_screws, "M4");
+  Ref<QAXICatalogDescription> m4 = DescriptionNamed(*_screws, "M4");
   Ref<QAXICatalogDescription> copy = AddDescription(*_selection, "Copy", m4.get());
   ASSERT_EQ(SyncOf(copy.get())->Synchronize(), S_OK);
   ASSERT_EQ(gHeard.size(), 1u);

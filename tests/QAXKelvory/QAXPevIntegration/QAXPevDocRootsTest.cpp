@@ -20,7 +20,7 @@ class DocRootsTest : public IntegrationTest {
 protected:
   std::vector<std::string> RootNames(QAXBaseUnknown* iContainer) {
     std::vector<std::string> names;
-    Ref<QAXIDocRoots> roots = AskPlatform<QAXIDocRoots>(iContainer, IID_QAXIDocRoots);
+    Ref<QAXIDocRoots> roots = Ask<QAXIDocRoots>(iContainer, IID_QAXIDocRoots);
     EXPECT_TRUE(roots);
     if (!roots)
       return names;
@@ -34,7 +34,7 @@ protected:
     return names;
   }
   std::string AliasOf(QAXBaseUnknown* iContainer) {
-    Ref<QAXIAlias> alias = AskPlatform<QAXIAlias>(iContainer, IID_QAXIAlias);
+    Ref<QAXIAlias> alias = Ask<QAXIAlias>(iContainer, IID_QAXIAlias);
     EXPECT_TRUE(alias);
     return alias ? alias->GetAlias().ToUTF8() : "";
   }
@@ -62,15 +62,14 @@ TEST_F(DocRootsTest, ACatalogWithoutChaptersHasNoRootsAndNoParameterRoot) {
   Ref<QAXBaseUnknown> empty = NewCatalogContainer();
   ASSERT_TRUE(empty);
   EXPECT_TRUE(RootNames(empty.get()).empty());
-  Ref<QAXILiteralsRoot> literals = AskPlatform<QAXILiteralsRoot>(empty.get(), IID_QAXILiteralsRoot);
+  Ref<QAXILiteralsRoot> literals = Ask<QAXILiteralsRoot>(empty.get(), IID_QAXILiteralsRoot);
   ASSERT_TRUE(literals);
   EXPECT_FALSE(literals->GetParmPublisher());
   EXPECT_EQ(std::string(literals->GetRootTypeName()), "QAXICatalog");
 }
 
 TEST_F(DocRootsTest, TheParameterRootIsTheRootChaptersPublisher) {
-  Ref<QAXILiteralsRoot> literals =
-      AskPlatform<QAXILiteralsRoot>(_container.get(), IID_QAXILiteralsRoot);
+  Ref<QAXILiteralsRoot> literals = Ask<QAXILiteralsRoot>(_container.get(), IID_QAXILiteralsRoot);
   ASSERT_TRUE(literals);
   QAXIParmPublisher_var publisher = literals->GetParmPublisher();
   ASSERT_TRUE(!!publisher);
@@ -82,7 +81,7 @@ TEST_F(DocRootsTest, TheParameterRootIsTheRootChaptersPublisher) {
 
 TEST_F(DocRootsTest, TheContainerIsNamedAfterItsFileAndCannotBeRenamed) {
   EXPECT_EQ(AliasOf(_container.get()), "parts.catalog");
-  Ref<QAXIAlias> alias = AskPlatform<QAXIAlias>(_container.get(), IID_QAXIAlias);
+  Ref<QAXIAlias> alias = Ask<QAXIAlias>(_container.get(), IID_QAXIAlias);
   ASSERT_TRUE(alias);
   alias->SetAlias("Fasteners");
   EXPECT_EQ(AliasOf(_container.get()), "parts.catalog");
@@ -92,8 +91,7 @@ TEST_F(DocRootsTest, TheContainerIsNamedAfterItsFileAndCannotBeRenamed) {
 }
 
 TEST_F(DocRootsTest, TheDocumentTypeIsCalledCatalog) {
-  Ref<QAXIDocAlias> alias =
-      AskPlatform<QAXIDocAlias>(static_cast<QAXBaseUnknown*>(_doc), IID_QAXIDocAlias);
+  Ref<QAXIDocAlias> alias = Ask<QAXIDocAlias>(static_cast<QAXBaseUnknown*>(_doc), IID_QAXIDocAlias);
   ASSERT_TRUE(alias);
   EXPECT_EQ(alias->GetDocAlias().ToUTF8(), "catalog");
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../support/KelvoryLibraryCalls.h"
+#include "KelvoryLibraryCalls.h"
 #include "KelvoryTestSupport.h"
 #include "QAXDictionaryMacros.h"
 #include "QAXDocument.h"

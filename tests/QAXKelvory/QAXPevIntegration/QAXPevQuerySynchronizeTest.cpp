@@ -54,7 +54,7 @@ TEST_F(QuerySynchronizeTest, SynchronisingStoresAFreshRunAndStampsTheSearchedCha
   EXPECT_EQ(InStep(), std::make_pair(1, S_OK));
 
   QAXTime::SetTestClock(At(30));
-  Ref<QAXICatalogDescription> m3 = Description(*_screws, "M3");
+  Ref<QAXICatalogDescription> m3 = DescriptionNamed(*_screws, "M3");
   ASSERT_EQ(m3->SetInteger("Size", 33), S_OK);
   EXPECT_EQ(InStep(), std::make_pair(0, S_OK));
 }
@@ -75,7 +75,7 @@ TEST_F(QuerySynchronizeTest, AQueryThatCannotRunKeepsItsResultsAndStamp) {
 // reads counted as in step: it answers as a description does.
 TEST_F(QuerySynchronizeTest, ASearchedChapterThatIsGoneIsNotInStep) {
   ASSERT_EQ(SyncOf(_query.get())->Synchronize(), S_OK);
-  Ref<QAXIExternalLink> link = AskPlatform<QAXIExternalLink>(_query.get(), IID_QAXIExternalLink);
+  Ref<QAXIExternalLink> link = Ask<QAXIExternalLink>(_query.get(), IID_QAXIExternalLink);
   ASSERT_TRUE(link);
   _SEQUENCE_octet before;
   ASSERT_EQ(link->GetLinkName(before), S_OK);

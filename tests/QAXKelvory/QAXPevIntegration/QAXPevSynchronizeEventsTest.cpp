@@ -85,10 +85,10 @@ TEST_F(SynchronizeEventsTest, ASynchronisedSubChapterDescriptionRedrawsTheWholeS
 }
 
 TEST_F(SynchronizeEventsTest, BreakingADescriptionTellsItsChapter) {
-  Ref<QAXICatalogDescription> m3 = Description(*_screws, "M3");
+  Ref<QAXICatalogDescription> m3 = DescriptionNamed(*_screws, "M3");
   ASSERT_TRUE(m3);
   Clear();
-  Ref<QAXIBreak> cut = AskPlatform<QAXIBreak>(m3.get(), IID_QAXIBreak);
+  Ref<QAXIBreak> cut = Ask<QAXIBreak>(m3.get(), IID_QAXIBreak);
   ASSERT_TRUE(cut);
   cut->Break();
   EXPECT_GE(ModifiedCount(_screws.get()), 1);

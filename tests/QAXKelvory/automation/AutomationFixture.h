@@ -10,8 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "../../support/KelvoryLibraryCalls.h"
-#include "KelvoryTestSupport.h"
+#include "KelvoryCatalogFixture.h"
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"
 #include "QAXIACatalogDocument.h"
@@ -27,29 +26,6 @@
 #include "QAXSession.h"
 
 namespace kelvory::test::automation {
-
-struct Releaser {
-  void operator()(QAXBaseUnknown* iObject) const { iObject->Release(); }
-};
-template <class T> using Ref = std::unique_ptr<T, Releaser>;
-
-inline const IID& LibraryIID(const char* iName) {
-  static const IID none{};
-  const void* iid = QAXGetLibrarySymbol(kKelvory, iName);
-  EXPECT_NE(iid, nullptr) << iName;
-  return iid ? *static_cast<const IID*>(iid) : none;
-}
-
-template <class T> Ref<T> Ask(QAXBaseUnknown* iObject, const IID& iIID) {
-  void* found = nullptr;
-  if (iObject)
-    iObject->QueryInterface(iIID, &found);
-  return Ref<T>(static_cast<T*>(found));
-}
-
-inline std::string Text(const QAXUnicodeString& iText) {
-  return iText.ToUTF8();
-}
 
 // A BSTR for one call.
 class Bstr {

@@ -4,60 +4,17 @@
 // ("catalog_csv"), the dump is the document's QAXIDataObject.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 
-#include "../../support/KelvoryLibraryCalls.h"
-#include "KelvoryTestSupport.h"
-#include "QAXDocument.h"
-#include "QAXICatalogChapter.h"
-#include "QAXICatalogChapterFactory.h"
-#include "QAXICatalogDescription.h"
+#include "KelvoryCatalogFixture.h"
 #include "QAXICatalogKeyword.h"
 #include "QAXIDataObject.h"
 #include "QAXIExportTypeManager.h"
-#include "QAXUnicodeString.h"
 
 namespace kelvory::test::exporttest {
 
-struct Releaser {
-  void operator()(QAXBaseUnknown* iObject) const { iObject->Release(); }
-};
-template <class T> using Ref = std::unique_ptr<T, Releaser>;
-
-inline QAXUnicodeString U(const std::string& iText) {
-  return QAXUnicodeString(iText.c_str());
-}
-
-const IID& LibraryIID(const char* iName);
-
-template <class T> Ref<T> Ask(QAXBaseUnknown* iObject, const IID& iIID) {
-  void* found = nullptr;
-  if (iObject)
-    iObject->QueryInterface(iIID, &found);
-  return Ref<T>(static_cast<T*>(found));
-}
-
-class ExportTest : public KelvoryLoaded {
+class ExportTest : public CatalogTest {
 protected:
-  void SetUp() override;
-  void TearDown() override;
-
-  // A new catalog document of the session and its chapter factory.
-  QAXDocument* NewCatalog(Ref<QAXICatalogChapterFactory>& oFactory);
-  Ref<QAXICatalogChapter> Create(QAXICatalogChapterFactory& iFactory, const char* iName,
-                                 unsigned char iEnd);
-  Ref<QAXICatalogChapter> Create(const char* iName, unsigned char iEnd) {
-    return Create(*_factory, iName, iEnd);
-  }
-  // A keyword of the chapter; a unit symbol makes it the keyword's own unit.
-  Ref<QAXICatalogKeyword> AddKeyword(QAXICatalogChapter& iChapter, const char* iName,
-                                     const char* iType, const char* iUnit = nullptr);
-  Ref<QAXICatalogDescription> AddDescription(QAXICatalogChapter& iChapter, const char* iName);
-  // A description of iChapter pointing to the chapter iSub.
-  void AddSubChapter(QAXICatalogChapter& iChapter, QAXICatalogChapter& iSub);
   static void SetValue(QAXICatalogDescription& iDescription, const char* iKeyword,
                        const char* iValue);
 
@@ -75,10 +32,6 @@ protected:
   std::string Dump(QAXDocument* iDocument, const char* iFormat = "txt");
   // The family line the chapter's private side adds to its dump block, when it has one.
   std::string FamiliesLine(QAXICatalogChapter& iChapter);
-
-  TempDir _dir;
-  QAXDocument* _doc = nullptr;
-  Ref<QAXICatalogChapterFactory> _factory;
 };
 
 } // namespace kelvory::test::exporttest

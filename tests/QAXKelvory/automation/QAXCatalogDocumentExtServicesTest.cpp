@@ -3,9 +3,7 @@
 #include <cstdlib>
 
 #include "AutomationFixture.h"
-#include "QAXContainerCreation.h"
 #include "QAXICatalogFromLibrary.h"
-#include "QAXICatalogManager.h"
 #include "QAXIContainer.h"
 #include "QAXIDesignTable.h"
 #include "QAXIFepRelationFactory.h"
@@ -123,17 +121,8 @@ void WritePart(const TempDir& iDir, const std::string& iPath,
                const std::vector<std::string>& iSheets) {
   QAXDocument* part = nullptr;
   ASSERT_EQ(QAXDocumentServices::New("QAXPart", part), S_OK);
-  void* made = nullptr;
-  ASSERT_EQ(
-      QAXCreateApplicativeContainer(part, "parts", IID_QAXIContainer, "QAXFeatCont", "", &made),
-      S_OK);
-  auto* container = static_cast<QAXBaseUnknown*>(made);
-  QAXICatalogManager_var catalogs(container);
-  void* literals = nullptr;
-  ASSERT_EQ(catalogs->OpenCatalog("Literals.feat", "QAXIContainer", &literals), S_OK);
-  static_cast<QAXBaseUnknown*>(literals)->Release();
-  QAXIFepRelationFactory_var relations(container);
-  container->Release();
+  QAXIFepRelationFactory_var relations;
+  ASSERT_NO_FATAL_FAILURE(MakeRelationsContainer(part, relations));
   for (std::size_t i = 0; i < iSheets.size(); ++i) {
     const std::string sheet = iDir.File("sheet" + std::to_string(i) + ".txt");
     WriteFile(sheet, iSheets[i]);

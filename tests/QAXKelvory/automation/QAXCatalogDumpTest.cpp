@@ -91,7 +91,7 @@ TEST_F(QAXCatalogDumpTest, TheFixtureCatalogGivesItsListingExactly) {
 }
 
 TEST_F(QAXCatalogDumpTest, ARootChapterAloneGivesItsFewLines) {
-  Create("Root", 0);
+  NewChapter("Root", 0);
   EXPECT_EQ(Dump(_doc), "\nChapitre Root \n"
                         "No keyword are associated to this chapter.\n"
                         "Nombre de description: 0 \n" +
@@ -99,7 +99,7 @@ TEST_F(QAXCatalogDumpTest, ARootChapterAloneGivesItsFewLines) {
 }
 
 TEST_F(QAXCatalogDumpTest, UnsetValuesPrintAsNullAndMagnitudeDefaultsInTheKeywordsUnit) {
-  Ref<QAXICatalogChapter> root = Create("Root", 1);
+  Ref<QAXICatalogChapter> root = NewChapter("Root", 1);
   AddKeyword(*root, "Size", "Integer");
   AddKeyword(*root, "Load", "Real");
   AddKeyword(*root, "Coated", "Boolean");
@@ -133,7 +133,7 @@ TEST_F(QAXCatalogDumpTest, UnsetValuesPrintAsNullAndMagnitudeDefaultsInTheKeywor
 }
 
 TEST_F(QAXCatalogDumpTest, PreviewLinesFollowTheNameAndTheStoredImage) {
-  Ref<QAXICatalogChapter> root = Create("Root", 1);
+  Ref<QAXICatalogChapter> root = NewChapter("Root", 1);
   Ref<QAXICatalogDescription> named = AddDescription(*root, "Named");
   Ref<QAXICatalogDescription> stored = AddDescription(*root, "Stored");
   Ref<QAXICatalogDescription> both = AddDescription(*root, "Both");
@@ -164,7 +164,7 @@ TEST_F(QAXCatalogDumpTest, PreviewLinesFollowTheNameAndTheStoredImage) {
 }
 
 TEST_F(QAXCatalogDumpTest, OnlyTheTxtFormatIsWritten) {
-  Create("Root", 0);
+  NewChapter("Root", 0);
   Ref<QAXIDataObject> dump = DataObject();
   ASSERT_TRUE(dump);
   QAXListValQAXUnicodeString formats = dump->GetFormats();
@@ -179,7 +179,7 @@ TEST_F(QAXCatalogDumpTest, OnlyTheTxtFormatIsWritten) {
 }
 
 TEST_F(QAXCatalogDumpTest, DestinationsWithoutAUsableFileTouchNothing) {
-  Create("Root", 0);
+  NewChapter("Root", 0);
   Ref<QAXIDataObject> dump = DataObject();
   ASSERT_TRUE(dump);
   EXPECT_EQ(dump->WriteData(U("txt"), nullptr), S_OK);

@@ -15,8 +15,8 @@ protected:
   // "Catalog" leading to "Bolts": a plain description and the family "Hex" with two members.
   void MakeFamilyCatalog(FamilyStandIn& ioFamilies) {
     ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, U(_dir.File("families.catalog"))), S_OK);
-    Ref<QAXICatalogChapter> root = Create("Catalog", 0);
-    Ref<QAXICatalogChapter> bolts = Create("Bolts", 1);
+    Ref<QAXICatalogChapter> root = NewChapter("Catalog", 0);
+    Ref<QAXICatalogChapter> bolts = NewChapter("Bolts", 1);
     AddKeyword(*bolts, "Size", "Integer");
     SetValue(*AddDescription(*bolts, "Plain"), "Size", "3");
     Ref<QAXICatalogDescription> hex = AddDescription(*bolts, "Hex");
@@ -32,7 +32,7 @@ protected:
       if (std::string(name) == "Hex-M8")
         SetValue(*member, "Size", "8");
     }
-    AddSubChapter(*root, *bolts);
+    LinkSubChapter(*root, *bolts);
     ioFamilies.SetFamilies(*bolts, {hex.get()});
   }
 };

@@ -119,7 +119,7 @@ TEST_F(QAXCatalogExportToCsvPartNumberTest, APartGivesItsProductsPartNumberAndOt
   const std::string part = SavedDocument("QAXPart", "screw.QAXPart");
   const std::string product = SavedDocument("QAXProduct", "kit.QAXProduct");
   ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, U(_dir.File("parts.catalog"))), S_OK);
-  Ref<QAXICatalogChapter> root = Create("Parts", 1);
+  Ref<QAXICatalogChapter> root = NewChapter("Parts", 1);
   ASSERT_EQ(AddDescription(*root, "Screw")->SetDocumentName(U(part)), S_OK);
   ASSERT_EQ(AddDescription(*root, "Kit")->SetDocumentName(U(product)), S_OK);
   ASSERT_EQ(AddDescription(*root, "Gone")->SetDocumentName(U(_dir.File("gone.QAXPart"))), S_OK);
@@ -144,7 +144,7 @@ TEST_F(QAXCatalogExportToCsvPartNumberTest, APartTheUserHasOpenStaysLoaded) {
   QAXDocument* open = nullptr;
   ASSERT_EQ(QAXDocumentServices::Open(U(part), open), S_OK);
   ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, U(_dir.File("parts.catalog"))), S_OK);
-  Ref<QAXICatalogChapter> root = Create("Parts", 1);
+  Ref<QAXICatalogChapter> root = NewChapter("Parts", 1);
   ASSERT_EQ(AddDescription(*root, "Screw")->SetDocumentName(U(part)), S_OK);
   const std::string csv = Export(_doc);
   EXPECT_NE(csv.find(";ISO-4017-M6;;DOCUMENT;"), std::string::npos) << csv;

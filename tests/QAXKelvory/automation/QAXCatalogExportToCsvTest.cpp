@@ -51,7 +51,7 @@ TEST_F(QAXCatalogExportToCsvTest, TheFixtureCatalogGivesItsTableExactly) {
 }
 
 TEST_F(QAXCatalogExportToCsvTest, ARootChapterAloneGivesThreeLines) {
-  Create("Root", 0);
+  NewChapter("Root", 0);
   EXPECT_EQ(Export(_doc), "ObjectPath;ObjectType;PointedEltPath;PartNumber;RevisionNumber;"
                           "PointedEltType;\n;;;;;;\nRoot;CHAPTER;;;;;\n");
 }
@@ -63,10 +63,10 @@ TEST_F(QAXCatalogExportToCsvTest, ACatalogWithoutRootChapterGivesTheHeaderRowsOn
 
 TEST_F(QAXCatalogExportToCsvTest, AKeywordNameOfAnotherTypeGetsAColumnOfItsOwn) {
   ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, U(_dir.File("types.catalog"))), S_OK);
-  Ref<QAXICatalogChapter> root = Create("Root", 0);
-  Ref<QAXICatalogChapter> first = Create("First", 1);
-  Ref<QAXICatalogChapter> second = Create("Second", 1);
-  Ref<QAXICatalogChapter> third = Create("Third", 1);
+  Ref<QAXICatalogChapter> root = NewChapter("Root", 0);
+  Ref<QAXICatalogChapter> first = NewChapter("First", 1);
+  Ref<QAXICatalogChapter> second = NewChapter("Second", 1);
+  Ref<QAXICatalogChapter> third = NewChapter("Third", 1);
   AddKeyword(*first, "Length", "Length");
   AddKeyword(*second, "Length", "Length", "mm");
   AddKeyword(*third, "Length", "String");
@@ -74,7 +74,7 @@ TEST_F(QAXCatalogExportToCsvTest, AKeywordNameOfAnotherTypeGetsAColumnOfItsOwn) 
   SetValue(*AddDescription(*second, "S"), "Length", "3mm");
   SetValue(*AddDescription(*third, "T"), "Length", "long");
   for (QAXICatalogChapter* sub : {first.get(), second.get(), third.get()})
-    AddSubChapter(*root, *sub);
+    LinkSubChapter(*root, *sub);
   EXPECT_EQ(Export(_doc), "ObjectPath;ObjectType;PointedEltPath;PartNumber;RevisionNumber;"
                           "PointedEltType;Length;Length;\n"
                           ";;;;;;Length;;\n"
@@ -91,15 +91,15 @@ TEST_F(QAXCatalogExportToCsvTest, AChapterOfAnotherDocumentGivesOneRowAndIsNotWa
   Ref<QAXICatalogChapterFactory> otherFactory;
   QAXDocument* other = NewCatalog(otherFactory);
   ASSERT_TRUE(other && otherFactory);
-  Ref<QAXICatalogChapter> washers = Create(*otherFactory, "Washers", 1);
+  Ref<QAXICatalogChapter> washers = NewChapter(*otherFactory, "Washers", 1);
   AddKeyword(*washers, "Hole", "Integer");
   AddDescription(*washers, "W6");
   ASSERT_EQ(QAXDocumentServices::SaveAs(other, U(_dir.File("washers.catalog"))), S_OK);
   ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, U(_dir.File("main.catalog"))), S_OK);
-  Ref<QAXICatalogChapter> root = Create("Root", 0);
+  Ref<QAXICatalogChapter> root = NewChapter("Root", 0);
   AddKeyword(*root, "Note", "String");
   SetValue(*AddDescription(*root, "Before"), "Note", "a");
-  AddSubChapter(*root, *washers);
+  LinkSubChapter(*root, *washers);
   SetValue(*AddDescription(*root, "After"), "Note", "b");
   EXPECT_EQ(Export(_doc), "ObjectPath;ObjectType;PointedEltPath;PartNumber;RevisionNumber;"
                           "PointedEltType;Note;\n"
@@ -112,15 +112,15 @@ TEST_F(QAXCatalogExportToCsvTest, AChapterOfAnotherDocumentGivesOneRowAndIsNotWa
 
 TEST_F(QAXCatalogExportToCsvTest, ACycleOfSubChaptersEndsAndASharedChapterRepeats) {
   ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, U(_dir.File("cycle.catalog"))), S_OK);
-  Ref<QAXICatalogChapter> a = Create("A", 0);
-  Ref<QAXICatalogChapter> b = Create("B", 0);
-  Ref<QAXICatalogChapter> shared = Create("Shared", 1);
+  Ref<QAXICatalogChapter> a = NewChapter("A", 0);
+  Ref<QAXICatalogChapter> b = NewChapter("B", 0);
+  Ref<QAXICatalogChapter> shared = NewChapter("Shared", 1);
   AddDescription(*shared, "S1");
-  AddSubChapter(*a, *b);
-  AddSubChapter(*b, *a); // closes the cycle: not walked again
-  AddSubChapter(*b, *b); // a chapter pointing to itself
-  AddSubChapter(*b, *shared);
-  AddSubChapter(*a, *shared); // reached twice: written twice
+  LinkSubChapter(*a, *b);
+  LinkSubChapter(*b, *a); // closes the cycle: not walked again
+  LinkSubChapter(*b, *b); // a chapter pointing to itself
+  LinkSubChapter(*b, *shared);
+  LinkSubChapter(*a, *shared); // reached twice: written twice
   EXPECT_EQ(Export(_doc), "ObjectPath;ObjectType;PointedEltPath;PartNumber;RevisionNumber;"
                           "PointedEltType;\n"
                           ";;;;;;\n"
@@ -148,10 +148,10 @@ TEST_F(QAXCatalogExportToCsvTest, AnUnnamedObjectGetsItsParentsPathAndTheSeparat
     ASSERT_EQ(
         QAXDocumentServices::SaveAs(doc, U(_dir.File(std::string("u") + c.root + ".catalog"))),
         S_OK);
-    Ref<QAXICatalogChapter> root = Create(*factory, c.root, 0);
-    Ref<QAXICatalogChapter> sub = Create(*factory, "", 1);
+    Ref<QAXICatalogChapter> root = NewChapter(*factory, c.root, 0);
+    Ref<QAXICatalogChapter> sub = NewChapter(*factory, "", 1);
     AddDescription(*root, "Top");
-    AddSubChapter(*root, *sub);
+    LinkSubChapter(*root, *sub);
     AddDescription(*sub, "Inner");
     EXPECT_EQ(Export(doc), std::string("ObjectPath;ObjectType;PointedEltPath;PartNumber;"
                                        "RevisionNumber;PointedEltType;\n;;;;;;\n") +
@@ -160,7 +160,7 @@ TEST_F(QAXCatalogExportToCsvTest, AnUnnamedObjectGetsItsParentsPathAndTheSeparat
 }
 
 TEST_F(QAXCatalogExportToCsvTest, NamesHoldingTheSeparatorAreWrittenUnchanged) {
-  Ref<QAXICatalogChapter> root = Create("Root", 1);
+  Ref<QAXICatalogChapter> root = NewChapter("Root", 1);
   AddKeyword(*root, "Note", "String");
   SetValue(*AddDescription(*root, "a;b"), "Note", "x\ny");
   EXPECT_EQ(Export(_doc), "ObjectPath;ObjectType;PointedEltPath;PartNumber;RevisionNumber;"
@@ -219,7 +219,7 @@ TEST_F(QAXCatalogExportToCsvTest, InputsThatAreNoCatalogFailAndWriteNothing) {
 }
 
 TEST_F(QAXCatalogExportToCsvTest, AnOutputThatCannotBeOpenedFailsAndTheInputStaysLoaded) {
-  Create("Root", 0);
+  NewChapter("Root", 0);
   const std::string path = _dir.File("kept.catalog");
   ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, U(path)), S_OK);
   ASSERT_EQ(QAXDocumentServices::Remove(_doc), S_OK);

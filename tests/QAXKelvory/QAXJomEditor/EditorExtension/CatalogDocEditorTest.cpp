@@ -2,7 +2,7 @@
 // document until that editor reports that it has closed.
 #include <gtest/gtest.h>
 
-#include "../../../support/KelvoryLibraryCalls.h"
+#include "KelvoryLibraryCalls.h"
 #include "QAXApplicationFrame.h"
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../support/CatalogInterfaceDoubles.h"
+#include "CatalogInterfaceDoubles.h"
 #include "QAXICatalogChapterFactory.h"
 #include "QAXIContainer.h"
 #include "QAXILinkableObject.h"

@@ -9,8 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "../../../support/KelvoryLibraryCalls.h"
-#include "KelvoryTestSupport.h"
+#include "KelvoryCatalogFixture.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogDescription.h"
 #include "QAXILinkableObject.h"
@@ -63,16 +62,11 @@ protected:
   void SetUp() override {
     KelvoryLoaded::SetUp();
     QAXSession::ResetForTests();
-    if (const char* previous = std::getenv("QAXErrorLog"))
-      _previousLog = previous;
     // Only the directory part counts.
-    setenv("QAXErrorLog", _dir.File("ignored-name.txt").c_str(), 1);
+    _log.emplace(_dir.File("ignored-name.txt"));
   }
   void TearDown() override {
-    if (_previousLog)
-      setenv("QAXErrorLog", _previousLog->c_str(), 1);
-    else
-      unsetenv("QAXErrorLog");
+    _log.reset();
     QAXSession::ResetForTests();
     KelvoryLoaded::TearDown();
   }
@@ -82,7 +76,7 @@ protected:
   std::string Log() const { return ReadFile(LogPath()); }
 
   TempDir _dir;
-  std::optional<std::string> _previousLog;
+  std::optional<ErrorLogIn> _log;
 };
 
 } // namespace kelvory::test

@@ -3,7 +3,7 @@
 // own once the library is loaded.
 #include <gtest/gtest.h>
 
-#include "../../../support/KelvoryLibraryCalls.h"
+#include "KelvoryLibraryCalls.h"
 #include "QAXAttributeInfos.h"
 #include "QAXGlobalFunctions.h"
 #include "QAXIAddLibrary.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../../../support/CatalogInterfaceDoubles.h"
-#include "../../../support/KelvoryLibraryCalls.h"
+#include "CatalogInterfaceDoubles.h"
+#include "KelvoryLibraryCalls.h"
 #include "QAXILoxApplicationCatalog.h"
 #include "QAXILoxApplicationDictionary.h"
 #include "QAXListValQAXUnicodeString.h"

@@ -41,7 +41,7 @@ public:
     for (const Ref<QAXISpecObject>& description : FeaturesOf(chapter.get(), "Descriptions")) {
       Ref<QAXISpecObject> reference(QAXSpecDUAServices::GetReference(description.get()));
       Ref<QAXICatalogDescription> result =
-          Ask<QAXICatalogDescription>(description.get(), *LibraryIID("IID_QAXICatalogDescription"));
+          Ask<QAXICatalogDescription>(description.get(), LibraryIID("IID_QAXICatalogDescription"));
       if (result && SameObject(reference.get(), own.get()))
         results->Append(QAXICatalogDescription_var(result.get()));
     }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../keywords/ChapterKeywordsFixture.h"
+#include "ChapterKeywordsFixture.h"
 #include "QAXFillDictionary.h"
 #include "QAXICatalogDescription.h"
 #include "QAXICatalogPersistentQuery.h"
@@ -37,9 +37,9 @@ private:
 class ChapterContentsTest : public ChapterKeywordsTest {
 protected:
   void SetUp() override {
-    ChapterKeywordsTest::SetUp();
-    _descriptionIID = LibraryIID("IID_QAXICatalogDescription");
-    _queryIID = LibraryIID("IID_QAXICatalogPersistentQuery");
+    ASSERT_NO_FATAL_FAILURE(ChapterKeywordsTest::SetUp());
+    _descriptionIID = FindLibraryIID("IID_QAXICatalogDescription");
+    _queryIID = FindLibraryIID("IID_QAXICatalogPersistentQuery");
     ASSERT_TRUE(_descriptionIID && _queryIID);
   }
 
@@ -50,14 +50,6 @@ protected:
     if (description && iName)
       SetString(description, "Name", iName);
     return Ref<QAXICatalogDescription>(description);
-  }
-
-  static void SetString(QAXBaseUnknown* iFeature, const char* iAttr, const char* iText) {
-    Ref<QAXISpecAttrAccess> access = AccessOf(iFeature);
-    ASSERT_TRUE(access);
-    Ref<QAXISpecAttrKey> key = KeyOf(*access, iAttr);
-    ASSERT_TRUE(key) << iAttr;
-    EXPECT_EQ(access->SetString(key.get(), QAXUnicodeString(iText)), S_OK);
   }
 
   static int Count(QAXICatalogChapter& iChapter) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../descriptions/DescriptionsFixture.h"
+#include "DescriptionsFixture.h"
 #include "QAXIBuild.h"
 #include "QAXIFepParm.h"
 #include "QAXIFepParmFactory.h"
@@ -18,10 +18,10 @@
 namespace kelvory::test::build {
 namespace {
 
-using chapterkw::Ask;
-using chapterkw::Ref;
-using chapterkw::Text;
-using desc::U;
+using kelvory::test::Ask;
+using kelvory::test::Ref;
+using kelvory::test::Text;
+using kelvory::test::U;
 
 class QAXCatalogChapterBuildTest : public desc::DescriptionsTest {
 protected:
@@ -250,8 +250,8 @@ TEST_F(QAXCatalogChapterBuildTest, AnOldChapterIsBuiltInItsOwnStorage) {
   ASSERT_EQ(description->SetDouble(U("Length"), 4.0), S_OK);
   EXPECT_EQ(Build(*chapter), S_OK);
   EXPECT_EQ(Real(*description, "Area"), 12.0);
-  EXPECT_TRUE(chapterkw::HasAttribute(description.get(), "Area"));
-  EXPECT_TRUE(chapterkw::FeaturesOf(description.get(), "KeywordsValues").empty());
+  EXPECT_TRUE(kelvory::test::HasAttribute(description.get(), "Area"));
+  EXPECT_TRUE(kelvory::test::FeaturesOf(description.get(), "KeywordsValues").empty());
 }
 
 } // namespace

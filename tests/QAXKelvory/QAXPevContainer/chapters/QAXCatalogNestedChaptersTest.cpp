@@ -88,10 +88,10 @@ protected:
 };
 
 TEST_F(NestedChaptersTest, ChaptersAndTheirKeywordsSurviveSaveAndReopen) {
-  Ref<QAXICatalogChapter> root = Create("Fasteners", 0);
-  Ref<QAXICatalogChapter> screws = Create("Screws", 0);
-  Ref<QAXICatalogChapter> metric = Create("Metric screws", 1);
-  Ref<QAXICatalogChapter> nuts = Create("Nuts", 1);
+  Ref<QAXICatalogChapter> root = NewChapter("Fasteners", 0);
+  Ref<QAXICatalogChapter> screws = NewChapter("Screws", 0);
+  Ref<QAXICatalogChapter> metric = NewChapter("Metric screws", 1);
+  Ref<QAXICatalogChapter> nuts = NewChapter("Nuts", 1);
   Nest(*root, *screws);
   Nest(*root, *nuts);
   Nest(*screws, *metric);
@@ -144,9 +144,9 @@ TEST_F(NestedChaptersTest, ChaptersAndTheirKeywordsSurviveSaveAndReopen) {
 }
 
 TEST_F(NestedChaptersTest, FindChapterTakesTheLastOfEqualNamesAndFindChaptersAppendsAll) {
-  Ref<QAXICatalogChapter> earlier = Create("A");
-  Ref<QAXICatalogChapter> other = Create("B");
-  Ref<QAXICatalogChapter> later = Create("A");
+  Ref<QAXICatalogChapter> earlier = NewChapter("A");
+  Ref<QAXICatalogChapter> other = NewChapter("B");
+  Ref<QAXICatalogChapter> later = NewChapter("A");
   Ref<QAXICatalogChapter> found = Find("A");
   EXPECT_TRUE(SameObject(found.get(), later.get()));
 
@@ -175,10 +175,10 @@ protected:
 };
 
 TEST_F(RemoveNestedChaptersTest, RemovingAChapterRemovesTheChaptersItLeadsTo) {
-  Ref<QAXICatalogChapter> root = Create("Fasteners", 0);
-  Ref<QAXICatalogChapter> screws = Create("Screws", 0);
-  Ref<QAXICatalogChapter> metric = Create("Metric screws", 1);
-  Ref<QAXICatalogChapter> nuts = Create("Nuts", 1);
+  Ref<QAXICatalogChapter> root = NewChapter("Fasteners", 0);
+  Ref<QAXICatalogChapter> screws = NewChapter("Screws", 0);
+  Ref<QAXICatalogChapter> metric = NewChapter("Metric screws", 1);
+  Ref<QAXICatalogChapter> nuts = NewChapter("Nuts", 1);
   Nest(*root, *screws);
   Nest(*screws, *metric);
   QAXICatalogKeyword* keyword = nullptr;
@@ -194,10 +194,10 @@ TEST_F(RemoveNestedChaptersTest, RemovingAChapterRemovesTheChaptersItLeadsTo) {
 }
 
 TEST_F(RemoveNestedChaptersTest, ChaptersLeadingToEachOtherAreRemovedOnce) {
-  Ref<QAXICatalogChapter> first = Create("A", 0);
-  Ref<QAXICatalogChapter> second = Create("B", 0);
-  Ref<QAXICatalogChapter> self = Create("Self", 0);
-  Ref<QAXICatalogChapter> kept = Create("Kept", 1);
+  Ref<QAXICatalogChapter> first = NewChapter("A", 0);
+  Ref<QAXICatalogChapter> second = NewChapter("B", 0);
+  Ref<QAXICatalogChapter> self = NewChapter("Self", 0);
+  Ref<QAXICatalogChapter> kept = NewChapter("Kept", 1);
   Nest(*first, *second);
   Nest(*second, *first);
   Nest(*self, *self);
@@ -221,7 +221,7 @@ TEST_F(RemoveNestedChaptersTest, AChapterOfAnotherCatalogIsNotTouched) {
       QAXDocumentServices::SaveAs(otherDoc, QAXUnicodeString(_dir.File("washers.catalog").c_str())),
       S_OK);
 
-  Ref<QAXICatalogChapter> root = Create("Fasteners", 0);
+  Ref<QAXICatalogChapter> root = NewChapter("Fasteners", 0);
   Nest(*root, *washers);
   ASSERT_EQ(SubChapters(*root), std::vector<std::string>{"Washers"});
   ASSERT_EQ(Remove(root.get()), S_OK);

@@ -15,7 +15,7 @@ struct CreationCase {
 TEST_F(ChapterFactoryTest, CreateChapterMakesTheChapterAndItsDefaultValues) {
   for (const CreationCase& c : {CreationCase{"Bolts", 1}, CreationCase{"Fasteners", 0}}) {
     SCOPED_TRACE(c.name);
-    Ref<QAXICatalogChapter> chapter = Create(c.name, c.endFlag);
+    Ref<QAXICatalogChapter> chapter = NewChapter(c.name, c.endFlag);
     ASSERT_TRUE(chapter);
     Ref<QAXISpecObject> feature = Ask<QAXISpecObject>(chapter.get(), IID_QAXISpecObject);
     ASSERT_TRUE(feature);
@@ -57,8 +57,8 @@ TEST_F(ChapterFactoryTest, AnEmptyContainerHasNoChapters) {
 }
 
 TEST_F(ChapterFactoryTest, TheRootChapterIsTheFirstChapterOfTheContainer) {
-  Ref<QAXICatalogChapter> root = Create("Root", 0);
-  Ref<QAXICatalogChapter> bolts = Create("Bolts");
+  Ref<QAXICatalogChapter> root = NewChapter("Root", 0);
+  Ref<QAXICatalogChapter> bolts = NewChapter("Bolts");
   QAXICatalogChapter* found = nullptr;
   ASSERT_EQ(_factory->GetRootChapter(found), S_OK);
   Ref<QAXICatalogChapter> owned(found);
@@ -66,8 +66,8 @@ TEST_F(ChapterFactoryTest, TheRootChapterIsTheFirstChapterOfTheContainer) {
 }
 
 TEST_F(ChapterFactoryTest, ListChaptersEmptiesAGivenListAndKeepsMemberOrder) {
-  Ref<QAXICatalogChapter> root = Create("Root", 0);
-  Ref<QAXICatalogChapter> bolts = Create("Bolts");
+  Ref<QAXICatalogChapter> root = NewChapter("Root", 0);
+  Ref<QAXICatalogChapter> bolts = NewChapter("Bolts");
   QAXListValQAXICatalogChapter_var given;
   given.Append(QAXICatalogChapter_var(bolts.get()));
   QAXListValQAXICatalogChapter_var* list = &given;
@@ -79,7 +79,7 @@ TEST_F(ChapterFactoryTest, ListChaptersEmptiesAGivenListAndKeepsMemberOrder) {
 }
 
 TEST_F(ChapterFactoryTest, RemoveChapterOnlyInModeZero) {
-  Ref<QAXICatalogChapter> bolts = Create("Bolts");
+  Ref<QAXICatalogChapter> bolts = NewChapter("Bolts");
   QAXICatalogChapter* chapter = bolts.get();
   QAXUnicodeString message("kept");
   EXPECT_EQ(_factory->RemoveChapter(chapter, message, 1), E_FAIL);
@@ -92,8 +92,8 @@ TEST_F(ChapterFactoryTest, RemoveChapterOnlyInModeZero) {
 }
 
 TEST_F(ChapterFactoryTest, RemoveChapterRemovesItsKeywordsAndItself) {
-  Ref<QAXICatalogChapter> root = Create("Root", 0);
-  Ref<QAXICatalogChapter> bolts = Create("Bolts");
+  Ref<QAXICatalogChapter> root = NewChapter("Root", 0);
+  Ref<QAXICatalogChapter> bolts = NewChapter("Bolts");
   const int literalsBefore = MembersAnswering("QAXIFepParm");
   for (const char* name : {"Diameter", "Material"}) {
     QAXICatalogKeyword* keyword = nullptr;

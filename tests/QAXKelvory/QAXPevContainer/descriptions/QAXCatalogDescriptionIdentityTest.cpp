@@ -87,7 +87,7 @@ TEST_F(QAXCatalogDescriptionIdentityTest, TheAliasRenamesUnderTheRuleWithoutNoti
 TEST_F(QAXCatalogDescriptionIdentityTest, TheChapterOfDescriptionsDefaultValuesAndInstances) {
   Ref<QAXICatalogChapter> chapter = MakeChapter("Gears");
   Ref<QAXICatalogDescription> description = AddDescription(*chapter, "G1");
-  Ref<QAXISpecObject> values = chapterkw::SingleFeature(chapter.get(), "DefaultValues");
+  Ref<QAXISpecObject> values = kelvory::test::SingleFeature(chapter.get(), "DefaultValues");
   Ref<QAXISpecObject> described = Ask<QAXISpecObject>(description.get(), IID_QAXISpecObject);
   // An instance outside any list finds the chapter through the features it was made from.
   Ref<QAXISpecObject> loose(described->Instanciate(QAXUnicodeString(), _container.get()));

@@ -13,9 +13,9 @@
 namespace kelvory::test::desc {
 namespace {
 
-using chapterkw::AccessOf;
-using chapterkw::HasAttribute;
-using chapterkw::KeyOf;
+using kelvory::test::AccessOf;
+using kelvory::test::HasAttribute;
+using kelvory::test::KeyOf;
 
 class QAXCatalogDescriptionObjectTest : public DescriptionsTest {
 protected:

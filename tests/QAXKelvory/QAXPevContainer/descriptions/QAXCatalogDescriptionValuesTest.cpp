@@ -15,10 +15,10 @@
 namespace kelvory::test::desc {
 namespace {
 
-using chapterkw::AccessOf;
-using chapterkw::FeaturesOf;
-using chapterkw::HasAttribute;
-using chapterkw::KeyOf;
+using kelvory::test::AccessOf;
+using kelvory::test::FeaturesOf;
+using kelvory::test::HasAttribute;
+using kelvory::test::KeyOf;
 
 class QAXCatalogDescriptionValuesTest : public DescriptionsTest {
 protected:
@@ -301,7 +301,7 @@ TEST_F(QAXCatalogDescriptionValuesTest, ABooleanValueReadsTrueForAnyNonZeroInteg
     if (Text(feature->GetName()).rfind("Sealed", 0) == 0)
       value = std::move(feature);
   ASSERT_TRUE(value);
-  chapterkw::SetInteger(value.get(), "ValueInteger", 7);
+  kelvory::test::SetInteger(value.get(), "ValueInteger", 7);
   unsigned char flag = 0;
   EXPECT_EQ(description->GetBoolean(U("Sealed"), flag), S_OK);
   EXPECT_EQ(flag, 1);
@@ -380,14 +380,13 @@ TEST_F(QAXCatalogDescriptionValuesTest, UnsetKeywordNeedsItsStorage) {
   }
 }
 
-
 // The version is read once per description extension: a later change of "Version" does not move
 // the values of a description already read.
 TEST_F(QAXCatalogDescriptionValuesTest, TheCatalogVersionIsReadOnce) {
   Ref<QAXICatalogChapter> chapter = MakeBearings("Versions", 7);
   Ref<QAXICatalogDescription> description = AddDescription(*chapter, "B1");
   ASSERT_EQ(description->SetValue(U("Balls"), U("6")), S_OK);
-  chapterkw::SetInteger(description.get(), "Version", 5);
+  kelvory::test::SetInteger(description.get(), "Version", 5);
   EXPECT_EQ(ValueText(*description, "Balls"), "6");
   EXPECT_EQ(description->SetValue(U("Balls"), U("7")), S_OK);
   EXPECT_EQ(ValueText(*description, "Balls"), "7");

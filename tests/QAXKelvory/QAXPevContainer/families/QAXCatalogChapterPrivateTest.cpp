@@ -49,19 +49,19 @@ protected:
 };
 
 TEST_F(ChapterPrivateTest, TheIntermediateFlag) {
-  Ref<QAXICatalogChapter> chapter = Create("Folder", 0);
+  Ref<QAXICatalogChapter> chapter = NewChapter("Folder", 0);
   Ref<QAXICatalogChapterPrivate> side = PrivateOf(chapter.get());
-  Ref<QAXICatalogChapter> end = Create("End");
+  Ref<QAXICatalogChapter> end = NewChapter("End");
   EXPECT_TRUE(FAILED(PrivateOf(end.get())->IsIntermediateChapter()));
   EXPECT_EQ(side->SetIntermediateChapter(), S_OK);
   EXPECT_EQ(side->IsIntermediateChapter(), S_OK);
 }
 
 TEST_F(ChapterPrivateTest, FindSubChapterDepthFirstInDescriptionOrder) {
-  Ref<QAXICatalogChapter> top = Create("Top", 0);
-  Ref<QAXICatalogChapter> first = Create("First", 0);
-  Ref<QAXICatalogChapter> second = Create("Second", 0);
-  Ref<QAXICatalogChapter> grandchild = Create("Grandchild");
+  Ref<QAXICatalogChapter> top = NewChapter("Top", 0);
+  Ref<QAXICatalogChapter> first = NewChapter("First", 0);
+  Ref<QAXICatalogChapter> second = NewChapter("Second", 0);
+  Ref<QAXICatalogChapter> grandchild = NewChapter("Grandchild");
   // The third description is the first to point at a sub-chapter.
   Point(*top, OtherPart("other.QAXPart"));
   Point(*top, Table("Feature", "PartNumber\nF-1\n"));
@@ -90,8 +90,8 @@ TEST_F(ChapterPrivateTest, FindSubChapterDepthFirstInDescriptionOrder) {
 
 // Chapters that point at each other end the search.
 TEST_F(ChapterPrivateTest, FindSubChapterEndsOnACycle) {
-  Ref<QAXICatalogChapter> a = Create("A", 0);
-  Ref<QAXICatalogChapter> b = Create("B", 0);
+  Ref<QAXICatalogChapter> a = NewChapter("A", 0);
+  Ref<QAXICatalogChapter> b = NewChapter("B", 0);
   Point(*a, b.get());
   Point(*b, a.get());
   Point(*b, b.get());
@@ -100,7 +100,7 @@ TEST_F(ChapterPrivateTest, FindSubChapterEndsOnACycle) {
 }
 
 TEST_F(ChapterPrivateTest, ListFamiliesAnswersANewListOfTheFamiliesOnly) {
-  Ref<QAXICatalogChapter> chapter = Create("Bolts");
+  Ref<QAXICatalogChapter> chapter = NewChapter("Bolts");
   Ref<QAXICatalogChapterPrivate> side = PrivateOf(chapter.get());
   QAXListValQAXBaseUnknown_var* families = new QAXListValQAXBaseUnknown_var;
   families->Append(QAXBaseUnknown_var(chapter.get()));
@@ -123,7 +123,7 @@ TEST_F(ChapterPrivateTest, ListFamiliesAnswersANewListOfTheFamiliesOnly) {
 TEST_F(ChapterPrivateTest, ResolvingOrUpdatingWithoutFamiliesFailsAndUnlocks) {
   QAXFrmEditor* editor = new QAXFrmObjectEditor(_doc); // kept by this test: no frame
   editor->Activate();
-  Ref<QAXICatalogChapter> chapter = Create("None");
+  Ref<QAXICatalogChapter> chapter = NewChapter("None");
   Ref<QAXICatalogChapterPrivate> side = PrivateOf(chapter.get());
   EXPECT_EQ(side->ResolveFamilies(), E_FAIL);
   EXPECT_EQ(side->UpdateFamilies(nullptr), E_FAIL);
@@ -150,7 +150,7 @@ TEST_F(ChapterPrivateTest, ThePreviewIsTheImageOfTheFile) {
   WriteFile(path, std::string(reinterpret_cast<char*>(jpeg), length));
   delete[] jpeg;
 
-  Ref<QAXICatalogChapter> chapter = Create("Shown");
+  Ref<QAXICatalogChapter> chapter = NewChapter("Shown");
   Ref<QAXICatalogChapterPrivate> side = PrivateOf(chapter.get());
   EXPECT_EQ(side->GetPreview(nullptr), E_INVALIDARG);
   QAXPixelImage* image = reinterpret_cast<QAXPixelImage*>(&image);
@@ -186,7 +186,7 @@ TEST_F(ChapterPrivateTest, ThePreviewIsTheImageOfTheFile) {
 TEST_F(ChapterPrivateTest, TheSupportingDocumentOfAPlainFile) {
   const std::string path = _dir.File("manual.txt");
   WriteFile(path, "how to fit the bolts");
-  Ref<QAXICatalogChapter> chapter = Create("Documented");
+  Ref<QAXICatalogChapter> chapter = NewChapter("Documented");
   Ref<QAXICatalogChapterPrivate> side = PrivateOf(chapter.get());
   QAXIDocId* out = nullptr;
   EXPECT_EQ(side->GetSupportDocument(out), E_FAIL);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "../../../../QAXKelvory/QAXPevContainer/src/visitors/QAXPevPntdChapterVisitor.h"
-#include "../../automation/ExportFixture.h"
+#include "KelvoryCatalogFixture.h"
 
-namespace kelvory::test::exporttest {
+namespace kelvory::test::families {
 namespace {
 
 using WalkFn = HRESULT(QAXICatalogChapter&, QAXPevPntdChapterVisitor&);
@@ -32,10 +32,10 @@ private:
   std::string _failOn;
 };
 
-class QAXCatalogChapterWalkTest : public ExportTest {
+class QAXCatalogChapterWalkTest : public CatalogTest {
 protected:
   void SetUp() override {
-    ExportTest::SetUp();
+    CatalogTest::SetUp();
     _walk = LibraryFunction<WalkFn>("_ZN27QAXCatalogProtectedServices20GetRecListOfChaptersER18"
                                     "QAXICatalogChapterR24QAXPevPntdChapterVisitor");
   }
@@ -45,18 +45,18 @@ protected:
 // Root -> A, B; A -> B, C; B -> Root (a cycle); C -> D. B is reached twice, Root once more.
 TEST_F(QAXCatalogChapterWalkTest, OffersEachReachableSubChapterOnceLevelByLevel) {
   ASSERT_TRUE(_walk);
-  Ref<QAXICatalogChapter> root = Create("Root", 0);
-  Ref<QAXICatalogChapter> a = Create("A", 0);
-  Ref<QAXICatalogChapter> b = Create("B", 0);
-  Ref<QAXICatalogChapter> c = Create("C", 0);
-  Ref<QAXICatalogChapter> d = Create("D", 1);
+  Ref<QAXICatalogChapter> root = NewChapter("Root", 0);
+  Ref<QAXICatalogChapter> a = NewChapter("A", 0);
+  Ref<QAXICatalogChapter> b = NewChapter("B", 0);
+  Ref<QAXICatalogChapter> c = NewChapter("C", 0);
+  Ref<QAXICatalogChapter> d = NewChapter("D", 1);
   ASSERT_TRUE(root && a && b && c && d);
-  AddSubChapter(*root, *a);
-  AddSubChapter(*root, *b);
-  AddSubChapter(*a, *b);
-  AddSubChapter(*a, *c);
-  AddSubChapter(*b, *root);
-  AddSubChapter(*c, *d);
+  LinkSubChapter(*root, *a);
+  LinkSubChapter(*root, *b);
+  LinkSubChapter(*a, *b);
+  LinkSubChapter(*a, *c);
+  LinkSubChapter(*b, *root);
+  LinkSubChapter(*c, *d);
 
   struct Case {
     HRESULT answer;
@@ -80,7 +80,7 @@ TEST_F(QAXCatalogChapterWalkTest, OffersEachReachableSubChapterOnceLevelByLevel)
 
 TEST_F(QAXCatalogChapterWalkTest, ChapterWithoutSubChaptersOffersNothing) {
   ASSERT_TRUE(_walk);
-  Ref<QAXICatalogChapter> end = Create("End", 1);
+  Ref<QAXICatalogChapter> end = NewChapter("End", 1);
   ASSERT_TRUE(end);
   AddDescription(*end, "plain");
   Recorder recorder(S_OK, "");
@@ -89,4 +89,4 @@ TEST_F(QAXCatalogChapterWalkTest, ChapterWithoutSubChaptersOffersNothing) {
 }
 
 } // namespace
-} // namespace kelvory::test::exporttest
+} // namespace kelvory::test::families

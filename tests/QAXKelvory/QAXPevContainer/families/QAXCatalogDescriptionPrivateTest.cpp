@@ -14,7 +14,7 @@ class DescriptionPrivateTest : public FamiliesTest {
 protected:
   // A family of two members ("M-1", "M-2") in a new chapter.
   Ref<QAXICatalogChapter> FamilyChapter(const char* iName = "Family") {
-    Ref<QAXICatalogChapter> chapter = Create(iName);
+    Ref<QAXICatalogChapter> chapter = NewChapter(iName);
     Ref<QAXICatalogChapterPrivate> side = PrivateOf(chapter.get());
     QAXUnicodeString message;
     EXPECT_EQ(side->CreateFamilyFromDesignTable(Table(iName, "PartNumber;Size\nM-1;1\nM-2;2\n"),
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(DescriptionPrivateTest, FamilyRoleOfFamiliesMembersAndOtherDescriptions) {
   Ref<QAXICatalogChapter> chapter = FamilyChapter();
-  Ref<QAXICatalogChapter> plain = Create("Plain");
+  Ref<QAXICatalogChapter> plain = NewChapter("Plain");
   Ref<QAXICatalogDescription> toDocument = Pointing(*plain, OtherPart("other.QAXPart"));
   Ref<QAXICatalogDescription> toFeature = Pointing(*plain, Table("Feature", "PartNumber\nF-1\n"));
   struct Case {
@@ -118,8 +118,8 @@ TEST_F(DescriptionPrivateTest, AMemberPointingToItsOwnDocumentIsComputed) {
 }
 
 TEST_F(DescriptionPrivateTest, TypeTextsOfSubChaptersFeaturesAndDocuments) {
-  Ref<QAXICatalogChapter> top = Create("Top", 0);
-  Ref<QAXICatalogChapter> folder = Create("Folder", 0);
+  Ref<QAXICatalogChapter> top = NewChapter("Top", 0);
+  Ref<QAXICatalogChapter> folder = NewChapter("Folder", 0);
   ASSERT_EQ(PrivateOf(folder.get())->SetIntermediateChapter(), S_OK);
   Ref<QAXICatalogChapter> family = FamilyChapter("Bolts");
 
@@ -169,7 +169,7 @@ TEST_F(DescriptionPrivateTest, PartNumbersOfEachKeywordType) {
   const Case cases[] = {
       {"String", "B-10", "B-10"}, {"Integer", "42", "42"}, {"Real", "12.5", "12.5"}};
   for (const Case& c : cases) {
-    Ref<QAXICatalogChapter> chapter = Create(c.type);
+    Ref<QAXICatalogChapter> chapter = NewChapter(c.type);
     QAXICatalogKeyword* keyword = nullptr;
     ASSERT_EQ(chapter->AddKeyword("PartNumber", c.type, keyword), S_OK) << c.type;
     keyword->Release();
@@ -181,7 +181,7 @@ TEST_F(DescriptionPrivateTest, PartNumbersOfEachKeywordType) {
     EXPECT_EQ(DescriptionPrivateOf(description.get())->GetPartNumber(number), S_OK) << c.type;
     EXPECT_EQ(Text(number), c.text) << c.type;
   }
-  Ref<QAXICatalogChapter> without = Create("Without");
+  Ref<QAXICatalogChapter> without = NewChapter("Without");
   QAXICatalogDescription* made = nullptr;
   ASSERT_EQ(without->AddDescription(made, nullptr), S_OK);
   Ref<QAXICatalogDescription> description(made);
@@ -208,7 +208,7 @@ TEST_F(DescriptionPrivateTest, ModesAreStoredAndReadBack) {
 }
 
 TEST_F(DescriptionPrivateTest, ReachabilityOfThePointedObject) {
-  Ref<QAXICatalogChapter> chapter = Create("Reach");
+  Ref<QAXICatalogChapter> chapter = NewChapter("Reach");
   QAXICatalogDescription* made = nullptr;
   ASSERT_EQ(chapter->AddDescription(made, nullptr), S_OK);
   Ref<QAXICatalogDescription> empty(made);

@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(FamilyBuildTest, KeywordsFromColumnsAndOneMemberPerRowKeptOnSave) {
-  Ref<QAXICatalogChapter> chapter = Create("Bolts");
+  Ref<QAXICatalogChapter> chapter = NewChapter("Bolts");
   Build out = Run(*chapter, Table("Bolts", "PartNumber;Size;Finish\nB-10;10;zinc\nB-12;12;\n"));
   ASSERT_EQ(out.result, S_OK) << out.message;
   ASSERT_EQ(out.created.size(), 2u);
@@ -96,7 +96,7 @@ TEST_F(FamilyBuildTest, KeywordsFromColumnsAndOneMemberPerRowKeptOnSave) {
 }
 
 TEST_F(FamilyBuildTest, ARepeatedPartNumberStopsAfterTheEarlierRows) {
-  Ref<QAXICatalogChapter> chapter = Create("Repeats");
+  Ref<QAXICatalogChapter> chapter = NewChapter("Repeats");
   Build out = Run(*chapter, Table("Repeats", "PartNumber;Size\nA;1\nB;2\nA;3\nC;4\n"));
   EXPECT_EQ(out.result, E_FAIL);
   EXPECT_EQ(out.message, Msg("QAXPevMsg", "AddDescriptionKO", "A"));
@@ -106,7 +106,7 @@ TEST_F(FamilyBuildTest, ARepeatedPartNumberStopsAfterTheEarlierRows) {
 
 // The first family goes with its last member (its members are replaced by the second build).
 TEST_F(FamilyBuildTest, BuildingTheSameTableAgainReplacesTheMembers) {
-  Ref<QAXICatalogChapter> chapter = Create("Twice");
+  Ref<QAXICatalogChapter> chapter = NewChapter("Twice");
   QAXIDesignTable_var table = Table("Twice", "PartNumber;Size\nT-1;1\nT-2;2\n");
   Build first = Run(*chapter, table);
   ASSERT_EQ(first.result, S_OK) << first.message;
@@ -130,7 +130,7 @@ TEST_F(FamilyBuildTest, AHeaderOnlyTableMakesTheFamilyWithoutMembers) {
   QAXIFepParm_var held(size);
   size->Release();
   ASSERT_EQ(table->AssociateColumn(2, held), S_OK);
-  Ref<QAXICatalogChapter> chapter = Create("Empty");
+  Ref<QAXICatalogChapter> chapter = NewChapter("Empty");
   Build out = Run(*chapter, table, ResolutionRequested);
   EXPECT_EQ(out.result, S_OK) << out.message;
   EXPECT_TRUE(out.created.empty());
@@ -146,7 +146,7 @@ TEST_F(FamilyBuildTest, AHeaderOnlyTableMakesTheFamilyWithoutMembers) {
 }
 
 TEST_F(FamilyBuildTest, TheResolveColumnSetsEachMembersMode) {
-  Ref<QAXICatalogChapter> chapter = Create("Resolve");
+  Ref<QAXICatalogChapter> chapter = NewChapter("Resolve");
   Build out = Run(*chapter,
                   Table("Resolve", "PartNumber;QAXCatalog_ResolveDescription\n"
                                    "R-1;true\nR-2;False\nR-3;\nR-4;t\nR-5;maybe\n"),
@@ -170,7 +170,7 @@ TEST_F(FamilyBuildTest, TheResolveColumnSetsEachMembersMode) {
 }
 
 TEST_F(FamilyBuildTest, RefusalsAndTableFaultsAnswerWithTheirMessage) {
-  Ref<QAXICatalogChapter> chapter = Create("Faults");
+  Ref<QAXICatalogChapter> chapter = NewChapter("Faults");
   struct Case {
     const char* what;
     QAXIDesignTable_var table;
@@ -200,7 +200,7 @@ TEST_F(FamilyBuildTest, APartNumberColumnOfRealsIsRefused) {
   QAXIFepParm_var held(real);
   real->Release();
   ASSERT_EQ(table->AssociateColumn(1, held), S_OK);
-  Ref<QAXICatalogChapter> chapter = Create("Reals");
+  Ref<QAXICatalogChapter> chapter = NewChapter("Reals");
   Build out = Run(*chapter, table);
   EXPECT_EQ(out.result, E_FAIL);
   EXPECT_EQ(out.message, Msg("QAXPevMsg", "PartNumberColumnWrongType.ErrorMessage"));
@@ -217,7 +217,7 @@ TEST_F(FamilyBuildTest, ATableOutsideAnyDocumentLeavesTheFamilyWithoutMembers) {
   ASSERT_NE(made, nullptr);
   QAXIDesignTable_var table(made);
   made->Release();
-  Ref<QAXICatalogChapter> chapter = Create("Loose");
+  Ref<QAXICatalogChapter> chapter = NewChapter("Loose");
   Build out = Run(*chapter, table);
   EXPECT_EQ(out.result, E_FAIL);
   EXPECT_EQ(out.message, Msg("QAXPevMsg", "DocContainingDTFound.ErrorMessage"));
@@ -241,7 +241,7 @@ TEST_F(FamilyBuildTest, ATableOutsideAnyDocumentLeavesTheFamilyWithoutMembers) {
 // The family interface is the family description's own: CreateFamilyWithDescriptions looks for
 // it among the members and finds none, CreateFamily hands it out.
 TEST_F(FamilyBuildTest, OnlyTheFamilyDescriptionAnswersTheFamilyInterface) {
-  Ref<QAXICatalogChapter> chapter = Create("Handed");
+  Ref<QAXICatalogChapter> chapter = NewChapter("Handed");
   Ref<QAXICatalogChapterPrivate> side = PrivateOf(chapter.get());
   QAXICatalogFamily* family = nullptr;
   EXPECT_TRUE(
@@ -259,8 +259,8 @@ TEST_F(FamilyBuildTest, OnlyTheFamilyDescriptionAnswersTheFamilyInterface) {
 }
 
 TEST_F(FamilyBuildTest, AMemberIsAddedOnlyForAFamilyOfThisChapter) {
-  Ref<QAXICatalogChapter> chapter = Create("Own");
-  Ref<QAXICatalogChapter> other = Create("Other");
+  Ref<QAXICatalogChapter> chapter = NewChapter("Own");
+  Ref<QAXICatalogChapter> other = NewChapter("Other");
   ASSERT_EQ(Run(*chapter, Table("Own", "PartNumber\nO-1\n")).result, S_OK);
   std::vector<Ref<QAXISpecObject>> families = Families(*chapter);
   ASSERT_EQ(families.size(), 1u);
@@ -280,7 +280,7 @@ TEST_F(FamilyBuildTest, AMemberIsAddedOnlyForAFamilyOfThisChapter) {
 
 // A row names a description that exists already: the member takes its place and its name.
 TEST_F(FamilyBuildTest, AMemberReplacesTheDescriptionOfItsName) {
-  Ref<QAXICatalogChapter> chapter = Create("Replace");
+  Ref<QAXICatalogChapter> chapter = NewChapter("Replace");
   QAXICatalogDescription* made = nullptr;
   ASSERT_EQ(chapter->AddDescription(made, nullptr), S_OK);
   Ref<QAXICatalogDescription> old(made);
@@ -300,7 +300,7 @@ TEST_F(FamilyBuildTest, AnOpenReferencePartIsClosedFirstUnlessItHoldsUnsavedWork
   for (bool dirty : {true, false}) {
     QAXFrmEditor* editor = new QAXFrmObjectEditor(_part); // kept by this test: no frame
     _part->SetDirty(dirty ? 1 : 0);
-    Ref<QAXICatalogChapter> chapter = Create(dirty ? "Dirty" : "Clean");
+    Ref<QAXICatalogChapter> chapter = NewChapter(dirty ? "Dirty" : "Clean");
     Build out = Run(*chapter, table);
     if (dirty) {
       EXPECT_EQ(out.result, E_ABORT);

@@ -1,25 +1,25 @@
 // The default values of the families of a chapter and the resolved-components directory.
 #include <gtest/gtest.h>
 
-#include "../../automation/ExportFixture.h"
+#include "KelvoryCatalogFixture.h"
 #include "QAXJomSettings.h"
 #include "QAXListValQAXICatalogDescription_var.h"
 
-namespace kelvory::test::exporttest {
+namespace kelvory::test::families {
 namespace {
 
 using DefaultsFn = HRESULT(QAXICatalogChapter*&, QAXListValQAXICatalogDescription_var*&);
 using PathFn = HRESULT(QAXUnicodeString&);
 
-class QAXCatalogProtectedQueriesTest : public ExportTest {};
+class QAXCatalogProtectedQueriesTest : public CatalogTest {};
 
 TEST_F(QAXCatalogProtectedQueriesTest, DefaultValuesOfFamiliesOnlyForAnEndChapter) {
   auto* defaults = LibraryFunction<DefaultsFn>(
       "_ZN27QAXCatalogProtectedServices33GetListOfDefaultValuesForFamiliesERP18QAXICatalogChapterR"
       "P36QAXListValQAXICatalogDescription_var");
   ASSERT_TRUE(defaults);
-  Ref<QAXICatalogChapter> intermediate = Create("Intermediate", 0);
-  Ref<QAXICatalogChapter> end = Create("End", 1);
+  Ref<QAXICatalogChapter> intermediate = NewChapter("Intermediate", 0);
+  Ref<QAXICatalogChapter> end = NewChapter("End", 1);
   ASSERT_TRUE(intermediate && end);
 
   // A list the caller gave is emptied but stays the caller's.
@@ -66,4 +66,4 @@ TEST_F(QAXCatalogProtectedQueriesTest, ResolvedComponentsPathOnlyWhenOneIsSet) {
 }
 
 } // namespace
-} // namespace kelvory::test::exporttest
+} // namespace kelvory::test::families

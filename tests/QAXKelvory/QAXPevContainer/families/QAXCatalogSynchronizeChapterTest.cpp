@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "../../automation/ExportFixture.h"
+#include "KelvoryCatalogFixture.h"
 #include "QAXILinkableObject.h"
 #include "QAXISynchronize.h"
 #include "QAXListValQAXICatalogChapter_var.h"
 #include "QAXListValQAXUnicodeString.h"
 
-namespace kelvory::test::exporttest {
+namespace kelvory::test::families {
 namespace {
 
 using SyncFn = HRESULT(QAXListValQAXICatalogChapter_var&, unsigned char&,
@@ -29,10 +29,10 @@ struct Report {
   QAXListValQAXUnicodeString chapters, names, kinds, pointed, statuses, messages;
 };
 
-class QAXCatalogSynchronizeChapterTest : public ExportTest {
+class QAXCatalogSynchronizeChapterTest : public CatalogTest {
 protected:
   void SetUp() override {
-    ExportTest::SetUp();
+    CatalogTest::SetUp();
     _sync = LibraryFunction<SyncFn>(
         "_ZN27QAXCatalogProtectedServices18SynchronizeChapterER32QAXListValQAXICatalogChapter_"
         "varRhR26QAXListValQAXUnicodeStringS4_S4_S4_S4_S4_");
@@ -57,10 +57,10 @@ TEST_F(QAXCatalogSynchronizeChapterTest, NoChaptersFailsWithAnEmptyReport) {
 // itself gets no row, the sub-chapter's descriptions do.
 TEST_F(QAXCatalogSynchronizeChapterTest, ReportsEveryDescriptionOfTheChaptersReached) {
   ASSERT_TRUE(_sync);
-  Ref<QAXICatalogChapter> root = Create("Root", 0);
-  Ref<QAXICatalogChapter> sub = Create("Sub", 1);
+  Ref<QAXICatalogChapter> root = NewChapter("Root", 0);
+  Ref<QAXICatalogChapter> sub = NewChapter("Sub", 1);
   ASSERT_TRUE(root && sub);
-  AddSubChapter(*root, *sub);
+  LinkSubChapter(*root, *sub);
   AddDescription(*sub, "s1");
   AddDescription(*sub, "s2");
 
@@ -84,14 +84,14 @@ TEST_F(QAXCatalogSynchronizeChapterTest, ReportsEveryDescriptionOfTheChaptersRea
 // A sub-chapter stored in another catalog document is left out unless all documents are asked.
 TEST_F(QAXCatalogSynchronizeChapterTest, OwnDocumentOnlyLeavesOtherDocumentsOut) {
   ASSERT_TRUE(_sync);
-  Ref<QAXICatalogChapter> root = Create("Root", 0);
-  Ref<QAXICatalogChapter> local = Create("Local", 1);
+  Ref<QAXICatalogChapter> root = NewChapter("Root", 0);
+  Ref<QAXICatalogChapter> local = NewChapter("Local", 1);
   Ref<QAXICatalogChapterFactory> otherFactory;
   ASSERT_TRUE(NewCatalog(otherFactory) && otherFactory);
-  Ref<QAXICatalogChapter> remote = Create(*otherFactory, "Remote", 1);
+  Ref<QAXICatalogChapter> remote = NewChapter(*otherFactory, "Remote", 1);
   ASSERT_TRUE(root && local && remote);
-  AddSubChapter(*root, *local);
-  AddSubChapter(*root, *remote);
+  LinkSubChapter(*root, *local);
+  LinkSubChapter(*root, *remote);
   AddDescription(*local, "here");
   AddDescription(*remote, "there");
 
@@ -107,8 +107,8 @@ TEST_F(QAXCatalogSynchronizeChapterTest, OwnDocumentOnlyLeavesOtherDocumentsOut)
 // already synchronised, with an empty message, on every call.
 TEST_F(QAXCatalogSynchronizeChapterTest, SynchronisedDescriptionReportsSync) {
   ASSERT_TRUE(_sync);
-  Ref<QAXICatalogChapter> source = Create("Source", 1);
-  Ref<QAXICatalogChapter> target = Create("Target", 1);
+  Ref<QAXICatalogChapter> source = NewChapter("Source", 1);
+  Ref<QAXICatalogChapter> target = NewChapter("Target", 1);
   ASSERT_TRUE(source && target);
   Ref<QAXICatalogDescription> pointed = AddDescription(*source, "pointed");
   ASSERT_TRUE(pointed);
@@ -137,4 +137,4 @@ TEST_F(QAXCatalogSynchronizeChapterTest, SynchronisedDescriptionReportsSync) {
 }
 
 } // namespace
-} // namespace kelvory::test::exporttest
+} // namespace kelvory::test::families

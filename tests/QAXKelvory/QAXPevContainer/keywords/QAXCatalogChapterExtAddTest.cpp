@@ -20,7 +20,7 @@ TEST_F(QAXCatalogChapterExtAddTest, KeywordsOfEveryTypeAreListedInOrderAndFoundB
     ASSERT_TRUE(Add(*chapter, n[0], n[1])) << n[0];
   // The form that takes the type itself.
   QAXIFepType* angle = nullptr;
-  ASSERT_EQ(_factory->FindType(QAXUnicodeString("Angle"), angle), S_OK);
+  ASSERT_EQ(_keywordFactory->FindType(QAXUnicodeString("Angle"), angle), S_OK);
   Ref<QAXIFepType> angleType(angle);
   QAXICatalogKeyword* tilt = nullptr;
   ASSERT_EQ(chapter->AddKeyword(QAXUnicodeString("Tilt"), angle, tilt), S_OK);

@@ -38,14 +38,7 @@ TEST_F(QAXCatalogChapterExtKeepAndImportTest, AReopenedChapterListsTheSameKeywor
     EXPECT_EQ(ParameterOf(width.get())->SetDisplayUnit(mm.get()), S_OK);
     ASSERT_EQ(chapter->RenameKeyword(width.get(), QAXUnicodeString("Thickness")), S_OK);
   }
-  const std::string path = _dir.File("bearings.catalog");
-  ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, QAXUnicodeString(path.c_str())), S_OK);
-  DropContainer();
-  ASSERT_EQ(QAXDocumentServices::Remove(_doc), S_OK);
-
-  QAXDocument* reopened = nullptr;
-  ASSERT_EQ(QAXDocumentServices::Open(QAXUnicodeString(path.c_str()), reopened), S_OK);
-  TakeContainerOf(reopened);
+  ASSERT_NO_FATAL_FAILURE(SaveAndReopen("bearings.catalog"));
   Ref<QAXICatalogChapter> chapter = FindChapter("Bearings");
   ASSERT_TRUE(chapter);
   EXPECT_EQ(DisplayNames(*chapter),
@@ -60,7 +53,7 @@ TEST_F(QAXCatalogChapterExtKeepAndImportTest, AReopenedChapterListsTheSameKeywor
     Ref<QAXICatalogKeyword> keyword = Find(*chapter, e[0]);
     ASSERT_TRUE(keyword);
     QAXIFepType* type = nullptr;
-    ASSERT_EQ(_factory->FindType(QAXUnicodeString(e[1]), type), S_OK);
+    ASSERT_EQ(_keywordFactory->FindType(QAXUnicodeString(e[1]), type), S_OK);
     Ref<QAXIFepType> expectedType(type);
     EXPECT_EQ(TypeName(*keyword), Text(expectedType->GetName()));
     EXPECT_EQ(UnitName(*keyword), e[2]);
@@ -125,11 +118,12 @@ TEST_F(QAXCatalogChapterExtKeepAndImportTest, AnImportWithARefusedNameFailsAndKe
   Ref<QAXICatalogChapter> target = MakeChapter("Mixed");
   QAXICatalogKeyword* refused = nullptr;
   QAXICatalogKeyword* good = nullptr;
-  ASSERT_EQ(
-      _factory->CreateKeyword(QAXUnicodeString("Size.2"), QAXUnicodeString("Integer"), refused),
-      S_OK);
-  ASSERT_EQ(_factory->CreateKeyword(QAXUnicodeString("Depth"), QAXUnicodeString("Real"), good),
+  ASSERT_EQ(_keywordFactory->CreateKeyword(QAXUnicodeString("Size.2"), QAXUnicodeString("Integer"),
+                                           refused),
             S_OK);
+  ASSERT_EQ(
+      _keywordFactory->CreateKeyword(QAXUnicodeString("Depth"), QAXUnicodeString("Real"), good),
+      S_OK);
   Ref<QAXICatalogKeyword> refusedKeyword(refused);
   Ref<QAXICatalogKeyword> goodKeyword(good);
   QAXListValQAXICatalogKeyword_var keywords;

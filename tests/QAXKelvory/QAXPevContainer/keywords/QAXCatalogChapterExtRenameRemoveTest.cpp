@@ -143,8 +143,9 @@ TEST_F(QAXCatalogChapterExtRenameRemoveTest, AfterAResetTheChapterSeesKeywordsWr
   Ref<QAXICatalogChapter> chapter = MakeChapter("Caps");
   ASSERT_TRUE(Add(*chapter, "Height", "Length"));
   QAXICatalogKeyword* made = nullptr;
-  ASSERT_EQ(_factory->CreateKeyword(QAXUnicodeString("Colour"), QAXUnicodeString("String"), made),
-            S_OK);
+  ASSERT_EQ(
+      _keywordFactory->CreateKeyword(QAXUnicodeString("Colour"), QAXUnicodeString("String"), made),
+      S_OK);
   Ref<QAXICatalogKeyword> colour(made);
   Ref<QAXISpecObject> feature = Ask<QAXISpecObject>(colour.get(), IID_QAXISpecObject);
   // Written behind the document's change callbacks, which would reset the cache themselves.

@@ -50,13 +50,13 @@ TEST_F(QAXCatalogKWFactoryExtTest, TypeNamesGiveTypesAndUnits) {
     SCOPED_TRACE(RowName(row));
     // Both outputs start as garbage: each operation writes its output first.
     QAXIFepType* found = reinterpret_cast<QAXIFepType*>(&literals);
-    EXPECT_EQ(_factory->FindType(QAXUnicodeString(row.typeName), found), row.found);
+    EXPECT_EQ(_keywordFactory->FindType(QAXUnicodeString(row.typeName), found), row.found);
     ASSERT_NE(static_cast<void*>(found), &literals);
     Ref<QAXIFepType> type(found);
 
     QAXICatalogKeyword* made = reinterpret_cast<QAXICatalogKeyword*>(&literals);
     const HRESULT created =
-        _factory->CreateKeyword(QAXUnicodeString("K"), QAXUnicodeString(row.typeName), made);
+        _keywordFactory->CreateKeyword(QAXUnicodeString("K"), QAXUnicodeString(row.typeName), made);
     ASSERT_NE(static_cast<void*>(made), &literals);
     Ref<QAXICatalogKeyword> keyword(made);
     EXPECT_EQ(created, row.found);
@@ -107,7 +107,8 @@ TEST_F(QAXCatalogKWFactoryExtTest, NoTypeMakesNothingAndLeavesTheOutputAlone) {
   const int literals = LiteralCount();
   QAXICatalogKeyword* const untouched = reinterpret_cast<QAXICatalogKeyword*>(&_doc);
   QAXICatalogKeyword* out = untouched;
-  EXPECT_EQ(_factory->CreateKeyword(QAXUnicodeString("K"), static_cast<QAXIFepType*>(nullptr), out),
+  EXPECT_EQ(_keywordFactory->CreateKeyword(QAXUnicodeString("K"),
+                                           static_cast<QAXIFepType*>(nullptr), out),
             E_FAIL);
   EXPECT_EQ(out, untouched);
   EXPECT_EQ(LiteralCount(), literals);

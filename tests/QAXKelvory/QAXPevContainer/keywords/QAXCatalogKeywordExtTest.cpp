@@ -119,20 +119,13 @@ TEST_F(QAXCatalogKeywordExtTest, ASavedCatalogKeepsEveryKindOfKeyword) {
     if (*k.displayUnit)
       SetDisplayUnit(*keyword, k.displayUnit);
   }
-  const std::string path = _dir.File("kept.catalog");
-  ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, QAXUnicodeString(path.c_str())), S_OK);
-  DropContainer();
-  ASSERT_EQ(QAXDocumentServices::Remove(_doc), S_OK);
-
-  QAXDocument* reopened = nullptr;
-  ASSERT_EQ(QAXDocumentServices::Open(QAXUnicodeString(path.c_str()), reopened), S_OK);
-  TakeContainerOf(reopened);
+  ASSERT_NO_FATAL_FAILURE(SaveAndReopen("kept.catalog"));
   for (const Kept& k : kept) {
     SCOPED_TRACE(k.name);
     Ref<QAXICatalogKeyword> keyword = Find(k.name);
     ASSERT_TRUE(keyword);
     QAXIFepType* expected = nullptr;
-    ASSERT_EQ(_factory->FindType(QAXUnicodeString(k.typeName), expected), S_OK);
+    ASSERT_EQ(_keywordFactory->FindType(QAXUnicodeString(k.typeName), expected), S_OK);
     Ref<QAXIFepType> expectedType(expected);
     Ref<QAXIFepType> type(keyword->GetType());
     ASSERT_TRUE(type && expectedType);

@@ -6,24 +6,13 @@
 
 #include <string>
 
-#include "../descriptions/DescriptionsFixture.h"
+#include "DescriptionsFixture.h"
 #include "QAXGlobalFunctions.h"
 #include "QAXICatalogMigration.h"
 #include "QAXIFepUnit.h"
 #include "QAXParmDictionary.h"
 
 namespace kelvory::test::migration {
-
-using chapterkw::AccessOf;
-using chapterkw::Ask;
-using chapterkw::FeaturesOf;
-using chapterkw::HasAttribute;
-using chapterkw::KeyOf;
-using chapterkw::LibraryIID;
-using chapterkw::Ref;
-using chapterkw::SingleFeature;
-using chapterkw::Text;
-using desc::U;
 
 // A feature name without its trailing ".<number>" groups.
 inline std::string CutName(std::string iName) {
@@ -39,8 +28,8 @@ inline std::string CutName(std::string iName) {
 class MigrationTest : public desc::DescriptionsTest {
 protected:
   void SetUp() override {
-    DescriptionsTest::SetUp();
-    _migrationIID = LibraryIID("IID_QAXICatalogMigration");
+    ASSERT_NO_FATAL_FAILURE(DescriptionsTest::SetUp());
+    _migrationIID = FindLibraryIID("IID_QAXICatalogMigration");
     ASSERT_TRUE(_migrationIID);
   }
 

@@ -155,8 +155,8 @@ TEST_F(QAXCatalogMigrationTest, OnlyOldChaptersWithKeywordsMadeFromTheCatalogMod
   ASSERT_TRUE(Ref<QAXISpecAttrKey>(foreign->AddAttribute("Keywords", 25, 0, 26)));
   ASSERT_TRUE(Ref<QAXISpecAttrKey>(foreign->AddAttribute("DefaultValues", 26)));
   Ref<QAXISpecObject> foreignValues = Make("QAXCatalogDescription", "Own");
-  chapterkw::SetInteger(foreignValues.get(), "Version", 5);
-  chapterkw::SetFeature(foreign.get(), "DefaultValues", foreignValues.get());
+  kelvory::test::SetInteger(foreignValues.get(), "Version", 5);
+  kelvory::test::SetFeature(foreign.get(), "DefaultValues", foreignValues.get());
   Ref<QAXICatalogChapter> own = Chapter(foreign.get());
   ASSERT_TRUE(own && Add(*own, "Size", "Integer"));
   ASSERT_EQ(own->SetDefaultValue(U("Size"), 4), S_OK);
@@ -195,8 +195,8 @@ TEST_F(QAXCatalogMigrationTest, AChapterThatFailsKeepsItsVersionAndItsOldValues)
   // A description not made from the chapter's default values: it gets no keyword values.
   Ref<QAXISpecObject> stray = Make("QAXCatalogDescription", "Stray");
   ASSERT_TRUE(Ref<QAXISpecAttrKey>(stray->AddAttribute("Size", 28)));
-  chapterkw::SetInteger(stray.get(), "Size", 4);
-  chapterkw::SetFeature(broken.get(), "Descriptions", stray.get());
+  kelvory::test::SetInteger(stray.get(), "Size", 4);
+  kelvory::test::SetFeature(broken.get(), "Descriptions", stray.get());
   QAXSysCheckLog::Clear();
 
   EXPECT_EQ(Migrate(), E_FAIL);
@@ -257,8 +257,8 @@ TEST_F(QAXCatalogMigrationTest, FamilyDefaultValuesKeepTheirOwnValues) {
   Ref<QAXISpecObject> values = SingleFeature(chapter.get(), "DefaultValues");
   Ref<QAXISpecObject> family(values->Instanciate(U("NutFamily"), _container.get()));
   ASSERT_TRUE(family);
-  chapterkw::SetFeature(chapter.get(), "ListDefaultValues", family.get());
-  chapterkw::SetInteger(family.get(), "Size", 9);
+  kelvory::test::SetFeature(chapter.get(), "ListDefaultValues", family.get());
+  kelvory::test::SetInteger(family.get(), "Size", 9);
   EXPECT_EQ(Migrate(), S_OK);
   bool set = false;
   EXPECT_EQ(IntegerOf(KeywordValue(family.get(), "Size").get(), "ValueInteger", set), 9);

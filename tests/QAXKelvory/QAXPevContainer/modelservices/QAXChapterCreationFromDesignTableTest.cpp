@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../../../QAXKelvory/QAXPevContainer/src/modelservices/QAXCatalogModelServices.h"
-#include "../chapters/ChapterFactoryFixture.h"
+#include "KelvoryCatalogFixture.h"
 #include "QAXGlobalFunctions.h"
 #include "QAXIDesignTable.h"
 #include "QAXIFepRelationFactory.h"
@@ -36,17 +36,17 @@ public:
   QAXFep::Boolean ReloadSheet(QAXFep::Boolean, void*) override { return QAXFep::False; }
 };
 
-class ChapterCreationTest : public ChapterFactoryTest {
+class ChapterCreationTest : public CatalogTest {
 protected:
   void SetUp() override {
-    ChapterFactoryTest::SetUp();
+    CatalogTest::SetUp();
     QAXSysCheckLog::Clear();
     _create = LibraryFunction<ChapterCreationFn>(kChapterCreation);
     ASSERT_NE(_create, nullptr);
   }
   void TearDown() override {
     _table = NULL_var;
-    ChapterFactoryTest::TearDown();
+    CatalogTest::TearDown();
   }
 
   // A design table named "Bolts" (its alias) on a small file.
@@ -177,7 +177,7 @@ TEST_F(ChapterCreationTest, WithoutTableOrFactoryNothingIsMade) {
 }
 
 TEST_F(ChapterCreationTest, AChapterGivenOnEntryIsASoftCheck) {
-  Ref<QAXICatalogChapter> held = Create("Held");
+  Ref<QAXICatalogChapter> held = NewChapter("Held");
   QAXICatalogChapter* chapter = held.get();
   QAXUnicodeString name("Bolts"), message;
   _create(_doc, BoltsTable(), "", 0, chapter, name, message, nullptr, ResolutionDefault, 0);

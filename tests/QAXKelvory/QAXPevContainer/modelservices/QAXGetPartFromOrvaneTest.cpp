@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "../../../../QAXKelvory/QAXPevContainer/src/modelservices/QAXCatalogModelServices.h"
-#include "../../../support/KelvoryLibraryCalls.h"
+#include "KelvoryLibraryCalls.h"
 #include "KelvoryTestSupport.h"
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "../keywords/ChapterKeywordsFixture.h"
+#include "ChapterKeywordsFixture.h"
 #include "QAXFillDictionary.h"
 #include "QAXICatalogDescription.h"
 #include "QAXINavigateObject.h"
@@ -39,10 +39,10 @@ using Children = std::unique_ptr<QAXListValQAXBaseUnknown_var>;
 class NavigationTest : public ChapterKeywordsTest {
 protected:
   void SetUp() override {
-    ChapterKeywordsTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(ChapterKeywordsTest::SetUp());
     for (const char* name : {"IID_QAXINavigateDescription", "IID_QAXINavigateKeyword",
                              "IID_QAXIReorderDescription", "IID_QAXIReorderKeyword"})
-      ASSERT_NE(LibraryIID(name), nullptr) << name;
+      ASSERT_NE(FindLibraryIID(name), nullptr) << name;
     QAXModelEventLog::Clear();
     QAXRedrawEventLog::Clear();
   }
@@ -60,16 +60,16 @@ protected:
                                       const std::string& iChapter = "Screws");
 
   Ref<QAXINavigateObject> DescriptionNavigation(QAXBaseUnknown* iObject) {
-    return Ask<QAXINavigateObject>(iObject, *LibraryIID("IID_QAXINavigateDescription"));
+    return Ask<QAXINavigateObject>(iObject, LibraryIID("IID_QAXINavigateDescription"));
   }
   Ref<QAXINavigateObject> KeywordNavigation(QAXBaseUnknown* iObject) {
-    return Ask<QAXINavigateObject>(iObject, *LibraryIID("IID_QAXINavigateKeyword"));
+    return Ask<QAXINavigateObject>(iObject, LibraryIID("IID_QAXINavigateKeyword"));
   }
   Ref<QAXINavigateObjectMove> DescriptionReorder(QAXBaseUnknown* iChapter) {
-    return Ask<QAXINavigateObjectMove>(iChapter, *LibraryIID("IID_QAXIReorderDescription"));
+    return Ask<QAXINavigateObjectMove>(iChapter, LibraryIID("IID_QAXIReorderDescription"));
   }
   Ref<QAXINavigateObjectMove> KeywordReorder(QAXBaseUnknown* iChapter) {
-    return Ask<QAXINavigateObjectMove>(iChapter, *LibraryIID("IID_QAXIReorderKeyword"));
+    return Ask<QAXINavigateObjectMove>(iChapter, LibraryIID("IID_QAXIReorderKeyword"));
   }
 
   Children DescriptionChildren(QAXBaseUnknown* iChapter) {

@@ -14,7 +14,7 @@ protected:
     return StoredNames(iQuery);
   }
   std::string ValueOf(const char* iStoredName, const char* iKeyword) {
-    Ref<QAXICatalogDescription> stored = Description(*_selection, iStoredName);
+    Ref<QAXICatalogDescription> stored = DescriptionNamed(*_selection, iStoredName);
     QAXUnicodeString text;
     if (!stored || FAILED(stored->GetValue(iKeyword, text)))
       return "<none>";
@@ -66,7 +66,7 @@ TEST_F(PersistentQueryNamingTest, AnOpenKeywordGivesTheStoredResultTheResultsOwn
   Ref<QAXICatalogPersistentQuery> query = NewQuery("(x.\"Size\">=10)", _screws.get());
   ASSERT_TRUE(query);
   EXPECT_EQ(StoreRun(*query), Names{"M10_Zinc_0.01m"});
-  Ref<QAXICatalogDescription> result = Description(*_screws, "M10");
+  Ref<QAXICatalogDescription> result = DescriptionNamed(*_screws, "M10");
   ASSERT_TRUE(result);
   QAXUnicodeString own;
   ASSERT_EQ(result->GetValue("Diameter", own), S_OK);

@@ -44,7 +44,7 @@ TEST_F(PersistentQueryRunTest, AStoredRunKeepsItsResultsAndTheTimeOfTheRun) {
   ASSERT_EQ(stored.size(), 2u);
   const char* results[] = {"M4", "M5"};
   for (size_t i = 0; i < stored.size(); ++i) {
-    Ref<QAXICatalogDescription> result = Description(*_screws, results[i]);
+    Ref<QAXICatalogDescription> result = DescriptionNamed(*_screws, results[i]);
     Ref<QAXBaseUnknown> pointed = PointedBy(*stored[i]);
     EXPECT_TRUE(SameObject(pointed.get(), result.get())) << results[i];
     EXPECT_EQ(NameOf(stored[i].get()), results[i]);
@@ -113,7 +113,7 @@ TEST_F(PersistentQueryRunTest, OtherDescriptionsOfTheOwningChapterStay) {
   Run(*query, 1);
   ASSERT_EQ(query->SetQuery("(x.\"Size\">100)"), S_OK);
   Run(*query, 1, E_FAIL);
-  EXPECT_TRUE(Description(*_selection, "Own"));
+  EXPECT_TRUE(DescriptionNamed(*_selection, "Own"));
   EXPECT_EQ(DescriptionCount(*_selection), 1);
 }
 
@@ -176,7 +176,7 @@ TEST_F(PersistentQueryRunTest, AListGivenToTheRunIsReplacedByTheResults) {
   Ref<QAXICatalogPersistentQuery> query = NewQuery(kBig);
   ASSERT_TRUE(query);
   auto* results = new QAXListValQAXICatalogDescription_var;
-  results->Append(QAXICatalogDescription_var(Description(*_screws, "M3").get()));
+  results->Append(QAXICatalogDescription_var(DescriptionNamed(*_screws, "M3").get()));
   EXPECT_EQ(query->RunQuery(0, results), S_OK);
   List owned(results);
   EXPECT_EQ(NamesOf(results), (Names{"M4", "M5"}));

@@ -80,7 +80,7 @@ TEST_F(InstanceTest, AChapterWithoutDescriptionsHasNoCurrentDescription) {
 TEST_F(InstanceTest, GoToDescriptionFindsTheFeatureOrKeepsTheCurrentDescription) {
   Ref<QAXIInstance> x = InstanceOf(*_screws);
   ASSERT_TRUE(x);
-  Ref<QAXICatalogDescription> m5 = Description(*_screws, "M5");
+  Ref<QAXICatalogDescription> m5 = DescriptionNamed(*_screws, "M5");
   EXPECT_EQ(GoTo(*x, m5.get()), 3);
   EXPECT_EQ(Read(*x, "Material"), "Steel");
   // Not a feature: nothing changes.
@@ -89,7 +89,7 @@ TEST_F(InstanceTest, GoToDescriptionFindsTheFeatureOrKeepsTheCurrentDescription)
   EXPECT_EQ(Read(*x, "Size"), "5");
   // A description of another chapter: the new list stays, the current description too, and the
   // next move starts from the list's beginning.
-  Ref<QAXICatalogDescription> n8 = Description(*_nuts, "N8");
+  Ref<QAXICatalogDescription> n8 = DescriptionNamed(*_nuts, "N8");
   EXPECT_EQ(GoTo(*x, n8.get()), 0);
   EXPECT_EQ(Read(*x, "Size"), "5");
   EXPECT_EQ(Next(*x), 1);
@@ -99,7 +99,7 @@ TEST_F(InstanceTest, GoToDescriptionFindsTheFeatureOrKeepsTheCurrentDescription)
 TEST_F(InstanceTest, ValuesComeAsTheKeywordTypeSays) {
   Ref<QAXIInstance> x = InstanceOf(*_screws);
   ASSERT_TRUE(x);
-  Ref<QAXICatalogDescription> m4 = Description(*_screws, "M4");
+  Ref<QAXICatalogDescription> m4 = DescriptionNamed(*_screws, "M4");
   ASSERT_EQ(GoTo(*x, m4.get()), 2);
   const struct {
     const char* keyword;
@@ -129,7 +129,7 @@ TEST_F(InstanceTest, AKeywordIsFoundByEitherNameAndReadUnderItsOwn) {
   ASSERT_TRUE(ratio);
   ASSERT_EQ(_screws->RenameKeyword(ratio.get(), "Slenderness"), S_OK);
   Ref<QAXIInstance> x = InstanceOf(*_screws);
-  ASSERT_EQ(GoTo(*x, Description(*_screws, "M6 nylon").get()), 4);
+  ASSERT_EQ(GoTo(*x, DescriptionNamed(*_screws, "M6 nylon").get()), 4);
   EXPECT_EQ(Read(*x, "Slenderness"), "2.5");
   EXPECT_EQ(Read(*x, "Ratio"), "2.5");
   EXPECT_EQ(Run(_screws.get(), "(x.\"Slenderness\">2.0)", 0), Names{"M6 nylon"});
@@ -156,7 +156,7 @@ TEST_F(InstanceTest, SetValueWritesTheCurrentDescriptionAndAnswersItsSetter) {
   Ref<QAXIValue> value(seven->GetValue());
   ASSERT_TRUE(value);
   EXPECT_EQ(x->SetValue("Size", value.get()), E_FAIL) << "no current description";
-  Ref<QAXICatalogDescription> m3 = Description(*_screws, "M3");
+  Ref<QAXICatalogDescription> m3 = DescriptionNamed(*_screws, "M3");
   ASSERT_EQ(GoTo(*x, m3.get()), 1);
   EXPECT_EQ(x->SetValue("Size", value.get()), S_OK);
   int size = 0;

@@ -15,7 +15,7 @@ namespace {
 
 class KeptValuesTest : public QueriesTest {
 public:
-  Ref<QAXICatalogDescription> Screw(const char* iName) { return Description(*_screws, iName); }
+  Ref<QAXICatalogDescription> Screw(const char* iName) { return DescriptionNamed(*_screws, iName); }
   QAXICatalogChapter& Screws() { return *_screws; }
   QAXICatalogChapter& Fasteners() { return *_fasteners; }
   Ref<QAXICatalogDescription> NewScrew(const char* iName) {
@@ -160,7 +160,7 @@ TEST_F(KeptValuesTest, EndChapterWalksSeeAChangeInOneOfThem) {
   const char* text = "(x.\"Size\">=5)";
   EXPECT_EQ(Run(_fasteners.get(), text, CatalogQueryOnEndChapters),
             (Names{"M5", "M6 nylon", "N8"}));
-  Ref<QAXICatalogDescription> n2 = Description(*_nuts, "N2");
+  Ref<QAXICatalogDescription> n2 = DescriptionNamed(*_nuts, "N2");
   ASSERT_TRUE(n2);
   EXPECT_EQ(n2->SetInteger("Size", 6), S_OK);
   EXPECT_EQ(Run(_fasteners.get(), text, CatalogQueryOnEndChapters),

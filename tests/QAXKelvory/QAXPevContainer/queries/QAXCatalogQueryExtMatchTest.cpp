@@ -14,7 +14,7 @@ protected:
   std::pair<int, HRESULT> Matches(QAXICatalogChapter& iChapter, const char* iDescription,
                                   QAXICatalogChapter& iOwner, const char* iQuery) {
     Ref<QAXICatalogQuery> query = QueryOf(&iChapter);
-    Ref<QAXICatalogDescription> description = Description(iOwner, iDescription);
+    Ref<QAXICatalogDescription> description = DescriptionNamed(iOwner, iDescription);
     EXPECT_TRUE(query && description) << iDescription;
     if (!query || !description)
       return {-1, E_INVALIDARG};

@@ -94,7 +94,7 @@ TEST_F(ResultExtTest, MatchingOperationsTakeTheTextUnrefined) {
   Ref<QAXICatalogQuery> query = QueryOf(own.get());
   ASSERT_TRUE(query);
   EXPECT_EQ(NameOf(query->FindFirstDescription("(x.\"Size\"<5)")), "M3");
-  Ref<QAXICatalogDescription> m3 = Description(*_screws, "M3");
+  Ref<QAXICatalogDescription> m3 = DescriptionNamed(*_screws, "M3");
   unsigned char match = 0;
   EXPECT_EQ(query->IsDescriptionMatching(match, m3.get(), "(x.\"Size\"==3)"), S_OK);
   EXPECT_EQ(match, 1);
@@ -140,7 +140,7 @@ TEST_F(ResultExtTest, ChapterReadsAnswerForTheWholeChapter) {
   EXPECT_EQ(count, 5);
   // A list given is emptied first, then filled with the chapter's descriptions.
   Descriptions* listed = new Descriptions;
-  listed->Append(Description(*_nuts, "N4").get());
+  listed->Append(DescriptionNamed(*_nuts, "N4").get());
   EXPECT_EQ(chapter->ListDescriptions(listed), S_OK);
   std::unique_ptr<Descriptions> owned(listed);
   EXPECT_EQ(NamesOf(listed), (Names{"M3", "M4", "M5", "M6 nylon", "Blank"}));
@@ -164,7 +164,7 @@ TEST_F(ResultExtTest, ChangesAreRefusedButRenamingReachesTheChapter) {
   EXPECT_EQ(chapter->AddDescription(nullptr), nullptr);
   QAXICatalogDescription* description = nullptr;
   EXPECT_EQ(chapter->AddDescription(description, nullptr), E_FAIL);
-  EXPECT_EQ(chapter->RemoveDescription(Description(*_screws, "M3").get()), E_FAIL);
+  EXPECT_EQ(chapter->RemoveDescription(DescriptionNamed(*_screws, "M3").get()), E_FAIL);
   EXPECT_EQ(chapter->SetIconName("icon"), E_FAIL);
   EXPECT_EQ(chapter->CreateFamilyFromDesignTable(nullptr), E_FAIL);
   int count = -1;

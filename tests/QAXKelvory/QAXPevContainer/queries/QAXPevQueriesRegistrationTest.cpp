@@ -64,11 +64,10 @@ TEST_F(RegistrationTest, AQueryClosesItsScopesAndHandlesFailedEvaluations) {
   QAXICatalogQueryResult* result = nullptr;
   EXPECT_EQ(all->RunQuery(result, "(x.\"Ratio\">1.0)", CatalogQueryOnEndChapters), S_OK);
   Ref<QAXICatalogQueryResult> held(result);
-  EXPECT_EQ(
-      QueriesTest::NameOf(screws->FindFirstDescription("(x.\"Size\"==NULL) OR (x.\"Size\">5)")),
-      "M6 nylon");
+  EXPECT_EQ(NameOf(screws->FindFirstDescription("(x.\"Size\"==NULL) OR (x.\"Size\">5)")),
+            "M6 nylon");
   unsigned char match = 1;
-  EXPECT_EQ(screws->IsDescriptionMatching(match, Description(*_screws, "Blank").get(),
+  EXPECT_EQ(screws->IsDescriptionMatching(match, DescriptionNamed(*_screws, "Blank").get(),
                                           "(x.\"Size\"==10)"),
             S_OK);
   EXPECT_EQ(match, 0);

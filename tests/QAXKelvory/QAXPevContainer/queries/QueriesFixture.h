@@ -14,56 +14,24 @@
 //     N2  2  Brass            0.002 m
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "../../../support/KelvoryLibraryCalls.h"
-#include "KelvoryTestSupport.h"
-#include "QAXICatalogChapter.h"
-#include "QAXICatalogChapterFactory.h"
-#include "QAXICatalogDescription.h"
-#include "QAXICatalogKeyword.h"
+#include "KelvoryCatalogFixture.h"
 #include "QAXICatalogQuery.h"
 #include "QAXICatalogQueryResult.h"
-#include "QAXListValQAXICatalogDescription_var.h"
 
 namespace kelvory::test::queries {
 
-struct Releaser {
-  void operator()(QAXBaseUnknown* iObject) const { iObject->Release(); }
-};
-// A handed-out pointer whose one reference the test releases.
-template <class T> using Ref = std::unique_ptr<T, Releaser>;
-
-using Names = std::vector<std::string>;
-
-class QueriesTest : public KelvoryLoaded {
+class QueriesTest : public CatalogTest {
 protected:
   void SetUp() override;
-  void TearDown() override;
+  void DropDocument() override;
 
-  const IID& Iid(const char* iName);
-  template <class T> Ref<T> Ask(QAXBaseUnknown* iObject, const char* iIIDName) {
-    void* found = nullptr;
-    if (iObject)
-      iObject->QueryInterface(Iid(iIIDName), &found);
-    return Ref<T>(static_cast<T*>(found));
-  }
-
+  // A chapter of the factory that tells itself end or intermediate as made.
   Ref<QAXICatalogChapter> NewChapter(const char* iName, bool iEnd);
-  void AddKeyword(QAXICatalogChapter& iChapter, const char* iName, const char* iType);
-  Ref<QAXICatalogDescription> AddDescription(QAXICatalogChapter& iChapter, const char* iName);
-  // A description of iChapter pointing to iSub.
-  void AddSubChapter(QAXICatalogChapter& iChapter, QAXICatalogChapter& iSub);
-  // The description of the chapter named so (its "Name" value), with one reference; null if none.
-  Ref<QAXICatalogDescription> Description(QAXICatalogChapter& iChapter, const char* iName);
 
-  static std::string NameOf(QAXICatalogDescription* iDescription);
   static Names NamesOf(QAXICatalogQueryResult* iResult);
-  static Names NamesOf(QAXListValQAXICatalogDescription_var* iList);
+  static Names NamesOf(QAXListValQAXICatalogDescription_var* iList) {
+    return kelvory::test::NamesOf(iList);
+  }
 
   Ref<QAXICatalogQuery> QueryOf(QAXBaseUnknown* iObject) {
     return Ask<QAXICatalogQuery>(iObject, "IID_QAXICatalogQuery");
@@ -71,8 +39,6 @@ protected:
   // The result form of RunQuery; its names in order.
   Names Run(QAXBaseUnknown* iObject, const std::string& iQuery, int iMode);
 
-  TempDir _dir;
-  Ref<QAXICatalogChapterFactory> _factory;
   Ref<QAXICatalogChapter> _fasteners, _screws, _nuts;
 };
 

@@ -1,6 +1,6 @@
 // The document a description hands out for instantiation: the pointed document, the family's
 // reference, and the refusals of a member that is not resolved yet.
-#include "../families/FamilyUpdateFixture.h"
+#include "FamilyUpdateFixture.h"
 #include "QAXFmuServices.h"
 #include "QAXJomSettings.h"
 
@@ -68,7 +68,7 @@ TEST_F(PrepareDocumentTest, TheReferenceModesHandOutTheFamilysReferencePart) {
   EXPECT_EQ(out.document, _part);
 
   // A description made from no family has no reference to hand out.
-  Ref<QAXICatalogChapter> plain = Create("Plain");
+  Ref<QAXICatalogChapter> plain = NewChapter("Plain");
   Ref<QAXICatalogDescription> lone = Pointing(*plain, _resolvedPart);
   ASSERT_TRUE(lone);
   out = ForLoad(*DescriptionPrivateOf(lone.get()), 6);
@@ -95,7 +95,7 @@ TEST_F(PrepareDocumentTest, APointedDocumentThatIsNotLoadedIsOpened) {
 TEST_F(PrepareDocumentTest, AChainOfDescriptionsIsFollowedButACycleIsRefused) {
   ASSERT_TRUE(Build("Chain", kBolts));
   MarkResolved("B-1");
-  Ref<QAXICatalogChapter> links = Create("Links");
+  Ref<QAXICatalogChapter> links = NewChapter("Links");
   Ref<QAXICatalogDescription> first = Pointing(*links, Member("B-1").get());
   ASSERT_TRUE(first);
   Prepared out = ForLoad(*DescriptionPrivateOf(first.get()), 3);
@@ -132,7 +132,7 @@ TEST_F(PrepareDocumentTest, AMemberNotResolvedYetFollowsTheResolvedComponentsMod
 
 TEST_F(PrepareDocumentTest, AnObjectInsideADocumentCannotBeHandedOut) {
   ASSERT_TRUE(Build("Inside", kBolts));
-  Ref<QAXICatalogChapter> plain = Create("Features");
+  Ref<QAXICatalogChapter> plain = NewChapter("Features");
   Ref<QAXICatalogDescription> feature = Pointing(*plain, _table);
   ASSERT_TRUE(feature);
   COMPONENT_KINDOF kind = COMPONENT_UNSET;

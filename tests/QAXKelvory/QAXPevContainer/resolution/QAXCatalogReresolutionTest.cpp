@@ -1,6 +1,6 @@
 // Re-resolving a member into a copy of its reference document: the checks reported to the
 // session's reporter, and every link taken off written back when the copy cannot be made.
-#include "../families/FamilyUpdateFixture.h"
+#include "FamilyUpdateFixture.h"
 #include "QAXError.h"
 #include "QAXFrmEditor.h"
 #include "QAXFrmObjectEditor.h"

@@ -2,7 +2,7 @@
 // locked scope, through a given family, and the member's update from its row.
 #include <filesystem>
 
-#include "../families/FamilyUpdateFixture.h"
+#include "FamilyUpdateFixture.h"
 #include "QAXDiaNoEngine.h"
 #include "QAXError.h"
 #include "QAXFepSheet.h"

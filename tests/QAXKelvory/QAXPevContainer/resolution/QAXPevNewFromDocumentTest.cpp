@@ -1,5 +1,5 @@
 // What a NewFrom copy of a part takes along, asked of the part's "_ForCatalog" type object.
-#include "../families/FamiliesFixture.h"
+#include "FamiliesFixture.h"
 #include "QAXICatalogNewFromDocument.h"
 #include "QAXICatalogResolveEnable.h"
 #include "QAXIDocId.h"

@@ -1,6 +1,6 @@
 // The services of a resolved part document: its file name from a design-table cell or the part
 // number, its publishers and its update.
-#include "../families/FamiliesFixture.h"
+#include "FamiliesFixture.h"
 #include "QAXICatalogResolvedDocument.h"
 #include "QAXJomSettings.h"
 #include "QAXListValQAXBaseUnknown_var.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../../support/KelvoryLibraryCalls.h"
+#include "KelvoryCatalogFixture.h"
 #include "CatalogTreeDoubles.h"
 #include "KelvoryTestSupport.h"
 #include "QAXContainerCreation.h"
@@ -103,19 +103,14 @@ inline const char* const kSubChapterKeywords =
 inline const char* const kGetSubChapter =
     "_Z13GetSubChapterP22QAXICatalogDescriptionRP18QAXICatalogChapter";
 
-// The identifier of one of the library's interfaces, by its exported name.
-inline const IID* LibraryIID(const char* iName) {
-  return static_cast<const IID*>(QAXGetLibrarySymbol(kKelvory, iName));
-}
-
 class CatalogServicesTest : public KelvoryLoaded {
 protected:
   void SetUp() override {
     KelvoryLoaded::SetUp();
     QAXSession::ResetForTests();
     QAXSysCheckLog::Clear();
-    gTreeIds.description = LibraryIID("IID_QAXICatalogDescription");
-    gTreeIds.queryResult = LibraryIID("IID_QAXICatalogQueryResult");
+    gTreeIds.description = FindLibraryIID("IID_QAXICatalogDescription");
+    gTreeIds.queryResult = FindLibraryIID("IID_QAXICatalogQueryResult");
     ASSERT_EQ(QAXDocumentServices::New("catalog", _doc), S_OK);
     // The library's initialisation has made the catalog's containers.
     QAXInit_var init(static_cast<QAXBaseUnknown*>(_doc));

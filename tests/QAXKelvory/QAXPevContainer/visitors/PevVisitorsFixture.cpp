@@ -6,14 +6,6 @@
 
 namespace kelvory::test::pev {
 
-namespace {
-
-const IID* LibraryIID(const char* iName) {
-  return static_cast<const IID*>(QAXGetLibrarySymbol(kKelvory, iName));
-}
-
-} // namespace
-
 class StandInChapter : public ChapterDouble {
   QAXDeclareClass;
 
@@ -69,7 +61,7 @@ void PevVisitorsTest::SetUp() {
   KelvoryLoaded::SetUp();
   QAXSession::ResetForTests();
   QAXSysCheckLog::Clear();
-  gTreeIds.description = LibraryIID("IID_QAXICatalogDescription");
+  gTreeIds.description = FindLibraryIID("IID_QAXICatalogDescription");
   _standIns = std::make_unique<StandInExtensions>();
   ASSERT_EQ(QAXDocumentServices::New("catalog", _doc), S_OK);
   QAXInit* init = QueryByName<QAXInit>(_doc, "QAXInit");
@@ -145,36 +137,6 @@ Catalog PevVisitorsTest::Build() {
   c.familyDV = Instance(c.dv);
   AppendFeature(c.chapter, "ListDefaultValues", c.familyDV);
   return c;
-}
-
-namespace {
-
-QAXISpecAttrKey_var KeyOf(QAXISpecAttrAccess* iAccess, const char* iAttr) {
-  QAXISpecAttrKey* key = iAccess ? iAccess->GetAttrKey(iAttr) : nullptr;
-  QAXISpecAttrKey_var held(key);
-  if (key)
-    key->Release();
-  return held;
-}
-
-} // namespace
-
-void SetInteger(QAXBaseUnknown* iFeature, const char* iAttr, int iValue) {
-  QAXISpecAttrAccess_var access(iFeature);
-  QAXISpecAttrKey_var key = KeyOf(access, iAttr);
-  ASSERT_TRUE(!!key) << iAttr;
-  EXPECT_EQ(access->SetInteger(key, iValue), S_OK) << iAttr;
-}
-
-void SetFeature(QAXBaseUnknown* iFeature, const char* iAttr, QAXISpecObject* iValue) {
-  QAXISpecAttrAccess_var access(iFeature);
-  QAXISpecAttrKey_var key = KeyOf(access, iAttr);
-  ASSERT_TRUE(!!key) << iAttr;
-  EXPECT_EQ(access->SetSpecObject(key, iValue, 0), S_OK) << iAttr;
-}
-
-void AppendFeature(QAXBaseUnknown* iFeature, const char* iAttr, QAXISpecObject* iValue) {
-  SetFeature(iFeature, iAttr, iValue);
 }
 
 QAX_var<QAXICatalogChapter> AsChapter(QAXBaseUnknown* iFeature) {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "../services/CatalogTreeDoubles.h"
-#include "../../../support/CatalogInterfaceDoubles.h"
-#include "../../../support/KelvoryLibraryCalls.h"
+#include "CatalogTreeDoubles.h"
+#include "CatalogInterfaceDoubles.h"
+#include "KelvoryCatalogFixture.h"
 #include "../../../../QAXKelvory/QAXPevContainer/src/visitors/QAXListPtrQAXPevPntngAttrAccess.h"
 #include "../../../../QAXKelvory/QAXPevContainer/src/visitors/QAXPevPntdChapterVisitor.h"
 #include "../../../../QAXKelvory/QAXPevContainer/src/visitors/QAXPevPntdSpecObjVisitor.h"
@@ -232,10 +232,10 @@ protected:
   std::unique_ptr<StandInExtensions> _standIns;
 };
 
-// Attribute helpers.
-void SetInteger(QAXBaseUnknown* iFeature, const char* iAttr, int iValue);
-void SetFeature(QAXBaseUnknown* iFeature, const char* iAttr, QAXISpecObject* iValue);
-void AppendFeature(QAXBaseUnknown* iFeature, const char* iAttr, QAXISpecObject* iValue);
+// Appends to a list attribute (SetFeature's position 0).
+inline void AppendFeature(QAXBaseUnknown* iFeature, const char* iAttr, QAXISpecObject* iValue) {
+  SetFeature(iFeature, iAttr, iValue);
+}
 
 // The catalog interfaces of a feature, one reference held by the handle.
 QAX_var<QAXICatalogChapter> AsChapter(QAXBaseUnknown* iFeature);

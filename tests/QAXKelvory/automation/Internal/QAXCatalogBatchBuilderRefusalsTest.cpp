@@ -6,7 +6,7 @@
 
 #include "../../../../QAXKelvory/automation/src/QAXCatalogBatchBuilder.h"
 #include "../../../../QAXKelvory/automation/src/QAXPevDescriptionReader.h"
-#include "../../QAXPevContainer/services/CatalogTreeDoubles.h"
+#include "CatalogTreeDoubles.h"
 #include "KelvoryTestSupport.h"
 #include "QAXFile.h"
 #include "QAXICatalogChapterFactory.h"

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "../DescriptionsFixture.h"
+#include "DescriptionsFixture.h"
 
 namespace kelvory::test::desc {
 namespace {

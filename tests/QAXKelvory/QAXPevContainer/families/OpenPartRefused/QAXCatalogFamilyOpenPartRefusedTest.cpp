@@ -2,7 +2,7 @@
 // an open reference part always refuses the building of a family.
 #include <cstdlib>
 
-#include "../FamiliesFixture.h"
+#include "FamiliesFixture.h"
 #include "QAXFrmEditor.h"
 #include "QAXFrmObjectEditor.h"
 #include "QAXICatalogFamily.h"
@@ -21,7 +21,7 @@ protected:
 TEST_F(OpenPartRefusedTest, AnOpenReferencePartRefusesEvenWhenItCouldClose) {
   QAXIDesignTable_var table = Table("Opened", "PartNumber\nP-1\n");
   QAXFrmEditor* editor = new QAXFrmObjectEditor(_part); // kept by this test: no frame
-  Ref<QAXICatalogChapter> chapter = Create("Refused");
+  Ref<QAXICatalogChapter> chapter = NewChapter("Refused");
   Ref<QAXICatalogChapterPrivate> side = PrivateOf(chapter.get());
   const std::string refused =
       Msg("QAXCatalogEditor_msg", "RefPartInFamilyOpened_Creation.WarningMessage");

@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "../../../../../QAXKelvory/QAXPevContainer/src/dtcache/QAXPevDTCache.h"
+#include "KelvoryCatalogFixture.h"
 #include "ModelServicesFixture.h"
-#include "QAXContainerCreation.h"
-#include "QAXICatalogManager.h"
 #include "QAXIContainer.h"
 #include "QAXIDesignTable.h"
 #include "QAXIFepRelationFactory.h"
@@ -60,17 +59,7 @@ protected:
   void SetUp() override {
     ModelServicesTest::SetUp();
     ASSERT_EQ(QAXDocumentServices::New("catalog", _doc), S_OK);
-    void* made = nullptr;
-    ASSERT_EQ(
-        QAXCreateApplicativeContainer(_doc, "parts", IID_QAXIContainer, "QAXFeatCont", "", &made),
-        S_OK);
-    auto* container = static_cast<QAXBaseUnknown*>(made);
-    QAXICatalogManager_var catalogs(container);
-    void* literals = nullptr;
-    ASSERT_EQ(catalogs->OpenCatalog("Literals.feat", "QAXIContainer", &literals), S_OK);
-    static_cast<QAXBaseUnknown*>(literals)->Release();
-    _relations = container;
-    container->Release();
+    ASSERT_NO_FATAL_FAILURE(MakeRelationsContainer(_doc, _relations));
     auto* publisher = new PublisherStandIn;
     _publisher = publisher;
     publisher->Release();

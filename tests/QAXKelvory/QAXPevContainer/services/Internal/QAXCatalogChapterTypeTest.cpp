@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../../../../../QAXKelvory/QAXPevContainer/src/services/QAXCatalogServicesInternal.h"
-#include "../CatalogTreeDoubles.h"
+#include "CatalogTreeDoubles.h"
 #include "QAXAttributeInfos.h"
 #include "QAXGlobalFunctions.h"
 #include "QAXIType.h"

@@ -7,7 +7,7 @@
 
 #include "../../../../../QAXKelvory/QAXJomEditor/src/QAXCatalogInternalServices.h"
 #include "../../../../../QAXKelvory/QAXPevContainer/src/services/QAXCatalogServicesInternal.h"
-#include "../CatalogTreeDoubles.h"
+#include "CatalogTreeDoubles.h"
 #include "QAXListValQAXICatalogChapter_var.h"
 
 using kelvory::test::ChapterTree;

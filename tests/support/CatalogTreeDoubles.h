@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "../../../support/CatalogInterfaceDoubles.h"
+#include "CatalogInterfaceDoubles.h"
 #include "QAXICatalogKeyword.h"
 #include "QAXICatalogQueryResult.h"
 #include "QAXListValQAXICatalogDescription_var.h"

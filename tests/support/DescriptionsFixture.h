@@ -3,25 +3,15 @@
 // "Descriptions"), asked for QAXICatalogDescription through the dictionary.
 #pragma once
 
-#include "../keywords/ChapterKeywordsFixture.h"
-#include "QAXICatalogDescription.h"
+#include "ChapterKeywordsFixture.h"
 
 namespace kelvory::test::desc {
-
-using chapterkw::Ask;
-using chapterkw::LibraryIID;
-using chapterkw::Ref;
-using chapterkw::Text;
-
-inline QAXUnicodeString U(const std::string& iText) {
-  return QAXUnicodeString(iText.c_str());
-}
 
 class DescriptionsTest : public chapterkw::ChapterKeywordsTest {
 protected:
   void SetUp() override {
-    ChapterKeywordsTest::SetUp();
-    _descriptionIID = LibraryIID("IID_QAXICatalogDescription");
+    ASSERT_NO_FATAL_FAILURE(ChapterKeywordsTest::SetUp());
+    _descriptionIID = FindLibraryIID("IID_QAXICatalogDescription");
     ASSERT_TRUE(_descriptionIID);
   }
 
@@ -32,13 +22,13 @@ protected:
   // A new description of the chapter named iName (an empty name leaves it unnamed).
   Ref<QAXICatalogDescription> AddDescription(QAXICatalogChapter& iChapter,
                                              const std::string& iName) {
-    Ref<QAXISpecObject> values = chapterkw::SingleFeature(&iChapter, "DefaultValues");
+    Ref<QAXISpecObject> values = SingleFeature(&iChapter, "DefaultValues");
     if (!values)
       return nullptr;
     Ref<QAXISpecObject> feature(values->Instanciate(QAXUnicodeString(), _container.get()));
     if (!feature)
       return nullptr;
-    chapterkw::SetFeature(&iChapter, "Descriptions", feature.get());
+    SetFeature(&iChapter, "Descriptions", feature.get());
     Ref<QAXICatalogDescription> description = Describe(feature.get());
     if (description && !iName.empty()) {
       EXPECT_EQ(description->SetName(U(iName)), S_OK) << iName;
@@ -48,7 +38,7 @@ protected:
 
   // The description at iPosition (from 1) of the chapter's "Descriptions".
   Ref<QAXICatalogDescription> DescriptionAt(QAXICatalogChapter& iChapter, size_t iPosition) {
-    std::vector<Ref<QAXISpecObject>> features = chapterkw::FeaturesOf(&iChapter, "Descriptions");
+    std::vector<Ref<QAXISpecObject>> features = FeaturesOf(&iChapter, "Descriptions");
     return iPosition >= 1 && iPosition <= features.size() ? Describe(features[iPosition - 1].get())
                                                           : nullptr;
   }
@@ -57,17 +47,6 @@ protected:
     QAXUnicodeString name;
     EXPECT_EQ(iDescription.GetName(name), S_OK);
     return Text(name);
-  }
-
-  // Saves the document under iFile in the test's directory, drops it and opens the saved file.
-  void SaveAndReopen(const std::string& iFile) {
-    const std::string path = _dir.File(iFile);
-    ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, U(path)), S_OK);
-    DropContainer();
-    ASSERT_EQ(QAXDocumentServices::Remove(_doc), S_OK);
-    QAXDocument* reopened = nullptr;
-    ASSERT_EQ(QAXDocumentServices::Open(U(path), reopened), S_OK);
-    TakeContainerOf(reopened);
   }
 
   const IID* _descriptionIID = nullptr;

@@ -7,13 +7,11 @@
 
 #include <string>
 
-#include "../chapters/ChapterFactoryFixture.h"
-#include "QAXContainerCreation.h"
+#include "KelvoryCatalogFixture.h"
 #include "QAXDocumentIntrospectionServices.h"
 #include "QAXICatalogChapterPrivate.h"
 #include "QAXICatalogDescription.h"
 #include "QAXICatalogDescriptionPrivate.h"
-#include "QAXICatalogManager.h"
 #include "QAXIDesignTable.h"
 #include "QAXIFepRelationFactory.h"
 #include "QAXListValQAXICatalogDescription_var.h"
@@ -21,15 +19,13 @@
 
 namespace kelvory::test::families {
 
-using namespace kelvory::test::factory;
-
-class FamiliesTest : public ChapterFactoryTest {
+class FamiliesTest : public CatalogTest {
 protected:
   static constexpr time_t kPartSaved = 1700000000;
 
   void TearDown() override {
     _relations = NULL_var;
-    ChapterFactoryTest::TearDown();
+    CatalogTest::TearDown();
   }
 
   // A design table named iName on a file of that text, in the part document iPartFile (made and
@@ -55,17 +51,7 @@ protected:
 
   void NewPart(const char* iFile) {
     ASSERT_EQ(QAXDocumentServices::New("QAXPart", _part), S_OK);
-    void* made = nullptr;
-    ASSERT_EQ(
-        QAXCreateApplicativeContainer(_part, "parts", IID_QAXIContainer, "QAXFeatCont", "", &made),
-        S_OK);
-    auto* container = static_cast<QAXBaseUnknown*>(made);
-    QAXICatalogManager_var catalogs(container);
-    void* literals = nullptr;
-    ASSERT_EQ(catalogs->OpenCatalog("Literals.feat", "QAXIContainer", &literals), S_OK);
-    static_cast<QAXBaseUnknown*>(literals)->Release();
-    _relations = container;
-    container->Release();
+    ASSERT_NO_FATAL_FAILURE(MakeRelationsContainer(_part, _relations));
     ASSERT_EQ(QAXDocumentServices::SaveAs(_part, QAXUnicodeString(_dir.File(iFile).c_str())), S_OK);
   }
 
@@ -102,13 +88,6 @@ protected:
         .ToUTF8();
   }
 
-  static std::string NameOf(QAXICatalogDescription* iDescription) {
-    QAXUnicodeString name;
-    if (iDescription)
-      iDescription->GetName(name);
-    return name.ToUTF8();
-  }
-
   static std::string ValueOf(QAXICatalogDescription* iDescription, const char* iKeyword) {
     QAXUnicodeString value;
     if (!iDescription || FAILED(iDescription->GetValue(iKeyword, value)))
@@ -123,13 +102,6 @@ protected:
     for (int i = 1; all && i <= all->Size(); ++i)
       names.push_back(NameOf((*all)[i]));
     return names;
-  }
-
-  // The features of a list attribute of the object.
-  static int ListSize(QAXBaseUnknown* iObject, const char* iName) {
-    Ref<QAXISpecAttrAccess> access = AccessOf(iObject);
-    Ref<QAXISpecAttrKey> key = access ? KeyOf(*access, iName) : nullptr;
-    return key ? access->GetListSize(key.get()) : -1;
   }
 
   QAXDocument* _part = nullptr;

@@ -29,7 +29,7 @@ protected:
   Ref<QAXICatalogFamily> Build(const char* iName, const std::string& iText,
                                QAXCatalogResolutionMode iMode = ResolutionDefault,
                                unsigned char iSync = 0) {
-    _chapter = Create(iName);
+    _chapter = NewChapter(iName);
     QAXUnicodeString message;
     _table = Table(iName, iText);
     EXPECT_EQ(PrivateOf(_chapter.get())
@@ -54,13 +54,7 @@ protected:
   }
 
   Ref<QAXICatalogDescription> Member(const std::string& iName) {
-    std::unique_ptr<QAXListValQAXICatalogDescription_var> all(_chapter->ListDescriptions());
-    for (int i = 1; all && i <= all->Size(); ++i)
-      if (QAXICatalogDescription* found = (*all)[i]; NameOf(found) == iName) {
-        found->AddRef();
-        return Ref<QAXICatalogDescription>(found);
-      }
-    return nullptr;
+    return DescriptionNamed(*_chapter, iName);
   }
 
   // The family a member was made from, as its family interface.
