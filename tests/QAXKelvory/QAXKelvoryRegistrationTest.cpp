@@ -9,8 +9,10 @@
 #include "QAXDictionaryContents.h"
 #include "QAXLibraryLoader.h"
 #include "QAXMetaClass.h"
+#include "QAXObject.h"
 #include "QAXRegistrationLog.h"
 #include "QAXSysAssert.h"
+#include "QAXTie.h"
 #include "QAXTrace.h"
 #include "QAXUnicodeString.h"
 
@@ -225,6 +227,59 @@ TEST_F(QAXKelvoryLoaded, TheTwoTracesAreBuilt) {
     EXPECT_STREQ(trace->GetDescription(), row.description);
     EXPECT_STREQ(trace->GetDestination(), "STDERR");
   }
+}
+
+TEST_F(QAXKelvoryLoaded, TheCsvExporterAndTheFamilyAreRegisteredInTheirForms) {
+  struct Row {
+    const char* className;
+    const char* lateType;
+    const char* interfaceName;
+    int kind;
+  } rows[] = {
+      {"QAXCatalogExportToCsv", "catalog_csv", "QAXIExportTypeManager",
+       QAXMetaClass::DataExtension},
+      {"QAXCatalogFamily", "QAXCatalogDescription", "QAXICatalogFamily",
+       QAXMetaClass::DataExtension},
+  };
+  std::vector<QAXDictionaryRowInfo> dictionary;
+  QAXListDictionaryRows(dictionary);
+  for (const Row& row : rows) {
+    const QAXMetaClass* meta = fct_FindMetaObject(row.className);
+    ASSERT_TRUE(meta) << row.className;
+    EXPECT_EQ(meta->GetKind(), row.kind) << row.className;
+    EXPECT_STREQ(meta->GetLateType(), row.lateType) << row.className;
+    int entries = 0;
+    for (const QAXDictionaryRowInfo& entry : dictionary)
+      if (entry.className == row.className)
+        entries += entry.lateType == row.lateType && entry.interfaceName == row.interfaceName &&
+                   entry.library == kLib;
+    EXPECT_EQ(entries, 1) << row.className;
+  }
+
+  // The exporter's adapter is a TIE 6: it dies at its last release while its component lives on,
+  // and the next request makes a new one bound to the same exporter.
+  QAXObject* csv = new QAXObject("catalog_csv");
+  QAXObjectModelerStats before = QAXGetObjectModelerStats();
+  void* first = nullptr;
+  ASSERT_EQ(csv->QueryInterface("QAXIExportTypeManager", &first), S_OK);
+  auto* adapter = static_cast<QAXBaseUnknown*>(first);
+  ASSERT_TRUE(adapter->GetMetaObject());
+  EXPECT_EQ(adapter->GetMetaObject()->GetKind(), QAXMetaClass::TIEAdapter6);
+  QAXBaseUnknown* exporter = adapter->GetTiedObject();
+  void* again = nullptr;
+  ASSERT_EQ(csv->QueryInterface("QAXIExportTypeManager", &again), S_OK);
+  EXPECT_EQ(again, first); // alive: the same adapter answers
+  static_cast<QAXBaseUnknown*>(again)->Release();
+  adapter->Release();
+  QAXObjectModelerStats released = QAXGetObjectModelerStats();
+  EXPECT_EQ(released.adaptersMade - before.adaptersMade, 1);
+  EXPECT_EQ(released.adaptersDestroyed - before.adaptersDestroyed, 1);
+  void* next = nullptr;
+  ASSERT_EQ(csv->QueryInterface("QAXIExportTypeManager", &next), S_OK);
+  EXPECT_EQ(static_cast<QAXBaseUnknown*>(next)->GetTiedObject(), exporter);
+  static_cast<QAXBaseUnknown*>(next)->Release();
+  EXPECT_EQ(QAXGetObjectModelerStats().adaptersMade - before.adaptersMade, 2);
+  csv->Release();
 }
 
 } // namespace

@@ -1,37 +1,100 @@
 #!/usr/bin/env bash
-# The catalog library exports its name constants, traces and interface identifiers, and nothing
-# of the platform it is built on (no platform class's members, no typed-handle or list code).
+# CheckKelvoryExports.sh LIBQAXKELVORY LIBQAXPLATFORM
+# The catalog library exports its interface and nothing else: the name constants, traces and
+# interface identifiers, the creation functions, the catalog interfaces, the exported classes and
+# free functions (and the few internal services that the tests call by symbol). The platform
+# exports its own API and no instance of the standard library's templates.
+# Every defined dynamic symbol outside these is printed and fails the check.
 set -euo pipefail
-lib=$1
-symbols=$(nm -D --defined-only -C "$lib" | awk '{ $1 = ""; $2 = ""; sub(/^ +/, ""); print }')
+kelvory=$1
+platform=$2
 status=0
-for name in QAXCATALOGTrace QAXQAXPevAUTOTrace \
-  strPevCatalogChapter strPevCatalogDescription strPevCatalogLink strPevCatalogLinkObject \
-  strPevCatalogPersistentQuery strPevCatalogProduct strPevCatalogValue strPevChapterBrowser \
-  strPevFepQuery strPevComponentKind strPevComponents strPevDefaultValues strPevDescLink \
-  strPevDescriptions strPevDictionaryType strPevExternalObject strPevIconName strPevImgData \
-  strPevItIsAChapter strPevKeywordRef strPevKeywords strPevKeywordsValues strPevListDefaultValues \
-  strPevListKeyword strPevLocalStamp strPevName strPevObjectFilter strPevPartName strPevPartNumber \
-  strPevPersistentQueries strPevPreview strPevProductLink strPevQuery strPevResolveDescription \
-  strPevSequenceNumber strPevSubType strPevValueDouble strPevValueInteger strPevValueString \
-  strPevVersion strPevkindIsEndChapter strPevlinkWithDT strPevnumberOfDescriptions \
-  strLinkSupportDocument strListOfUUID strPreviewSupportDocument strResolutionMode \
-  strSyncResolvedOnlyOnDT strUserInfoComment strUserInfoNameOfURL strUserInfoURL strVStatus \
-  IID_QAXICATALOGWorkshopWorkshopFactory IID_QAXICatalogChapterPrivate \
+
+# Demangled names, one per line, without address and type.
+names() { nm -D --defined-only -C "$1" | awk '{ $1 = ""; $2 = ""; sub(/^ +/, ""); print }'; }
+
+constants='strPevCatalogChapter strPevCatalogDescription strPevCatalogLink strPevCatalogLinkObject
+  strPevCatalogPersistentQuery strPevCatalogProduct strPevCatalogValue strPevChapterBrowser
+  strPevFepQuery strPevComponentKind strPevComponents strPevDefaultValues strPevDescLink
+  strPevDescriptions strPevDictionaryType strPevExternalObject strPevIconName strPevImgData
+  strPevItIsAChapter strPevKeywordRef strPevKeywords strPevKeywordsValues strPevListDefaultValues
+  strPevListKeyword strPevLocalStamp strPevName strPevObjectFilter strPevPartName strPevPartNumber
+  strPevPersistentQueries strPevPreview strPevProductLink strPevQuery strPevResolveDescription
+  strPevSequenceNumber strPevSubType strPevValueDouble strPevValueInteger strPevValueString
+  strPevVersion strPevkindIsEndChapter strPevlinkWithDT strPevnumberOfDescriptions
+  strLinkSupportDocument strListOfUUID strPreviewSupportDocument strResolutionMode
+  strSyncResolvedOnlyOnDT strUserInfoComment strUserInfoNameOfURL strUserInfoURL strVStatus
+  QAXCATALOGTrace QAXQAXPevAUTOTrace'
+classes='QAXCatalogServices QAXCatalogSpecServices QAXPevPrivateServices
+  QAXCatalogApplicationServices QAXPevPntdSpecObjVisitor QAXPevPntdChapterVisitor
+  QAXPevPntdChapterExceptExtVisitor QAXPevPntdDescKVVisitor QAXPevPntdPQDVVisitor
+  QAXPevPntdChapterListFiller QAXPevPntdChapterExceptExtListFiller QAXPevPntdDescListFiller
+  QAXPevPntdPQListFiller QAXPevPntdSpecObjListFiller QAXPevPntngAttrAccessListFiller
+  QAXPevPntngAttrAccess QAXCatalogDescriptionExt QAXCatalogLink
+  QAXCatalogQueryResult QAXCatalogProtectedServices QAXPevDTCache QAXPevDTCacheItem
+  QAXPartFamilyDesignTableHelper QAXTRZInstantiation
+  QAXCatalogWindow QAXCatalogQueryResultVisu QAXJomDescriptionPreviewFrame QAXJomFrameQuery
+  QAXJomPanelQuery QAXJomFrameKeywordValue QAXJomFrameReferenceTable QAXJomQueryResultTableFrame
+  QAXJomFrameGenerativeTable QAXJomRunCmd QAXJomRunQueryCmd QAXJomViewServices
+  QAXCatalogNode'
+functions='InitCatalogDocument ListKeywordsOfSubChapters FindFatherChapter GetDocDisplayName
+  ChapterCreationServicesFromDesignTable UpdateFamily UpdateDescriptionService GetPartFromOrvane
+  QAXCatalogFamilyPreCond ReportCatalogMessage GetCatalogVersion CheckVaultModeCompatibility
+  DisplayResolveItem GetSubChapter GetSubChapterDescription GetBrokenChapter GetRecordLevel
+  IsRecordUpLevel SetNoMultiMsgPanelMode QAXKelvoryMarker
+  QAXCatalogChapterExt::IsDescriptionNameUsed QAXCatalogChapterExt::NoteDescriptionRenamed
+  ResetChapterKeywordCache IsIntermediateChapterFeature SetIntermediateChapterFeature
+  QAXCatalogChapterExtForExpr::GoToFirstDescription
+  QAXCatalogChapterExtForExpr::GoToNextDescription QAXCatalogChapterExtForExpr::GoToDescription'
+
+alt() { tr -s ' \n' '|' <<<"$1" | sed 's/^|//; s/|$//'; }
+special='(vtable|typeinfo|typeinfo name|VTT|construction vtable) for'
+allowed="^($(alt "$constants"))\$"
+allowed+="|^IID_QAXI[A-Za-z]+\$"
+allowed+="|^Create(TIE|BOA)QAXI?[A-Za-z_]+\\("
+allowed+="|^QAXI[A-Za-z]+::(ClassId|ClassName|MetaObject)\\(\\)\$|^$special QAXI[A-Za-z]+\$"
+allowed+="|^($(alt "$classes"))::|^$special ($(alt "$classes"))\$"
+allowed+="|^(non-)?virtual thunk to ($(alt "$classes"))::"
+allowed+="|^($(alt "$functions"))\\("
+
+kelvory_names=$(names "$kelvory")
+if leaked=$(grep -Ev -- "$allowed" <<<"$kelvory_names"); then
+  echo "$(basename "$kelvory") exports symbols outside its interface:" >&2
+  echo "$leaked" >&2
+  status=1
+fi
+for name in $constants IID_QAXICATALOGWorkshopWorkshopFactory IID_QAXICatalogChapterPrivate \
   IID_QAXICatalogDescriptionPrivate IID_QAXICatalogEditorFactory IID_QAXICatalogKeywordFactory \
   IID_QAXICatalogLinkFactory IID_QAXICatalogProduct IID_QAXICatalogVisu IID_QAXINavigateDescription \
   IID_QAXINavigateKeyword IID_QAXIReorderDescription IID_QAXIReorderKeyword \
   IID_QAXICatalogChapter IID_QAXICatalogDescription IID_QAXICatalogLink IID_QAXICatalogQuery \
   IID_QAXICatalogQueryResult; do
-  if ! grep -qx -- "$name" <<<"$symbols"; then
+  if ! grep -qx -- "$name" <<<"$kelvory_names"; then
     echo "not exported: $name" >&2
     status=1
   fi
 done
-platform='QAXUnicodeString::|QAXString::|QAXBaseUnknown::|QAXMetaClass::|QAXFillDictionary::|QAX_var<|QAXTrace::|QAXListVal|QAXListPtr|QAXRawCollPV::|QAXError|QAXSysCheck|qax::|Tie_|TIE_|fct_'
-# Names only: the library's own functions may take platform types as parameters.
-if leaked=$(sed 's/(.*//' <<<"$symbols" | grep -E -- "$platform"); then
-  echo "platform symbols exported:" >&2
+if ! grep -q -- '^ReportCatalogMessage(' <<<"$kelvory_names"; then
+  echo "not exported: ReportCatalogMessage" >&2
+  status=1
+fi
+
+# The platform: judged on mangled names, since a demangled std:: instance may begin with a
+# platform return type. A name of the standard library starts, after the special-name and
+# qualifier prefixes, with one of its abbreviations (St, Sa, ...) or a reserved "__" name.
+std_mangled='^_Z(Z|GVZ|GV|T[VISTCHW]|Th[n0-9_]*|Tv[0-9n_]*)?N?[rVKRO]*(S[tabsiod]|[0-9]+__)'
+# The placement forms of operator new and delete come from <new>.
+foreign_mangled='^_Z(nw|na|dl|da)'
+if leaked=$(nm -D --defined-only "$platform" | awk '{ print $3 }' |
+  grep -E -- "$std_mangled|$foreign_mangled" | c++filt); then
+  echo "$(basename "$platform") exports symbols of the standard library:" >&2
+  echo "$leaked" >&2
+  status=1
+fi
+# Its C names are its own (identifiers, C functions), never another library's (sqlite3_, png_...).
+if leaked=$(nm -D --defined-only "$platform" | awk '{ print $3 }' | grep -v '^_Z' |
+  grep -Ev '^(IID_|CLSID_)?[A-Z][A-Za-z0-9_]*$'); then
+  echo "$(basename "$platform") exports C names that are not its own:" >&2
   echo "$leaked" >&2
   status=1
 fi

@@ -10,7 +10,7 @@
 #include "TIE_QAXIExportTypeManager.h"
 
 QAXKelvoryClass(QAXCatalogExportToCsv, 2, QAXBaseUnknown, "catalog_csv");
-QAXImplementTIE(QAXIExportTypeManager, QAXCatalogExportToCsv, 7);
+QAXImplementTIE(QAXIExportTypeManager, QAXCatalogExportToCsv, 6);
 
 HRESULT QAXCatalogExportToCsv::ExportFromDocument(QAXDocument* iDocument,
                                                   QAXUnicodeString iOutputPath) {

@@ -21,7 +21,7 @@
 
 using QAXCatalogChapterExtInternal::KeyOf;
 
-QAXKelvoryClass(QAXCatalogFamily, 3, QAXBaseUnknown, "QAXCatalogDescription");
+QAXKelvoryClass(QAXCatalogFamily, 2, QAXBaseUnknown, "QAXCatalogDescription");
 QAXImplementTIE(QAXICatalogFamily, QAXCatalogFamily, 7);
 
 int QAXCatalogFamilyPreCond(QAXBaseUnknown* iObject) {

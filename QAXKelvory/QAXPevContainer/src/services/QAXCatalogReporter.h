@@ -2,6 +2,7 @@
 // text as the last message in the error log.
 #pragma once
 
+#include "QAXKelvoryExport.h"
 #include "QAXString.h"
 #include "QAXUnicodeString.h"
 
@@ -15,5 +16,6 @@
 // in the directory part of the environment variable QAXErrorLog (the current directory when it
 // is unset or has none), truncating what the file held. Never fails towards the caller: a box
 // or a log that cannot be made is skipped.
-void ReportCatalogMessage(const QAXString& iCatalog, const QAXString& iKey, int iSeverity,
-                          QAXUnicodeString* iParameter, int iShow);
+ExportedByQAXKelvory void ReportCatalogMessage(const QAXString& iCatalog, const QAXString& iKey,
+                                               int iSeverity, QAXUnicodeString* iParameter,
+                                               int iShow);
