@@ -24,10 +24,10 @@ QAXImplementTIE(QAXIParmValuator, QAXPevChapterParmPublisher, 6);
 
 namespace {
 
-// The publishers being walked by GetAllChildren on this thread, outermost first. The outermost
-// walk owns the path; the thread keeps only a plain pointer to it, so that no thread-local
-// destructor pins the library in memory.
-thread_local std::vector<QAXBaseUnknown*>* tWalked = nullptr;
+// The publishers being walked by GetAllChildren, outermost first (the model runs on one thread).
+// The outermost walk owns the path; only a plain pointer to it is kept. No thread-local storage:
+// the library is loaded and unloaded at run time, and a thread-local block would outlive it.
+std::vector<QAXBaseUnknown*>* tWalked = nullptr;
 
 class Walking {
 public:

@@ -43,9 +43,10 @@ QAXUnicodeString AliasOf(QAXICatalogDescription& iDescription) {
   return alias;
 }
 
-// The descriptions whose preparation is under way on this thread: a chain of descriptions that
-// points back to one of them is inconsistent, not an endless walk.
-thread_local std::vector<const void*> tPreparing;
+// The descriptions whose preparation is under way (the model runs on one thread): a chain of
+// descriptions that points back to one of them is inconsistent, not an endless walk. No
+// thread-local storage: the library is unloaded at run time, and its block would outlive it.
+std::vector<const void*> tPreparing;
 
 class Preparing {
 public:
