@@ -44,6 +44,7 @@ void QAXApplicationFrame::Stop() {
   // Shutting an editor takes it out of the list.
   while (!gFrame->_editors.empty())
     gFrame->_editors.front()->Shut();
+  gFrame->_layout->CloseAllWindows();
   QAXCmdWorkshop::ReleaseGlobal();
   delete gFrame;
   gFrame = nullptr;
