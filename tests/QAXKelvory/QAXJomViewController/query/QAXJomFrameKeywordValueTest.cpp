@@ -18,8 +18,9 @@ class QAXJomFrameKeywordValueTest : public ViewFramesTest {
 protected:
   // The row's item after the value (none: left unset) and the operator line of that text.
   std::string ItemOf(QAXJomFrameKeywordValue* iRow, const char* iValue, const char* iOperator) {
-    if (iValue)
+    if (iValue) {
       EXPECT_EQ(QAXDlgDriver::EnterParameterValue(kValueFrame, iValue), S_OK) << iValue;
+    }
     QAXDlgCombo* combo = iRow->GetOperatorCombo();
     int line = -1;
     for (int i = 0; i < combo->GetLineCount(); ++i)
@@ -141,15 +142,17 @@ TEST_F(QAXJomFrameKeywordValueTest, FullTextItemsJoinWithOrAndSkipBooleans) {
   for (const Row& row : rows) {
     QAXIFepParm_var parameter = Parameter(row.type, row.name);
     QAXJomFrameKeywordValue* made = NewRow(parameter);
-    if (row.value)
+    if (row.value) {
       ASSERT_EQ(QAXDlgDriver::EnterParameterValue(kValueFrame, row.value), S_OK);
+    }
     QAXUnicodeString query;
     _calls.addQuick(made, QAXUnicodeString(row.search), query);
     EXPECT_EQ(query.ToUTF8(), row.query) << row.type << " " << row.search;
     QAXUnicodeString joined("(x.\"A\".Search(\"Chapter\")>=0)");
     _calls.addQuick(made, QAXUnicodeString(row.search), joined);
-    if (*row.query)
+    if (*row.query) {
       EXPECT_EQ(joined.ToUTF8(), std::string("(x.\"A\".Search(\"Chapter\")>=0) OR ") + row.query);
+    }
     made->Detach();
     made->RequestDelayedDestruction();
     QAXDlgDriver::Flush();

@@ -238,6 +238,68 @@ TEST_F(QAXJomFrameQueryTest, ChangingTheChapterRefillsAShownPanelAtOnce) {
   EXPECT_EQ(frame->GetPanel()->GetBasicFrame()->GetRows().size(), 1u);
 }
 
+TEST_F(QAXJomFrameQueryTest, CheckMultiOffersTheSubChaptersKeywordsNamedByTheirChapter) {
+  Ref<QAXICatalogChapter> root = NewChapter("Root", false);
+  Fill(*root, {{{"Name", "String"}}, {}});
+  Ref<QAXICatalogChapter> bolts = NewChapter("Bolts", true);
+  Fill(*bolts, {{{"Name", "String"}, {"Length", "Length"}}, {}});
+  AddSubChapter(*root, *bolts);
+  setenv("MULTILEVEL_ATTRIBUTES", "1", 1);
+  QAXJomFrameQuery* frame = NewQueryFrame(0x50000000u);
+  _calls.setChapter(frame, root.get());
+  struct Step {
+    bool toggle;
+    std::vector<std::string> labels;
+  };
+  // Unchecked: the chapter's own keywords; checked: those of the end chapters below it, each
+  // named by the chapter declaring it.
+  const Step steps[] = {{false, {"Name"}}, {true, {"Bolts:Name", "Bolts:Length"}}};
+  for (const Step& step : steps) {
+    if (step.toggle) {
+      ASSERT_EQ(QAXDlgDriver::Toggle("Window/Filter/CheckMulti"), S_OK);
+    }
+    ASSERT_EQ(QAXDlgDriver::Press("Window/Filter/Advanced"), S_OK);
+    std::vector<std::string> labels;
+    for (QAXDialog* child : QAXDlgDriver::Find(kRows)->GetChildren())
+      if (child->IsAKindOf("QAXDlgLabel"))
+        labels.push_back(child->GetTitle().ToUTF8());
+    EXPECT_EQ(labels, step.labels);
+    ASSERT_EQ(QAXDlgDriver::PressCancel(kPanel), S_OK);
+  }
+  unsetenv("MULTILEVEL_ATTRIBUTES");
+}
+
+TEST_F(QAXJomFrameQueryTest, AnExplicitKeywordListGivesRowsWithoutFamilyNames) {
+  Ref<QAXICatalogChapter> root = NewChapter("Root", false);
+  Ref<QAXICatalogChapter> bolts = Bolts();
+  AddSubChapter(*root, *bolts);
+  std::unique_ptr<QAXListValQAXICatalogKeyword_var> keywords(bolts->ListKeywords());
+  ASSERT_TRUE(keywords && keywords->Size() == 4);
+  keywords->RemovePosition(1);
+  setenv("MULTILEVEL_ATTRIBUTES", "1", 1);
+  // By default the sub-chapters' keywords, named by their chapter.
+  QAXJomFrameQuery* frame = NewQueryFrame(0xE0000000u);
+  _calls.setChapter(frame, root.get());
+  ASSERT_EQ(QAXDlgDriver::Press("Window/Filter/Advanced"), S_OK);
+  auto labels = [&] {
+    std::vector<std::string> titles;
+    for (QAXDialog* child : QAXDlgDriver::Find(kRows)->GetChildren())
+      if (child->IsAKindOf("QAXDlgLabel"))
+        titles.push_back(child->GetTitle().ToUTF8());
+    return titles;
+  };
+  EXPECT_EQ(labels(),
+            (std::vector<std::string>{"Bolts:Name", "Bolts:Length", "Bolts:Count", "Bolts:Stock"}));
+  // Three keywords given while the panel is shown: the four family names do not match them.
+  _calls.setKeywords(frame, keywords.get());
+  EXPECT_EQ(labels(), (std::vector<std::string>{"Length", "Count", "Stock"}));
+  unsetenv("MULTILEVEL_ATTRIBUTES");
+  // The panel's full-text form over the same rows (the boolean keyword takes no part).
+  EXPECT_EQ(_calls.panelQuickFill(frame->GetPanel(), "M6").ToUTF8(),
+            " ( ToString(x.\"Length\").Search(\"M6\")>=0) OR  ( "
+            "ToString(x.\"Count\").Search(\"M6\")>=0)");
+}
+
 TEST_F(QAXJomFrameQueryTest, SnapshotAfterAShortRun) {
   Ref<QAXICatalogChapter> bolts = Bolts();
   Frame();
