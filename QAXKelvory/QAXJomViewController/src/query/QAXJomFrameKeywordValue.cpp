@@ -68,6 +68,26 @@ QAXJomFrameKeywordValue::QAXJomFrameKeywordValue(QAXDialog* iFather, int iMode,
 
 QAXJomFrameKeywordValue::~QAXJomFrameKeywordValue() = default;
 
+void QAXJomFrameKeywordValue::GetParameter(QAXIFepParm_var& oParameter) const {
+  oParameter = _parameter;
+}
+
+void QAXJomFrameKeywordValue::SetFamilyName(const QAXUnicodeString& iName) {
+  _familyName = iName;
+}
+
+QAXDlgLabel* QAXJomFrameKeywordValue::GetDlgLabel() const {
+  return _label;
+}
+
+QAXDlgCombo* QAXJomFrameKeywordValue::GetOperatorCombo() const {
+  return _operator;
+}
+
+QAXDlgFrame* QAXJomFrameKeywordValue::GetValueFrame() const {
+  return _valueFrame;
+}
+
 void QAXJomFrameKeywordValue::Build() {
   if (_built)
     return;

@@ -27,11 +27,11 @@ public:
   void Build();
   // On a built row the widgets edit the new parameter (null: made insensitive).
   void SetParameter(const QAXIFepParm_var& iParameter);
-  void GetParameter(QAXIFepParm_var& oParameter) const { oParameter = _parameter; }
+  void GetParameter(QAXIFepParm_var& oParameter) const;
   // The chapter declaring the keyword, for the next Build's label.
-  void SetFamilyName(const QAXUnicodeString& iName) { _familyName = iName; }
+  void SetFamilyName(const QAXUnicodeString& iName);
   // Null before Build or without label; the father places it.
-  QAXDlgLabel* GetDlgLabel() const { return _label; }
+  QAXDlgLabel* GetDlgLabel() const;
 
   // Appends this row's comparison item to ioQuery, joined by " AND ", when the row gives one.
   void AddExpression(QAXUnicodeString& ioQuery);
@@ -39,8 +39,8 @@ public:
   void AddQuickExpression(const QAXUnicodeString& iSearch, QAXUnicodeString& ioQuery);
 
   // The operator combo (mode 2) and the parameter's editing frame; null when absent.
-  QAXDlgCombo* GetOperatorCombo() const { return _operator; }
-  QAXDlgFrame* GetValueFrame() const { return _valueFrame; }
+  QAXDlgCombo* GetOperatorCombo() const;
+  QAXDlgFrame* GetValueFrame() const;
 
 protected:
   ~QAXJomFrameKeywordValue() override;

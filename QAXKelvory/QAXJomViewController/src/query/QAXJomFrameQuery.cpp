@@ -89,6 +89,22 @@ void QAXJomFrameQuery::BuildQuery() {
   SetAttachment(_multi, kOnTabulation, _reset ? 4 : 3, 1);
 }
 
+QAXDlgLabel* QAXJomFrameQuery::GetDlgLabel() const {
+  return _label;
+}
+
+QAXUnicodeString QAXJomFrameQuery::GetQuery() const {
+  return _query;
+}
+
+QAXDlgCheckButton* QAXJomFrameQuery::GetCheckMulti() const {
+  return _multi;
+}
+
+QAXJomPanelQuery* QAXJomFrameQuery::GetPanel() const {
+  return _panel;
+}
+
 QAXNotification* QAXJomFrameQuery::GetQueryChangedNotification() {
   if (!_notification)
     _notification = new QAXJomQueryChangedNotification;

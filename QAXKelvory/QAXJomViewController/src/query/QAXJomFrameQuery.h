@@ -40,11 +40,11 @@ public:
   // Makes the widgets; does nothing after the first call.
   void BuildQuery();
   // The label, made under the father, which places it; null before BuildQuery.
-  QAXDlgLabel* GetDlgLabel() const { return _label; }
+  QAXDlgLabel* GetDlgLabel() const;
   // The notification the frame sends, made on the first call and kept; before that call the
   // frame sends nothing. No reference.
   QAXNotification* GetQueryChangedNotification();
-  QAXUnicodeString GetQuery() const { return _query; }
+  QAXUnicodeString GetQuery() const;
   // Keeps the text and puts it into the history (and the field, when iInField is set); an empty
   // text never enters the history. Sends nothing.
   void SetQueryText(const QAXUnicodeString& iText, int iInField);
@@ -53,12 +53,12 @@ public:
   // An explicit keyword list for the panel.
   void SetKeywordList(const QAXListValQAXICatalogKeyword_var* iKeywords);
   // Null without option 0x10000000.
-  QAXDlgCheckButton* GetCheckMulti() const { return _multi; }
+  QAXDlgCheckButton* GetCheckMulti() const;
   // Takes the panel down.
   void HideWindow();
 
   // The panel; null while it is down.
-  QAXJomPanelQuery* GetPanel() const { return _panel; }
+  QAXJomPanelQuery* GetPanel() const;
 
 protected:
   ~QAXJomFrameQuery() override;

@@ -17,11 +17,11 @@ constexpr const char* kOperator = "Window/Rows/Keyword00000/Operator";
 class QAXJomFrameKeywordValueTest : public ViewFramesTest {
 protected:
   // The row's item after the value (none: left unset) and the operator line of that text.
-  std::string ItemOf(QAXJomFrameKeywordValue* iRow, const char* iValue, const char* iOperator) {
+  std::string ItemOf(void* iRow, const char* iValue, const char* iOperator) {
     if (iValue) {
       EXPECT_EQ(QAXDlgDriver::EnterParameterValue(kValueFrame, iValue), S_OK) << iValue;
     }
-    QAXDlgCombo* combo = iRow->GetOperatorCombo();
+    QAXDlgCombo* combo = _calls.rowOperator(iRow);
     int line = -1;
     for (int i = 0; i < combo->GetLineCount(); ++i)
       if (combo->GetLine(i).ToUTF8() == iOperator)
@@ -64,12 +64,10 @@ TEST_F(QAXJomFrameKeywordValueTest, EachTypeOperatorAndValueGivesItsItem) {
   for (const Row& row : rows) {
     QAXIFepParm_var parameter = Parameter(row.type, row.name);
     ASSERT_TRUE(!!parameter) << row.type;
-    QAXJomFrameKeywordValue* made = NewRow(parameter);
+    void* made = NewRow(parameter);
     EXPECT_EQ(ItemOf(made, row.value, row.op), row.item)
         << row.type << " " << row.op << " " << (row.value ? row.value : "<no value>");
-    made->Detach();
-    made->RequestDelayedDestruction();
-    QAXDlgDriver::Flush();
+    Destroy("Window/Rows");
   }
 }
 
@@ -85,21 +83,19 @@ TEST_F(QAXJomFrameKeywordValueTest, AQuoteInAValueOrANameGivesNoItem) {
   };
   for (const Row& row : rows) {
     QAXIFepParm_var parameter = Parameter("StringType", row.name);
-    QAXJomFrameKeywordValue* made = NewRow(parameter);
+    void* made = NewRow(parameter);
     for (const char* op : {"==", "*="})
       EXPECT_EQ(ItemOf(made, row.value, op), "") << row.name << " " << row.value << " " << op;
     QAXUnicodeString query("(x.\"Count\"==3)");
     _calls.addQuick(made, QAXUnicodeString("M6"), query);
     EXPECT_EQ(query.ToUTF8(), "(x.\"Count\"==3)") << row.value;
-    made->Detach();
-    made->RequestDelayedDestruction();
-    QAXDlgDriver::Flush();
+    Destroy("Window/Rows");
   }
 }
 
 TEST_F(QAXJomFrameKeywordValueTest, ItemsJoinWithAndWithoutOuterParentheses) {
   QAXIFepParm_var name = Parameter("StringType", "Name");
-  QAXJomFrameKeywordValue* row = NewRow(name);
+  void* row = NewRow(name);
   ASSERT_EQ(ItemOf(row, "Chapter", "=="), "(x.\"Name\"==\"Chapter\")");
   QAXUnicodeString query("(x.\"Length\">=12.5)");
   _calls.addExpression(row, query);
@@ -108,8 +104,8 @@ TEST_F(QAXJomFrameKeywordValueTest, ItemsJoinWithAndWithoutOuterParentheses) {
 
 TEST_F(QAXJomFrameKeywordValueTest, TypingAValueChoosesEqualityOnlyWhileNoOperatorIsChosen) {
   QAXIFepParm_var count = Parameter("IntegerType", "Count");
-  QAXJomFrameKeywordValue* row = NewRow(count);
-  QAXDlgCombo* combo = row->GetOperatorCombo();
+  void* row = NewRow(count);
+  QAXDlgCombo* combo = _calls.rowOperator(row);
   EXPECT_EQ(combo->GetSelectedText().ToUTF8(), "");
   ASSERT_EQ(QAXDlgDriver::EnterParameterValue(kValueFrame, "4"), S_OK);
   EXPECT_EQ(combo->GetSelectedText().ToUTF8(), "==");
@@ -141,7 +137,7 @@ TEST_F(QAXJomFrameKeywordValueTest, FullTextItemsJoinWithOrAndSkipBooleans) {
   };
   for (const Row& row : rows) {
     QAXIFepParm_var parameter = Parameter(row.type, row.name);
-    QAXJomFrameKeywordValue* made = NewRow(parameter);
+    void* made = NewRow(parameter);
     if (row.value) {
       ASSERT_EQ(QAXDlgDriver::EnterParameterValue(kValueFrame, row.value), S_OK);
     }
@@ -153,24 +149,23 @@ TEST_F(QAXJomFrameKeywordValueTest, FullTextItemsJoinWithOrAndSkipBooleans) {
     if (*row.query) {
       EXPECT_EQ(joined.ToUTF8(), std::string("(x.\"A\".Search(\"Chapter\")>=0) OR ") + row.query);
     }
-    made->Detach();
-    made->RequestDelayedDestruction();
-    QAXDlgDriver::Flush();
+    Destroy("Window/Rows");
   }
 }
 
 TEST_F(QAXJomFrameKeywordValueTest, ARowWithoutParameterIsInsensitiveAndAddsNothing) {
-  QAXJomFrameKeywordValue* row = NewRow(QAXIFepParm_var());
-  EXPECT_EQ(row->GetValueFrame()->GetSensitivity(), QAXDlgInsensitive);
+  void* row = NewRow(QAXIFepParm_var());
+  EXPECT_EQ(_calls.rowValueFrame(row)->GetSensitivity(), QAXDlgInsensitive);
   EXPECT_EQ(QAXDlgDriver::EnterParameterValue(kValueFrame, "1"), E_FAIL);
-  EXPECT_EQ(row->GetOperatorCombo()->GetLineCount(), 0);
+  EXPECT_EQ(_calls.rowOperator(row)->GetLineCount(), 0);
   QAXUnicodeString query;
   _calls.addExpression(row, query);
   EXPECT_EQ(query.ToUTF8(), "");
   // The label says "Value" from the message catalog when there is no parameter.
-  ASSERT_NE(row->GetDlgLabel(), nullptr);
-  EXPECT_EQ(row->GetDlgLabel()->GetName().Str(), "Value");
-  EXPECT_EQ(row->GetDlgLabel()->GetTitle().ToUTF8(), "Value");
+  QAXDlgLabel* label = _calls.rowLabel(row);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetName().Str(), "Value");
+  EXPECT_EQ(label->GetTitle().ToUTF8(), "Value");
 }
 
 TEST_F(QAXJomFrameKeywordValueTest, APlainRowUnsetsItsParameter) {

@@ -8,8 +8,8 @@
 #include "QAXDlgCombo.h"
 #include "QAXDlgDialog.h"
 #include "QAXDlgLabel.h"
-#include "QAXJomFrameBasicQuery.h"
 #include "QAXICatalogKeyword.h"
+#include "QAXIFepParamFrame.h"
 #include "ViewFramesFixture.h"
 
 namespace {
@@ -35,9 +35,9 @@ std::string RowOperator(int iRow) {
 
 class QAXJomFrameQueryTest : public ViewFramesTest {
 protected:
-  QAXJomFrameQuery* Frame(unsigned int iOptions = 0x60000000u) {
-    QAXJomFrameQuery* frame = NewQueryFrame(iOptions);
-    _recorder->Hear(frame, _calls.queryChanged(frame), "changed");
+  void* Frame(unsigned int iOptions = 0x60000000u) {
+    void* frame = NewQueryFrame(iOptions);
+    _recorder->Hear(QAXDlgDriver::Find("Window/Filter"), _calls.queryChanged(frame), "changed");
     return frame;
   }
   std::vector<std::string> History() {
@@ -46,6 +46,14 @@ protected:
     for (int i = 0; combo && i < combo->GetLineCount(); ++i)
       lines.push_back(combo->GetLine(i).ToUTF8());
     return lines;
+  }
+  // The rows of the shown panel.
+  size_t RowCount() {
+    QAXDialog* rows = QAXDlgDriver::Find(kRows);
+    size_t count = 0;
+    for (QAXDialog* child : rows ? rows->GetChildren() : std::vector<QAXDialog*>())
+      count += child->GetName().Str().rfind("Keyword", 0) == 0 && !child->IsAKindOf("QAXDlgLabel");
+    return count;
   }
   std::string Field() {
     auto* combo = static_cast<QAXDlgCombo*>(QAXDlgDriver::Find(kCombo));
@@ -62,36 +70,36 @@ protected:
 };
 
 TEST_F(QAXJomFrameQueryTest, EachValidationNotifiesAndTheHistoryHoldsATextOnce) {
-  QAXJomFrameQuery* frame = Frame();
+  void* frame = Frame();
   ASSERT_EQ(QAXDlgDriver::TypeAndValidate(kCombo, "abc"), S_OK);
   ASSERT_EQ(QAXDlgDriver::Validate(kCombo), S_OK);
   EXPECT_EQ(_recorder->heard.size(), 2u);
-  EXPECT_EQ(frame->GetQuery().ToUTF8(), "abc");
+  EXPECT_EQ(_calls.query(frame).ToUTF8(), "abc");
   EXPECT_EQ(History(), std::vector<std::string>{"abc"});
   // A text that does not parse goes on exactly as typed.
   ASSERT_EQ(QAXDlgDriver::TypeAndValidate(kCombo, "((x.\"Name\" =="), S_OK);
-  EXPECT_EQ(frame->GetQuery().ToUTF8(), "((x.\"Name\" ==");
+  EXPECT_EQ(_calls.query(frame).ToUTF8(), "((x.\"Name\" ==");
   EXPECT_EQ(History(), (std::vector<std::string>{"((x.\"Name\" ==", "abc"}));
   EXPECT_EQ(_recorder->heard.size(), 3u);
 }
 
 TEST_F(QAXJomFrameQueryTest, PickingAHistoryLineNotifiesAndKeepsTheOrder) {
-  QAXJomFrameQuery* frame = Frame();
+  void* frame = Frame();
   for (const char* text : {"first", "second", "third"})
     ASSERT_EQ(QAXDlgDriver::TypeAndValidate(kCombo, text), S_OK);
   _recorder->Clear();
   ASSERT_EQ(QAXDlgDriver::SelectComboLine(kCombo, 2), S_OK);
-  EXPECT_EQ(frame->GetQuery().ToUTF8(), "first");
+  EXPECT_EQ(_calls.query(frame).ToUTF8(), "first");
   EXPECT_EQ(History(), (std::vector<std::string>{"third", "second", "first"}));
   EXPECT_EQ(_recorder->heard, std::vector<std::string>{"changed"});
 }
 
 TEST_F(QAXJomFrameQueryTest, ResetEmptiesTheTextAndTheFieldAndNotifies) {
-  QAXJomFrameQuery* frame = Frame();
+  void* frame = Frame();
   ASSERT_EQ(QAXDlgDriver::TypeAndValidate(kCombo, "abc"), S_OK);
   _recorder->Clear();
   ASSERT_EQ(QAXDlgDriver::Press("Window/Filter/Reset"), S_OK);
-  EXPECT_EQ(frame->GetQuery().ToUTF8(), "");
+  EXPECT_EQ(_calls.query(frame).ToUTF8(), "");
   EXPECT_EQ(Field(), "");
   EXPECT_EQ(History(), std::vector<std::string>{"abc"});
   EXPECT_EQ(_recorder->heard, std::vector<std::string>{"changed"});
@@ -107,14 +115,12 @@ TEST_F(QAXJomFrameQueryTest, TheOptionWordDecidesTheResetAndMultiButtons) {
                       {0x10000000u, false, true},
                       {0x30000000u, true, true}};
   for (const Row& row : rows) {
-    QAXJomFrameQuery* frame = NewQueryFrame(row.options);
+    void* frame = NewQueryFrame(row.options);
     EXPECT_EQ(QAXDlgDriver::Find("Window/Filter/Reset") != nullptr, row.reset) << row.options;
-    EXPECT_EQ(frame->GetCheckMulti() != nullptr, row.multi) << row.options;
-    EXPECT_NE(frame->GetDlgLabel(), nullptr);
-    frame->GetDlgLabel()->Detach();
-    frame->GetDlgLabel()->Release();
-    frame->Detach();
-    frame->Release();
+    EXPECT_EQ(_calls.checkMulti(frame) != nullptr, row.multi) << row.options;
+    EXPECT_NE(_calls.label(frame), nullptr);
+    Destroy("Window/Label");
+    Destroy("Window/Filter");
     QAXDlgDriver::Flush();
     // The panel is the window's child: it goes with the window, not with the frame.
     if (QAXDialog* panel = QAXDlgDriver::Find(kPanel)) {
@@ -126,36 +132,36 @@ TEST_F(QAXJomFrameQueryTest, TheOptionWordDecidesTheResetAndMultiButtons) {
 
 TEST_F(QAXJomFrameQueryTest, ApplyAndOKSendTheRowsFilterOKTakesThePanelDown) {
   Ref<QAXICatalogChapter> bolts = Bolts();
-  QAXJomFrameQuery* frame = Frame();
+  void* frame = Frame();
   _calls.setChapter(frame, bolts.get());
-  EXPECT_EQ(frame->GetPanel()->GetVisibility(), QAXDlgHide);
+  EXPECT_EQ(PanelOf(frame)->GetVisibility(), QAXDlgHide);
   ASSERT_EQ(QAXDlgDriver::Press("Window/Filter/Advanced"), S_OK);
-  ASSERT_EQ(frame->GetPanel()->GetVisibility(), QAXDlgShow);
-  EXPECT_EQ(frame->GetPanel()->GetDefaultButton(), 0x2000);
+  ASSERT_EQ(PanelOf(frame)->GetVisibility(), QAXDlgShow);
+  EXPECT_EQ(PanelOf(frame)->GetDefaultButton(), 0x2000);
   ASSERT_EQ(QAXDlgDriver::EnterParameterValue(RowFrame(0).c_str(), "M8"), S_OK);
   ASSERT_EQ(QAXDlgDriver::EnterParameterValue(RowFrame(1).c_str(), "20mm"), S_OK);
   ASSERT_EQ(QAXDlgDriver::SelectComboLine(RowOperator(1).c_str(), 3), S_OK); // ">="
   EXPECT_TRUE(_recorder->heard.empty());
   ASSERT_EQ(QAXDlgDriver::PressApply(kPanel), S_OK);
   const std::string filter = "(x.\"Name\"==\"M8\") AND (x.\"Length\">=0.02m)";
-  EXPECT_EQ(frame->GetQuery().ToUTF8(), filter);
+  EXPECT_EQ(_calls.query(frame).ToUTF8(), filter);
   EXPECT_EQ(Field(), filter);
   EXPECT_EQ(History(), std::vector<std::string>{filter});
   EXPECT_EQ(_recorder->heard.size(), 1u);
   ASSERT_EQ(QAXDlgDriver::PressOK(kPanel), S_OK);
   EXPECT_EQ(_recorder->heard.size(), 2u);
-  EXPECT_EQ(frame->GetPanel(), nullptr);
+  EXPECT_EQ(PanelOf(frame), nullptr);
   EXPECT_EQ(QAXDlgDriver::Find(kPanel), nullptr);
   // The next Advanced makes a new panel: the values entered are gone.
   ASSERT_EQ(QAXDlgDriver::Press("Window/Filter/Advanced"), S_OK);
-  ASSERT_NE(frame->GetPanel(), nullptr);
-  EXPECT_EQ(_calls.panelFilter(frame->GetPanel()).ToUTF8(), "");
+  ASSERT_NE(PanelOf(frame), nullptr);
+  EXPECT_EQ(_calls.panelFilter(PanelOf(frame)).ToUTF8(), "");
 }
 
 TEST_F(QAXJomFrameQueryTest, APanelWithoutRowsRefusesApplyAndSendsNothing) {
-  QAXJomFrameQuery* frame = Frame();
+  void* frame = Frame();
   ASSERT_EQ(QAXDlgDriver::Press("Window/Filter/Advanced"), S_OK);
-  QAXJomPanelQuery* panel = frame->GetPanel();
+  QAXDlgDialog* panel = PanelOf(frame);
   ASSERT_EQ(panel->GetVisibility(), QAXDlgShow);
   EXPECT_EQ(panel->GetOKSensitivity(), QAXDlgInsensitive);
   EXPECT_EQ(panel->GetDefaultButton(), 0x800);
@@ -165,7 +171,7 @@ TEST_F(QAXJomFrameQueryTest, APanelWithoutRowsRefusesApplyAndSendsNothing) {
   EXPECT_EQ(_calls.panelFilter(panel).ToUTF8(), "");
   // Cancel takes it down; the frame's text is untouched.
   ASSERT_EQ(QAXDlgDriver::PressCancel(kPanel), S_OK);
-  EXPECT_EQ(frame->GetPanel(), nullptr);
+  EXPECT_EQ(PanelOf(frame), nullptr);
   EXPECT_TRUE(_recorder->heard.empty());
 }
 
@@ -185,7 +191,7 @@ TEST_F(QAXJomFrameQueryTest, HiddenKeywordsGetRowsOnlyWithTheirOption) {
   const Row rows[] = {{0x60000000u, {"Name", "Secret", "Inner", "Size"}},
                       {0x20000000u, {"Name", "Size"}}};
   for (const Row& row : rows) {
-    QAXJomFrameQuery* frame = NewQueryFrame(row.options);
+    void* frame = NewQueryFrame(row.options);
     _calls.setChapter(frame, chapter.get());
     ASSERT_EQ(QAXDlgDriver::Press("Window/Filter/Advanced"), S_OK);
     std::vector<std::string> labels;
@@ -194,10 +200,8 @@ TEST_F(QAXJomFrameQueryTest, HiddenKeywordsGetRowsOnlyWithTheirOption) {
         labels.push_back(child->GetTitle().ToUTF8());
     EXPECT_EQ(labels, row.labels) << row.options;
     ASSERT_EQ(QAXDlgDriver::PressCancel(kPanel), S_OK);
-    frame->GetDlgLabel()->Detach();
-    frame->GetDlgLabel()->Release();
-    frame->Detach();
-    frame->Release();
+    Destroy("Window/Label");
+    Destroy("Window/Filter");
   }
 }
 
@@ -211,7 +215,7 @@ TEST_F(QAXJomFrameQueryTest, MoreThanTenRowsScrollInAFixedHeight) {
     for (const std::string& name : names)
       table.keywords.push_back({name.c_str(), "Integer"});
     Fill(*chapter, table);
-    QAXJomFrameQuery* frame = NewQueryFrame();
+    void* frame = NewQueryFrame();
     _calls.setChapter(frame, chapter.get());
     ASSERT_EQ(QAXDlgDriver::Press("Window/Filter/Advanced"), S_OK);
     const std::string line =
@@ -219,10 +223,8 @@ TEST_F(QAXJomFrameQueryTest, MoreThanTenRowsScrollInAFixedHeight) {
     EXPECT_NE(line.find(count > 10 ? "rect=(1,1,-1,270)" : "rect=(1,1,-1,-1)"), std::string::npos)
         << line;
     ASSERT_EQ(QAXDlgDriver::PressCancel(kPanel), S_OK);
-    frame->GetDlgLabel()->Detach();
-    frame->GetDlgLabel()->Release();
-    frame->Detach();
-    frame->Release();
+    Destroy("Window/Label");
+    Destroy("Window/Filter");
   }
 }
 
@@ -230,12 +232,12 @@ TEST_F(QAXJomFrameQueryTest, ChangingTheChapterRefillsAShownPanelAtOnce) {
   Ref<QAXICatalogChapter> bolts = Bolts();
   Ref<QAXICatalogChapter> nuts = NewChapter("Nuts", true);
   Fill(*nuts, {{{"Thread", "String"}}, {}});
-  QAXJomFrameQuery* frame = Frame();
+  void* frame = Frame();
   _calls.setChapter(frame, bolts.get());
   ASSERT_EQ(QAXDlgDriver::Press("Window/Filter/Advanced"), S_OK);
-  EXPECT_EQ(frame->GetPanel()->GetBasicFrame()->GetRows().size(), 4u);
+  EXPECT_EQ(RowCount(), 4u);
   _calls.setChapter(frame, nuts.get());
-  EXPECT_EQ(frame->GetPanel()->GetBasicFrame()->GetRows().size(), 1u);
+  EXPECT_EQ(RowCount(), 1u);
 }
 
 TEST_F(QAXJomFrameQueryTest, CheckMultiOffersTheSubChaptersKeywordsNamedByTheirChapter) {
@@ -245,7 +247,7 @@ TEST_F(QAXJomFrameQueryTest, CheckMultiOffersTheSubChaptersKeywordsNamedByTheirC
   Fill(*bolts, {{{"Name", "String"}, {"Length", "Length"}}, {}});
   AddSubChapter(*root, *bolts);
   setenv("MULTILEVEL_ATTRIBUTES", "1", 1);
-  QAXJomFrameQuery* frame = NewQueryFrame(0x50000000u);
+  void* frame = NewQueryFrame(0x50000000u);
   _calls.setChapter(frame, root.get());
   struct Step {
     bool toggle;
@@ -278,7 +280,7 @@ TEST_F(QAXJomFrameQueryTest, AnExplicitKeywordListGivesRowsWithoutFamilyNames) {
   keywords->RemovePosition(1);
   setenv("MULTILEVEL_ATTRIBUTES", "1", 1);
   // By default the sub-chapters' keywords, named by their chapter.
-  QAXJomFrameQuery* frame = NewQueryFrame(0xE0000000u);
+  void* frame = NewQueryFrame(0xE0000000u);
   _calls.setChapter(frame, root.get());
   ASSERT_EQ(QAXDlgDriver::Press("Window/Filter/Advanced"), S_OK);
   auto labels = [&] {
@@ -295,15 +297,41 @@ TEST_F(QAXJomFrameQueryTest, AnExplicitKeywordListGivesRowsWithoutFamilyNames) {
   EXPECT_EQ(labels(), (std::vector<std::string>{"Length", "Count", "Stock"}));
   unsetenv("MULTILEVEL_ATTRIBUTES");
   // The panel's full-text form over the same rows (the boolean keyword takes no part).
-  EXPECT_EQ(_calls.panelQuickFill(frame->GetPanel(), "M6").ToUTF8(),
+  EXPECT_EQ(_calls.panelQuickFill(PanelOf(frame), "M6").ToUTF8(),
             " ( ToString(x.\"Length\").Search(\"M6\")>=0) OR  ( "
             "ToString(x.\"Count\").Search(\"M6\")>=0)");
 }
 
+// Stands for the frame's notification kind: kinds are matched by class name.
+class QueryChangedKind : public QAXNotification {
+public:
+  const char* IsA() const override { return "QAXJomQueryChangedNotification"; }
+};
+
+TEST_F(QAXJomFrameQueryTest, AFrameWhoseNotificationWasNeverAskedForChangesItsTextSilently) {
+  void* frame = NewQueryFrame();
+  auto* kind = new QueryChangedKind;
+  _recorder->Hear(QAXDlgDriver::Find("Window/Filter"), kind, "changed");
+  ASSERT_EQ(QAXDlgDriver::TypeAndValidate(kCombo, "abc"), S_OK);
+  EXPECT_EQ(_calls.query(frame).ToUTF8(), "abc");
+  EXPECT_TRUE(_recorder->heard.empty());
+  _calls.queryChanged(frame);
+  ASSERT_EQ(QAXDlgDriver::TypeAndValidate(kCombo, "def"), S_OK);
+  EXPECT_EQ(_recorder->heard, std::vector<std::string>{"changed"});
+  kind->Release();
+}
+
+TEST_F(QAXJomFrameQueryTest, TheChaptersKeywordsAreEditedByTheKnowledgeFrame) {
+  Ref<QAXICatalogChapter> bolts = Bolts();
+  Ref<QAXICatalogKeyword> length(bolts->FindKeyword("Length"));
+  ASSERT_TRUE(length);
+  QAXIFepParamFrame_var editing(static_cast<QAXBaseUnknown*>(length.get()));
+  EXPECT_TRUE(!!editing);
+}
+
 TEST_F(QAXJomFrameQueryTest, SnapshotAfterAShortRun) {
   Ref<QAXICatalogChapter> bolts = Bolts();
-  Frame();
-  QAXJomFrameQuery* frame = static_cast<QAXJomFrameQuery*>(QAXDlgDriver::Find("Window/Filter"));
+  void* frame = Frame();
   _calls.setChapter(frame, bolts.get());
   ASSERT_EQ(QAXDlgDriver::TypeAndValidate(kCombo, "x.\"Count\" > 2"), S_OK);
   ASSERT_EQ(QAXDlgDriver::Press("Window/Filter/Advanced"), S_OK);

@@ -1,6 +1,8 @@
 #include "ViewFramesFixture.h"
 
 #include "QAXDlgFrame.h"
+#include "QAXJomFrameKeywordValue.h"
+#include "QAXJomFrameQuery.h"
 #include "QAXDlgDelivery.h"
 #include "QAXMessageBoxLog.h"
 
@@ -26,6 +28,13 @@ void FrameCalls::Load() {
   panelFilter = LibraryFunction<Text>("_ZN16QAXJomPanelQuery9GetFilterEv");
   panelQuickFill =
       LibraryFunction<QuickFill>("_ZN16QAXJomPanelQuery9QuickFillERK16QAXUnicodeString");
+  query = LibraryFunction<Text>("_ZNK16QAXJomFrameQuery8GetQueryEv");
+  label = LibraryFunction<Label>("_ZNK16QAXJomFrameQuery11GetDlgLabelEv");
+  panel = LibraryFunction<Object>("_ZNK16QAXJomFrameQuery8GetPanelEv");
+  checkMulti = LibraryFunction<Check>("_ZNK16QAXJomFrameQuery13GetCheckMultiEv");
+  rowOperator = LibraryFunction<Combo>("_ZNK23QAXJomFrameKeywordValue16GetOperatorComboEv");
+  rowValueFrame = LibraryFunction<Frame>("_ZNK23QAXJomFrameKeywordValue13GetValueFrameEv");
+  rowLabel = LibraryFunction<Label>("_ZNK23QAXJomFrameKeywordValue11GetDlgLabelEv");
 }
 
 void ViewFramesTest::SetUp() {
@@ -44,24 +53,30 @@ void ViewFramesTest::TearDown() {
   CatalogTest::TearDown();
 }
 
-QAXJomFrameQuery* ViewFramesTest::NewQueryFrame(unsigned int iOptions) {
-  void* memory = QAXBaseUnknown::operator new(sizeof(QAXJomFrameQuery));
-  _calls.newQuery(memory, iOptions, _window, QAXString("Filter"), 0x80000);
-  auto* frame = static_cast<QAXJomFrameQuery*>(memory);
+void* ViewFramesTest::NewQueryFrame(unsigned int iOptions) {
+  void* frame = QAXBaseUnknown::operator new(sizeof(QAXJomFrameQuery));
+  _calls.newQuery(frame, iOptions, _window, QAXString("Filter"), 0x80000);
   _calls.buildQuery(frame);
   return frame;
 }
 
-QAXJomFrameKeywordValue* ViewFramesTest::NewRow(const QAXIFepParm_var& iParameter, int iMode) {
+void* ViewFramesTest::NewRow(const QAXIFepParm_var& iParameter, int iMode) {
   QAXDialog* rows = QAXDlgDriver::Find("Window/Rows");
   if (!rows)
     rows = new QAXDlgFrame(_window, "Rows", 0x80001);
-  void* memory = QAXBaseUnknown::operator new(sizeof(QAXJomFrameKeywordValue));
-  _calls.newRow(memory, rows, iMode, QAXString("Keyword00000"), 0x80000);
-  auto* row = static_cast<QAXJomFrameKeywordValue*>(memory);
+  void* row = QAXBaseUnknown::operator new(sizeof(QAXJomFrameKeywordValue));
+  _calls.newRow(row, rows, iMode, QAXString("Keyword00000"), 0x80000);
   _calls.setParameter(row, iParameter);
   _calls.buildRow(row);
   return row;
+}
+
+void ViewFramesTest::Destroy(const char* iPath) {
+  if (QAXDialog* dialog = QAXDlgDriver::Find(iPath)) {
+    dialog->Detach();
+    dialog->RequestDelayedDestruction();
+  }
+  QAXDlgDriver::Flush();
 }
 
 QAXIFepParm_var ViewFramesTest::Parameter(const char* iType, const char* iName) {

@@ -13,15 +13,20 @@
 #include "QAXFepGlobalFunctions.h"
 #include "QAXIFepParm.h"
 #include "QAXIFepParmFactory.h"
-#include "QAXJomFrameKeywordValue.h"
-#include "QAXJomFrameQuery.h"
-#include "QAXJomPanelQuery.h"
+#include "QAXDlgCheckButton.h"
+#include "QAXDlgCombo.h"
+#include "QAXDlgFrame.h"
+#include "QAXDlgLabel.h"
+#include "QAXICatalogChapter.h"
+#include "QAXICatalogKeyword.h"
 #include "QAXListValQAXICatalogKeyword_var.h"
 #include "QAXParmDictionary.h"
 
 namespace kelvory::test::view {
 
-// The exported members the tests call, by symbol.
+// The exported members the tests call, by symbol. The frames are held as untyped pointers: the
+// library's classes are reached only through its symbols (their type information lives in the
+// library, which the tests load rather than link), and as the toolkit's widgets.
 struct FrameCalls {
   using NewQuery = void(void*, unsigned int, QAXDialog*, const QAXString&, unsigned long long);
   using NewRow = void(void*, QAXDialog*, int, const QAXString&, unsigned long long);
@@ -34,6 +39,11 @@ struct FrameCalls {
   using AddQuick = void(void*, const QAXUnicodeString&, QAXUnicodeString&);
   using Text = QAXUnicodeString(void*);
   using QuickFill = QAXUnicodeString(void*, const QAXUnicodeString&);
+  using Label = QAXDlgLabel*(void*);
+  using Object = void*(void*);
+  using Check = QAXDlgCheckButton*(void*);
+  using Combo = QAXDlgCombo*(void*);
+  using Frame = QAXDlgFrame*(void*);
 
   // Once the library is loaded.
   void Load();
@@ -50,6 +60,13 @@ struct FrameCalls {
   AddQuick* addQuick = nullptr;
   Text* panelFilter = nullptr;
   QuickFill* panelQuickFill = nullptr;
+  Text* query = nullptr;
+  Label* label = nullptr;
+  Object* panel = nullptr;
+  Check* checkMulti = nullptr;
+  Combo* rowOperator = nullptr;
+  Frame* rowValueFrame = nullptr;
+  Label* rowLabel = nullptr;
 };
 
 class ViewFramesTest : public CatalogTest {
@@ -58,9 +75,13 @@ protected:
   void TearDown() override;
 
   // A query frame "Filter" in the window, built, with the window's option word unless given.
-  QAXJomFrameQuery* NewQueryFrame(unsigned int iOptions = 0x60000000u);
+  void* NewQueryFrame(unsigned int iOptions = 0x60000000u);
   // A query row (mode 2) "Keyword00000" in the frame "Rows" of the window, editing iParameter.
-  QAXJomFrameKeywordValue* NewRow(const QAXIFepParm_var& iParameter, int iMode = 2);
+  void* NewRow(const QAXIFepParm_var& iParameter, int iMode = 2);
+  // Takes the dialog at iPath out of the window and destroys it (with its children).
+  static void Destroy(const char* iPath);
+  // The panel of the frame, as a dialog box; null while it is down.
+  QAXDlgDialog* PanelOf(void* iFrame) { return static_cast<QAXDlgDialog*>(_calls.panel(iFrame)); }
   // A volatile parameter of the type named, unset.
   QAXIFepParm_var Parameter(const char* iType, const char* iName);
 
