@@ -67,9 +67,9 @@ void QAXJomPanelPublishingPath::OnOK(QAXCommand*, QAXNotification*, void*) {
     int count = 0;
     if (!repository->ReadSetting("NumberOfCatalogPath", &count, 1))
       count = 0;
-    // The user's own counter: at its limit it stays there instead of overflowing.
-    const int next = count < INT_MAX ? count + 1 : INT_MAX;
-    if (repository->WriteSetting("NumberOfCatalogPath", &next, 1)) {
+    // The user's own counter: at its limit nothing more is appended, and no pair is overwritten.
+    const int next = count < INT_MAX ? count + 1 : count;
+    if (next != count && repository->WriteSetting("NumberOfCatalogPath", &next, 1)) {
       repository->WriteSetting(Numbered("PublishingCatalogPath", next).c_str(), &_publishingText,
                                1);
       repository->WriteSetting(Numbered("PublishingCatalogAlias", next).c_str(), &alias, 1);

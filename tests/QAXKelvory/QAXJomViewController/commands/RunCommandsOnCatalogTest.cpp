@@ -3,6 +3,7 @@
 // valuation of a description from a literal and the publishing dialog.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <optional>
 
@@ -377,6 +378,32 @@ TEST_F(RunCommandsOnCatalogTest, ThePublishingDialogAfterAShortRun) {
   ExpectGolden(QAXDlgDriver::Snapshot("MainWindow"), "commands/publishing-path.txt");
   ASSERT_EQ(QAXDlgDriver::CloseWindow("MainWindow/PanelPublishingPath"), S_OK);
   EXPECT_EQ(QAXDlgDriver::Find("MainWindow/PanelPublishingPath"), nullptr);
+}
+
+TEST_F(RunCommandsOnCatalogTest, ACounterAtItsLimitAppendsNothingAndOverwritesNothing) {
+  {
+    Ref<QAXSettingRepository> repository(
+        QAXSettingRepository::GetRepository("SettingsPublishCatalogPath"));
+    ASSERT_TRUE(repository);
+    const int last = INT_MAX;
+    const QAXUnicodeString kept("kept");
+    ASSERT_NE(repository->WriteSetting("NumberOfCatalogPath", &last), 0);
+    ASSERT_NE(repository->WriteSetting("PublishingCatalogAlias2147483647", &kept), 0);
+    ASSERT_EQ(repository->SaveRepository(), S_OK);
+  }
+  Ref<QAXICatalogChapter> bolts = NewChapter("Bolts", true);
+  Ref<QAXICatalogDescription> m6 = AddDescription(*bolts, "M6");
+  ASSERT_EQ(QAXApplicationFrame::Start(1), S_OK);
+  EXPECT_EQ(Run<RunFn>(kPublish)(Handle(m6.get())), S_OK);
+  ASSERT_EQ(QAXDlgDriver::PressOK("MainWindow/PanelPublishingPath"), S_OK);
+  Ref<QAXSettingRepository> repository(
+      QAXSettingRepository::GetRepository("SettingsPublishCatalogPath"));
+  int count = 0;
+  EXPECT_EQ(repository->ReadSetting("NumberOfCatalogPath", &count), 1);
+  EXPECT_EQ(count, INT_MAX);
+  QAXUnicodeString alias;
+  EXPECT_EQ(repository->ReadSetting("PublishingCatalogAlias2147483647", &alias), 1);
+  EXPECT_EQ(Text(alias), "kept");
 }
 
 TEST_F(RunCommandsOnCatalogTest, TheQueryResultVisualisationLimitIs500) {

@@ -105,6 +105,24 @@ TEST_F(QAXJomFrameQueryTest, ResetEmptiesTheTextAndTheFieldAndNotifies) {
   EXPECT_EQ(_recorder->heard, std::vector<std::string>{"changed"});
 }
 
+TEST_F(QAXJomFrameQueryTest, TheWindowSettingTheTextSendsNothing) {
+  using SetText = void(void*, const QAXUnicodeString&, int);
+  auto* setText =
+      LibraryFunction<SetText>("_ZN16QAXJomFrameQuery12SetQueryTextERK16QAXUnicodeStringi");
+  void* frame = Frame();
+  ASSERT_EQ(QAXDlgDriver::TypeAndValidate(kCombo, "abc"), S_OK);
+  setText(frame, QAXUnicodeString(""), 1);
+  EXPECT_EQ(_calls.query(frame).ToUTF8(), "");
+  EXPECT_EQ(Field(), "");
+  setText(frame, QAXUnicodeString("def"), 1);
+  EXPECT_EQ(Field(), "def");
+  setText(frame, QAXUnicodeString("ghi"), 0);
+  EXPECT_EQ(Field(), "def");
+  EXPECT_EQ(_calls.query(frame).ToUTF8(), "ghi");
+  EXPECT_EQ(History(), (std::vector<std::string>{"ghi", "def", "abc"}));
+  EXPECT_EQ(_recorder->heard.size(), 1u);
+}
+
 TEST_F(QAXJomFrameQueryTest, TheOptionWordDecidesTheResetAndMultiButtons) {
   struct Row {
     unsigned int options;
