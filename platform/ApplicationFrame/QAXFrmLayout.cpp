@@ -5,6 +5,8 @@
 #include "QAXApplicationFrame.h"
 #include "QAXFrmWindow.h"
 
+const char* const QAXFRM_CURRENT_COMMAND_END = "QAXFRM_CURRENT_COMMAND_END";
+
 QAXFrmLayout::~QAXFrmLayout() {
   for (QAXFrmWindow* window : _windows)
     window->Release();

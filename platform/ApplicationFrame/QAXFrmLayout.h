@@ -10,6 +10,9 @@
 class QAXFrmEditor;
 class QAXFrmWindow;
 
+// Published on the current layout at the end of every user action of the toolkit's driver.
+extern const char* const QAXFRM_CURRENT_COMMAND_END;
+
 class QAXFrmLayout {
 public:
   QAXFrmLayout() = default;

@@ -28,7 +28,7 @@ HRESULT On(const char* iPath, Accept iAccept, Action iAction) {
   auto* widget = dynamic_cast<W*>(QAXDlgDriver::Find(iPath));
   if (!widget || !widget->IsReachable() || !iAccept(widget))
     return E_FAIL;
-  return QAXDlgDelivery::RunAction([&] { iAction(widget); });
+  return QAXDlgDelivery::RunUserAction([&] { iAction(widget); });
 }
 
 template <class W, class Action> HRESULT On(const char* iPath, Action iAction) {
@@ -81,11 +81,11 @@ HRESULT QAXDlgDriver::TypeText(const char* iPath, const QAXUnicodeString& iText)
   if (!field || !field->IsReachable() || (combo && !combo->IsEditable()))
     return E_FAIL;
   if (auto* editor = dynamic_cast<QAXDlgEditor*>(field))
-    return QAXDlgDelivery::RunAction([&] { editor->SetText(iText); });
+    return QAXDlgDelivery::RunUserAction([&] { editor->SetText(iText); });
   if (auto* spinner = dynamic_cast<QAXDlgSpinner*>(field))
-    return QAXDlgDelivery::RunAction([&] { spinner->SetText(iText); });
+    return QAXDlgDelivery::RunUserAction([&] { spinner->SetText(iText); });
   if (combo)
-    return QAXDlgDelivery::RunAction([&] { combo->SetText(iText); });
+    return QAXDlgDelivery::RunUserAction([&] { combo->SetText(iText); });
   return E_FAIL;
 }
 
@@ -95,11 +95,11 @@ HRESULT QAXDlgDriver::Validate(const char* iPath) {
   if (!field || !field->IsReachable() || (combo && !combo->IsEditable()))
     return E_FAIL;
   if (auto* editor = dynamic_cast<QAXDlgEditor*>(field))
-    return QAXDlgDelivery::RunAction([&] { ValidateEditor(editor); });
+    return QAXDlgDelivery::RunUserAction([&] { ValidateEditor(editor); });
   if (auto* spinner = dynamic_cast<QAXDlgSpinner*>(field))
-    return QAXDlgDelivery::RunAction([&] { ValidateSpinner(spinner); });
+    return QAXDlgDelivery::RunUserAction([&] { ValidateSpinner(spinner); });
   if (combo)
-    return QAXDlgDelivery::RunAction(
+    return QAXDlgDelivery::RunUserAction(
         [&] { QAXDlgDelivery::Send(combo, combo->GetComboModifyNotification()); });
   return E_FAIL;
 }
@@ -211,7 +211,7 @@ HRESULT QAXDlgDriver::ChooseMenuItem(const char* iPath, const char* iItem) {
   auto* item = dynamic_cast<QAXDlgPushItem*>(menu->FindChild(iItem));
   if (!item || item->GetSensitivity() == QAXDlgInsensitive)
     return E_FAIL;
-  return QAXDlgDelivery::RunAction([&] {
+  return QAXDlgDelivery::RunUserAction([&] {
     QAXDlgDelivery::Send(item, item->GetMenuIActivateNotification());
     menu->Hide();
   });
@@ -221,7 +221,7 @@ HRESULT QAXDlgDriver::DismissMenu(const char* iPath) {
   QAXDlgContextualMenu* menu = MenuAt(iPath);
   if (!IsOpen(menu))
     return E_FAIL;
-  return QAXDlgDelivery::RunAction([&] { menu->Hide(); });
+  return QAXDlgDelivery::RunUserAction([&] { menu->Hide(); });
 }
 
 HRESULT QAXDlgDriver::ChooseTab(const char* iPath, const char* iPage) {
@@ -252,15 +252,15 @@ HRESULT QAXDlgDriver::EnterParameterValue(const char* iPath, const QAXUnicodeStr
         line = i;
     if (line < 0)
       return E_FAIL;
-    return QAXDlgDelivery::RunAction([&] { PickLine(combo, line); });
+    return QAXDlgDelivery::RunUserAction([&] { PickLine(combo, line); });
   }
   if (auto* spinner = dynamic_cast<QAXDlgSpinner*>(input))
-    return QAXDlgDelivery::RunAction([&] {
+    return QAXDlgDelivery::RunUserAction([&] {
       spinner->SetText(iText);
       ValidateSpinner(spinner);
     });
   if (auto* editor = dynamic_cast<QAXDlgEditor*>(input))
-    return QAXDlgDelivery::RunAction([&] {
+    return QAXDlgDelivery::RunUserAction([&] {
       editor->SetText(iText);
       ValidateEditor(editor);
     });

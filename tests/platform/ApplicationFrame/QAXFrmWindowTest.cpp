@@ -4,6 +4,9 @@
 
 #include "QAXApplicationFrame.h"
 #include "QAXDlgDriver.h"
+#include "QAXDlgPushButton.h"
+#include "QAXEventSubscriber.h"
+#include "QAXNotification.h"
 #include "QAXDlgLabel.h"
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"
@@ -105,6 +108,43 @@ TEST_F(QAXFrmWindowTest, ADialogWindowIsMadeHiddenUnderTheMainWindow) {
   dialog->RequestDelayedDestruction();
   QAXDlgDriver::Flush();
   EXPECT_EQ(QAXDlgDriver::Find("MainWindow/Panel"), nullptr);
+}
+
+// Counts the command-end events of the current layout.
+class CommandEnds : public QAXEventSubscriber {
+public:
+  CommandEnds() {
+    AddCallback(QAXFrmLayout::GetCurrentLayout()->GetCallbackManager(), QAXFRM_CURRENT_COMMAND_END,
+                static_cast<QAXSubscriberMethod>(&CommandEnds::OnEnd));
+  }
+  int count = 0;
+
+protected:
+  ~CommandEnds() override = default;
+
+private:
+  void OnEnd(QAXEventPublisher*, QAXNotification*, void*, QAXCallbackId) { ++count; }
+};
+
+TEST_F(QAXFrmWindowTest, UserActionsEndWithTheCommandEndAndWaitForTheTransactionLock) {
+  QAXDocument* document = nullptr;
+  ASSERT_EQ(QAXDocumentServices::New("Part", document), S_OK);
+  QAXFrmEditor* editor = new QAXFrmObjectEditor(document);
+  editor->Activate();
+  auto* window = new QAXFrmWindow("Window", editor);
+  _layout->AddWindow(window);
+  new QAXDlgPushButton(window, "Button", 0);
+  auto* ends = new CommandEnds;
+  EXPECT_EQ(QAXDlgDriver::Press("Window/Button"), S_OK);
+  EXPECT_EQ(ends->count, 1);
+  editor->GetNoEngine()->LockTransactions(1);
+  EXPECT_EQ(QAXDlgDriver::Press("Window/Button"), E_FAIL);
+  EXPECT_EQ(ends->count, 1);
+  editor->GetNoEngine()->UnlockTransactions();
+  EXPECT_EQ(QAXDlgDriver::Press("Window/Button"), S_OK);
+  EXPECT_EQ(QAXDlgDriver::Press("Window/NoSuchButton"), E_FAIL);
+  EXPECT_EQ(ends->count, 2);
+  ends->Release();
 }
 
 } // namespace
