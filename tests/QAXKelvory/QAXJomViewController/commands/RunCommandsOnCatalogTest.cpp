@@ -15,6 +15,7 @@
 #include "QAXIFepType.h"
 #include "QAXDlgDriver.h"
 #include "QAXDocIdServices.h"
+#include "QAXDocumentServices.h"
 #include "QAXExternalObject.h"
 #include "QAXExternalObjectLog.h"
 #include "QAXFepGlobalFunctions.h"
@@ -140,6 +141,26 @@ TEST_F(RunCommandsOnCatalogTest, DeletingKeepsASubChapterThatIsStillPointedAtOrA
   EXPECT_FALSE(Exists("Bolts"));
   EXPECT_TRUE(Exists("Nuts"));
   EXPECT_EQ(CountOf("Root"), 0);
+}
+
+TEST_F(RunCommandsOnCatalogTest, DeletingLeavesAChapterOfAnotherCatalogAlone) {
+  Ref<QAXICatalogChapterFactory> otherFactory;
+  QAXDocument* other = NewCatalog(otherFactory);
+  ASSERT_TRUE(other && otherFactory);
+  Ref<QAXICatalogChapter> washers = NewChapter(*otherFactory, "Washers", true);
+  AddDescription(*washers, "W6");
+  ASSERT_EQ(QAXDocumentServices::SaveAs(other, U(_dir.File("washers.catalog"))), S_OK);
+  SaveAs("main.catalog");
+  Ref<QAXICatalogChapter> root = NewChapter("Root", false);
+  LinkSubChapter(*root, *washers);
+  ASSERT_EQ(CountOf("Root"), 1);
+  DeleteAt("Root", 1);
+  EXPECT_EQ(CountOf("Root"), 0);
+  QAXICatalogChapter* found = nullptr;
+  EXPECT_EQ(otherFactory->FindChapter(U("Washers"), found), S_OK);
+  if (found)
+    found->Release();
+  EXPECT_EQ(DescriptionCount(*washers), 1);
 }
 
 TEST_F(RunCommandsOnCatalogTest, DeletingSendsTheDeleteEventsAndRedrawsTheChapter) {
