@@ -5,6 +5,8 @@
 // out of range) and then nothing changes. An action changes the widget's state first, then sends
 // the notifications it causes at once (QAXDlgDelivery); what they queue, and the delayed
 // destructions, follow before the action returns. E_FAIL too when an error escaped a callback.
+// While the application frame runs, its hooks refuse every action while the current editor's
+// transactions are locked, and publish the command-end event after each (QAXDlgDelivery).
 #pragma once
 
 #include <functional>
