@@ -4,6 +4,9 @@
 
 #include "QAXCmdWorkshop.h"
 #include "QAXDialog.h"
+#include "QAXDiaNoEngine.h"
+#include "QAXDlgDelivery.h"
+#include "QAXNotification.h"
 #include "QAXFrmEditor.h"
 #include "QAXFrmLayout.h"
 
@@ -35,6 +38,22 @@ HRESULT QAXApplicationFrame::Start(int iWithMainWindow) {
   if (gFrame)
     return S_FALSE;
   gFrame = new QAXApplicationFrame(iWithMainWindow);
+  // The user cannot act while the current editor's transactions are locked; each action ends
+  // with the command-end event.
+  QAXDlgDelivery::SetUserActionHooks(
+      [] {
+        QAXFrmEditor* editor = QAXFrmEditor::GetCurrentEditor();
+        QAXDiaNoEngine* lock = editor ? editor->GetNoEngine() : nullptr;
+        return !lock || !lock->IsLocked();
+      },
+      [] {
+        QAXFrmLayout* layout = QAXFrmLayout::GetCurrentLayout();
+        if (!layout)
+          return;
+        QAXNotification* notification = new QAXNotification;
+        layout->GetCallbackManager()->Publish(QAXFRM_CURRENT_COMMAND_END, notification);
+        notification->Release();
+      });
   return S_OK;
 }
 
@@ -44,7 +63,9 @@ void QAXApplicationFrame::Stop() {
   // Shutting an editor takes it out of the list.
   while (!gFrame->_editors.empty())
     gFrame->_editors.front()->Shut();
+  gFrame->_layout->CloseAllWindows();
   QAXCmdWorkshop::ReleaseGlobal();
+  QAXDlgDelivery::SetUserActionHooks(nullptr, nullptr);
   delete gFrame;
   gFrame = nullptr;
 }

@@ -98,6 +98,8 @@ void QAXFrmEditor::Shut() {
     return;
   AddRef(); // the frame's reference may be the last one
   _closed = true;
+  if (QAXFrmLayout* layout = QAXFrmLayout::GetCurrentLayout())
+    layout->CloseWindowsOf(this);
   Forget(this);
   if (_document)
     _document->DetachEditor();

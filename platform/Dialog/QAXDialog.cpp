@@ -5,8 +5,12 @@
 #include <cstring>
 
 #include "QAXDlgDelivery.h"
+#include "QAXDlgNotification.h"
 #include "QAXDlgSnapshot.h"
 #include "QAXMsgCatalog.h"
+
+QAXImplementClassWithoutCreation(QAXDialog, QAXMetaClass::Implementation, QAXBaseUnknown, nullptr,
+                                 "Dialog");
 
 namespace {
 
@@ -31,6 +35,15 @@ QAXDialog::QAXDialog(QAXDialog* iFather, const QAXString& iName, long iStyle)
 QAXDialog::~QAXDialog() {
   DropTop(this);
   QAXDlgDelivery::Forget(this);
+  for (auto& kind : _kinds)
+    kind.second->Release();
+}
+
+QAXNotification* QAXDialog::NotificationOfKind(const char* iKind) {
+  QAXNotification*& kind = _kinds[iKind];
+  if (!kind)
+    kind = new QAXDlgNotification(iKind);
+  return kind;
 }
 
 QAXDialog* QAXDialog::GetFather() const {

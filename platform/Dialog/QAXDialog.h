@@ -12,10 +12,12 @@
 // otherwise key "<name>.Title" ... of the top dialog's text catalog. A missing key gives "".
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "QAXClassMacros.h"
 #include "QAXCommand.h"
 #include "QAXString.h"
 #include "QAXUnicodeString.h"
@@ -24,6 +26,8 @@ enum QAXDlgVisibility { QAXDlgShow = 2, QAXDlgHide = 4 };
 enum QAXDlgSensitivity { QAXDlgSensitive = 8, QAXDlgInsensitive = 0x10 };
 
 class QAXDialog : public QAXCommand {
+  QAXDeclareClass;
+
 public:
   QAXDialog(QAXDialog* iFather, const QAXString& iName, long iStyle);
 
@@ -35,6 +39,8 @@ public:
   QAXDialog* FindChild(const QAXString& iName) const;
   // The top of this dialog's tree (itself for a top dialog); no reference.
   QAXDialog* GetTopDialog();
+  // The window this dialog lies in: its top dialog; no reference.
+  QAXDialog* GetFatherWindow() { return GetTopDialog(); }
   // The top dialogs alive, in creation order; no reference.
   static std::vector<QAXDialog*> GetTopDialogs();
 
@@ -70,7 +76,13 @@ public:
   // Layout, recorded and shown by the snapshot; no geometry is computed. Attach4Sides records
   // that iChild fills this dialog (null: nothing); ResetAttachments forgets every attachment.
   void Attach4Sides(QAXDialog* iChild);
-  void ResetAttachments() { _attached4Sides.clear(); }
+  // iChild on the horizontal (or vertical) tabulation line iTabulation, with the attachment kind
+  // (1 the child starts on the line, 4 it ends on it, 5 beside the previous child of the line).
+  void SetAttachment(QAXDialog* iChild, int iKind, int iTabulation, int iVertical = 0);
+  void ResetAttachments() {
+    _attached4Sides.clear();
+    _attachments.clear();
+  }
   void SetGridConstraints(int iRow, int iColumn, int iHSpan, int iVSpan, int iFlags);
   // iResizable 0 takes the row (column) out of the resizable ones.
   void SetGridRowResizable(int iRow, int iResizable);
@@ -83,13 +95,19 @@ public:
 
   // The snapshot's line of this dialog without its children: class name, quoted name, style, what
   // differs from the defaults, then the contents.
-  std::string DescribeLine() const;
+  virtual std::string DescribeLine() const;
+  // Lines the snapshot writes after this dialog's line, one level deeper (a list's rows).
+  virtual void DescribeRows(std::vector<std::string>& oLines) const { (void)oLines; }
 
   const char* IsA() const override { return "QAXDialog"; }
   int IsAKindOf(const char* iName) const override;
 
 protected:
   ~QAXDialog() override;
+
+  // The kind object of that notification kind (QAXDlgNotification's names), made on first use
+  // and kept by the dialog; no reference.
+  QAXNotification* NotificationOfKind(const char* iKind);
 
   // The catalog of a top dialog's texts: its class name unless a dialog class says otherwise.
   virtual QAXString GetTextCatalog() const { return IsA(); }
@@ -103,6 +121,10 @@ private:
   struct Rectangle {
     int x, y, width, height;
   };
+  struct Attachment {
+    QAXString child; // by name: the child may go first
+    int kind, tabulation, vertical;
+  };
   void DescribeLayout(std::string& ioLine) const;
   QAXUnicodeString TextOf(const std::optional<QAXUnicodeString>& iSet, const char* iSuffix) const;
 
@@ -114,7 +136,9 @@ private:
   QAXString _resourcePath, _resourceCatalog;
   bool _hasResourcePath = false;
   std::vector<QAXString> _attached4Sides; // by name: the child may go first
+  std::vector<Attachment> _attachments;
   std::optional<Grid> _grid;
   std::optional<Rectangle> _rectangle;
   std::vector<int> _resizableRows, _resizableColumns; // ascending
+  std::map<std::string, QAXNotification*> _kinds;     // one reference each
 };

@@ -30,6 +30,11 @@ void QAXDialog::Attach4Sides(QAXDialog* iChild) {
     _attached4Sides.push_back(iChild->GetName());
 }
 
+void QAXDialog::SetAttachment(QAXDialog* iChild, int iKind, int iTabulation, int iVertical) {
+  if (iChild)
+    _attachments.push_back({iChild->GetName(), iKind, iTabulation, iVertical ? 1 : 0});
+}
+
 void QAXDialog::SetGridConstraints(int iRow, int iColumn, int iHSpan, int iVSpan, int iFlags) {
   _grid = Grid{iRow, iColumn, iHSpan, iVSpan, iFlags};
 }
@@ -51,6 +56,16 @@ void QAXDialog::DescribeLayout(std::string& ioLine) const {
     ioLine += " attach4=[";
     for (size_t i = 0; i < _attached4Sides.size(); ++i)
       ioLine += (i ? "," : "") + QAXDlgSnapshot::Quote(_attached4Sides[i].CastToCharPtr());
+    ioLine += "]";
+  }
+  if (!_attachments.empty()) {
+    ioLine += " attach=[";
+    for (size_t i = 0; i < _attachments.size(); ++i) {
+      const Attachment& a = _attachments[i];
+      ioLine += (i ? "," : "") + std::string(a.vertical ? "v" : "h") +
+                std::to_string(a.tabulation) + ":" + std::to_string(a.kind) + ":" +
+                QAXDlgSnapshot::Quote(a.child.CastToCharPtr());
+    }
     ioLine += "]";
   }
   if (_grid)

@@ -17,6 +17,8 @@ struct Waiting {
 
 struct State {
   int depth = 0;
+  std::function<bool()> mayAct;
+  std::function<void()> ended;
   std::deque<Waiting> queue;
   std::vector<QAXUnicodeString> caught;
 };
@@ -91,6 +93,22 @@ HRESULT QAXDlgDelivery::RunAction(const std::function<void()>& iAction) {
   if (outermost)
     clean = Settle() && clean;
   return clean ? S_OK : E_FAIL;
+}
+
+HRESULT QAXDlgDelivery::RunUserAction(const std::function<void()>& iAction) {
+  State& state = TheState();
+  if (state.mayAct && !state.mayAct())
+    return E_FAIL;
+  const HRESULT hr = RunAction(iAction);
+  if (state.ended && state.depth == 0)
+    state.ended();
+  return hr;
+}
+
+void QAXDlgDelivery::SetUserActionHooks(std::function<bool()> iMayAct,
+                                        std::function<void()> iEnded) {
+  TheState().mayAct = std::move(iMayAct);
+  TheState().ended = std::move(iEnded);
 }
 
 void QAXDlgDelivery::Send(QAXDialog* iSender, QAXNotification* iNotification) {

@@ -25,6 +25,11 @@ class QAXDlgDelivery {
 public:
   // S_OK once iAction and what it caused have run; E_FAIL when an error escaped a callback.
   static HRESULT RunAction(const std::function<void()>& iAction);
+  // A user action of the driver: refused (E_FAIL, iAction not run) while the gate says no, else
+  // RunAction, then the end hook. The application frame sets both while it runs (its transaction
+  // lock, its command-end event); null hooks let every action through and announce nothing.
+  static HRESULT RunUserAction(const std::function<void()>& iAction);
+  static void SetUserActionHooks(std::function<bool()> iMayAct, std::function<void()> iEnded);
   // Sends iNotification from iSender now, as part of the current action (one is opened when none
   // runs). Null arguments send nothing.
   static void Send(QAXDialog* iSender, QAXNotification* iNotification);

@@ -55,7 +55,7 @@ HRESULT QAXDlgDriver::Act(const char* iPath, const std::function<void(QAXDialog*
   QAXDialog* target = Find(iPath);
   if (!target || !target->IsReachable() || !iAction)
     return E_FAIL;
-  return QAXDlgDelivery::RunAction([&] { iAction(target); });
+  return QAXDlgDelivery::RunUserAction([&] { iAction(target); });
 }
 
 void QAXDlgDriver::AnswerNextMessageBox(int iAnswer) {

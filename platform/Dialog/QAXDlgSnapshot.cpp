@@ -1,5 +1,7 @@
 #include "QAXDlgSnapshot.h"
 
+#include <vector>
+
 #include "QAXDialog.h"
 
 namespace {
@@ -8,6 +10,13 @@ void Write(const QAXDialog* iDialog, int iDepth, std::string& ioText) {
   ioText.append(2 * iDepth, ' ');
   ioText += iDialog->DescribeLine();
   ioText += '\n';
+  std::vector<std::string> rows;
+  iDialog->DescribeRows(rows);
+  for (const std::string& row : rows) {
+    ioText.append(2 * (iDepth + 1), ' ');
+    ioText += row;
+    ioText += '\n';
+  }
   for (const QAXDialog* child : iDialog->GetChildren())
     Write(child, iDepth + 1, ioText);
 }

@@ -7,6 +7,8 @@
 
 extern const IID IID_QAXNotification;
 
+class QAXMetaClass;
+
 class QAXNotification : public QAXBaseUnknown {
 public:
   QAXNotification() = default;
@@ -17,6 +19,10 @@ public:
   void SetObject(QAXBaseUnknown* iObject);
   // The object carried, with one reference for the caller, or null.
   QAXBaseUnknown* GetObject() const;
+
+  // The metaclass notification classes name as their base (made by the toolkit, which sits on
+  // the object modeler).
+  static QAXMetaClass* MetaObject();
 
   const char* IsA() const override { return "QAXNotification"; }
   int IsAKindOf(const char* iName) const override;

@@ -78,6 +78,56 @@ if ! grep -q -- '^ReportCatalogMessage(' <<<"$kelvory_names"; then
   echo "not exported: ReportCatalogMessage" >&2
   status=1
 fi
+# The search side of the catalog window and the run commands, by the members other libraries call.
+while IFS= read -r member; do
+  if ! grep -qxF -- "$member" <<<"$kelvory_names"; then
+    echo "not exported: $member" >&2
+    status=1
+  fi
+done <<'MEMBERS'
+QAXJomFrameQuery::QAXJomFrameQuery(unsigned int, QAXDialog*, QAXString const&, unsigned long long)
+QAXJomFrameQuery::BuildQuery()
+QAXJomFrameQuery::GetQueryChangedNotification()
+QAXJomFrameQuery::SetQueryText(QAXUnicodeString const&, int)
+QAXJomFrameQuery::SetCurrentChapter(QAXICatalogChapter const*)
+QAXJomFrameQuery::SetKeywordList(QAXListValQAXICatalogKeyword_var const*)
+QAXJomFrameQuery::HideWindow()
+QAXJomFrameKeywordValue::QAXJomFrameKeywordValue(QAXDialog*, int, QAXString const&, unsigned long long)
+QAXJomFrameKeywordValue::Build()
+QAXJomFrameKeywordValue::SetParameter(QAX_var<QAXIFepParm> const&)
+QAXJomFrameKeywordValue::AddExpression(QAXUnicodeString&)
+QAXJomFrameKeywordValue::AddQuickExpression(QAXUnicodeString const&, QAXUnicodeString&)
+QAXJomPanelQuery::QAXJomPanelQuery(unsigned int, QAXDialog*, QAXString const&, unsigned long long)
+QAXJomPanelQuery::MetaObject()
+QAXJomPanelQuery::Build(QAXICatalogChapter const*, int)
+QAXJomPanelQuery::SetCurrentChapter(QAXICatalogChapter const*, int)
+QAXJomPanelQuery::SetKeywordList(QAXListValQAXICatalogKeyword_var const*)
+QAXJomPanelQuery::Update()
+QAXJomPanelQuery::GetFilter()
+QAXJomPanelQuery::QuickFill(QAXUnicodeString const&)
+QAXJomRunCmd::RunCopyDescription(QAX_var<QAXICatalogDescription> const&)
+QAXJomRunCmd::RunDeleteDescription(QAX_var<QAXICatalogDescription> const&)
+QAXJomRunCmd::RunEditChapterKeywords(QAX_var<QAXICatalogDescription> const&)
+QAXJomRunCmd::RunEditCurrentChapter(QAX_var<QAXICatalogDescription> const&)
+QAXJomRunCmd::RunEditReferencedChapter(QAX_var<QAXICatalogDescription> const&)
+QAXJomRunCmd::RunOpenEditorFromDescription(QAX_var<QAXICatalogDescription> const&, int)
+QAXJomRunCmd::RunPublishCatalogObject(QAX_var<QAXICatalogDescription> const&)
+QAXJomRunCmd::RunResolveDescription(QAX_var<QAXICatalogDescription> const&)
+QAXJomRunCmd::RunInstantiateLink(QAXICatalogLink const*, QAXICatalogBrowser const*, int, int)
+QAXJomRunCmd::ValuateDescriptionWithLiteral(QAX_var<QAXICatalogDescription>&, QAXUnicodeString const&, QAX_var<QAXIFepParm> const&)
+QAXJomRunCmd::ValuateLiteralWithDescription(QAX_var<QAXIFepParm>&, QAXUnicodeString const&, QAX_var<QAXICatalogDescription> const&)
+QAXJomViewServices::GetQryResVisuLimit()
+typeinfo for QAXJomFrameQuery
+typeinfo for QAXJomFrameKeywordValue
+typeinfo for QAXJomPanelQuery
+MEMBERS
+# The classes that the view module registers without exporting them stay inside.
+for hidden in QAXJomFrameBasicQuery QAXJomQueryChangedNotification QAXJomPanelPublishingPath; do
+  if grep -q -- "^$hidden::\|for $hidden\$" <<<"$kelvory_names"; then
+    echo "exported though internal: $hidden" >&2
+    status=1
+  fi
+done
 
 # The platform: judged on mangled names, since a demangled std:: instance may begin with a
 # platform return type. A name of the standard library starts, after the special-name and

@@ -4,6 +4,9 @@
 #include "QAXCatalogModelEvents.h"
 #include "QAXICatalogVisu.h"
 #include "QAXIModelEvents.h"
+#include "QAXJomFrameBasicQuery.h"
+#include "QAXJomPanelQuery.h"
+#include "QAXJomQueryChangedNotification.h"
 #include "QAXKelvoryRegistration.h"
 
 QAXKelvoryRow(QAXCatalogDescriptionVisu, QAXICatalogVisu, BOA);
@@ -12,3 +15,7 @@ QAXKelvoryAlsoExtends(QAXCatalogModelEvents, "QAXCatalogQueryResult");
 // The document's change callbacks dispatch through the catalog container's model events.
 QAXKelvoryAlsoExtends(QAXCatalogModelEvents, "catalogContainer");
 QAXKelvoryRow(QAXCatalogModelEvents, QAXIModelEvents, TIE);
+// Classes registered without an interface of their own: their metaclasses are entered now.
+[[maybe_unused]] static const QAXMetaClass* const QAXJomQueryClasses[] = {
+    QAXJomQueryChangedNotification::MetaObject(), QAXJomPanelQuery::MetaObject(),
+    QAXJomFrameBasicQuery::MetaObject()};

@@ -1,0 +1,5 @@
+#include "QAXJomViewServices.h"
+
+int QAXJomViewServices::GetQryResVisuLimit() {
+  return 500;
+}
