@@ -70,6 +70,16 @@ Process Run(const std::vector<std::string>& iArgs, const std::string& iIn = "",
   return p;
 }
 
+template <class Runner> Process Best(Runner&& iRun) {
+  Process best = iRun();
+  for (int i = 1; i < 3; ++i) {
+    const Process p = iRun();
+    if (p.seconds < best.seconds)
+      best = p;
+  }
+  return best;
+}
+
 std::string Sqlite() {
   for (const char* dir : {"/usr/bin/", "/usr/local/bin/", "/bin/"})
     if (std::filesystem::exists(std::string(dir) + "sqlite3"))
@@ -156,17 +166,22 @@ Figures Measure(int iRows) {
   const std::string db = dir + "/parts.db";
 
   f.kelvory.build = Run({kelvory, "build", dir + "/rows.txt", catalog});
-  f.sqlite.build = Run({sqlite, db}, dir + "/import.sql");
+  // The sqlite3 side is short: the best of three runs, so that a busy moment does not decide it.
+  f.sqlite.build = Best([&] {
+    std::filesystem::remove(db);
+    return Run({sqlite, db}, dir + "/import.sql");
+  });
   f.catalogBytes = long(std::filesystem::file_size(catalog));
 
   f.kelvory.query = Run({kelvory, "query", catalog, "Parts", kQuery}, "", dir + "/k.out");
-  f.sqlite.query = Run({sqlite, db, kSelect}, "", dir + "/s.out");
+  f.sqlite.query = Best([&] { return Run({sqlite, db, kSelect}, "", dir + "/s.out"); });
   // The header line is kelvory's only extra line.
   if (LineCount(dir + "/k.out") - 1 != LineCount(dir + "/s.out") || LineCount(dir + "/s.out") == 0)
     throw std::runtime_error("the query and the SELECT disagree");
 
   f.kelvory.exported = Run({kelvory, "export", catalog, dir + "/k.csv"});
-  f.sqlite.exported = Run({sqlite, "-csv", db, "SELECT * FROM parts;"}, "", dir + "/s.csv");
+  f.sqlite.exported =
+      Best([&] { return Run({sqlite, "-csv", db, "SELECT * FROM parts;"}, "", dir + "/s.csv"); });
   std::filesystem::remove_all(dir);
   return f;
 }
