@@ -78,6 +78,9 @@ public:
 
   // The description's catalog version, read once (5 without "Version").
   int GetCatalogVersion();
+  // The same, read through the description's own attribute access and a key of "Version" that a
+  // walk resolved once (null: the description has none).
+  int GetCatalogVersion(QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iVersionKey);
   // Makes the next GetCatalogVersion read the version again (after a migration).
   void ResetCatalogVersion() { _catalogVersion = -1; }
   // The identifier of the preview document, one reference; S_OK with null when "Preview" holds

@@ -24,7 +24,7 @@ QAXISpecAttrKey_var KeyNamed(QAXISpecAttrAccess& iAccess, const QAXUnicodeString
 
 QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
     : _names(std::move(iNames)), _byName(_names.size(), 0), _isName(_names.size(), 0),
-      _found(_names.size()), _looked(_names.size(), 0) {
+      _features(_names.size()), _found(_names.size()), _looked(_names.size(), 0) {
   std::unordered_set<QAXUnicodeString> seen;
   for (std::size_t k = 0; k < _names.size(); ++k) {
     _byName[k] = !seen.insert(_names[k]).second;
@@ -34,78 +34,84 @@ QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
 
 void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
   _description = iDescription;
-  auto* ext = dynamic_cast<QAXCatalogDescriptionExt*>(iDescription);
-  _valueFeatures = ext && QAXCatalogVersion::HasValueFeatures(ext->GetCatalogVersion());
+  _valueFeatures = false;
   _access = NULL_var;
   _size = 0;
   _verified = 0;
   _broken = false;
   for (std::size_t k = 0; k < _found.size(); ++k) {
+    _features[k] = NULL_var;
     _found[k] = NULL_var;
     _looked[k] = 0;
   }
   _cutNames.clear();
-  if (!_valueFeatures)
+  auto* ext = dynamic_cast<QAXCatalogDescriptionExt*>(iDescription);
+  if (!ext)
     return;
   _access = QAXISpecAttrAccess_var(static_cast<QAXBaseUnknown*>(iDescription));
-  if (!_access)
+  if (!!_access && !_versionKey)
+    _versionKey = KeyNamed(*_access, strPevVersion);
+  // The version is the description's own, read once per description as it always is.
+  _valueFeatures = QAXCatalogVersion::HasValueFeatures(
+      !!_access ? ext->GetCatalogVersion(*_access, _versionKey) : ext->GetCatalogVersion());
+  if (!_valueFeatures || !_access)
     return;
   if (!_listKey)
     _listKey = KeyNamed(*_access, strPevKeywordsValues);
   _size = !!_listKey ? _access->GetListSize(_listKey) : 0;
 }
 
-QAXISpecAttrAccess_var QAXCatalogValueSlots::FeatureAt(int iPosition, QAXUnicodeString& oCutName) {
-  QAXISpecObject* feature = _access->GetSpecObject(_listKey, iPosition);
-  QAXISpecAttrAccess_var access;
-  if (!feature)
-    return access;
-  oCutName = feature->GetName();
-  QAXCatalogServices::CutSpecObjNameNb(oCutName);
-  access = QAXISpecAttrAccess_var(static_cast<QAXBaseUnknown*>(feature));
-  feature->Release();
-  return access;
+QAXISpecObject_var QAXCatalogValueSlots::FeatureAt(int iPosition, QAXUnicodeString& oCutName) {
+  QAXISpecObject_var feature = QAXAdopt(_access->GetSpecObject(_listKey, iPosition));
+  if (!!feature) {
+    oCutName = feature->GetName();
+    QAXCatalogServices::CutSpecObjNameNb(oCutName);
+  }
+  return feature;
 }
 
-QAXISpecAttrAccess* QAXCatalogValueSlots::ByNameRule(int iIndex) {
+QAXISpecObject* QAXCatalogValueSlots::ByNameRule(int iIndex) {
   if (_cutNames.empty()) {
     _cutNames.resize(_size);
     for (int p = 1; p <= _size; ++p)
-      if (QAXISpecObject* feature = _access->GetSpecObject(_listKey, p)) {
-        _cutNames[p - 1] = feature->GetName();
-        QAXCatalogServices::CutSpecObjNameNb(_cutNames[p - 1]);
-        feature->Release();
-      }
+      FeatureAt(p, _cutNames[p - 1]);
   }
   for (int p = 1; p <= _size; ++p)
     if (_cutNames[p - 1] == _names[iIndex]) {
       QAXUnicodeString cut;
-      return _found[iIndex] = FeatureAt(p, cut);
+      return _features[iIndex] = FeatureAt(p, cut);
     }
   return nullptr;
 }
 
-QAXISpecAttrAccess* QAXCatalogValueSlots::ValueAccess(int iIndex) {
+QAXISpecObject* QAXCatalogValueSlots::ValueFeature(int iIndex) {
   if (!_access || !_listKey)
     return nullptr;
   if (_looked[iIndex])
-    return _found[iIndex];
+    return _features[iIndex];
   _looked[iIndex] = 1;
   while (!_broken && _verified <= iIndex && _verified < _size) {
     QAXUnicodeString cut;
-    QAXISpecAttrAccess_var access =
-        _byName[_verified] ? QAXISpecAttrAccess_var() : FeatureAt(_verified + 1, cut);
-    if (!access || !(cut == _names[_verified])) {
+    QAXISpecObject_var feature =
+        _byName[_verified] ? QAXISpecObject_var() : FeatureAt(_verified + 1, cut);
+    if (!feature || !(cut == _names[_verified])) {
       _broken = true;
       break;
     }
-    _found[_verified] = access;
+    _features[_verified] = feature;
     _looked[_verified] = 1;
     ++_verified;
   }
   if (iIndex < _verified)
-    return _found[iIndex];
+    return _features[iIndex];
   return ByNameRule(iIndex);
+}
+
+QAXISpecAttrAccess* QAXCatalogValueSlots::ValueAccess(int iIndex) {
+  if (!_found[iIndex])
+    if (QAXISpecObject* feature = ValueFeature(iIndex))
+      _found[iIndex] = QAXISpecAttrAccess_var(static_cast<QAXBaseUnknown*>(feature));
+  return _found[iIndex];
 }
 
 QAXISpecAttrKey* QAXCatalogValueSlots::KeyOf(QAXISpecAttrAccess& iAccess, ValueAttr iAttr) {

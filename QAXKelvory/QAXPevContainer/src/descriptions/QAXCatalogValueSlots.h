@@ -24,6 +24,7 @@
 #include "QAXICatalogDescription.h"
 #include "QAXISpecAttrAccess.h"
 #include "QAXISpecAttrKey.h"
+#include "QAXISpecObject.h"
 #include "QAXUnicodeString.h"
 
 class QAXCatalogDescriptionExt;
@@ -55,15 +56,18 @@ private:
   // the attribute is missing.
   bool Storage(int iIndex, ValueAttr iAttr, QAXISpecAttrAccess*& oAccess, QAXISpecAttrKey*& oKey);
   QAXISpecAttrAccess* ValueAccess(int iIndex);
-  QAXISpecAttrAccess* ByNameRule(int iIndex);
+  // The value feature of keyword iIndex, no reference; null when none.
+  QAXISpecObject* ValueFeature(int iIndex);
+  QAXISpecObject* ByNameRule(int iIndex);
   QAXISpecAttrKey* KeyOf(QAXISpecAttrAccess& iAccess, ValueAttr iAttr);
   // The feature at position iPosition (from 1) of "KeywordsValues" and its cut name.
-  QAXISpecAttrAccess_var FeatureAt(int iPosition, QAXUnicodeString& oCutName);
+  QAXISpecObject_var FeatureAt(int iPosition, QAXUnicodeString& oCutName);
 
   std::vector<QAXUnicodeString> _names;
   std::vector<unsigned char> _byName; // 1: an earlier keyword bears the same name
   std::vector<unsigned char> _isName; // 1: the name matches "Name"
   QAXISpecAttrKey_var _listKey;
+  QAXISpecAttrKey_var _versionKey;
   QAXISpecAttrKey_var _valueKeys[ValueAttrs];
 
   // The bound description.
@@ -73,7 +77,8 @@ private:
   int _size = 0;
   int _verified = 0;    // positions 1.._verified bear the names of keywords 0.._verified-1
   bool _broken = false; // the position _verified + 1 bears another name
-  std::vector<QAXISpecAttrAccess_var> _found; // by keyword, once found
+  std::vector<QAXISpecObject_var> _features;  // by keyword, once found
+  std::vector<QAXISpecAttrAccess_var> _found; // by keyword: the feature's access, once asked
   std::vector<unsigned char> _looked;         // by keyword: 1 once looked up
   std::vector<QAXUnicodeString> _cutNames;    // by position, read for the name rule
 };
