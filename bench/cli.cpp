@@ -180,8 +180,9 @@ Figures Measure(int iRows) {
     throw std::runtime_error("the query and the SELECT disagree");
 
   f.kelvory.exported = Run({kelvory, "export", catalog, dir + "/k.csv"});
-  f.sqlite.exported =
-      Best([&] { return Run({sqlite, "-csv", db, "SELECT * FROM parts;"}, "", dir + "/s.csv"); });
+  f.sqlite.exported = Best([&] {
+    return Run({sqlite, "-csv", db, "SELECT * FROM parts;"}, "", dir + "/s.csv");
+  });
   std::filesystem::remove_all(dir);
   return f;
 }
