@@ -1,7 +1,7 @@
-// Building a catalog from a description file of N rows with 8 keywords (integer, real, string,
-// boolean, length, angle, mass and a second string), saved as a document, against SQLite parsing
-// the same rows from the same kind of file and inserting them in one transaction. Run at 1000,
-// 2000, 10 000 and 100 000 rows: the build should grow linearly with the rows.
+// Building a catalog from a description file of N rows with 8 keywords (Label String; Diameter,
+// Length, Width in mm; Grade Integer; Mass Real; Coated Boolean; Material String), saved as a
+// document, against SQLite parsing the same rows from the same file and inserting them in one
+// transaction. Run at 10 000 and 100 000 rows: the build should grow linearly with the rows.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -31,16 +31,19 @@ struct Best {
 };
 std::map<int, Best> gBest;
 
-// The description file of iRows rows; each row points to the same existing part document.
+const char* const kMaterials[] = {"Steel", "Brass", "Aluminium", "Titanium", "Nylon"};
+
+// The description file of iRows rows, one end chapter of 8 keywords; each row points to the same
+// existing part document.
 void WriteDescription(const std::string& iPath, const std::string& iPart, int iRows) {
   std::ofstream out(iPath);
-  out << "ENDCHAPTER;Bolts\n"
-         "Keywords;Count;Ratio;Label;Coated;Length;Angle;Weight;Note\n"
-         "Types;Integer;Real;String;Boolean;mm;deg;Mass;String\n";
+  out << "ENDCHAPTER;Parts\n"
+         "Keywords;Label;Diameter;Length;Width;Grade;Mass;Coated;Material\n"
+         "Types;String;mm;mm;mm;Integer;Real;Boolean;String\n";
   for (int i = 0; i < iRows; ++i)
-    out << "B" << i << ';' << i % 1000 << ';' << (i % 97) << ",25;\"Bolt " << i << "\";"
-        << (i % 2 ? "TRUE" : "F") << ';' << 5 + i % 40 << ";" << i % 360 << ';' << (i % 50)
-        << ".5kg;note " << i << ';' << iPart << '\n';
+    out << "P" << i << ";\"Part " << i << "\";" << 2 + i % 18 << ';' << 5 + i % 60 << ';'
+        << 1 + i % 30 << ';' << i % 12 << ';' << (i % 50) << ",25;" << (i % 3 ? "FALSE" : "TRUE")
+        << ';' << kMaterials[i % 5] << ';' << iPart << '\n';
   out << "END\n";
 }
 
@@ -84,15 +87,16 @@ double BuildWithSqlite(const std::string& iDir) {
   const auto t0 = Clock::now();
   sqlite3* db = nullptr;
   Check(sqlite3_open(path.c_str(), &db), db);
-  Check(sqlite3_exec(db,
-                     "CREATE TABLE rows(name TEXT, count INTEGER, ratio REAL, label TEXT, coated "
-                     "INTEGER, length REAL, angle REAL, weight REAL, note TEXT, document TEXT)",
-                     nullptr, nullptr, nullptr),
-        db);
+  Check(
+      sqlite3_exec(db,
+                   "CREATE TABLE parts(Name TEXT, Label TEXT, Diameter REAL, Length REAL, Width "
+                   "REAL, Grade INTEGER, Mass REAL, Coated INTEGER, Material TEXT, Document TEXT)",
+                   nullptr, nullptr, nullptr),
+      db);
   Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
   sqlite3_stmt* insert = nullptr;
   Check(
-      sqlite3_prepare_v2(db, "INSERT INTO rows VALUES(?,?,?,?,?,?,?,?,?,?)", -1, &insert, nullptr),
+      sqlite3_prepare_v2(db, "INSERT INTO parts VALUES(?,?,?,?,?,?,?,?,?,?)", -1, &insert, nullptr),
       db);
   std::ifstream in(iDir + "/rows.csv");
   std::string line;
@@ -102,19 +106,18 @@ double BuildWithSqlite(const std::string& iDir) {
     const std::vector<std::string> c = Split(line);
     if (c.size() < 10)
       continue;
-    std::string ratio = c[2];
-    if (ratio.find('.') == std::string::npos)
-      for (char& ch : ratio)
-        if (ch == ',')
-          ch = '.';
+    std::string mass = c[6];
+    for (char& ch : mass)
+      if (ch == ',')
+        ch = '.';
+    std::string label = c[1].size() >= 2 ? c[1].substr(1, c[1].size() - 2) : c[1];
     sqlite3_bind_text(insert, 1, c[0].c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int(insert, 2, std::atoi(c[1].c_str()));
-    sqlite3_bind_double(insert, 3, std::strtod(ratio.c_str(), nullptr));
-    sqlite3_bind_text(insert, 4, c[3].c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int(insert, 5, c[4] == "TRUE" || c[4] == "T");
-    sqlite3_bind_double(insert, 6, std::strtod(c[5].c_str(), nullptr) * 0.001);
-    sqlite3_bind_double(insert, 7, std::strtod(c[6].c_str(), nullptr) * 3.14159265358979 / 180);
-    sqlite3_bind_double(insert, 8, std::strtod(c[7].c_str(), nullptr));
+    sqlite3_bind_text(insert, 2, label.c_str(), -1, SQLITE_TRANSIENT);
+    for (int k = 2; k <= 4; ++k)
+      sqlite3_bind_double(insert, k + 1, std::strtod(c[k].c_str(), nullptr) * 0.001);
+    sqlite3_bind_int(insert, 6, std::atoi(c[5].c_str()));
+    sqlite3_bind_double(insert, 7, std::strtod(mass.c_str(), nullptr));
+    sqlite3_bind_int(insert, 8, c[7] == "TRUE");
     sqlite3_bind_text(insert, 9, c[8].c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(insert, 10, c[9].c_str(), -1, SQLITE_TRANSIENT);
     Check(sqlite3_step(insert), db);
@@ -126,37 +129,8 @@ double BuildWithSqlite(const std::string& iDir) {
   return Seconds(t0, Clock::now());
 }
 
-// The runs grow from 1000 rows; a larger run is skipped when the growth seen so far projects it
-// over this many seconds (a build that grows worse than linearly would run for minutes).
-constexpr double kRunLimit = 20.0;
-
-// The time projected for iRows from the runs made, at the growth between the last two of them.
-double Projected(int iRows) {
-  const Best* last = nullptr;
-  const Best* before = nullptr;
-  int lastRows = 0, beforeRows = 0;
-  for (const auto& [rows, best] : gBest) {
-    if (rows >= iRows || best.kelvory >= 1e9)
-      continue;
-    before = last;
-    beforeRows = lastRows;
-    last = &best;
-    lastRows = rows;
-  }
-  if (!last)
-    return 0.0;
-  double exponent = 1.0;
-  if (before && before->kelvory > 0.0)
-    exponent = std::log(last->kelvory / before->kelvory) / std::log(double(lastRows) / beforeRows);
-  return last->kelvory * std::pow(double(iRows) / lastRows, std::max(1.0, exponent));
-}
-
 void BM_BuildCatalog(benchmark::State& state) {
   const int rows = int(state.range(0));
-  if (Projected(rows) > kRunLimit) {
-    state.SkipWithError("skipped: the build grows too fast for this size");
-    return;
-  }
   const std::string dir = TempDir();
   const std::string part = dir + "/bolt.QAXPart";
   std::ofstream(part) << "part";
@@ -174,8 +148,6 @@ void BM_BuildCatalog(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BuildCatalog)
-    ->Arg(1000)
-    ->Arg(2000)
     ->Arg(10000)
     ->Arg(100000)
     ->Iterations(1)
@@ -195,10 +167,6 @@ int main(int argc, char** argv) {
     std::printf("linearity: 10000 rows %.3f s, 100000 rows %.3f s (x%.2f for x10)\n",
                 small->second.kelvory, large->second.kelvory,
                 large->second.kelvory / small->second.kelvory);
-  else
-    for (const auto& [rows, best] : gBest)
-      std::printf("linearity: %d rows %.3f s (larger files skipped: the build grows too fast)\n",
-                  rows, best.kelvory);
   // The largest file built, both sides on the same rows.
   if (!gBest.empty()) {
     const Best& best = gBest.rbegin()->second;

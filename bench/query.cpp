@@ -73,12 +73,14 @@ struct KelvorySide {
   QAXICatalogChapter* chapter = nullptr;
   QAXICatalogQuery* query = nullptr;
 
+  std::string dir = TempDir();
+
   explicit KelvorySide(const std::vector<Row>& iRows) {
     QAXDocument* doc = nullptr;
     Require(SUCCEEDED(QAXDocumentServices::New("catalog", doc)), "new document");
     QAXInit_var init(static_cast<QAXBaseUnknown*>(doc));
     QAXBaseUnknown* container = init->GetRootContainer("QAXIContainer");
-    auto* factory =
+    QAXICatalogChapterFactory* factory =
         Ask<QAXICatalogChapterFactory>(container, LibraryIID("IID_QAXICatalogChapterFactory"));
     Require(factory && SUCCEEDED(factory->CreateChapter("Screws", 1, chapter)), "chapter");
     factory->Release();
@@ -107,12 +109,28 @@ struct KelvorySide {
       d->SetDouble("Mass", r.mass);
       d->Release();
     }
+    // The queries run on the catalog as a user opens it: saved, then read again.
+    chapter->Release();
+    chapter = nullptr;
+    const std::string path = dir + "/screws.catalog";
+    Require(SUCCEEDED(QAXDocumentServices::SaveAs(doc, QAXUnicodeString(path.c_str()), "", 0)),
+            "save");
+    QAXDocumentServices::Remove(doc, 1);
+    Require(SUCCEEDED(QAXDocumentServices::Open(QAXUnicodeString(path.c_str()), doc, 0)), "open");
+    QAXInit_var opened(static_cast<QAXBaseUnknown*>(doc));
+    container = opened->GetRootContainer("QAXIContainer");
+    factory =
+        Ask<QAXICatalogChapterFactory>(container, LibraryIID("IID_QAXICatalogChapterFactory"));
+    Require(factory && SUCCEEDED(factory->FindChapter("Screws", chapter)) && chapter, "reopen");
+    factory->Release();
+    container->Release();
     query = Ask<QAXICatalogQuery>(chapter, LibraryIID("IID_QAXICatalogQuery"));
     Require(query != nullptr, "query interface");
   }
   ~KelvorySide() {
     query->Release();
     chapter->Release();
+    std::filesystem::remove_all(dir);
   }
 
   int Run() {
@@ -228,8 +246,8 @@ int main(int argc, char** argv) {
               kDescriptions, kelvory / kDescriptions * 1e9);
   // The first run reads every value from the descriptions; later runs on an unchanged catalog
   // read the values that the chapter kept.
-  std::printf("query: first run kelvory=%.6f sqlite=%.6f ratio=%.3f\n", firstKelvory, firstSqlite,
-              firstKelvory / firstSqlite);
+  std::printf("compare: first-query kelvory=%.6f sqlite=%.6f ratio=%.3f\n", firstKelvory,
+              firstSqlite, firstKelvory / firstSqlite);
   PrintCompare("query", kelvory, sqlite);
   theSides = nullptr;
   sides.reset();

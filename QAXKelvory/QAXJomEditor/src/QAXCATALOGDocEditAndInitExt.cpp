@@ -15,8 +15,10 @@
 #include "QAXIFepParmFactory.h"
 #include "QAXKelvoryRegistration.h"
 #include "QAXListValQAXBaseUnknown_var.h"
+#include "QAXCatalogPendingEvents.h"
 #include "QAXPevExplodedLinkName.h"
 #include "QAXSeqOfBaseUnknown.h"
+#include "QAXSpecChangeBatch.h"
 #include "QAXSysAssert.h"
 #include "QAXFormat.h"
 #include "TIE_QAXInit.h"
@@ -40,7 +42,10 @@ QAXBaseUnknown* AskByName(QAXBaseUnknown* iObject, const char* iInterfaceName) {
 
 QAXCATALOGDocEditAndInitExt::QAXCATALOGDocEditAndInitExt() = default;
 
-QAXCATALOGDocEditAndInitExt::~QAXCATALOGDocEditAndInitExt() = default;
+QAXCATALOGDocEditAndInitExt::~QAXCATALOGDocEditAndInitExt() {
+  // Events still waiting for a batch's end go with the extension.
+  QAXSpecChangeBatch::Forget(this);
+}
 
 QAXDocument* QAXCATALOGDocEditAndInitExt::Document() {
   return dynamic_cast<QAXDocument*>(GetImpl());

@@ -7,14 +7,18 @@
 // subscriptions go with it.
 #pragma once
 
+#include <memory>
+
 #include "QAXBaseUnknown.h"
 #include "QAXClassMacros.h"
 #include "QAXEventSubscriber.h"
 #include "QAX_var.h"
 
+class QAXCatalogPendingEvents;
 class QAXDocument;
 class QAXEventPublisher;
 class QAXNotification;
+class QAXSpecNotification;
 
 class QAXCATALOGDocEditAndInitExt : public QAXEventSubscriber {
   QAXDeclareClass
@@ -33,7 +37,9 @@ class QAXCATALOGDocEditAndInitExt : public QAXEventSubscriber {
   // caches of the chapters concerned dropped, tree nodes redrawn, model events sent (through the
   // catalog container's model events and the object's own). After a change whose last object is
   // a chapter, that chapter becomes the editor's UI-active object. Other notifications, and
-  // every notification while the catalog container has no model events, are ignored.
+  // every notification while the catalog container has no model events, are ignored. While a
+  // batch of changes runs (QAXSpecChangeBatch) only the keyword caches are dropped at once; the
+  // rest waits for the batch's end and is done once per object.
   void DeletionCallback(QAXEventPublisher* iPublisher, QAXNotification* iNotification,
                         void* iClientData, QAXCallbackId iId);
   void ChangeCallback(QAXEventPublisher* iPublisher, QAXNotification* iNotification,
@@ -50,6 +56,17 @@ private:
   void RewriteLinkNamesForExplodedMode(QAXBaseUnknown* iContainer);
   void OpenLiteralsAndSubscribe();
   void MakeUIActive(QAXBaseUnknown* iChapter);
+  bool RootHasModelEvents();
+  QAXCatalogPendingEvents& Pending();
+  void DeferDeletion(const QAXSpecNotification& iChange);
+  void DeferChange(const QAXSpecNotification& iChange);
+  void SendPendingEvents();
 
   QAXBaseUnknown_var _rootContainer;
+  // The events waiting for the end of a batch; whether the root container checked last has
+  // model events.
+  std::unique_ptr<QAXCatalogPendingEvents> _pending;
+  bool _rootChecked = false;
+  QAXBaseUnknown* _checkedRoot = nullptr;
+  bool _rootHasEvents = false;
 };

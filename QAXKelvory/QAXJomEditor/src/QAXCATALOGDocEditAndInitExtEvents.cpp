@@ -1,7 +1,19 @@
 // The two document-event callbacks of the catalog document's initialisation extension.
+//
+// While a batch of changes runs (QAXSpecChangeBatch), the keyword caches are dropped at once, as
+// outside a batch; the redraws, model events and the UI activation wait for the batch's end and go
+// out once per object: the redraws, creations and deletions in the order of the objects' last
+// changes, then one modify per modified object in the order of the last changes, then the UI
+// activation of the chapter that ended the last path. The interfaces of each object are asked
+// once per event then, not once per change.
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
 #include "QAXCATALOGDocEditAndInitExt.h"
 
 #include "QAXCatalogChapterExt.h"
+#include "QAXCatalogPendingEvents.h"
 #include "QAXCreate.h"
 #include "QAXDelete.h"
 #include "QAXDocument.h"
@@ -15,6 +27,7 @@
 #include "QAXModify.h"
 #include "QAXNotificationDispatcher.h"
 #include "QAXPathElement.h"
+#include "QAXSpecChangeBatch.h"
 #include "QAXSpecNotification.h"
 
 namespace {
@@ -59,40 +72,97 @@ void Send(QAXNotification* iEvent, QAXNotificationDispatcher* iRoot, QAXIModelEv
   iEvent->Release();
 }
 
+// What the deletion of iObject tells: a description's deletion is its chapter's. The keyword
+// caches concerned are dropped.
+QAXBaseUnknown_var DeletionTarget(QAXBaseUnknown* iObject) {
+  QAXBaseUnknown_var target(iObject);
+  if (QAXICatalogChapter* chapter = ChapterOfDescription(iObject)) {
+    ResetKeywordCache(chapter);
+    target = chapter;
+    chapter->Release();
+  } else {
+    ResetKeywordCacheOfFather(iObject);
+  }
+  return target;
+}
+
+void SendDeletion(QAXBaseUnknown* iTarget, QAXNotificationDispatcher* iRoot) {
+  Redraw(iTarget);
+  QAXIModelEvents_var own(iTarget);
+  Send(new QAXDelete(iTarget), iRoot, own);
+}
+
+// The change of iObject after the caches: the redraw and, for a description under its chapter
+// iOwner, the chapter connected to it and the create event. Answers the object to tell of the
+// modification: the chapter when it has model events, else the object when it has; null when
+// neither has.
+QAXBaseUnknown_var ReactToChange(QAXBaseUnknown* iObject, QAXICatalogChapter* iOwner) {
+  Redraw(iObject);
+  QAXIModelEvents_var own(iObject);
+  QAXIModelEvents_var ownerEvents(iOwner);
+  QAXBaseUnknown* impl = iObject->GetImpl();
+  QAXBaseUnknown* ownerImpl = iOwner ? iOwner->GetImpl() : nullptr;
+  if (!!own && !!ownerEvents && impl && ownerImpl) {
+    // The chapter hears its new description's events from now on.
+    ownerEvents->ConnectTo(impl);
+    QAXCreate* created = new QAXCreate(iObject, iOwner);
+    own->Dispatch(*created);
+    created->Release();
+  }
+  if (!!ownerEvents)
+    return QAXBaseUnknown_var(iOwner);
+  if (!!own)
+    return QAXBaseUnknown_var(iObject);
+  return QAXBaseUnknown_var();
+}
+
+void SendModify(QAXBaseUnknown* iObject, QAXNotificationDispatcher* iRoot) {
+  QAXIModelEvents_var own(iObject);
+  Send(new QAXModify(iObject, IID_QAXBaseUnknown), iRoot, own);
+}
+
+unsigned char KindOf(QAXBaseUnknown* iObject) {
+  unsigned char kind = QAXCatalogPendingEvents::Known;
+  if (!!QAXICatalogChapter_var(iObject))
+    kind |= QAXCatalogPendingEvents::Chapter;
+  if (!!QAXICatalogDescription_var(iObject))
+    kind |= QAXCatalogPendingEvents::Description;
+  return kind;
+}
+
 } // namespace
 
 void QAXCATALOGDocEditAndInitExt::DeletionCallback(QAXEventPublisher*,
                                                    QAXNotification* iNotification, void*,
                                                    QAXCallbackId) {
   auto* change = dynamic_cast<QAXSpecNotification*>(iNotification);
+  if (!change)
+    return;
+  if (QAXSpecChangeBatch::IsOpen()) {
+    DeferDeletion(*change);
+    return;
+  }
   QAXIModelEvents_var rootEvents(_rootContainer);
-  if (!change || !rootEvents)
+  if (!rootEvents)
     return;
   QAXNotificationDispatcher* root = rootEvents->GetDispatcher();
   const QAXListValQAXBaseUnknown_var path = change->GivePath();
-  for (int i = 1; i <= path.Size(); ++i) {
-    QAXBaseUnknown_var object(path[i]);
-    if (!object)
-      continue;
-    // A description's deletion is its chapter's change.
-    if (QAXICatalogChapter* chapter = ChapterOfDescription(object)) {
-      ResetKeywordCache(chapter);
-      object = chapter;
-      chapter->Release();
-    } else {
-      ResetKeywordCacheOfFather(object);
-    }
-    Redraw(object);
-    QAXIModelEvents_var own(object);
-    Send(new QAXDelete(object), root, own);
-  }
+  for (int i = 1; i <= path.Size(); ++i)
+    if (QAXBaseUnknown* object = path[i])
+      SendDeletion(DeletionTarget(object), root);
 }
 
 void QAXCATALOGDocEditAndInitExt::ChangeCallback(QAXEventPublisher*, QAXNotification* iNotification,
                                                  void*, QAXCallbackId) {
   auto* change = dynamic_cast<QAXSpecNotification*>(iNotification);
+  if (!change)
+    return;
+  if (QAXSpecChangeBatch::IsOpen()) {
+    DeferChange(*change);
+    return;
+  }
   QAXIModelEvents_var rootEvents(_rootContainer);
-  if (!change || !rootEvents)
+  if (!rootEvents)
     return;
   QAXNotificationDispatcher* root = rootEvents->GetDispatcher();
   const QAXListValQAXBaseUnknown_var path = change->GivePath();
@@ -109,23 +179,9 @@ void QAXCATALOGDocEditAndInitExt::ChangeCallback(QAXEventPublisher*, QAXNotifica
       owner = holder;
       holder->Release();
     }
-    Redraw(object);
-
-    QAXIModelEvents_var own(object);
-    QAXIModelEvents_var ownerEvents(owner);
-    QAXBaseUnknown* impl = object->GetImpl();
-    QAXBaseUnknown* ownerImpl = !!owner ? owner->GetImpl() : nullptr;
-    if (!!own && !!ownerEvents && impl && ownerImpl) {
-      // The chapter hears its new description's events from now on.
-      ownerEvents->ConnectTo(impl);
-      QAXCreate* created = new QAXCreate(object, owner);
-      own->Dispatch(*created);
-      created->Release();
-    }
-    if (!!ownerEvents)
-      Send(new QAXModify(owner, IID_QAXBaseUnknown), root, ownerEvents);
-    else if (!!own)
-      Send(new QAXModify(object, IID_QAXBaseUnknown), root, own);
+    QAXBaseUnknown_var modified = ReactToChange(object, owner);
+    if (!!modified)
+      SendModify(modified, root);
   }
 
   QAXBaseUnknown* last = path.Size() > 0 ? path[path.Size()] : nullptr;
@@ -141,4 +197,123 @@ void QAXCATALOGDocEditAndInitExt::MakeUIActive(QAXBaseUnknown* iChapter) {
     return;
   QAXPathElement path(iChapter);
   editor->SetUIActiveObject(&path);
+}
+
+// --- Batches ---------------------------------------------------------------------------------
+
+bool QAXCATALOGDocEditAndInitExt::RootHasModelEvents() {
+  QAXBaseUnknown* root = _rootContainer;
+  if (!_rootChecked || root != _checkedRoot) {
+    _rootChecked = true;
+    _checkedRoot = root;
+    _rootHasEvents = !!QAXIModelEvents_var(root);
+  }
+  return _rootHasEvents;
+}
+
+QAXCatalogPendingEvents& QAXCATALOGDocEditAndInitExt::Pending() {
+  if (!_pending) {
+    _pending = std::make_unique<QAXCatalogPendingEvents>();
+    QAXSpecChangeBatch::AtEnd(this, [this] { SendPendingEvents(); });
+  }
+  return *_pending;
+}
+
+void QAXCATALOGDocEditAndInitExt::DeferDeletion(const QAXSpecNotification& iChange) {
+  if (!RootHasModelEvents())
+    return;
+  const QAXListValQAXBaseUnknown_var& path = iChange.GivePath();
+  for (int i = 1; i <= path.Size(); ++i) {
+    QAXBaseUnknown* object = path[i];
+    if (!object)
+      continue;
+    QAXBaseUnknown_var target = DeletionTarget(object);
+    QAXCatalogPendingEvents& pending = Pending();
+    pending.Of(target).lastDeletion = pending.Next();
+  }
+}
+
+void QAXCATALOGDocEditAndInitExt::DeferChange(const QAXSpecNotification& iChange) {
+  if (!RootHasModelEvents())
+    return;
+  const QAXListValQAXBaseUnknown_var& path = iChange.GivePath();
+  QAXCatalogPendingEvents& pending = Pending();
+  bool lastIsChapter = false;
+  for (int i = 1; i <= path.Size(); ++i) {
+    QAXBaseUnknown* object = path[i];
+    lastIsChapter = false;
+    if (!object)
+      continue;
+    QAXCatalogPendingEvents::Entry& entry = pending.Of(object);
+    if (!(entry.kind & QAXCatalogPendingEvents::Known))
+      entry.kind = KindOf(object);
+    if (entry.kind & QAXCatalogPendingEvents::Chapter)
+      ResetKeywordCache(QAXICatalogChapter_var(object));
+    if (entry.kind & QAXCatalogPendingEvents::Description)
+      if (QAXICatalogChapter* holder = ChapterOfDescription(object)) {
+        ResetKeywordCache(holder);
+        holder->Release();
+      }
+    entry.lastChange = pending.Next();
+    lastIsChapter = (entry.kind & QAXCatalogPendingEvents::Chapter) != 0;
+  }
+  if (lastIsChapter)
+    pending.lastChapter = path[path.Size()];
+}
+
+void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
+  std::unique_ptr<QAXCatalogPendingEvents> pending = std::move(_pending);
+  QAXIModelEvents_var rootEvents(_rootContainer);
+  if (!pending || !rootEvents)
+    return;
+  QAXNotificationDispatcher* root = rootEvents->GetDispatcher();
+  using Entry = QAXCatalogPendingEvents::Entry;
+  struct Event {
+    std::uint64_t at;
+    Entry* entry;
+    bool deletion;
+  };
+  std::vector<Event> events;
+  for (Entry& entry : pending->Entries()) {
+    if (entry.lastChange)
+      events.push_back({entry.lastChange, &entry, false});
+    if (entry.lastDeletion)
+      events.push_back({entry.lastDeletion, &entry, true});
+  }
+  std::sort(events.begin(), events.end(),
+            [](const Event& a, const Event& b) { return a.at < b.at; });
+
+  // The objects to tell of a modification, each once, in the order of their last changes.
+  std::vector<QAXBaseUnknown_var> modified;
+  std::unordered_map<QAXBaseUnknown*, std::size_t> modifiedAt;
+  for (const Event& event : events) {
+    QAXBaseUnknown* object = event.entry->object;
+    if (event.deletion) {
+      SendDeletion(object, root);
+      continue;
+    }
+    // A feature removed later in the batch had its deletion told instead.
+    if (object->IsNull())
+      continue;
+    QAXICatalogChapter_var owner;
+    if (event.entry->kind & QAXCatalogPendingEvents::Description)
+      if (QAXICatalogChapter* holder = ChapterOfDescription(object)) {
+        owner = holder;
+        holder->Release();
+      }
+    QAXBaseUnknown_var target = ReactToChange(object, owner);
+    if (!target)
+      continue;
+    auto [at, made] = modifiedAt.try_emplace(target->GetImpl(), modified.size());
+    if (!made)
+      modified[at->second] = NULL_var;
+    at->second = modified.size();
+    modified.push_back(target);
+  }
+  for (const QAXBaseUnknown_var& object : modified)
+    if (!!object)
+      SendModify(object, root);
+  QAXBaseUnknown* lastChapter = pending->lastChapter;
+  if (lastChapter && !lastChapter->IsNull())
+    MakeUIActive(lastChapter);
 }

@@ -15,6 +15,7 @@
 #include "QAXIRedrawEvent.h"
 #include "QAXISpecObject.h"
 #include "QAXListValQAXICatalogDescription_var.h"
+#include "QAXSpecChangeBatch.h"
 #include "QAXSpecObjServices.h"
 #include "TIE_QAXICutAndPastable.h"
 
@@ -134,6 +135,7 @@ int QAXCatalogContCCPImpl::BoundaryExtract(QAXListValQAXBaseUnknown_var& ioObjec
 QAXListValQAXBaseUnknown_var QAXCatalogContCCPImpl::Paste(QAXListValQAXBaseUnknown_var& iObjects,
                                                           QAXListValQAXBaseUnknown_var* iTargets,
                                                           const QAXFormat* iFormat) {
+  QAXSpecChangeBatch batch;
   if (!iFormat)
     return QAXListValQAXBaseUnknown_var();
   if (!IsChapterFormat(iFormat) || !iTargets || iTargets->Size() == 0)
@@ -190,6 +192,7 @@ QAXListValQAXBaseUnknown_var QAXCatalogContCCPImpl::Paste(QAXListValQAXBaseUnkno
 int QAXCatalogContCCPImpl::Update(QAXBaseUnknown_Associations& ioAssociations,
                                   const QAXFormat* iFormat,
                                   QAXListValQAXBaseUnknown_var* ioObjects) {
+  QAXSpecChangeBatch batch;
   const int updated = ImplementationCCP_SPEC::Update(ioAssociations, iFormat, ioObjects);
   if (!updated)
     return 0;

@@ -8,6 +8,7 @@
 #include "QAXListValQAXUnicodeString.h"
 #include "QAXPath.h"
 #include "QAXPevAUTOTrace.h"
+#include "QAXSpecChangeBatch.h"
 #include "TIE_QAXIACatalogDocument.h"
 
 QAXKelvoryClass(QAXCatalogDocumentExt, 2, QAXBaseUnknown, "catalog");
@@ -31,6 +32,7 @@ int QAXCatalogDocumentExt::BuildCatalogFromDescription(
     ioNames = new QAXListValQAXUnicodeString;
   QAXCatalogBatchBuilder builder(iDescriptionFd, iReportFd, iCatalogPath, ioMessage, iFactory,
                                  *ioChapters, *ioNames);
+  QAXSpecChangeBatch batch;
   return builder.Build();
 }
 

@@ -41,6 +41,7 @@ HRESULT QAXCatalogExportToCsv::Export(QAXDocument& iDocument, const QAXUnicodeSt
     return opened;
   _table.WriteHeader();
   _walking.clear();
+  _partNumbers.clear();
   QAXInit_var init(static_cast<QAXBaseUnknown*>(&iDocument));
   QAXBaseUnknown* container = !init ? nullptr : init->GetRootContainer("QAXIContainer");
   QAXICatalogChapterFactory_var factory(container);
@@ -56,6 +57,7 @@ HRESULT QAXCatalogExportToCsv::Export(QAXDocument& iDocument, const QAXUnicodeSt
   }
   _exported = nullptr;
   _walking.clear();
+  _partNumbers.clear();
   const HRESULT written = WriteTable(output);
   QAXFClose(output);
   return written;

@@ -16,9 +16,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "QAXCatalogKeywordForm.h"
+#include "QAXCatalogValueSlots.h"
+#include "QAXIFepUnit.h"
 #include "QAXBaseUnknown.h"
 #include "QAXCatalogExportToCsvTable.h"
 #include "QAXClassMacros.h"
@@ -50,6 +55,12 @@ private:
     QAXUnicodeString name;
     QAXUnicodeString unit; // the unit's name, for a magnitude that has a unit
     int column = -1;
+    // Read through the chapter's value slots (the chapter finds the keyword under its name, and
+    // it is not computed): its place in the chapter's list, its form and unit.
+    bool direct = false;
+    int slot = -1;
+    QAXCatalogKeywordForm form = QAXCatalogKeywordForm::String;
+    QAXIFepUnit_var unitObject;
   };
   using KeywordCells = std::vector<KeywordCell>;
 
@@ -59,9 +70,15 @@ private:
   bool AddChapterRow(QAXICatalogChapter& iChapter, QAXUnicodeString& ioPath,
                      std::unique_ptr<KeywordCells>& oKeywords);
   std::unique_ptr<KeywordCells> AddKeywordColumns(QAXICatalogChapter& iChapter);
+  // iSlots: the value slots of the chapter holding the description, null to read each value
+  // through GetValue.
   HRESULT AddDescriptionRow(QAXICatalogDescription& iDescription, const KeywordCells* iKeywords,
-                            const QAXUnicodeString& iParentPath, bool iFamily);
-  HRESULT SetKeywordValues(QAXICatalogDescription& iDescription, const KeywordCells* iKeywords);
+                            const QAXUnicodeString& iParentPath, bool iFamily,
+                            QAXCatalogValueSlots* iSlots = nullptr);
+  HRESULT SetKeywordValues(QAXICatalogDescription& iDescription, const KeywordCells* iKeywords,
+                           QAXCatalogValueSlots* iSlots);
+  // The chapter's value slots for its keywords; null when it lists none.
+  static std::unique_ptr<QAXCatalogValueSlots> SlotsOf(QAXICatalogChapter& iChapter);
   QAXUnicodeString GetPointedPartNumber(QAXICatalogDescription& iDescription);
   // The part number of a part document's product; "" for any other document.
   static QAXUnicodeString ReadPartNumber(QAXDocument& iDocument);
@@ -76,4 +93,7 @@ private:
   QAXDocument* _exported = nullptr;
   // The chapters (implementations) on the walk's current path.
   std::unordered_set<QAXBaseUnknown*> _walking;
+  // What the export learnt of each pointed document, by its identifier: its part number. An
+  // export opens a pointed document once.
+  std::unordered_map<std::string, QAXUnicodeString> _partNumbers;
 };

@@ -8,6 +8,7 @@
 #include "QAXDocumentServices.h"
 #include "QAXIAProduct.h"
 #include "QAXICatalogChapterPrivate.h"
+#include "QAXIDocEnvironment.h"
 #include "QAXIDocId.h"
 #include "QAXIDocumentTemplate.h"
 #include "QAXIFepMagnitude.h"
@@ -16,6 +17,8 @@
 #include "QAXILinkableObject.h"
 #include "QAXIPrtContainer.h"
 #include "QAXIPrtPart.h"
+#include "QAXCatalogNumberTexts.h"
+#include "QAXIParmValuator.h"
 #include "QAXISpecObject.h"
 #include "QAXInit.h"
 #include "QAXListValQAXBaseUnknown_var.h"
@@ -83,6 +86,70 @@ const char* PointedTypeText(QAXICatalogDescription& iDescription) {
   return "";
 }
 
+// What GetValue would find for the keyword's name in a description of the chapter: the keyword
+// itself, not computed, with a type; then its value can be read through the chapter's slots.
+template <class Cell>
+void DescribeForSlots(QAXICatalogChapter& iChapter, QAXICatalogKeyword& iKeyword, Cell& oCell) {
+  QAXICatalogKeyword* found = nullptr;
+  iChapter.FindKeyword(oCell.name, found);
+  QAXICatalogKeyword_var held = QAXAdopt(found);
+  if (!found || found->GetImpl() != iKeyword.GetImpl() || !(found->GetName() == oCell.name) ||
+      !!found->GetValuator())
+    return;
+  QAXIFepType_var type = QAXAdopt(found->GetType());
+  if (!type)
+    return;
+  oCell.form = QAXCatalogFormOf(type);
+  if (oCell.form == QAXCatalogKeywordForm::Magnitude) {
+    oCell.unitObject = QAXAdopt(found->GetUnit());
+    if (!oCell.unitObject)
+      return;
+  }
+  oCell.direct = true;
+}
+
+// The value text as GetValue writes it, read through the slots; false when there is none.
+template <class Cell>
+bool SlotText(QAXCatalogValueSlots& iSlots, const Cell& iCell, QAXUnicodeString& oText) {
+  switch (iCell.form) {
+  case QAXCatalogKeywordForm::Integer: {
+    int value = 0;
+    if (FAILED(iSlots.GetInteger(iCell.slot, value)))
+      return false;
+    oText = QAXUnicodeString(std::to_string(value).c_str());
+    return true;
+  }
+  case QAXCatalogKeywordForm::Boolean: {
+    unsigned char value = 0;
+    if (FAILED(iSlots.GetBoolean(iCell.slot, value)))
+      return false;
+    oText = QAXUnicodeString(value ? "true" : "false");
+    return true;
+  }
+  case QAXCatalogKeywordForm::String:
+    return SUCCEEDED(iSlots.GetString(iCell.slot, oText));
+  case QAXCatalogKeywordForm::Real: {
+    double value = 0.0;
+    if (FAILED(iSlots.GetDouble(iCell.slot, value)))
+      return false;
+    oText = QAXCatalogNumberTexts::Format("%.5f", value);
+    return true;
+  }
+  case QAXCatalogKeywordForm::Magnitude: {
+    double value = 0.0;
+    if (FAILED(iSlots.GetDouble(iCell.slot, value)))
+      return false;
+    QAXUnicodeString text =
+        QAXCatalogNumberTexts::Format("%g", iCell.unitObject->FromStorage(value));
+    text.Append(QAXUnicodeString(" "));
+    text.Append(iCell.unitObject->GetName());
+    oText = text;
+    return true;
+  }
+  }
+  return false;
+}
+
 } // namespace
 
 HRESULT QAXCatalogExportToCsv::WalkChapter(QAXICatalogChapter& iChapter,
@@ -97,13 +164,15 @@ HRESULT QAXCatalogExportToCsv::WalkChapter(QAXICatalogChapter& iChapter,
     return hr;
   }
   std::unique_ptr<QAXListValQAXICatalogDescription_var> descriptions(iChapter.ListDescriptions());
+  // The chapter's own descriptions: GetValue would find their keywords in this chapter.
+  std::unique_ptr<QAXCatalogValueSlots> slots = keywords ? SlotsOf(iChapter) : nullptr;
   for (int i = 1; descriptions && i <= descriptions->Size(); ++i) {
     QAXICatalogDescription* description = (*descriptions)[i];
     if (!description)
       continue;
     QAXICatalogChapter* sub = nullptr;
     if (FAILED(description->GetSubChapter(sub)) || !sub) {
-      AddDescriptionRow(*description, keywords.get(), path, false);
+      AddDescriptionRow(*description, keywords.get(), path, false, slots.get());
       continue;
     }
     QAXILinkableObject_var linkable(sub);
@@ -146,6 +215,8 @@ QAXCatalogExportToCsv::AddKeywordColumns(QAXICatalogChapter& iChapter) {
     QAXUnicodeString magnitude;
     KeywordPair(*keyword, cell.name, magnitude);
     cell.column = _table.AddKeywordColumn(cell.name, magnitude);
+    cell.slot = i - 1;
+    DescribeForSlots(iChapter, *keyword, cell);
     if (magnitude.IsEmpty())
       continue;
     if (QAXIFepUnit* unit = keyword->GetUnit()) {
@@ -156,10 +227,22 @@ QAXCatalogExportToCsv::AddKeywordColumns(QAXICatalogChapter& iChapter) {
   return cells;
 }
 
+std::unique_ptr<QAXCatalogValueSlots> QAXCatalogExportToCsv::SlotsOf(QAXICatalogChapter& iChapter) {
+  std::unique_ptr<QAXListValQAXICatalogKeyword_var> keywords(iChapter.ListKeywords());
+  if (!keywords)
+    return nullptr;
+  std::vector<QAXUnicodeString> names;
+  for (int i = 1; i <= keywords->Size(); ++i) {
+    QAXICatalogKeyword* keyword = (*keywords)[i];
+    names.push_back(keyword ? keyword->GetName() : QAXUnicodeString());
+  }
+  return std::make_unique<QAXCatalogValueSlots>(std::move(names));
+}
+
 HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescription,
                                                  const KeywordCells* iKeywords,
-                                                 const QAXUnicodeString& iParentPath,
-                                                 bool iFamily) {
+                                                 const QAXUnicodeString& iParentPath, bool iFamily,
+                                                 QAXCatalogValueSlots* iSlots) {
   QAXUnicodeString name;
   iDescription.GetName(name);
   Table::FixedCells cells;
@@ -169,17 +252,24 @@ HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescri
   cells[Table::PartNumber] = GetPointedPartNumber(iDescription);
   cells[Table::PointedEltType] = PointedTypeText(iDescription);
   _table.AddRow(cells);
-  return SetKeywordValues(iDescription, iKeywords);
+  return SetKeywordValues(iDescription, iKeywords, iSlots);
 }
 
 HRESULT QAXCatalogExportToCsv::SetKeywordValues(QAXICatalogDescription& iDescription,
-                                                const KeywordCells* iKeywords) {
+                                                const KeywordCells* iKeywords,
+                                                QAXCatalogValueSlots* iSlots) {
   if (!iKeywords)
     return E_FAIL;
+  if (iSlots)
+    iSlots->Bind(&iDescription);
   for (const KeywordCell& keyword : *iKeywords) {
     QAXUnicodeString value;
-    if (FAILED(iDescription.GetValue(keyword.name, value)))
+    if (iSlots && keyword.direct) {
+      if (!SlotText(*iSlots, keyword, value))
+        continue;
+    } else if (FAILED(iDescription.GetValue(keyword.name, value))) {
       continue;
+    }
     // A magnitude reads "number unit": the cell keeps the number and its blank.
     const int length = keyword.unit.GetLengthInChar();
     const int at = value.GetLengthInChar() - length;
@@ -187,15 +277,28 @@ HRESULT QAXCatalogExportToCsv::SetKeywordValues(QAXICatalogDescription& iDescrip
       value = value.SubString(0, at);
     _table.SetLastCell(keyword.column, value);
   }
+  if (iSlots)
+    iSlots->Bind(nullptr);
   return S_OK;
 }
 
 QAXUnicodeString QAXCatalogExportToCsv::GetPointedPartNumber(QAXICatalogDescription& iDescription) {
-  QAXUnicodeString partNumber;
   QAXIDocId* docId = nullptr;
   iDescription.GetObjectDocId(docId);
   if (!docId)
-    return partNumber;
+    return QAXUnicodeString();
+  QAXIDocEnvironment_var environment = QAXAdopt(docId->GetDocEnvironment());
+  std::string key = !environment ? std::string() : environment->GetName().CastToCharPtr();
+  key += '\n';
+  key += docId->GetType().CastToCharPtr();
+  key += '\n';
+  key += docId->GetIdentifier().ToUTF8();
+  auto known = _partNumbers.find(key);
+  if (known != _partNumbers.end()) {
+    docId->Release();
+    return known->second;
+  }
+  QAXUnicodeString& partNumber = _partNumbers[key];
   QAXDocument* document = nullptr;
   const HRESULT opened = QAXDocumentServices::Open(docId, document, 0);
   docId->Release();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DocumentEventsFixture.h"
+#include "QAXSpecChangeBatch.h"
 
 namespace {
 
@@ -185,6 +186,61 @@ TEST_F(CatalogDocumentEventsTest, AnObjectWithoutModelEventsGoesToTheContainerOn
   Notify(QAXDocEvents::DELETION, QAXSpecNotification::Delete, {height.get()});
   EXPECT_EQ(Events(), (Texts{"QAXDelete keyword@root"}));
   EXPECT_EQ(Redraws(), (Texts{"keyword", "keyword"}));
+}
+
+// --- While a batch of changes runs --------------------------------------------------------------
+
+// The keyword caches are dropped at once; the views hear nothing until the batch ends, then once
+// per changed object: the creations in the order of the last changes, one modify of the chapter,
+// and the chapter that ended the last path becomes UI-active.
+TEST_F(CatalogDocumentEventsTest, ABatchDropsCachesAtOnceAndSendsEachObjectsEventsOnceAtItsEnd) {
+  ASSERT_TRUE(Editor());
+  Editor()->SetUIActiveObject(nullptr);
+  AddKeywordBehindTheCache("Colour");
+  Ref<QAXICatalogDescription> second;
+  {
+    QAXSpecChangeBatch batch;
+    Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {_description.get()});
+    EXPECT_EQ(DisplayNames(*_chapter), (Texts{"Height", "Colour"}));
+    second = AddDescription(*_chapter, "M8");
+    ASSERT_TRUE(second);
+    Name(second.get(), "second");
+    EXPECT_EQ(second->SetDouble(QAXUnicodeString("Height"), 0.006), S_OK);
+    Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {_description.get()});
+    Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {_chapter.get()});
+    EXPECT_TRUE(Events().empty());
+    EXPECT_TRUE(Redraws().empty());
+    EXPECT_EQ(UIActive(), "");
+  }
+  const Texts events = Events();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "QAXModify chapter@root"), 1)
+      << ::testing::PrintToString(events);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "QAXCreate desc@chapter"), 1);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "QAXCreate second@chapter"), 1);
+  // The last changes: the second description's, then the first's, then the chapter's.
+  EXPECT_TRUE(InOrder(events, {"QAXCreate second@chapter", "QAXCreate desc@chapter",
+                               "QAXModify chapter@root", "QAXModify chapter@chapter"}))
+      << ::testing::PrintToString(events);
+  const Texts redraws = Redraws();
+  EXPECT_EQ(std::count(redraws.begin(), redraws.end(), "desc"), 1);
+  EXPECT_EQ(std::count(redraws.begin(), redraws.end(), "chapter"), 1);
+  EXPECT_EQ(UIActive(), "chapter");
+}
+
+TEST_F(CatalogDocumentEventsTest, ADeletionInABatchIsToldAtItsEnd) {
+  AddKeywordBehindTheCache("Colour");
+  {
+    QAXSpecChangeBatch batch;
+    Remove(_description.get());
+    EXPECT_EQ(DisplayNames(*_chapter), (Texts{"Height", "Colour"}));
+    EXPECT_TRUE(Events().empty());
+  }
+  const Texts events = Events();
+  EXPECT_TRUE(InOrder(events, {"QAXDelete chapter@root", "QAXDelete chapter@chapter"}))
+      << ::testing::PrintToString(events);
+  EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                          [](const std::string& e) { return e.find("QAXCreate desc") == 0; }),
+            0);
 }
 
 } // namespace

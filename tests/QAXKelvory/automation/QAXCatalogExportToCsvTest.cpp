@@ -7,6 +7,8 @@
 #include "ExportFixture.h"
 #include "QAXDocumentLocks.h"
 #include "QAXDocumentServices.h"
+#include "QAXISpecAttrAccess.h"
+#include "QAXISpecObject.h"
 #include "QAXListPtrQAXDocument.h"
 
 namespace kelvory::test::exporttest {
@@ -230,6 +232,34 @@ TEST_F(QAXCatalogExportToCsvTest, AnOutputThatCannotBeOpenedFailsAndTheInputStay
   EXPECT_TRUE(Loaded(path)) << "a failed export leaves the document loaded";
   EXPECT_TRUE(FAILED(exporter->ExportFromFile(U(path), U(_dir.File("none/x.csv")))));
   EXPECT_TRUE(Loaded(path));
+}
+
+// The export reads a chapter's values by position while the value features stand in the keywords'
+// order, and as the name rule finds them otherwise: here M6's first feature (Size's) bears the
+// name of a later keyword, so neither Size nor Series has a value, as GetValue answers.
+TEST_F(QAXCatalogExportToCsvTest, ValuesOutOfTheKeywordsOrderAreTheOnesGetValueShows) {
+  MakeFixtureCatalog();
+  Ref<QAXICatalogChapter> bolts = FindChapter("Bolts");
+  ASSERT_TRUE(bolts);
+  Ref<QAXICatalogDescription> m6 = DescriptionNamed(*bolts, "M6");
+  ASSERT_TRUE(m6);
+  void* found = nullptr;
+  ASSERT_EQ(m6->QueryInterface(IID_QAXISpecAttrAccess, &found), S_OK);
+  Ref<QAXISpecAttrAccess> access(static_cast<QAXISpecAttrAccess*>(found));
+  Ref<QAXISpecAttrKey> values(access->GetAttrKey("KeywordsValues"));
+  ASSERT_TRUE(values);
+  Ref<QAXISpecObject> first(access->GetSpecObject(values.get(), 1));
+  ASSERT_TRUE(first);
+  ASSERT_EQ(first->SetName(QAXUnicodeString("Series.9")), S_OK);
+  QAXUnicodeString text;
+  EXPECT_TRUE(FAILED(m6->GetValue(QAXUnicodeString("Size"), text)));
+  EXPECT_TRUE(FAILED(m6->GetValue(QAXUnicodeString("Series"), text)));
+
+  const std::string csv = Export(_doc);
+  EXPECT_NE(csv.find("Catalog#Bolts#M6;DESCRIPTION;;;;UNSET;;2.50000;false;;0.02 ;;\n"),
+            std::string::npos)
+      << csv;
+  EXPECT_NE(csv.find("Catalog#Bolts#M8;DESCRIPTION;"), std::string::npos) << csv;
 }
 
 } // namespace

@@ -103,6 +103,15 @@ int QAXCatalogDescriptionExt::GetCatalogVersion() {
   return _catalogVersion;
 }
 
+int QAXCatalogDescriptionExt::GetCatalogVersion(QAXISpecAttrAccess& iAccess,
+                                                QAXISpecAttrKey* iVersionKey) {
+  if (_catalogVersion != -1)
+    return _catalogVersion;
+  _catalogVersion = iVersionKey && iAccess.IsValuated(iVersionKey) ? iAccess.GetInteger(iVersionKey)
+                                                                   : QAXCatalogVersion::Oldest;
+  return _catalogVersion;
+}
+
 // --- Identity -------------------------------------------------------------------------------
 
 HRESULT QAXCatalogDescriptionExt::GetName(QAXUnicodeString& oName) {

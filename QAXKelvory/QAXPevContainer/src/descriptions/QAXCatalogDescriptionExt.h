@@ -5,18 +5,19 @@
 // life of the object; it chooses where keyword values live (7 and later: value features of
 // "KeywordsValues"; below: attributes named after the keywords).
 //
-// From version 7 on the value features are found through a map from cut feature name to the
-// position of the first feature of that name in "KeywordsValues". It is built on first use and
-// checked on every use (the list's size, and the cut name of the feature at the position found);
-// a failed check or a name not in the map builds it again, so it never answers for a list that
-// has changed. It holds no reference.
+// From version 7 on a value feature is found by the name rule: the first feature of
+// "KeywordsValues" whose cut name is the keyword's name. The lookup keeps the hashes of the cut
+// names by position, read while the feature model's change count stays what it was (any change
+// reads them again), so a walk over descriptions reads each name once; it holds no reference.
+// Walks that know the keywords' positions find the features by position (QAXCatalogValueSlots).
 //
 // Sources: identity, chapter, version, filter and naming rule here; the pointed object in
 // QAXCatalogDescriptionExtObject.cpp; the preview in QAXCatalogDescriptionExtPreview.cpp; the
 // keyword values and their texts in QAXCatalogDescriptionExtValues.cpp.
 #pragma once
 
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 #include "QAXICatalogDescription.h"
 #include "QAXISpecAttrAccess.h"
@@ -77,6 +78,9 @@ public:
 
   // The description's catalog version, read once (5 without "Version").
   int GetCatalogVersion();
+  // The same, read through the description's own attribute access and a key of "Version" that a
+  // walk resolved once (null: the description has none).
+  int GetCatalogVersion(QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iVersionKey);
   // Makes the next GetCatalogVersion read the version again (after a migration).
   void ResetCatalogVersion() { _catalogVersion = -1; }
   // The identifier of the preview document, one reference; S_OK with null when "Preview" holds
@@ -107,7 +111,10 @@ private:
   // iTypeName. False when there is no such value feature or attribute.
   bool StorageOf(const QAXUnicodeString& iKeyword, const QAXUnicodeString& iValueAttr,
                  const char* iTypeName, QAXISpecAttrAccess_var& oAccess, QAXISpecAttrKey_var& oKey);
-  void LoadValueMap(QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iKey, int iSize);
+  void LoadValueNames(QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iKey, int iSize);
+  // Runs iWrite, a write of one value, and keeps the names read before it when it was the only
+  // change since (a value written changes no name and no list).
+  template <class Write> HRESULT WriteValue(Write&& iWrite);
 
   // The description's own attribute access and feature (null handles when it is no feature), and
   // the key of one of its attributes (null when missing).
@@ -116,6 +123,9 @@ private:
   QAXISpecAttrKey_var KeyOf(const QAXUnicodeString& iName);
 
   int _catalogVersion = -1;
-  std::unordered_map<QAXUnicodeString, int> _valuePositions;
-  int _valueListSize = -1;
+  // The hashes of the cut names in "KeywordsValues", by position, read at change count
+  // _valueNamesAt.
+  std::vector<std::uint32_t> _valueNameHashes;
+  unsigned long long _valueNamesAt = 0;
+  bool _valueNamesRead = false;
 };

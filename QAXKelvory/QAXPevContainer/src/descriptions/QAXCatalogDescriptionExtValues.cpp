@@ -22,6 +22,7 @@
 #include "QAXIValue.h"
 #include "QAXParmDictionary.h"
 #include "QAXPevNames.h"
+#include "QAXSpecObjServices.h"
 #include "QAXSysAssert.h"
 
 using QAXCatalogNumberTexts::Format;
@@ -43,6 +44,10 @@ QAXISpecAttrKey_var ConstantKey(QAXISpecAttrAccess& iAccess, const QAXUnicodeStr
                              : &iName == &strPevValueString  ? &valueString
                                                              : nullptr;
   return QAXAdopt(iAccess.GetAttrKey(known ? known->c_str() : iName.ToUTF8().c_str()));
+}
+
+std::uint32_t NameHash(const QAXUnicodeString& iName) {
+  return std::uint32_t(std::hash<QAXUnicodeString>()(iName));
 }
 
 QAXUnicodeString CutName(QAXISpecObject& iFeature) {
@@ -73,17 +78,22 @@ QAXICatalogKeyword* FindChapterKeyword(QAXICatalogDescription& iDescription,
 
 // --- Where values live ----------------------------------------------------------------------
 
-void QAXCatalogDescriptionExt::LoadValueMap(QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iKey,
-                                            int iSize) {
-  _valuePositions.clear();
-  for (int i = 1; i <= iSize; ++i) {
-    QAXISpecObject* feature = iAccess.GetSpecObject(iKey, i);
-    if (!feature)
-      continue;
-    _valuePositions.emplace(CutName(*feature), i);
-    feature->Release();
-  }
-  _valueListSize = iSize;
+void QAXCatalogDescriptionExt::LoadValueNames(QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iKey,
+                                              int iSize) {
+  _valueNameHashes.assign(iSize, 0);
+  for (int i = 1; i <= iSize; ++i)
+    if (QAXISpecObject_var feature = QAXAdopt(iAccess.GetSpecObject(iKey, i)))
+      _valueNameHashes[i - 1] = NameHash(CutName(*feature));
+  _valueNamesAt = QAXSpecObjServices::GetChangeCount();
+  _valueNamesRead = true;
+}
+
+template <class Write> HRESULT QAXCatalogDescriptionExt::WriteValue(Write&& iWrite) {
+  const bool current = _valueNamesRead && _valueNamesAt == QAXSpecObjServices::GetChangeCount();
+  const HRESULT hr = iWrite();
+  if (current && QAXSpecObjServices::GetChangeCount() == _valueNamesAt + 1)
+    ++_valueNamesAt;
+  return hr;
 }
 
 QAXISpecObject* QAXCatalogDescriptionExt::FindValueFeature(const QAXUnicodeString& iKeyword) {
@@ -94,25 +104,21 @@ QAXISpecObject* QAXCatalogDescriptionExt::FindValueFeature(const QAXUnicodeStrin
   if (!key)
     return nullptr;
   const int size = access->GetListSize(key);
-  // A position is trusted only while the list keeps its size and the feature there its name.
-  auto at = [&](bool iReload) -> QAXISpecObject* {
-    if (iReload)
-      LoadValueMap(*access, key, size);
-    auto found = _valuePositions.find(iKeyword);
-    if (found == _valuePositions.end())
-      return nullptr;
-    QAXISpecObject* feature = access->GetSpecObject(key, found->second);
+  // The hashes answer for the list as it is while nothing in the model changed since.
+  if (!_valueNamesRead || _valueNamesAt != QAXSpecObjServices::GetChangeCount() ||
+      int(_valueNameHashes.size()) != size)
+    LoadValueNames(*access, key, size);
+  const std::uint32_t hash = NameHash(iKeyword);
+  for (int i = 1; i <= size; ++i) {
+    if (_valueNameHashes[i - 1] != hash)
+      continue;
+    QAXISpecObject* feature = access->GetSpecObject(key, i);
     if (feature && CutName(*feature) == iKeyword)
       return feature;
     if (feature)
       feature->Release();
-    return nullptr;
-  };
-  if (size == _valueListSize) {
-    if (QAXISpecObject* feature = at(false))
-      return feature;
   }
-  return at(true);
+  return nullptr;
 }
 
 QAXISpecAttrAccess* QAXCatalogDescriptionExt::GetAttrAccessValue(const QAXUnicodeString& iKeyword) {
@@ -219,14 +225,14 @@ HRESULT QAXCatalogDescriptionExt::SetInteger(const QAXUnicodeString& iKeyword, i
   QAXISpecAttrAccess_var access;
   QAXISpecAttrKey_var key;
   StorageOf(iKeyword, strPevValueInteger, "Integer", access, key);
-  return !!key ? access->SetInteger(key, iValue) : E_FAIL;
+  return !!key ? WriteValue([&] { return access->SetInteger(key, iValue); }) : E_FAIL;
 }
 
 HRESULT QAXCatalogDescriptionExt::SetDouble(const QAXUnicodeString& iKeyword, double iValue) {
   QAXISpecAttrAccess_var access;
   QAXISpecAttrKey_var key;
   StorageOf(iKeyword, strPevValueDouble, "Real", access, key);
-  return !!key ? access->SetReal(key, iValue) : E_FAIL;
+  return !!key ? WriteValue([&] { return access->SetReal(key, iValue); }) : E_FAIL;
 }
 
 HRESULT QAXCatalogDescriptionExt::SetBoolean(const QAXUnicodeString& iKeyword,
@@ -237,7 +243,7 @@ HRESULT QAXCatalogDescriptionExt::SetBoolean(const QAXUnicodeString& iKeyword,
   if (!!!key)
     return E_FAIL;
   if (QAXCatalogVersion::HasValueFeatures(GetCatalogVersion()))
-    return access->SetInteger(key, iValue ? 1 : 0);
+    return WriteValue([&] { return access->SetInteger(key, iValue ? 1 : 0); });
   return access->SetBoolean(key, iValue ? 1 : 0);
 }
 
@@ -246,7 +252,7 @@ HRESULT QAXCatalogDescriptionExt::InternalSetString(const QAXUnicodeString& iKey
   QAXISpecAttrAccess_var access;
   QAXISpecAttrKey_var key;
   StorageOf(iKeyword, strPevValueString, "String", access, key);
-  return !!key ? access->SetString(key, iValue) : E_FAIL;
+  return !!key ? WriteValue([&] { return access->SetString(key, iValue); }) : E_FAIL;
 }
 
 HRESULT QAXCatalogDescriptionExt::SetString(const QAXUnicodeString& iKeyword,

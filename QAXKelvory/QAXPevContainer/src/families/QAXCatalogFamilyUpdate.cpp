@@ -24,6 +24,7 @@
 #include "QAXPevDTCache.h"
 #include "QAXPevDTCacheItem.h"
 #include "QAXPevNames.h"
+#include "QAXSpecChangeBatch.h"
 #include "QAXSpecDUAServices.h"
 #include "QAXSysAssert.h"
 
@@ -215,6 +216,7 @@ HRESULT UpdateDescriptionService(QAXICatalogDescription*& iMember, unsigned char
 }
 
 HRESULT UpdateFamily(QAXICatalogFamily* iFamily, unsigned char) {
+  QAXSpecChangeBatch batch;
   if (!iFamily)
     return E_FAIL;
   QAXIDesignTable* first = nullptr;

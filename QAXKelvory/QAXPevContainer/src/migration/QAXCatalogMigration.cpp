@@ -22,6 +22,7 @@
 #include "QAXListValQAXICatalogDescription_var.h"
 #include "QAXListValQAXICatalogKeyword_var.h"
 #include "QAXPevNames.h"
+#include "QAXSpecChangeBatch.h"
 #include "QAXSpecServices.h"
 #include "QAXSysAssert.h"
 
@@ -268,6 +269,7 @@ HRESULT ConvertChapter(QAXICatalogChapter& iChapter, QAXBaseUnknown* iContainer)
 } // namespace
 
 HRESULT QAXCatalogMigration::Migrate() {
+  QAXSpecChangeBatch batch;
   QAXBaseUnknown* container = static_cast<QAXBaseUnknown*>(this);
   QAXICatalogChapterFactory_var factory(container);
   if (!factory)

@@ -1,5 +1,6 @@
 // The class, its registration and its attributes: type, values and attribute descriptions.
 #include "QAXCatalogChapterExtForExpr.h"
+#include "QAXCatalogValueSlots.h"
 
 #include "QAXAttributeInfos.h"
 #include "QAXGlobalFunctions.h"

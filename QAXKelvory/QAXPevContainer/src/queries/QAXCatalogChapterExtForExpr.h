@@ -18,7 +18,8 @@
 //
 // The evaluator reads the attributes through GetKnowledgeAccess, which answers as GetValue does.
 // While a query walks the kept description list, it answers from columns: the values of a keyword
-// in the descriptions of the list, each read from its description once. The description list,
+// in the descriptions of the list, all read at the keyword's first read, description after
+// description, the value features found by position (QAXCatalogValueSlots). The description list,
 // the keyword map and the columns are kept from one walk to the next as long as nothing in the
 // feature model changed (its change count); any change drops them, a change within a walk sends
 // the rest of the walk to the descriptions themselves.
@@ -38,6 +39,7 @@
 #include "QAXKelvoryExport.h"
 #include "QAXListValQAXICatalogDescription_var.h"
 
+class QAXCatalogValueSlots;
 class QAXICatalogChapter;
 
 class QAXCatalogChapterExtForExpr : public QAXFepInstanceAdapter {
@@ -88,9 +90,8 @@ private:
     Kind kind = Kind::Real;
     int position = 0;     // in the chapter's keyword list
     QAXIFepParm_var parm; // kept while the keyword map is on
-    // By position in the kept list: the value, once read (read[position] set).
+    // By position in the kept list: the value (empty until the column is read).
     std::vector<qax::knowledge::Value> column;
-    std::vector<unsigned char> read;
   };
   using Descriptions = QAXListValQAXICatalogDescription_var;
 
@@ -118,8 +119,10 @@ private:
   void DropKept();
   const qax::knowledge::Value* ReadThroughValue(const QAXUnicodeString& iName,
                                                 qax::knowledge::Value& ioScratch);
-  // The value of the keyword in the description at iPosition of the kept list, read once.
+  // The value of the keyword in the description at iPosition of the kept list; the first asks
+  // for the whole column.
   const qax::knowledge::Value& ColumnValue(Keyword& ioKeyword, int iPosition);
+  void ReadColumn(Keyword& ioKeyword);
 
   int _index = 0;
   QAXICatalogDescription_var _current;
@@ -138,4 +141,6 @@ private:
   std::unordered_map<QAXUnicodeString, int> _byName;
   std::vector<int> _nullPositions;
   QAXIFepParmFactory_var _factory;
+  // The value features of the map's keywords by position, made at the first column read.
+  std::unique_ptr<QAXCatalogValueSlots> _slots;
 };

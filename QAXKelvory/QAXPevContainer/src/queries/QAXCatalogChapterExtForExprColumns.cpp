@@ -1,6 +1,9 @@
 // The chapter's knowledge instance as the evaluator reads it: from the columns of the kept
 // description list while the model stays as it was read, else through GetValue.
+#include <cmath>
+
 #include "QAXCatalogChapterExtForExpr.h"
+#include "QAXCatalogValueSlots.h"
 #include "QAXKnowledgeInstanceBridge.h"
 #include "QAXSpecObjServices.h"
 
@@ -54,27 +57,57 @@ const Value* QAXCatalogChapterExtForExpr::ReadAttribute(const AttributeName& iNa
   return value.IsUnknown() ? nullptr : &value;
 }
 
+namespace {
+
+// The engine value of keyword iIndex in the bound description, as a parameter of the keyword's
+// kind valuated with the description's value gives it; Unknown when there is none.
+Value ReadSlot(QAXCatalogValueSlots& iSlots, int iIndex, bool iInteger, bool iBoolean,
+               bool iString) {
+  if (iInteger) {
+    int value = 0;
+    return SUCCEEDED(iSlots.GetInteger(iIndex, value)) ? Value::OfInteger(value) : Value();
+  }
+  if (iBoolean) {
+    unsigned char value = 0;
+    return SUCCEEDED(iSlots.GetBoolean(iIndex, value)) ? Value::OfBoolean(value != 0) : Value();
+  }
+  if (iString) {
+    QAXUnicodeString value;
+    return SUCCEEDED(iSlots.GetString(iIndex, value)) ? Value::OfString(value) : Value();
+  }
+  // A real parameter takes no value that is not finite.
+  double value = 0.0;
+  return SUCCEEDED(iSlots.GetDouble(iIndex, value)) && std::isfinite(value) ? Value::OfReal(value)
+                                                                            : Value();
+}
+
+} // namespace
+
 const Value& QAXCatalogChapterExtForExpr::ColumnValue(Keyword& ioKeyword, int iPosition) {
+  if (ioKeyword.column.empty())
+    ReadColumn(ioKeyword);
+  return ioKeyword.column[iPosition - 1];
+}
+
+void QAXCatalogChapterExtForExpr::ReadColumn(Keyword& ioKeyword) {
   const Descriptions& list = *_keptList;
-  if (ioKeyword.read.empty()) {
-    ioKeyword.column.assign(list.Size(), Value());
-    ioKeyword.read.assign(list.Size(), 0);
+  ioKeyword.column.assign(list.Size(), Value());
+  if (!_slots) {
+    std::vector<QAXUnicodeString> names;
+    names.reserve(_keywords.size());
+    for (const Keyword& keyword : _keywords)
+      names.push_back(keyword.name);
+    _slots = std::make_unique<QAXCatalogValueSlots>(std::move(names));
   }
-  Value& value = ioKeyword.column[iPosition - 1];
-  unsigned char& read = ioKeyword.read[iPosition - 1];
-  if (read)
-    return value;
-  read = 1;
-  QAXIFepParm* parm = ValueParm(ioKeyword);
-  if (!parm)
-    return value;
-  QAXICatalogDescription* description = list[iPosition];
-  QAXIValue* got =
-      description && ReadInto(description, ioKeyword, parm) ? parm->GetValue() : nullptr;
-  parm->Release();
-  if (got) {
-    InstanceBridge::ToValue(got, value);
-    got->Release();
+  const int index = int(&ioKeyword - _keywords.data());
+  for (int position = 1; position <= list.Size(); ++position) {
+    QAXICatalogDescription* description = list[position];
+    if (!description)
+      continue;
+    _slots->Bind(description);
+    ioKeyword.column[position - 1] =
+        ReadSlot(*_slots, index, ioKeyword.kind == Kind::Integer, ioKeyword.kind == Kind::Boolean,
+                 ioKeyword.kind == Kind::String);
   }
-  return value;
+  _slots->Bind(nullptr);
 }

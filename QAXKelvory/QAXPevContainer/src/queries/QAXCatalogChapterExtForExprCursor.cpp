@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "QAXCatalogChapterExtForExpr.h"
+#include "QAXCatalogValueSlots.h"
 #include "QAXGlobalFunctions.h"
 #include "QAXICatalogChapter.h"
 #include "QAXIFepType.h"
@@ -133,6 +134,7 @@ void QAXCatalogChapterExtForExpr::ClearMap() {
   _byName.clear();
   _nullPositions.clear();
   _factory = NULL_var;
+  _slots.reset();
 }
 
 void QAXCatalogChapterExtForExpr::DropKept() {
@@ -161,7 +163,6 @@ QAXCatalogChapterExtForExpr::ListDescriptions() {
   _keptList = listed;
   for (Keyword& keyword : _keywords) {
     keyword.column.clear();
-    keyword.read.clear();
   }
   return listed;
 }

@@ -1,0 +1,42 @@
+#include "QAXCatalogPendingEvents.h"
+
+#include <cstddef>
+
+namespace {
+
+std::size_t Hash(const void* iImpl) {
+  const auto bits = reinterpret_cast<std::uintptr_t>(iImpl);
+  return std::size_t((bits >> 4) * 0x9E3779B97F4A7C15ull);
+}
+
+} // namespace
+
+QAXCatalogPendingEvents::Entry& QAXCatalogPendingEvents::Of(QAXBaseUnknown* iObject) {
+  QAXBaseUnknown* impl = iObject->GetImpl() ? iObject->GetImpl() : iObject;
+  if (_slots.size() < 2 * (_entries.size() + 1))
+    Grow();
+  const std::size_t mask = _slots.size() - 1;
+  for (std::size_t at = Hash(impl) & mask;; at = (at + 1) & mask) {
+    std::uint32_t& slot = _slots[at];
+    if (slot == 0) {
+      _entries.push_back({QAXBaseUnknown_var(iObject), impl});
+      slot = std::uint32_t(_entries.size());
+      return _entries.back();
+    }
+    Entry& entry = _entries[slot - 1];
+    if (entry.impl == impl)
+      return entry;
+  }
+}
+
+void QAXCatalogPendingEvents::Grow() {
+  std::vector<std::uint32_t> slots(_slots.empty() ? 64 : _slots.size() * 2, 0);
+  const std::size_t mask = slots.size() - 1;
+  for (std::uint32_t i = 0; i < _entries.size(); ++i) {
+    std::size_t at = Hash(_entries[i].impl) & mask;
+    while (slots[at] != 0)
+      at = (at + 1) & mask;
+    slots[at] = i + 1;
+  }
+  _slots.swap(slots);
+}

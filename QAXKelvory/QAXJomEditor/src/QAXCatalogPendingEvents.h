@@ -1,0 +1,41 @@
+// The document events of a catalog that wait for the end of a batch of changes
+// (QAXSpecChangeBatch): one entry per object met in the notifications' paths or made the target of
+// a deletion, with the time of its last change and of its last deletion event, and what kind of
+// catalog object it is (asked once). Each object is held with a reference until the events are
+// sent, so that an entry never stands for another object at the same address.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "QAX_var.h"
+
+class QAXCatalogPendingEvents {
+public:
+  enum KindBits : unsigned char { Known = 1, Chapter = 2, Description = 4 };
+  struct Entry {
+    QAXBaseUnknown_var object;      // as the notification gave it
+    QAXBaseUnknown* impl = nullptr; // its implementation, kept alive by the handle
+    std::uint64_t lastChange = 0;   // 0: not changed
+    std::uint64_t lastDeletion = 0; // 0: no deletion event for it
+    unsigned char kind = 0;         // KindBits
+  };
+
+  // The entry of the object (by implementation), made on first use; it stays valid until the next
+  // call.
+  Entry& Of(QAXBaseUnknown* iObject);
+  // The next time of a change: every call answers a later one.
+  std::uint64_t Next() { return ++_clock; }
+
+  std::vector<Entry>& Entries() { return _entries; }
+  // The chapter that ended the last change's path, when it did; null otherwise.
+  QAXBaseUnknown_var lastChapter;
+
+private:
+  void Grow();
+
+  std::vector<Entry> _entries;
+  // Open addressing over _entries by implementation: position + 1, 0 for a free slot.
+  std::vector<std::uint32_t> _slots;
+  std::uint64_t _clock = 0;
+};

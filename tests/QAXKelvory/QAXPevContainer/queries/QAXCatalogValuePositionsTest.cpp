@@ -1,0 +1,122 @@
+// A query reads a keyword's value from the value feature that the name rule finds (the first
+// feature of the description's "KeywordsValues" whose cut name is the keyword's name), also when
+// the features no longer stand in the keywords' order.
+#include <functional>
+#include <string>
+
+#include "QAXCatalogQueryMode.h"
+#include "QAXISpecAttrAccess.h"
+#include "QAXISpecObject.h"
+#include "QueriesFixture.h"
+
+namespace kelvory::test::queries {
+namespace {
+
+class ValuePositionsTest : public QueriesTest {
+public:
+  using QueriesTest::_screws;
+  // The list of a feature (a chapter's "Keywords", a description's "KeywordsValues").
+  struct List {
+    Ref<QAXISpecAttrAccess> access;
+    Ref<QAXISpecAttrKey> key;
+  };
+  List ListOf(QAXBaseUnknown* iObject, const char* iName) {
+    void* found = nullptr;
+    iObject->QueryInterface(IID_QAXISpecAttrAccess, &found);
+    List list{Ref<QAXISpecAttrAccess>(static_cast<QAXISpecAttrAccess*>(found)), {}};
+    if (list.access)
+      list.key = Ref<QAXISpecAttrKey>(list.access->GetAttrKey(iName));
+    return list;
+  }
+  void Move(QAXBaseUnknown* iObject, const char* iList, int iFrom, int iTo) {
+    List list = ListOf(iObject, iList);
+    ASSERT_TRUE(list.access && list.key);
+    ASSERT_EQ(list.access->MoveValue(list.key.get(), iFrom, iTo), S_OK);
+  }
+  // Renames the value feature at the position of the description's list.
+  void RenameValue(const char* iDescription, int iPosition, const char* iName) {
+    Ref<QAXICatalogDescription> description = DescriptionNamed(*_screws, iDescription);
+    ASSERT_TRUE(description);
+    List list = ListOf(description.get(), "KeywordsValues");
+    ASSERT_TRUE(list.access && list.key);
+    Ref<QAXISpecObject> value(list.access->GetSpecObject(list.key.get(), iPosition));
+    ASSERT_TRUE(value);
+    ASSERT_EQ(value->SetName(iName), S_OK);
+  }
+  // The descriptions of Screws whose value of the keyword, read by name, satisfies iTest.
+  Names ByName(const char* iKeyword, const std::function<bool(const QAXUnicodeString&)>& iTest) {
+    Names names;
+    for (const char* name : {"M3", "M4", "M5", "M6 nylon", "Blank"}) {
+      Ref<QAXICatalogDescription> description = DescriptionNamed(*_screws, name);
+      QAXUnicodeString text;
+      if (description && SUCCEEDED(description->GetValue(iKeyword, text)) && iTest(text))
+        names.push_back(name);
+    }
+    return names;
+  }
+};
+
+struct Layout {
+  const char* what;
+  std::function<void(ValuePositionsTest&)> apply;
+};
+
+const Layout kLayouts[] = {
+    {"as made", [](ValuePositionsTest&) {}},
+    {"keywords moved",
+     [](ValuePositionsTest& t) {
+       t.Move(t._screws.get(), "Keywords", 1, 5);
+       t.Move(t._screws.get(), "Keywords", 4, 1);
+     }},
+    {"a description's values moved",
+     [](ValuePositionsTest& t) {
+       Ref<QAXICatalogDescription> m5 = DescriptionNamed(*t._screws, "M5");
+       ASSERT_TRUE(m5);
+       t.Move(m5.get(), "KeywordsValues", 1, 4);
+     }},
+    // M3's first feature now bears the name of a later keyword: the name rule finds it for
+    // "Material" (it holds no string) and finds no feature for "Size".
+    {"an earlier feature named after a later keyword",
+     [](ValuePositionsTest& t) { t.RenameValue("M3", 1, "Material.4"); }},
+    {"a keyword removed",
+     [](ValuePositionsTest& t) {
+       Ref<QAXICatalogKeyword> ratio(t._screws->FindKeyword("Ratio"));
+       ASSERT_TRUE(ratio);
+       ASSERT_EQ(t._screws->RemoveKeyword(ratio.get()), S_OK);
+     }},
+};
+
+class ValuePositionsLayoutTest : public ValuePositionsTest,
+                                 public ::testing::WithParamInterface<int> {};
+
+TEST_P(ValuePositionsLayoutTest, QueriesFindWhatTheNameRuleFinds) {
+  const Layout& layout = kLayouts[GetParam()];
+  ASSERT_NO_FATAL_FAILURE(layout.apply(*this));
+  const auto number = [](const QAXUnicodeString& iText) { return std::stod(iText.ToUTF8()); };
+  EXPECT_EQ(Run(_screws.get(), "(x.\"Size\">=4)", CatalogQueryOnChapter),
+            ByName("Size", [&](const QAXUnicodeString& v) { return number(v) >= 4; }))
+      << layout.what;
+  EXPECT_EQ(Run(_screws.get(), "(x.\"Material\"==\"Steel\")", CatalogQueryOnChapter),
+            ByName("Material", [](const QAXUnicodeString& v) { return v.ToUTF8() == "Steel"; }))
+      << layout.what;
+  EXPECT_EQ(Run(_screws.get(), "(x.\"Coated\"==true)", CatalogQueryOnChapter),
+            ByName("Coated", [](const QAXUnicodeString& v) { return v.ToUTF8() == "true"; }))
+      << layout.what;
+  // A magnitude's text is in the keyword's unit: its stored value (metres) decides here.
+  Names wide;
+  for (const char* name : {"M3", "M4", "M5", "M6 nylon", "Blank"}) {
+    Ref<QAXICatalogDescription> description = DescriptionNamed(*_screws, name);
+    double metres = 0.0;
+    if (description && SUCCEEDED(description->GetDouble("Diameter", metres)) &&
+        metres >= 0.005 - 1e-12)
+      wide.push_back(name);
+  }
+  EXPECT_EQ(Run(_screws.get(), "(x.\"Diameter\">=5mm)", CatalogQueryOnChapter), wide)
+      << layout.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ValuePositionsLayoutTest,
+                         ::testing::Range(0, (int)std::size(kLayouts)));
+
+} // namespace
+} // namespace kelvory::test::queries
