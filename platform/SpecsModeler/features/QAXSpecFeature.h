@@ -86,6 +86,7 @@ public:
   // leaves it at once however long it is).
   std::vector<QAXSpecFeature*> Instances() const;
   bool HasInstances() const { return _firstInstance != nullptr; }
+  QAXSpecFeature* LastInstance() const { return _lastInstance; }
   // Puts the instances in identifier order, which is creation order (a document read).
   void OrderInstancesById();
   // Empties the instance list; the instances keep their reference field as it is.
