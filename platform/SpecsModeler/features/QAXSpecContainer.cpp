@@ -67,8 +67,9 @@ HRESULT QAXSpecContainer::FindMember(const QAXUnicodeString& iName, const IID& i
   *oMember = nullptr;
   if (IsDead())
     return E_FAIL;
-  auto it = _byName.find(iName.Units());
-  if (it != _byName.end())
+  const ByName& names = Names();
+  auto it = names.find(iName.Units());
+  if (it != names.end())
     for (QAXSpecFeature* f : it->second)
       if (QAXBaseUnknown* p = Answering(f, iIID)) {
         *oMember = p;
@@ -86,16 +87,33 @@ void QAXSpecContainer::AddMember(QAXSpecFeature* iFeature) {
     _first = iFeature;
   _last = iFeature;
   ++_count;
-  _byName[iFeature->Name().Units()].push_back(iFeature);
+  if (_byName)
+    (*_byName)[iFeature->Name().Units()].push_back(iFeature);
+}
+
+QAXSpecContainer::ByName& QAXSpecContainer::Names() const {
+  if (!_byName) {
+    _byName = std::make_unique<ByName>();
+    _byName->reserve(_count);
+    for (QAXSpecFeature* f = _first; f; f = f->NextMember())
+      (*_byName)[f->Name().Units()].push_back(f);
+  }
+  return *_byName;
+}
+
+void QAXSpecContainer::Unname(QAXSpecFeature* iFeature, const std::u16string& iName) {
+  if (!_byName)
+    return;
+  auto named = _byName->find(iName);
+  if (named != _byName->end()) {
+    std::erase(named->second, iFeature);
+    if (named->second.empty())
+      _byName->erase(named);
+  }
 }
 
 void QAXSpecContainer::RemoveMember(QAXSpecFeature* iFeature) {
-  auto named = _byName.find(iFeature->Name().Units());
-  if (named != _byName.end()) {
-    std::erase(named->second, iFeature);
-    if (named->second.empty())
-      _byName.erase(named);
-  }
+  Unname(iFeature, iFeature->Name().Units());
   if (iFeature->_prevMember)
     iFeature->_prevMember->_nextMember = iFeature->_nextMember;
   else if (_first == iFeature)
@@ -110,14 +128,11 @@ void QAXSpecContainer::RemoveMember(QAXSpecFeature* iFeature) {
 }
 
 void QAXSpecContainer::Renamed(QAXSpecFeature* iFeature, const QAXUnicodeString& iOldName) {
-  auto named = _byName.find(iOldName.Units());
-  if (named != _byName.end()) {
-    std::erase(named->second, iFeature);
-    if (named->second.empty())
-      _byName.erase(named);
-  }
+  if (!_byName)
+    return;
+  Unname(iFeature, iOldName.Units());
   // Creation order among the features of the new name, which identifiers follow.
-  auto& list = _byName[iFeature->Name().Units()];
+  auto& list = (*_byName)[iFeature->Name().Units()];
   auto before = std::upper_bound(
       list.begin(), list.end(), iFeature,
       [](const QAXSpecFeature* a, const QAXSpecFeature* b) { return a->Id() < b->Id(); });
@@ -125,8 +140,9 @@ void QAXSpecContainer::Renamed(QAXSpecFeature* iFeature, const QAXUnicodeString&
 }
 
 QAXSpecFeature* QAXSpecContainer::FindByName(const QAXUnicodeString& iName) const {
-  auto it = _byName.find(iName.Units());
-  return it == _byName.end() || it->second.empty() ? nullptr : it->second.front();
+  const ByName& names = Names();
+  auto it = names.find(iName.Units());
+  return it == names.end() || it->second.empty() ? nullptr : it->second.front();
 }
 
 QAXSpecCatalog* QAXSpecContainer::FindCatalog(const std::string& iFileName) const {
@@ -176,7 +192,23 @@ void QAXSpecContainer::Clear() {
     f->MarkDead();
     f->Release();
   }
-  _byName.clear();
+  _byName.reset();
+}
+
+void QAXSpecContainer::Discard() {
+  if (!_document)
+    return;
+  _byName.reset();
+  QAXSpecFeature* f = _first;
+  _first = _last = nullptr;
+  _count = 0;
+  while (f) {
+    QAXSpecFeature* next = f->_nextMember;
+    f->_prevMember = f->_nextMember = nullptr;
+    f->Drop();
+    f = next;
+  }
+  MarkDead();
 }
 
 void QAXSpecContainer::GetLateTypeChain(std::vector<const char*>& oChain) const {

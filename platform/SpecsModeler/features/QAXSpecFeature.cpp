@@ -187,6 +187,18 @@ void QAXSpecFeature::MarkDead() {
   QAXSetComponentDead(this);
 }
 
+void QAXSpecFeature::Drop() {
+  _dead = true;
+  _container = nullptr;
+  _reference = _father = nullptr;
+  _firstInstance = _lastInstance = _prevSibling = _nextSibling = nullptr;
+  _values.Clear();
+  _pointedBy.clear();
+  if (_refCount > 1)
+    QAXSetComponentDead(this);
+  Release();
+}
+
 QAXDocument* QAXSpecFeature::Document() const {
   return _container ? _container->Document() : nullptr;
 }

@@ -66,6 +66,9 @@ public:
   bool IsCatalogStartUp() const { return _kind == Kind::StartUp; }
   bool IsDead() const { return _dead; }
   void MarkDead();
+  // The whole document goes: the feature lets go of everything without detaching itself from
+  // the others (they go too), and of the container's reference; one still held elsewhere is dead.
+  void Drop();
   QAXSpecContainer* Container() const { return _container; }
   QAXDocument* Document() const;
   int64_t Id() const { return _id; }

@@ -63,8 +63,10 @@ void QAXSpecDocState::ForgetContainer(QAXSpecContainer* iContainer) {
 void QAXSpecDocState::DiscardAll() {
   std::vector<QAXSpecContainer*> containers;
   containers.swap(_containers);
+  // Every feature goes: none is detached from the others first.
+  _features.clear();
   for (QAXSpecContainer* c : containers)
-    qax::spec::DiscardContainer(c);
+    c->Discard();
   for (auto it = containers.rbegin(); it != containers.rend(); ++it)
     (*it)->Release();
   _features.clear();

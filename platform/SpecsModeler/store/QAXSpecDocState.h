@@ -43,7 +43,7 @@ public:
   QAXSpecContainer* FindContainer(int64_t iId) const;
   // Forgets a removed container and releases it.
   void ForgetContainer(QAXSpecContainer* iContainer);
-  // Every container removed with its members (the document is going).
+  // Every container removed with its members, in bulk (the document is going).
   void DiscardAll();
 
 private:
