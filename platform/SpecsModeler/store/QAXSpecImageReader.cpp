@@ -245,6 +245,10 @@ bool DocumentSink::Values(const Image::Feature& iFeature, QAXSpecFeature* iMade)
                      });
     f = &sorted;
   }
+  size_t attrs = f->values.empty() ? 0 : 1;
+  for (size_t k = 1; k < f->values.size(); ++k)
+    attrs += f->values[k].attr != f->values[k - 1].attr ? 1 : 0;
+  iMade->Values().Reserve(iMade->Values().All().size() + attrs);
   size_t i = 0;
   while (i < f->values.size()) {
     size_t end = i;
