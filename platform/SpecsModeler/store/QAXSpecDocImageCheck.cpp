@@ -165,9 +165,18 @@ std::string QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature) 
       _featureValues.emplace_back(iFeature.id, f->id);
     _valueKeys.emplace_back(v.attr, v.pos);
   }
-  std::sort(_valueKeys.begin(), _valueKeys.end());
-  auto dup = std::adjacent_find(_valueKeys.begin(), _valueKeys.end());
-  if (dup != _valueKeys.end())
+  const std::pair<std::string_view, int>* dup = nullptr;
+  if (_valueKeys.size() <= 16) { // a feature's few values: no sorting
+    for (size_t i = 1; i < _valueKeys.size() && !dup; ++i)
+      for (size_t j = 0; j < i && !dup; ++j)
+        if (_valueKeys[i] == _valueKeys[j])
+          dup = &_valueKeys[i];
+  } else {
+    std::sort(_valueKeys.begin(), _valueKeys.end());
+    auto it = std::adjacent_find(_valueKeys.begin(), _valueKeys.end());
+    dup = it != _valueKeys.end() ? &*it : nullptr;
+  }
+  if (dup)
     return FeatureText(iFeature.id) + "two values of \"" + std::string(dup->first) + "\" at " +
            std::to_string(dup->second);
   return {};
@@ -197,10 +206,74 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
 const QAXSpecDocImageChecker::Finding& QAXSpecDocImageChecker::End() {
   if (_finding)
     return _finding;
+  if (!_ids.empty()) {
+    const auto [lo, hi] = std::minmax_element(_ids.begin(), _ids.end());
+    if (uint64_t(*hi) - uint64_t(*lo) < 8 * uint64_t(_ids.size()) + 1024) {
+      DenseEnd(*lo, *hi);
+      return _finding;
+    }
+  }
+  SparseEnd();
+  return _finding;
+}
+
+// Identifiers close together, as the feature modeler gives them: tables by identifier.
+void QAXSpecDocImageChecker::DenseEnd(int64_t iLow, int64_t iHigh) {
+  std::vector<uint32_t> at(size_t(iHigh - iLow) + 1, 0); // position + 1 in _ids, 0: none
+  for (size_t i = 0; i < _ids.size(); ++i) {
+    uint32_t& slot = at[size_t(_ids[i] - iLow)];
+    if (slot)
+      return Fail(Unsound, FeatureText(_ids[i]) + "identifier used twice");
+    slot = uint32_t(i + 1);
+  }
+  auto position = [&](int64_t iId) -> size_t {
+    return iId < iLow || iId > iHigh ? 0 : at[size_t(iId - iLow)];
+  };
+  for (const auto& [from, to] : _references)
+    if (!position(to))
+      Fail(MissingFeature, FeatureText(from) + "no reference feature " + std::to_string(to));
+  for (const auto& [from, to] : _fathers)
+    if (!position(to))
+      Fail(MissingFeature, FeatureText(from) + "no father feature " + std::to_string(to));
+  for (const auto& [from, to] : _featureValues)
+    if (!position(to))
+      Fail(MissingFeature, FeatureText(from) + "a value naming no feature " + std::to_string(to));
+  if (_finding)
+    return;
+  std::vector<int64_t> parent(_ids.size(), 0);
+  auto cycle = [&](const Edges& iEdges) -> int64_t {
+    std::fill(parent.begin(), parent.end(), 0);
+    for (const auto& [from, to] : iEdges)
+      parent[position(from) - 1] = to;
+    std::vector<char> state(_ids.size(), 0); // 0 new, 1 on the current walk, 2 done
+    std::vector<size_t> walk;
+    for (size_t start = 0; start < _ids.size(); ++start) {
+      size_t i = start;
+      walk.clear();
+      while (state[i] == 0) {
+        state[i] = 1;
+        walk.push_back(i);
+        if (!parent[i])
+          break;
+        i = position(parent[i]) - 1;
+        if (state[i] == 1)
+          return _ids[i];
+      }
+      for (size_t w : walk)
+        state[w] = 2;
+    }
+    return 0;
+  };
+  if (int64_t c = cycle(_references))
+    Fail(Unsound, FeatureText(c) + "its reference chain comes back to it");
+  else if (int64_t c2 = cycle(_fathers))
+    Fail(Unsound, FeatureText(c2) + "its father chain comes back to it");
+}
+
+void QAXSpecDocImageChecker::SparseEnd() {
   std::sort(_ids.begin(), _ids.end());
   if (auto dup = std::adjacent_find(_ids.begin(), _ids.end()); dup != _ids.end()) {
-    Fail(Unsound, FeatureText(*dup) + "identifier used twice");
-    return _finding;
+    return Fail(Unsound, FeatureText(*dup) + "identifier used twice");
   }
   auto exists = [&](int64_t iId) { return std::binary_search(_ids.begin(), _ids.end(), iId); };
   for (const auto& [from, to] : _references)
@@ -213,14 +286,13 @@ const QAXSpecDocImageChecker::Finding& QAXSpecDocImageChecker::End() {
     if (!exists(to))
       Fail(MissingFeature, FeatureText(from) + "a value naming no feature " + std::to_string(to));
   if (_finding)
-    return _finding;
+    return;
   std::sort(_references.begin(), _references.end());
   std::sort(_fathers.begin(), _fathers.end());
   if (int64_t c = FindCycle(_references))
     Fail(Unsound, FeatureText(c) + "its reference chain comes back to it");
   else if (int64_t c2 = FindCycle(_fathers))
     Fail(Unsound, FeatureText(c2) + "its father chain comes back to it");
-  return _finding;
 }
 
 std::string QAXSpecCheckDocImage(const QAXSpecDocImage& iImage) {

@@ -39,6 +39,8 @@ public:
 
 private:
   void Fail(Rule iRule, std::string iText);
+  void DenseEnd(int64_t iLow, int64_t iHigh);
+  void SparseEnd();
   std::string CheckValues(const QAXSpecDocImage::Feature& iFeature);
 
   Finding _finding;
