@@ -5,7 +5,9 @@
 #include "QAXDictionaryMacros.h"
 #include "QAXDocument.h"
 #include "QAXSpecCatalog.h"
+#include "QAXOmNode.h"
 #include "QAXSpecFeature.h"
+#include "QAXSpecStartUpData.h"
 
 QAXImplementClassWithoutCreation(QAXSpecContainer, QAXMetaClass::Implementation, QAXBaseUnknown,
                                  "QAXContainer", "SpecsModeler");
@@ -16,6 +18,31 @@ QAXBaseUnknown* Answering(QAXBaseUnknown* iObject, const IID& iIID) {
   if (iObject && SUCCEEDED(iObject->QueryInterface(iIID, &p)))
     return static_cast<QAXBaseUnknown*>(p);
   return nullptr;
+}
+
+// Asks each member in turn, except those whose start-up gives a late-type chain that no
+// dictionary entry serves for the interface (the features themselves answer only
+// QAXISpecObject): a catalog of many descriptions lists its few chapters without asking them all.
+template <class F> void EachAnswering(QAXSpecFeature* iFirst, const IID& iIID, F&& iDo) {
+  const bool own = iIID == IID_QAXISpecObject || iIID == IID_QAXBaseUnknown;
+  const QAXSpecStartUpData* lastData = nullptr;
+  bool lastMay = true;
+  std::vector<const char*> chain;
+  for (QAXSpecFeature* f = iFirst; f; f = f->NextMember()) {
+    if (!own) {
+      const QAXSpecStartUpData* data = f->StartUpData();
+      if (!data || data != lastData) {
+        chain.clear();
+        f->GetLateTypeChain(chain);
+        lastMay = qax::om::DictionaryMayAnswer(chain, iIID);
+        lastData = data;
+      }
+      if (!lastMay && data)
+        continue;
+    }
+    if (QAXBaseUnknown* p = Answering(f, iIID))
+      iDo(p);
+  }
 }
 } // namespace
 
@@ -43,20 +70,17 @@ QAXListValQAXBaseUnknown_var* QAXSpecContainer::ListMembers(const char* iInterfa
   IID iid{};
   if (IsDead() || FAILED(QAXMetaClass::QueryMetaObject(iInterfaceName, meta, iid)))
     return list;
-  for (QAXSpecFeature* f = _first; f; f = f->NextMember())
-    if (QAXBaseUnknown* p = Answering(f, iid)) {
-      list->Append(QAXBaseUnknown_var(p));
-      p->Release();
-    }
+  EachAnswering(_first, iid, [&](QAXBaseUnknown* p) {
+    list->Append(QAXBaseUnknown_var(p));
+    p->Release();
+  });
   return list;
 }
 
 HRESULT QAXSpecContainer::ListMembersHere(const IID& iIID, QAXSeqOfBaseUnknown& oMembers) {
   if (IsDead())
     return E_FAIL;
-  for (QAXSpecFeature* f = _first; f; f = f->NextMember())
-    if (QAXBaseUnknown* p = Answering(f, iIID))
-      oMembers.Append(p);
+  EachAnswering(_first, iIID, [&](QAXBaseUnknown* p) { oMembers.Append(p); });
   return S_OK;
 }
 
