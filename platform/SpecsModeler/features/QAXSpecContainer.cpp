@@ -112,7 +112,7 @@ void QAXSpecContainer::AddMember(QAXSpecFeature* iFeature) {
   _last = iFeature;
   ++_count;
   if (_byName)
-    (*_byName)[iFeature->Name().Units()].push_back(iFeature);
+    (*_byName)[iFeature->NameUnits()].push_back(iFeature);
 }
 
 QAXSpecContainer::ByName& QAXSpecContainer::Names() const {
@@ -120,7 +120,7 @@ QAXSpecContainer::ByName& QAXSpecContainer::Names() const {
     _byName = std::make_unique<ByName>();
     _byName->reserve(_count);
     for (QAXSpecFeature* f = _first; f; f = f->NextMember())
-      (*_byName)[f->Name().Units()].push_back(f);
+      (*_byName)[f->NameUnits()].push_back(f);
   }
   return *_byName;
 }
@@ -137,7 +137,7 @@ void QAXSpecContainer::Unname(QAXSpecFeature* iFeature, const std::u16string& iN
 }
 
 void QAXSpecContainer::RemoveMember(QAXSpecFeature* iFeature) {
-  Unname(iFeature, iFeature->Name().Units());
+  Unname(iFeature, iFeature->NameUnits());
   if (iFeature->_prevMember)
     iFeature->_prevMember->_nextMember = iFeature->_nextMember;
   else if (_first == iFeature)
@@ -156,7 +156,7 @@ void QAXSpecContainer::Renamed(QAXSpecFeature* iFeature, const QAXUnicodeString&
     return;
   Unname(iFeature, iOldName.Units());
   // Creation order among the features of the new name, which identifiers follow.
-  auto& list = (*_byName)[iFeature->Name().Units()];
+  auto& list = (*_byName)[iFeature->NameUnits()];
   auto before = std::upper_bound(
       list.begin(), list.end(), iFeature,
       [](const QAXSpecFeature* a, const QAXSpecFeature* b) { return a->Id() < b->Id(); });

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -72,8 +73,9 @@ public:
   QAXSpecContainer* Container() const { return _container; }
   QAXDocument* Document() const;
   int64_t Id() const { return _id; }
-  const QAXUnicodeString& Name() const { return _name; }
-  void SetNameAtLoad(const QAXUnicodeString& iName) { _name = iName; }
+  QAXUnicodeString Name() const { return QAXUnicodeString(_name); }
+  const std::u16string& NameUnits() const { return _name; }
+  void SetNameAtLoad(const QAXUnicodeString& iName) { _name = iName.Units(); }
 
   QAXSpecFeature* StartUpFeature() { return _startUp ? _startUp : this; }
   // A feature read from a document whose start-up is that of its reference chain's origin.
@@ -116,7 +118,7 @@ public:
   // The key of an attribute the feature has: its own, its start-up's, its reference chain's.
   const QAXSpecAttrKeyImpl* FindKey(int iAttr) const;
   const QAXSpecAttrKeyImpl* FindAddedKey(int iAttr) const;
-  const std::vector<QAXSpecAttrKeyImpl*>& AddedKeys() const { return _added; }
+  const std::vector<QAXSpecAttrKeyImpl*>& AddedKeys() const;
   // Takes over the key's reference.
   void AddKey(QAXSpecAttrKeyImpl* iKey);
   void RemoveAddedKey(int iAttr);
@@ -154,7 +156,7 @@ private:
 
   QAXSpecContainer* _container;
   int64_t _id;
-  QAXUnicodeString _name;
+  std::u16string _name;               // the units alone: no text cache beside them
   QAXSpecFeature* _startUp = nullptr; // one reference; null when its own start-up
   std::unique_ptr<QAXSpecStartUpData> _startUpData;
   Kind _kind = Kind::Feature;
@@ -168,8 +170,12 @@ private:
   QAXSpecFeature* _nextSibling = nullptr;
   int64_t _instanceCounter = 0;
   qax::spec::ValueTable _values;
-  std::vector<QAXSpecAttrKeyImpl*> _added;                                   // one reference each
-  std::unique_ptr<std::unordered_map<int, QAXSpecAttrKeyImpl*>> _addedIndex; // once there are many
+  // Attributes added to this feature alone (old catalogs): made when the first one is.
+  struct Added {
+    std::vector<QAXSpecAttrKeyImpl*> keys;                               // one reference each
+    std::unique_ptr<std::unordered_map<int, QAXSpecAttrKeyImpl*>> index; // once there are many
+  };
+  std::unique_ptr<Added> _added;
   std::vector<Pointing> _pointedBy;
   int64_t _created = 0;
   int64_t _modified = 0;
