@@ -313,6 +313,13 @@ const QAXSpecAttrKeyImpl* QAXSpecFeature::FindKey(int iAttr) const {
   return nullptr;
 }
 
+const QAXSpecAttrKeyImpl* QAXSpecFeature::ResolveKey(const QAXSpecAttrKeyImpl* iKey) const {
+  if (!_added)
+    if (const QAXSpecStartUpData* data = StartUpData(); data && data->Holds(iKey))
+      return iKey;
+  return FindKey(iKey->Id());
+}
+
 void QAXSpecFeature::AddKey(QAXSpecAttrKeyImpl* iKey) {
   if (!_added)
     _added = std::make_unique<Added>();

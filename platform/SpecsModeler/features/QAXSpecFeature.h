@@ -117,6 +117,9 @@ public:
 
   // The key of an attribute the feature has: its own, its start-up's, its reference chain's.
   const QAXSpecAttrKeyImpl* FindKey(int iAttr) const;
+  // The key a caller holds, as the feature sees it: the same key when it is its start-up's and
+  // no attribute added to the feature hides it (found by its place), else FindKey of its number.
+  const QAXSpecAttrKeyImpl* ResolveKey(const QAXSpecAttrKeyImpl* iKey) const;
   const QAXSpecAttrKeyImpl* FindAddedKey(int iAttr) const;
   const std::vector<QAXSpecAttrKeyImpl*>& AddedKeys() const;
   // Takes over the key's reference.
