@@ -25,24 +25,24 @@ QAXBaseUnknown* Answering(QAXBaseUnknown* iObject, const IID& iIID) {
 // QAXISpecObject): a catalog of many descriptions lists its few chapters without asking them all.
 template <class F> void EachAnswering(QAXSpecFeature* iFirst, const IID& iIID, F&& iDo) {
   const bool own = iIID == IID_QAXISpecObject || iIID == IID_QAXBaseUnknown;
-  const QAXSpecStartUpData* lastData = nullptr;
-  bool lastMay = true;
+  std::vector<std::pair<const QAXSpecStartUpData*, bool>> known; // a container's few start-ups
   std::vector<const char*> chain;
-  for (QAXSpecFeature* f = iFirst; f; f = f->NextMember()) {
-    if (!own) {
-      const QAXSpecStartUpData* data = f->StartUpData();
-      if (!data || data != lastData) {
-        chain.clear();
-        f->GetLateTypeChain(chain);
-        lastMay = qax::om::DictionaryMayAnswer(chain, iIID);
-        lastData = data;
-      }
-      if (!lastMay && data)
-        continue;
-    }
-    if (QAXBaseUnknown* p = Answering(f, iIID))
-      iDo(p);
-  }
+  auto mayAnswer = [&](QAXSpecFeature* iFeature) {
+    const QAXSpecStartUpData* data = iFeature->StartUpData();
+    if (!data)
+      return true;
+    for (const auto& [d, may] : known)
+      if (d == data)
+        return may;
+    chain.clear();
+    iFeature->GetLateTypeChain(chain);
+    known.emplace_back(data, qax::om::DictionaryMayAnswer(chain, iIID));
+    return known.back().second;
+  };
+  for (QAXSpecFeature* f = iFirst; f; f = f->NextMember())
+    if (own || mayAnswer(f))
+      if (QAXBaseUnknown* p = Answering(f, iIID))
+        iDo(p);
 }
 } // namespace
 

@@ -265,7 +265,7 @@ bool DocumentSink::Values(const Image::Feature& iFeature, QAXSpecFeature* iMade)
 bool DocumentSink::Value(const Image::Feature& iFeature, QAXSpecFeature* iMade, size_t iBegin,
                          size_t iEnd) {
   const std::string& attr = iFeature.values[iBegin].attr;
-  const int id = AttrId(attr);
+  const int id = AttrNumber(attr);
   const QAXSpecAttrKeyImpl* key = iMade->FindKey(id);
   auto bad = [&](const std::string& iWhat) {
     return Bad(iFeature, "value \"" + attr + "\": " + iWhat);
@@ -315,6 +315,17 @@ bool DocumentSink::Value(const Image::Feature& iFeature, QAXSpecFeature* iMade, 
   LocalValue& slot = iMade->Values().Ensure(id, v.isList);
   slot = std::move(v);
   return true;
+}
+
+int DocumentSink::AttrNumber(const std::string& iName) {
+  // A document names few attributes, again and again: most are found here without hashing.
+  Remembered& slot =
+      _remembered[(iName.size() * 31 + (iName.empty() ? 0 : iName.back())) % _remembered.size()];
+  if (slot.number == 0 || slot.name != iName) {
+    slot.name = iName;
+    slot.number = AttrId(iName);
+  }
+  return slot.number;
 }
 
 bool DocumentSink::NamedFeatures() {

@@ -9,6 +9,7 @@
 // attributes of its reference chain are known; what names a feature further on waits for Finish.
 #pragma once
 
+#include <array>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -56,6 +57,7 @@ private:
   bool Value(const QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade, size_t iBegin,
              size_t iEnd);
   bool NamedFeatures();
+  int AttrNumber(const std::string& iName);
   bool Bad(const QAXSpecDocImage::Feature& iFeature, const std::string& iWhat);
   bool Bad(int64_t iId, const std::string& iWhat);
 
@@ -69,7 +71,11 @@ private:
   std::vector<QAXSpecDocImage::Feature> _waiting;           // their values, in arrival order
   std::vector<Named> _named;
   std::unordered_set<QAXSpecFeature*> _unordered; // got an instance older than their last one
-  std::vector<QAXSpecDocImage::Value> _sorted;
+  struct Remembered {
+    std::string name;
+    int number = 0;
+  };
+  std::array<Remembered, 64> _remembered;
 };
 
 } // namespace qax::spec
