@@ -190,9 +190,15 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
   _ids.push_back(f.id);
   if (!_containers.count(f.containerId))
     return Fail(Unsound, FeatureText(f.id) + "no container " + std::to_string(f.containerId));
-  _key.assign(f.startUpCatalog).append(1, '\n').append(f.startUp);
-  if (!_startUps.count(_key))
-    return Fail(Unsound, FeatureText(f.id) + "no start-up \"" + f.startUp + "\"");
+  // Features of one start-up tend to come together: the last one found is asked first.
+  if (!_lastKnown || f.startUp != _lastStartUp || f.startUpCatalog != _lastCatalog) {
+    _key.assign(f.startUpCatalog).append(1, '\n').append(f.startUp);
+    if (!_startUps.count(_key))
+      return Fail(Unsound, FeatureText(f.id) + "no start-up \"" + f.startUp + "\"");
+    _lastCatalog = f.startUpCatalog;
+    _lastStartUp = f.startUp;
+    _lastKnown = true;
+  }
   if (f.referenceId != 0)
     _references.emplace_back(f.id, f.referenceId);
   if (f.fatherId != 0)

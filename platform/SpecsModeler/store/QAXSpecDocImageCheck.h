@@ -46,7 +46,8 @@ private:
   Finding _finding;
   std::unordered_set<int64_t> _containers;
   std::unordered_set<std::string> _startUps; // catalog '\n' name
-  std::string _key;
+  std::string _key, _lastCatalog, _lastStartUp;
+  bool _lastKnown = false;
   std::vector<int64_t> _ids;
   std::vector<std::pair<int64_t, int64_t>> _references, _fathers; // (feature, named)
   std::vector<std::pair<int64_t, int64_t>> _featureValues;        // (feature, named)

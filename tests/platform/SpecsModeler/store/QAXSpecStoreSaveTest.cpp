@@ -3,6 +3,7 @@
 // a process ended by SIGTERM or SIGINT no temporary file either, and the next save removes those
 // that killed processes left.
 #include <cmath>
+#include <fstream>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -125,12 +126,20 @@ TEST_F(StoreSave, SignalDuringTheSaveRemovesTheTemporaryFile) {
 
 TEST_F(StoreSave, NextSaveRemovesWhatDeadProcessesLeft) {
   // The temporary file of a process that no longer lives, in the form of this store and in the
-  // earlier "<target>.tmp-<pid>-<n>" form with its journal.
-  pid_t dead = ::fork();
-  ASSERT_GE(dead, 0);
-  if (dead == 0)
-    ::_exit(0);
-  ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+  // earlier "<target>.tmp-<pid>-<n>" form with its journal. A process id beyond the largest the
+  // system gives cannot be alive (nor come back while the test runs).
+  long dead = 0;
+  std::ifstream("/proc/sys/kernel/pid_max") >> dead;
+  if (dead > 0) {
+    ++dead;
+  } else {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+      ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    dead = child;
+  }
   std::string ours;
   QAXSpecStore::SetBeforeRenameHook([&](const std::string& iTemporary, const std::string&) {
     ours = std::filesystem::path(iTemporary).filename().string();
