@@ -65,7 +65,7 @@ int RunBuildCommand(int argc, char** argv) {
   const Bstr description(argv[0]), catalog(argv[1]);
   const HRESULT hr = automation->CreateCatalogFromcsv(description.get(), catalog.get());
   automation->Release();
-  QAXDocumentServices::Remove(document);
+  // The document stays in the session: it goes with the process, not object by object.
   const std::string report = ReportPath(argv[1]);
   if (FAILED(hr)) {
     std::fprintf(stderr, "kelvory: the catalog could not be built from %s; see %s\n", argv[0],

@@ -57,10 +57,7 @@ OpenCatalog::OpenCatalog(const char* iPath) {
   }
 }
 
-OpenCatalog::~OpenCatalog() {
-  if (_document && _loadedHere)
-    QAXDocumentServices::Remove(_document);
-}
+OpenCatalog::~OpenCatalog() = default;
 
 QAXICatalogChapterFactory* OpenCatalog::Factory() const {
   const IID* iid = LibraryIID("IID_QAXICatalogChapterFactory");

@@ -32,7 +32,8 @@ private:
   bool _loaded = false;
 };
 
-// A catalog document opened from a path, removed from the session again when done.
+// A catalog document opened from a path. It stays in the session when done: the process ends
+// next, and the whole document goes with it at once instead of object by object.
 class OpenCatalog {
 public:
   explicit OpenCatalog(const char* iPath);

@@ -104,9 +104,11 @@ int QAXTime::GetStatus() const {
 }
 
 QAXTime QAXTime::GetCurrentLocalTime() {
-  if (TestClock())
-    return QAXTime(*TestClock());
-  return QAXTime(std::time(nullptr));
+  return QAXTime(GetCurrentTimeT());
+}
+
+time_t QAXTime::GetCurrentTimeT() {
+  return TestClock() ? *TestClock() : std::time(nullptr);
 }
 
 void QAXTime::SetTestClock(time_t iTime) {

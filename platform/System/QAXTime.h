@@ -27,6 +27,8 @@ public:
 
   // The local clock, to the second, or the test clock when one is set.
   static QAXTime GetCurrentLocalTime();
+  // The same instant as a time_t, without the conversion to local time.
+  static time_t GetCurrentTimeT();
   static void SetTestClock(time_t iTime);
   static void ResetTestClock();
 

@@ -196,4 +196,9 @@ HRESULT ResolveInterface(QAXBaseUnknown* iComponent, const IID& iIID, void** oPt
   return E_NOINTERFACE;
 }
 
+bool DictionaryMayAnswer(const std::vector<const char*>& iChain, const IID& iIID) {
+  Registry& registry = Registry::Get();
+  return registry.HasEntries(iIID) && !AnswerCache::Get().Find(registry, iIID, iChain)->empty();
+}
+
 } // namespace qax::om

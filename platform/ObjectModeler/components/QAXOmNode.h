@@ -71,4 +71,9 @@ void FreeNode(QAXBaseUnknown* iObject);
 // Interface resolution on a component (QueryInterface steps after QAXBaseUnknown).
 HRESULT ResolveInterface(QAXBaseUnknown* iComponent, const IID& iIID, void** oPtr);
 
+// False when no dictionary entry of that late-type chain serves the interface, so that no
+// component of the chain answers it through the dictionary (what its own class answers aside).
+// A walk over many components of one chain asks once.
+bool DictionaryMayAnswer(const std::vector<const char*>& iChain, const IID& iIID);
+
 } // namespace qax::om

@@ -62,8 +62,12 @@ bool QAXSpecAttrAccessExt::Resolve(QAXISpecAttrKey* iKey, QAXSpecFeature*& oFeat
                                    const QAXSpecAttrKeyImpl*& oKey) {
   oFeature = dynamic_cast<QAXSpecFeature*>(GetImpl());
   oKey = nullptr;
-  if (!oFeature || oFeature->IsDead())
+  if (!oFeature || oFeature->IsDead() || !iKey)
     return false;
+  if (auto* own = dynamic_cast<QAXSpecAttrKeyImpl*>(iKey->GetImpl())) {
+    oKey = oFeature->ResolveKey(own);
+    return oKey != nullptr;
+  }
   const int id = AttrIdOf(iKey);
   oKey = id ? oFeature->FindKey(id) : nullptr;
   return oKey != nullptr;

@@ -1,5 +1,9 @@
 // The key of one attribute definition (platform internal): a start-up holds one per attribute it
 // declares, a feature one per attribute added to it. A new key starts with one reference.
+//
+// A start-up's key knows its place in the start-up's layout (inherited attributes first, in the
+// super start-up's order, so a key keeps its place in every start-up built on its own): a
+// feature of that start-up resolves it by that place, without looking its name up.
 #pragma once
 
 #include "QAXISpecAttrKey.h"
@@ -20,6 +24,9 @@ public:
 
   const QAXSpecAttrDef& Def() const { return _def; }
   int Id() const { return _id; }
+  // The key's place in its start-up's layout; -1 for an added attribute.
+  int Slot() const { return _slot; }
+  void SetSlot(int iSlot) { _slot = iSlot; }
   int Kind() const { return _def.kind; }
   bool IsList() const { return _def.kind == QAXSpecKindList; }
   // The kind of one value: the element kind of a list, else the kind.
@@ -38,6 +45,7 @@ protected:
 private:
   QAXSpecAttrDef _def;
   int _id;
+  int _slot = -1;
 };
 
 namespace qax::spec {

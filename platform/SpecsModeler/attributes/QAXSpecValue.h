@@ -38,6 +38,7 @@ public:
   LocalValue& Ensure(int iAttr, bool iIsList);
   bool Erase(int iAttr);
   void Clear() { _values.clear(); }
+  void Reserve(size_t iCount) { _values.reserve(iCount); }
   std::vector<LocalValue>& All() { return _values; }
   const std::vector<LocalValue>& All() const { return _values; }
 

@@ -27,10 +27,16 @@ void QAXSpecStartUpData::Build(const QAXSpecStartUpData* iSuper) {
       k->Release(); // an inherited attribute is not declared again
       continue;
     }
+    k->SetSlot(int(keys.size()));
     keys.push_back(k);
   }
   chain.clear();
   for (const std::string& n : chainNames)
     chain.push_back(n.c_str());
   chain.push_back("QAXFeature");
+}
+
+bool QAXSpecStartUpData::Holds(const QAXSpecAttrKeyImpl* iKey) const {
+  const int slot = iKey->Slot();
+  return slot >= 0 && size_t(slot) < keys.size() && keys[size_t(slot)] == iKey;
 }

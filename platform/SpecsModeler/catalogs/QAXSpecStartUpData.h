@@ -27,6 +27,8 @@ struct QAXSpecStartUpData {
 
   // Builds keys, index and chain from def and super (super's data complete).
   void Build(const QAXSpecStartUpData* iSuper);
+  // The key itself when it is this start-up's (or inherited by it), found by its place.
+  bool Holds(const QAXSpecAttrKeyImpl* iKey) const;
   const QAXSpecAttrKeyImpl* FindKey(int iAttr) const {
     auto it = byId.find(iAttr);
     return it == byId.end() ? nullptr : it->second;

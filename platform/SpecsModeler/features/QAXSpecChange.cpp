@@ -32,12 +32,13 @@ void Publish(QAXSpecFeature* iFeature, QAXSpecFeature* iComponent, const char* i
 } // namespace
 
 int64_t Now() {
-  static QAXTime last;
+  // Converted once a second, not at every change.
+  static time_t last = -1;
   static int64_t lastValue = 0;
-  QAXTime now = QAXTime::GetCurrentLocalTime();
-  if (!(now == last) || lastValue == 0) {
+  const time_t now = QAXTime::GetCurrentTimeT();
+  if (now != last || lastValue == 0) {
     last = now;
-    lastValue = int64_t(now.ConvertToTimeT());
+    lastValue = int64_t(QAXTime(now).ConvertToTimeT());
   }
   return lastValue;
 }

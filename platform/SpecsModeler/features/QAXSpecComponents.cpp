@@ -24,6 +24,10 @@ void Point(QAXSpecFeature* iFrom, int iAttr, QAXSpecFeature* iTarget, bool iLink
 }
 
 QAXSpecFeature* LinkTarget(QAXSpecFeature* iFrom, const std::vector<unsigned char>& iLink) {
+  // The target field comes first, after the magic and its length: a link to a whole document or
+  // a container ("o", "C...") names no feature, without parsing the rest.
+  if (iLink.size() > 8 && iLink[8] != 'F')
+    return nullptr;
   QAXDocument* doc = iFrom->Document();
   qax::links::ParsedName p;
   if (!doc || !qax::links::Parse(_SEQUENCE_octet(iLink.data(), (unsigned int)iLink.size()), p) ||

@@ -5,7 +5,9 @@
 #include "QAXDictionaryMacros.h"
 #include "QAXDocument.h"
 #include "QAXSpecCatalog.h"
+#include "QAXOmNode.h"
 #include "QAXSpecFeature.h"
+#include "QAXSpecStartUpData.h"
 
 QAXImplementClassWithoutCreation(QAXSpecContainer, QAXMetaClass::Implementation, QAXBaseUnknown,
                                  "QAXContainer", "SpecsModeler");
@@ -16,6 +18,31 @@ QAXBaseUnknown* Answering(QAXBaseUnknown* iObject, const IID& iIID) {
   if (iObject && SUCCEEDED(iObject->QueryInterface(iIID, &p)))
     return static_cast<QAXBaseUnknown*>(p);
   return nullptr;
+}
+
+// Asks each member in turn, except those whose start-up gives a late-type chain that no
+// dictionary entry serves for the interface (the features themselves answer only
+// QAXISpecObject): a catalog of many descriptions lists its few chapters without asking them all.
+template <class F> void EachAnswering(QAXSpecFeature* iFirst, const IID& iIID, F&& iDo) {
+  const bool own = iIID == IID_QAXISpecObject || iIID == IID_QAXBaseUnknown;
+  std::vector<std::pair<const QAXSpecStartUpData*, bool>> known; // a container's few start-ups
+  std::vector<const char*> chain;
+  auto mayAnswer = [&](QAXSpecFeature* iFeature) {
+    const QAXSpecStartUpData* data = iFeature->StartUpData();
+    if (!data)
+      return true;
+    for (const auto& [d, may] : known)
+      if (d == data)
+        return may;
+    chain.clear();
+    iFeature->GetLateTypeChain(chain);
+    known.emplace_back(data, qax::om::DictionaryMayAnswer(chain, iIID));
+    return known.back().second;
+  };
+  for (QAXSpecFeature* f = iFirst; f; f = f->NextMember())
+    if (own || mayAnswer(f))
+      if (QAXBaseUnknown* p = Answering(f, iIID))
+        iDo(p);
 }
 } // namespace
 
@@ -43,20 +70,17 @@ QAXListValQAXBaseUnknown_var* QAXSpecContainer::ListMembers(const char* iInterfa
   IID iid{};
   if (IsDead() || FAILED(QAXMetaClass::QueryMetaObject(iInterfaceName, meta, iid)))
     return list;
-  for (QAXSpecFeature* f = _first; f; f = f->NextMember())
-    if (QAXBaseUnknown* p = Answering(f, iid)) {
-      list->Append(QAXBaseUnknown_var(p));
-      p->Release();
-    }
+  EachAnswering(_first, iid, [&](QAXBaseUnknown* p) {
+    list->Append(QAXBaseUnknown_var(p));
+    p->Release();
+  });
   return list;
 }
 
 HRESULT QAXSpecContainer::ListMembersHere(const IID& iIID, QAXSeqOfBaseUnknown& oMembers) {
   if (IsDead())
     return E_FAIL;
-  for (QAXSpecFeature* f = _first; f; f = f->NextMember())
-    if (QAXBaseUnknown* p = Answering(f, iIID))
-      oMembers.Append(p);
+  EachAnswering(_first, iIID, [&](QAXBaseUnknown* p) { oMembers.Append(p); });
   return S_OK;
 }
 
@@ -67,8 +91,9 @@ HRESULT QAXSpecContainer::FindMember(const QAXUnicodeString& iName, const IID& i
   *oMember = nullptr;
   if (IsDead())
     return E_FAIL;
-  auto it = _byName.find(iName.Units());
-  if (it != _byName.end())
+  const ByName& names = Names();
+  auto it = names.find(iName.Units());
+  if (it != names.end())
     for (QAXSpecFeature* f : it->second)
       if (QAXBaseUnknown* p = Answering(f, iIID)) {
         *oMember = p;
@@ -86,16 +111,33 @@ void QAXSpecContainer::AddMember(QAXSpecFeature* iFeature) {
     _first = iFeature;
   _last = iFeature;
   ++_count;
-  _byName[iFeature->Name().Units()].push_back(iFeature);
+  if (_byName)
+    (*_byName)[iFeature->NameUnits()].push_back(iFeature);
+}
+
+QAXSpecContainer::ByName& QAXSpecContainer::Names() const {
+  if (!_byName) {
+    _byName = std::make_unique<ByName>();
+    _byName->reserve(_count);
+    for (QAXSpecFeature* f = _first; f; f = f->NextMember())
+      (*_byName)[f->NameUnits()].push_back(f);
+  }
+  return *_byName;
+}
+
+void QAXSpecContainer::Unname(QAXSpecFeature* iFeature, const std::u16string& iName) {
+  if (!_byName)
+    return;
+  auto named = _byName->find(iName);
+  if (named != _byName->end()) {
+    std::erase(named->second, iFeature);
+    if (named->second.empty())
+      _byName->erase(named);
+  }
 }
 
 void QAXSpecContainer::RemoveMember(QAXSpecFeature* iFeature) {
-  auto named = _byName.find(iFeature->Name().Units());
-  if (named != _byName.end()) {
-    std::erase(named->second, iFeature);
-    if (named->second.empty())
-      _byName.erase(named);
-  }
+  Unname(iFeature, iFeature->NameUnits());
   if (iFeature->_prevMember)
     iFeature->_prevMember->_nextMember = iFeature->_nextMember;
   else if (_first == iFeature)
@@ -110,14 +152,11 @@ void QAXSpecContainer::RemoveMember(QAXSpecFeature* iFeature) {
 }
 
 void QAXSpecContainer::Renamed(QAXSpecFeature* iFeature, const QAXUnicodeString& iOldName) {
-  auto named = _byName.find(iOldName.Units());
-  if (named != _byName.end()) {
-    std::erase(named->second, iFeature);
-    if (named->second.empty())
-      _byName.erase(named);
-  }
+  if (!_byName)
+    return;
+  Unname(iFeature, iOldName.Units());
   // Creation order among the features of the new name, which identifiers follow.
-  auto& list = _byName[iFeature->Name().Units()];
+  auto& list = (*_byName)[iFeature->NameUnits()];
   auto before = std::upper_bound(
       list.begin(), list.end(), iFeature,
       [](const QAXSpecFeature* a, const QAXSpecFeature* b) { return a->Id() < b->Id(); });
@@ -125,8 +164,9 @@ void QAXSpecContainer::Renamed(QAXSpecFeature* iFeature, const QAXUnicodeString&
 }
 
 QAXSpecFeature* QAXSpecContainer::FindByName(const QAXUnicodeString& iName) const {
-  auto it = _byName.find(iName.Units());
-  return it == _byName.end() || it->second.empty() ? nullptr : it->second.front();
+  const ByName& names = Names();
+  auto it = names.find(iName.Units());
+  return it == names.end() || it->second.empty() ? nullptr : it->second.front();
 }
 
 QAXSpecCatalog* QAXSpecContainer::FindCatalog(const std::string& iFileName) const {
@@ -176,7 +216,23 @@ void QAXSpecContainer::Clear() {
     f->MarkDead();
     f->Release();
   }
-  _byName.clear();
+  _byName.reset();
+}
+
+void QAXSpecContainer::Discard() {
+  if (!_document)
+    return;
+  _byName.reset();
+  QAXSpecFeature* f = _first;
+  _first = _last = nullptr;
+  _count = 0;
+  while (f) {
+    QAXSpecFeature* next = f->_nextMember;
+    f->_prevMember = f->_nextMember = nullptr;
+    f->Drop();
+    f = next;
+  }
+  MarkDead();
 }
 
 void QAXSpecContainer::GetLateTypeChain(std::vector<const char*>& oChain) const {

@@ -1,10 +1,12 @@
-// A feature container: its members are features, in creation order, found by name, and it keeps
-// the feature catalogs opened in it. It holds one reference on each member and on each catalog.
+// A feature container: its members are features, in creation order, found by name (through an
+// index made when a name is first asked, then kept in step), and it keeps the feature catalogs
+// opened in it. It holds one reference on each member and on each catalog.
 // Its late type is its applicative name (when made as an applicative container), its type, then
 // "QAXContainer". A removed container is dead and holds nothing.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -60,6 +62,9 @@ public:
 
   // The container leaves its document: members and catalogs released, dead.
   void MarkDead();
+  // The same when the whole document goes: the members are dropped at once, without taking them
+  // out one by one (see QAXSpecFeature::Drop).
+  void Discard();
 
   void GetLateTypeChain(std::vector<const char*>& oChain) const override;
 
@@ -67,7 +72,11 @@ protected:
   ~QAXSpecContainer() override;
 
 private:
+  using ByName = std::unordered_map<std::u16string, std::vector<QAXSpecFeature*>>;
   void Clear();
+  // The index of members by name, made now when it is not yet.
+  ByName& Names() const;
+  void Unname(QAXSpecFeature* iFeature, const std::u16string& iName);
 
   QAXDocument* _document;
   int64_t _id;
@@ -75,6 +84,7 @@ private:
   QAXSpecFeature* _first = nullptr;
   QAXSpecFeature* _last = nullptr;
   size_t _count = 0;
-  std::unordered_map<std::u16string, std::vector<QAXSpecFeature*>> _byName;
+  mutable std::unique_ptr<ByName> _byName; // members by name, in creation order
+
   std::vector<QAXSpecCatalog*> _catalogs;
 };

@@ -19,7 +19,7 @@ QAXImplementClassWithoutCreation(QAXSpecFeature, QAXMetaClass::Implementation, Q
 
 QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
                                const QAXUnicodeString& iName, QAXSpecFeature* iStartUp)
-    : _container(iContainer), _id(iId), _name(iName), _startUp(iStartUp) {
+    : _container(iContainer), _id(iId), _name(iName.Units()), _startUp(iStartUp) {
   if (_startUp)
     _startUp->AddRef();
 }
@@ -27,11 +27,11 @@ QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
 QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
                                const QAXUnicodeString& iName,
                                std::unique_ptr<QAXSpecStartUpData> iData, Kind iKind)
-    : _container(iContainer), _id(iId), _name(iName), _startUpData(std::move(iData)), _kind(iKind) {
-}
+    : _container(iContainer), _id(iId), _name(iName.Units()), _startUpData(std::move(iData)),
+      _kind(iKind) {}
 
 QAXSpecFeature::~QAXSpecFeature() {
-  for (QAXSpecAttrKeyImpl* k : _added)
+  for (QAXSpecAttrKeyImpl* k : AddedKeys())
     k->Release();
   if (_startUp)
     _startUp->Release();
@@ -47,16 +47,16 @@ HRESULT QAXSpecFeature::QueryInterface(const IID& iIID, void** oPtr) {
 }
 
 QAXUnicodeString QAXSpecFeature::GetName() {
-  return _dead ? QAXUnicodeString() : _name;
+  return _dead ? QAXUnicodeString() : QAXUnicodeString(_name);
 }
 
 HRESULT QAXSpecFeature::SetName(const QAXUnicodeString& iName) {
   if (_dead || _kind == Kind::StartUp || !_container)
     return E_FAIL;
-  if (iName == _name)
+  if (iName.Units() == _name)
     return S_OK;
-  QAXUnicodeString old = _name;
-  _name = iName;
+  QAXUnicodeString old(_name);
+  _name = iName.Units();
   _container->Renamed(this, old);
   qax::spec::Modified(this);
   return S_OK;
@@ -187,6 +187,18 @@ void QAXSpecFeature::MarkDead() {
   QAXSetComponentDead(this);
 }
 
+void QAXSpecFeature::Drop() {
+  _dead = true;
+  _container = nullptr;
+  _reference = _father = nullptr;
+  _firstInstance = _lastInstance = _prevSibling = _nextSibling = nullptr;
+  _values.Clear();
+  _pointedBy.clear();
+  if (_refCount > 1)
+    QAXSetComponentDead(this);
+  Release();
+}
+
 QAXDocument* QAXSpecFeature::Document() const {
   return _container ? _container->Document() : nullptr;
 }
@@ -271,12 +283,19 @@ bool QAXSpecFeature::IsOrHasFather(const QAXSpecFeature* iOther) const {
   return false;
 }
 
+const std::vector<QAXSpecAttrKeyImpl*>& QAXSpecFeature::AddedKeys() const {
+  static const std::vector<QAXSpecAttrKeyImpl*> none;
+  return _added ? _added->keys : none;
+}
+
 const QAXSpecAttrKeyImpl* QAXSpecFeature::FindAddedKey(int iAttr) const {
-  if (_addedIndex) {
-    auto it = _addedIndex->find(iAttr);
-    return it == _addedIndex->end() ? nullptr : it->second;
+  if (!_added)
+    return nullptr;
+  if (_added->index) {
+    auto it = _added->index->find(iAttr);
+    return it == _added->index->end() ? nullptr : it->second;
   }
-  for (const QAXSpecAttrKeyImpl* k : _added)
+  for (const QAXSpecAttrKeyImpl* k : _added->keys)
     if (k->Id() == iAttr)
       return k;
   return nullptr;
@@ -294,25 +313,39 @@ const QAXSpecAttrKeyImpl* QAXSpecFeature::FindKey(int iAttr) const {
   return nullptr;
 }
 
+const QAXSpecAttrKeyImpl* QAXSpecFeature::ResolveKey(const QAXSpecAttrKeyImpl* iKey) const {
+  if (!_added)
+    if (const QAXSpecStartUpData* data = StartUpData(); data && data->Holds(iKey))
+      return iKey;
+  return FindKey(iKey->Id());
+}
+
 void QAXSpecFeature::AddKey(QAXSpecAttrKeyImpl* iKey) {
-  _added.push_back(iKey);
+  if (!_added)
+    _added = std::make_unique<Added>();
+  std::vector<QAXSpecAttrKeyImpl*>& keys = _added->keys;
+  std::unique_ptr<std::unordered_map<int, QAXSpecAttrKeyImpl*>>& index = _added->index;
+  keys.push_back(iKey);
   // Old catalogs keep a keyword per attribute: many of them are looked up by number.
-  if (!_addedIndex && _added.size() >= 8) {
-    _addedIndex = std::make_unique<std::unordered_map<int, QAXSpecAttrKeyImpl*>>();
-    for (QAXSpecAttrKeyImpl* k : _added)
-      _addedIndex->emplace(k->Id(), k);
-  } else if (_addedIndex) {
-    _addedIndex->emplace(iKey->Id(), iKey);
+  if (!index && keys.size() >= 8) {
+    index = std::make_unique<std::unordered_map<int, QAXSpecAttrKeyImpl*>>();
+    for (QAXSpecAttrKeyImpl* k : keys)
+      index->emplace(k->Id(), k);
+  } else if (index) {
+    index->emplace(iKey->Id(), iKey);
   }
 }
 
 void QAXSpecFeature::RemoveAddedKey(int iAttr) {
-  for (auto it = _added.begin(); it != _added.end(); ++it)
+  if (!_added)
+    return;
+  std::vector<QAXSpecAttrKeyImpl*>& keys = _added->keys;
+  for (auto it = keys.begin(); it != keys.end(); ++it)
     if ((*it)->Id() == iAttr) {
       QAXSpecAttrKeyImpl* k = *it;
-      _added.erase(it);
-      if (_addedIndex)
-        _addedIndex->erase(iAttr);
+      keys.erase(it);
+      if (_added->index)
+        _added->index->erase(iAttr);
       k->Release();
       return;
     }
@@ -332,7 +365,7 @@ void QAXSpecFeature::ListKeys(std::vector<const QAXSpecAttrKeyImpl*>& oKeys) con
   for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->_reference, ++guard)
     chain.push_back(f);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    for (const QAXSpecAttrKeyImpl* k : (*it)->_added)
+    for (const QAXSpecAttrKeyImpl* k : (*it)->AddedKeys())
       add(k);
 }
 

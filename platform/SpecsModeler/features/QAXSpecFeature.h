@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -66,11 +67,15 @@ public:
   bool IsCatalogStartUp() const { return _kind == Kind::StartUp; }
   bool IsDead() const { return _dead; }
   void MarkDead();
+  // The whole document goes: the feature lets go of everything without detaching itself from
+  // the others (they go too), and of the container's reference; one still held elsewhere is dead.
+  void Drop();
   QAXSpecContainer* Container() const { return _container; }
   QAXDocument* Document() const;
   int64_t Id() const { return _id; }
-  const QAXUnicodeString& Name() const { return _name; }
-  void SetNameAtLoad(const QAXUnicodeString& iName) { _name = iName; }
+  QAXUnicodeString Name() const { return QAXUnicodeString(_name); }
+  const std::u16string& NameUnits() const { return _name; }
+  void SetNameAtLoad(const QAXUnicodeString& iName) { _name = iName.Units(); }
 
   QAXSpecFeature* StartUpFeature() { return _startUp ? _startUp : this; }
   // A feature read from a document whose start-up is that of its reference chain's origin.
@@ -86,6 +91,7 @@ public:
   // leaves it at once however long it is).
   std::vector<QAXSpecFeature*> Instances() const;
   bool HasInstances() const { return _firstInstance != nullptr; }
+  QAXSpecFeature* LastInstance() const { return _lastInstance; }
   // Puts the instances in identifier order, which is creation order (a document read).
   void OrderInstancesById();
   // Empties the instance list; the instances keep their reference field as it is.
@@ -111,8 +117,11 @@ public:
 
   // The key of an attribute the feature has: its own, its start-up's, its reference chain's.
   const QAXSpecAttrKeyImpl* FindKey(int iAttr) const;
+  // The key a caller holds, as the feature sees it: the same key when it is its start-up's and
+  // no attribute added to the feature hides it (found by its place), else FindKey of its number.
+  const QAXSpecAttrKeyImpl* ResolveKey(const QAXSpecAttrKeyImpl* iKey) const;
   const QAXSpecAttrKeyImpl* FindAddedKey(int iAttr) const;
-  const std::vector<QAXSpecAttrKeyImpl*>& AddedKeys() const { return _added; }
+  const std::vector<QAXSpecAttrKeyImpl*>& AddedKeys() const;
   // Takes over the key's reference.
   void AddKey(QAXSpecAttrKeyImpl* iKey);
   void RemoveAddedKey(int iAttr);
@@ -150,7 +159,7 @@ private:
 
   QAXSpecContainer* _container;
   int64_t _id;
-  QAXUnicodeString _name;
+  std::u16string _name;               // the units alone: no text cache beside them
   QAXSpecFeature* _startUp = nullptr; // one reference; null when its own start-up
   std::unique_ptr<QAXSpecStartUpData> _startUpData;
   Kind _kind = Kind::Feature;
@@ -164,8 +173,12 @@ private:
   QAXSpecFeature* _nextSibling = nullptr;
   int64_t _instanceCounter = 0;
   qax::spec::ValueTable _values;
-  std::vector<QAXSpecAttrKeyImpl*> _added;                                   // one reference each
-  std::unique_ptr<std::unordered_map<int, QAXSpecAttrKeyImpl*>> _addedIndex; // once there are many
+  // Attributes added to this feature alone (old catalogs): made when the first one is.
+  struct Added {
+    std::vector<QAXSpecAttrKeyImpl*> keys;                               // one reference each
+    std::unique_ptr<std::unordered_map<int, QAXSpecAttrKeyImpl*>> index; // once there are many
+  };
+  std::unique_ptr<Added> _added;
   std::vector<Pointing> _pointedBy;
   int64_t _created = 0;
   int64_t _modified = 0;

@@ -160,11 +160,4 @@ HRESULT RemoveContainer(QAXSpecContainer* iContainer) {
   return S_OK;
 }
 
-void DiscardContainer(QAXSpecContainer* iContainer) {
-  if (!iContainer || iContainer->IsDead())
-    return;
-  Empty(iContainer);
-  iContainer->MarkDead();
-}
-
 } // namespace qax::spec

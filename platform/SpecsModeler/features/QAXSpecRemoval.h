@@ -23,7 +23,5 @@ HRESULT RemoveFeature(QAXSpecFeature* iFeature);
 void RemoveSet(const std::vector<QAXSpecFeature*>& iSet, QAXSpecFeature* iFirst, bool iNotify);
 // Every member, then the container itself (out of its document).
 HRESULT RemoveContainer(QAXSpecContainer* iContainer);
-// The same without notifications or checks: the document is going.
-void DiscardContainer(QAXSpecContainer* iContainer);
 
 } // namespace qax::spec

@@ -15,12 +15,18 @@
 #include "QAXSpecImageReader.h"
 #include "QAXSpecImageWriter.h"
 #include "QAXSpecStore.h"
+#include "QAXTrace.h"
 
 namespace {
 
 std::set<std::string>& Types() {
   static std::set<std::string> types{"QAXFeatCont", "QAXPrtCont"};
   return types;
+}
+
+QAXTrace& Trace() {
+  static QAXTrace trace("QAXSpecDocuments", "Documents read from their files", 0, "STDERR", 1024);
+  return trace;
 }
 
 [[maybe_unused]] const bool gRegistered =
@@ -59,21 +65,25 @@ QAXIContainer* QAXSpecDocDriver::CreateContainer(QAXDocument* iDocument, const c
 }
 
 HRESULT QAXSpecDocDriver::Save(QAXDocument* iDocument, const std::string& iPath) {
-  const QAXSpecDocImage image = qax::spec::MakeImage(iDocument);
-  const QAXSpecStoreResult result = QAXSpecStore::Save(iPath, image);
+  qax::spec::DocumentSource source(iDocument);
+  const QAXSpecStoreResult result = QAXSpecStore::Save(iPath, source);
   if (!result.IsOk())
     return qax::docs::Fail(result.MessageKey(), iPath, result.Reason());
   return S_OK;
 }
 
 HRESULT QAXSpecDocDriver::Load(QAXDocument* iDocument, const std::string& iPath) {
-  QAXSpecDocImage image;
-  const QAXSpecStoreResult result = QAXSpecStore::Load(iPath, image);
+  qax::spec::DocumentSink sink(iDocument);
+  const QAXSpecStoreResult result = QAXSpecStore::Load(iPath, sink);
+  // A damaged document names the check that found it (the store traced the details).
   if (!result.IsOk())
-    return qax::docs::Fail(result.MessageKey(), iPath);
+    return qax::docs::Fail(result.MessageKey(), iPath, result.CheckText());
   std::string reason;
-  if (!qax::spec::ReadImage(image, iDocument, reason))
-    return qax::docs::Fail("DocumentCorrupted", iPath);
+  if (!sink.Finish(reason)) {
+    const QAXSpecStoreResult damaged(QAXSpecStoreResult::Corrupted, iPath, reason);
+    Trace() << damaged.Text().c_str() << QAXTraceEndLine;
+    return qax::docs::Fail(damaged.MessageKey(), iPath, damaged.CheckText());
+  }
   return S_OK;
 }
 

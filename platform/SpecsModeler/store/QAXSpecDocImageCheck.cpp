@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
-#include <unordered_map>
-#include <unordered_set>
-#include <utility>
 
 namespace {
 
 using Image = QAXSpecDocImage;
+using Edges = std::vector<std::pair<int64_t, int64_t>>;
 
 std::string CheckAttrDef(const QAXSpecAttrDef& iDef) {
   if (iDef.name.empty())
@@ -50,33 +47,39 @@ std::string CheckAttrDef(const QAXSpecAttrDef& iDef) {
 }
 
 std::string CheckAttrDefs(const std::vector<QAXSpecAttrDef>& iDefs) {
-  std::unordered_set<std::string_view> names;
-  for (const QAXSpecAttrDef& d : iDefs) {
-    if (std::string e = CheckAttrDef(d); !e.empty())
+  for (size_t i = 0; i < iDefs.size(); ++i) {
+    if (std::string e = CheckAttrDef(iDefs[i]); !e.empty())
       return e;
-    if (!names.insert(d.name).second)
-      return "attribute \"" + d.name + "\" defined twice";
+    for (size_t j = 0; j < i; ++j)
+      if (iDefs[j].name == iDefs[i].name)
+        return "attribute \"" + iDefs[i].name + "\" defined twice";
   }
   return {};
 }
 
-// Follows "parent" links (0: none) from every node; answers a node on a cycle, or 0.
-int64_t FindCycle(const std::vector<std::pair<int64_t, int64_t>>& iParentOf,
-                  const std::unordered_map<int64_t, size_t>& iIndex) {
-  std::vector<char> state(iParentOf.size(), 0); // 0 new, 1 on the current walk, 2 done
+// The edge whose source is iId, or null; iEdges sorted by source.
+const std::pair<int64_t, int64_t>* EdgeFrom(const Edges& iEdges, int64_t iId) {
+  auto it = std::lower_bound(iEdges.begin(), iEdges.end(), iId,
+                             [](const auto& e, int64_t id) { return e.first < id; });
+  return it != iEdges.end() && it->first == iId ? &*it : nullptr;
+}
+
+// Follows the edges (at most one from each node, sorted by source); a node on a cycle, or 0.
+int64_t FindCycle(const Edges& iEdges) {
+  std::vector<char> state(iEdges.size(), 0); // 0 new, 1 on the current walk, 2 done
   std::vector<size_t> walk;
-  for (size_t start = 0; start < iParentOf.size(); ++start) {
+  for (size_t start = 0; start < iEdges.size(); ++start) {
     size_t i = start;
     walk.clear();
     while (state[i] == 0) {
       state[i] = 1;
       walk.push_back(i);
-      int64_t parent = iParentOf[i].second;
-      if (parent == 0)
+      const auto* next = EdgeFrom(iEdges, iEdges[i].second);
+      if (!next)
         break;
-      i = iIndex.at(parent);
+      i = size_t(next - iEdges.data());
       if (state[i] == 1)
-        return iParentOf[i].first;
+        return iEdges[i].first;
     }
     for (size_t w : walk)
       state[w] = 2;
@@ -86,36 +89,6 @@ int64_t FindCycle(const std::vector<std::pair<int64_t, int64_t>>& iParentOf,
 
 std::string FeatureText(int64_t iId) {
   return "feature " + std::to_string(iId) + ": ";
-}
-
-std::string CheckValues(const Image::Feature& iFeature,
-                        const std::unordered_map<int64_t, size_t>& iFeatures,
-                        std::vector<std::pair<std::string_view, int>>& ioKeys) {
-  ioKeys.clear();
-  for (const Image::Value& v : iFeature.values) {
-    auto what = [&] {
-      return FeatureText(iFeature.id) + "value \"" + v.attr + "\" at " + std::to_string(v.pos) +
-             ": ";
-    };
-    if (v.attr.empty())
-      return FeatureText(iFeature.id) + "a value without an attribute name";
-    if (v.pos < -1)
-      return what() + "a position below -1";
-    if (v.pos == -1 && v.data.index() != 0)
-      return what() + "the empty-list marker holds a value";
-    if (const double* r = std::get_if<double>(&v.data); r && std::isnan(*r))
-      return what() + "a real that is NaN";
-    if (const Image::FeatureRef* f = std::get_if<Image::FeatureRef>(&v.data);
-        f && !iFeatures.count(f->id))
-      return what() + "no feature " + std::to_string(f->id);
-    ioKeys.emplace_back(v.attr, v.pos);
-  }
-  std::sort(ioKeys.begin(), ioKeys.end());
-  auto dup = std::adjacent_find(ioKeys.begin(), ioKeys.end());
-  if (dup != ioKeys.end())
-    return FeatureText(iFeature.id) + "two values of \"" + std::string(dup->first) + "\" at " +
-           std::to_string(dup->second);
-  return {};
 }
 
 std::string CheckStartUps(const Image& iImage) {
@@ -129,82 +102,209 @@ std::string CheckStartUps(const Image& iImage) {
     if (std::string e = CheckAttrDefs(s.attrs); !e.empty())
       return "start-up \"" + s.name + "\": " + e;
   }
-  std::vector<std::pair<int64_t, int64_t>> superOf;
-  std::unordered_map<int64_t, size_t> index;
+  Edges superOf;
   for (size_t i = 0; i < iImage.startUps.size(); ++i) {
     const QAXSpecStartUpDef& s = iImage.startUps[i];
-    int64_t parent = 0;
-    if (!s.superName.empty()) {
-      auto it = byKey.find(s.catalog + '\n' + s.superName);
-      if (it == byKey.end())
-        return "start-up \"" + s.name + "\": no super start-up \"" + s.superName + "\"";
-      parent = int64_t(it->second) + 1;
-    }
-    superOf.emplace_back(int64_t(i) + 1, parent);
-    index.emplace(int64_t(i) + 1, i);
+    if (s.superName.empty())
+      continue;
+    auto it = byKey.find(s.catalog + '\n' + s.superName);
+    if (it == byKey.end())
+      return "start-up \"" + s.name + "\": no super start-up \"" + s.superName + "\"";
+    superOf.emplace_back(int64_t(i) + 1, int64_t(it->second) + 1);
   }
-  if (int64_t c = FindCycle(superOf, index))
+  if (int64_t c = FindCycle(superOf))
     return "start-up \"" + iImage.startUps[size_t(c - 1)].name + "\" is its own super start-up";
   return {};
 }
 
 } // namespace
 
-std::string QAXSpecCheckDocImage(const QAXSpecDocImage& iImage) {
+void QAXSpecDocImageChecker::Fail(Rule iRule, std::string iText) {
+  if (_finding)
+    return;
+  _finding.rule = iRule;
+  _finding.text = std::move(iText);
+}
+
+void QAXSpecDocImageChecker::Header(const QAXSpecDocImage& iImage) {
   std::unordered_set<std::string_view> keys;
   for (const Image::Property& p : iImage.properties) {
     if (!keys.insert(p.key).second)
-      return "property \"" + p.key + "\" set twice";
+      return Fail(Unsound, "property \"" + p.key + "\" set twice");
     if (const double* r = std::get_if<double>(&p.value); r && std::isnan(*r))
-      return "property \"" + p.key + "\" is NaN";
+      return Fail(Unsound, "property \"" + p.key + "\" is NaN");
   }
-  std::unordered_set<int64_t> containers;
   for (const Image::Container& c : iImage.containers) {
     if (c.id <= 0)
-      return "container " + std::to_string(c.id) + ": not a positive identifier";
-    if (!containers.insert(c.id).second)
-      return "container " + std::to_string(c.id) + ": identifier used twice";
+      return Fail(Unsound, "container " + std::to_string(c.id) + ": not a positive identifier");
+    if (!_containers.insert(c.id).second)
+      return Fail(Unsound, "container " + std::to_string(c.id) + ": identifier used twice");
   }
   if (std::string e = CheckStartUps(iImage); !e.empty())
-    return e;
-  std::unordered_set<std::string> startUps;
+    return Fail(Unsound, e);
   for (const QAXSpecStartUpDef& s : iImage.startUps)
-    startUps.insert(s.catalog + '\n' + s.name);
+    _startUps.insert(s.catalog + '\n' + s.name);
+}
 
-  std::unordered_map<int64_t, size_t> features;
-  features.reserve(iImage.features.size());
-  for (size_t i = 0; i < iImage.features.size(); ++i) {
-    int64_t id = iImage.features[i].id;
-    if (id <= 0)
-      return FeatureText(id) + "not a positive identifier";
-    if (!features.emplace(id, i).second)
-      return FeatureText(id) + "identifier used twice";
+std::string QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature) {
+  _valueKeys.clear();
+  for (const Image::Value& v : iFeature.values) {
+    auto what = [&] {
+      return FeatureText(iFeature.id) + "value \"" + v.attr + "\" at " + std::to_string(v.pos) +
+             ": ";
+    };
+    if (v.attr.empty())
+      return FeatureText(iFeature.id) + "a value without an attribute name";
+    if (v.pos < -1)
+      return what() + "a position below -1";
+    if (v.pos == -1 && v.data.index() != 0)
+      return what() + "the empty-list marker holds a value";
+    if (const double* r = std::get_if<double>(&v.data); r && std::isnan(*r))
+      return what() + "a real that is NaN";
+    if (const Image::FeatureRef* f = std::get_if<Image::FeatureRef>(&v.data))
+      _featureValues.emplace_back(iFeature.id, f->id);
+    _valueKeys.emplace_back(v.attr, v.pos);
   }
-  std::vector<std::pair<int64_t, int64_t>> referenceOf, fatherOf;
-  referenceOf.reserve(iImage.features.size());
-  fatherOf.reserve(iImage.features.size());
-  std::vector<std::pair<std::string_view, int>> valueKeys;
-  std::string key;
-  for (const Image::Feature& f : iImage.features) {
-    if (!containers.count(f.containerId))
-      return FeatureText(f.id) + "no container " + std::to_string(f.containerId);
-    key.assign(f.startUpCatalog).append(1, '\n').append(f.startUp);
-    if (!startUps.count(key))
-      return FeatureText(f.id) + "no start-up \"" + f.startUp + "\"";
-    if (f.referenceId != 0 && !features.count(f.referenceId))
-      return FeatureText(f.id) + "no reference feature " + std::to_string(f.referenceId);
-    if (f.fatherId != 0 && !features.count(f.fatherId))
-      return FeatureText(f.id) + "no father feature " + std::to_string(f.fatherId);
-    if (std::string e = CheckAttrDefs(f.addedAttrs); !e.empty())
-      return FeatureText(f.id) + e;
-    if (std::string e = CheckValues(f, features, valueKeys); !e.empty())
-      return e;
-    referenceOf.emplace_back(f.id, f.referenceId);
-    fatherOf.emplace_back(f.id, f.fatherId);
+  const std::pair<std::string_view, int>* dup = nullptr;
+  if (_valueKeys.size() <= 16) { // a feature's few values: no sorting
+    for (size_t i = 1; i < _valueKeys.size() && !dup; ++i)
+      for (size_t j = 0; j < i && !dup; ++j)
+        if (_valueKeys[i] == _valueKeys[j])
+          dup = &_valueKeys[i];
+  } else {
+    std::sort(_valueKeys.begin(), _valueKeys.end());
+    auto it = std::adjacent_find(_valueKeys.begin(), _valueKeys.end());
+    dup = it != _valueKeys.end() ? &*it : nullptr;
   }
-  if (int64_t c = FindCycle(referenceOf, features))
-    return FeatureText(c) + "its reference chain comes back to it";
-  if (int64_t c = FindCycle(fatherOf, features))
-    return FeatureText(c) + "its father chain comes back to it";
+  if (dup)
+    return FeatureText(iFeature.id) + "two values of \"" + std::string(dup->first) + "\" at " +
+           std::to_string(dup->second);
   return {};
+}
+
+void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
+  if (_finding)
+    return;
+  if (f.id <= 0)
+    return Fail(Unsound, FeatureText(f.id) + "not a positive identifier");
+  _ids.push_back(f.id);
+  if (!_containers.count(f.containerId))
+    return Fail(Unsound, FeatureText(f.id) + "no container " + std::to_string(f.containerId));
+  // Features of one start-up tend to come together: the last one found is asked first.
+  if (!_lastKnown || f.startUp != _lastStartUp || f.startUpCatalog != _lastCatalog) {
+    _key.assign(f.startUpCatalog).append(1, '\n').append(f.startUp);
+    if (!_startUps.count(_key))
+      return Fail(Unsound, FeatureText(f.id) + "no start-up \"" + f.startUp + "\"");
+    _lastCatalog = f.startUpCatalog;
+    _lastStartUp = f.startUp;
+    _lastKnown = true;
+  }
+  if (f.referenceId != 0)
+    _references.emplace_back(f.id, f.referenceId);
+  if (f.fatherId != 0)
+    _fathers.emplace_back(f.id, f.fatherId);
+  if (std::string e = CheckAttrDefs(f.addedAttrs); !e.empty())
+    return Fail(Unsound, FeatureText(f.id) + e);
+  if (std::string e = CheckValues(f); !e.empty())
+    return Fail(Unsound, e);
+}
+
+const QAXSpecDocImageChecker::Finding& QAXSpecDocImageChecker::End() {
+  if (_finding)
+    return _finding;
+  if (!_ids.empty()) {
+    const auto [lo, hi] = std::minmax_element(_ids.begin(), _ids.end());
+    if (uint64_t(*hi) - uint64_t(*lo) < 8 * uint64_t(_ids.size()) + 1024) {
+      DenseEnd(*lo, *hi);
+      return _finding;
+    }
+  }
+  SparseEnd();
+  return _finding;
+}
+
+// Identifiers close together, as the feature modeler gives them: tables by identifier.
+void QAXSpecDocImageChecker::DenseEnd(int64_t iLow, int64_t iHigh) {
+  std::vector<uint32_t> at(size_t(iHigh - iLow) + 1, 0); // position + 1 in _ids, 0: none
+  for (size_t i = 0; i < _ids.size(); ++i) {
+    uint32_t& slot = at[size_t(_ids[i] - iLow)];
+    if (slot)
+      return Fail(Unsound, FeatureText(_ids[i]) + "identifier used twice");
+    slot = uint32_t(i + 1);
+  }
+  auto position = [&](int64_t iId) -> size_t {
+    return iId < iLow || iId > iHigh ? 0 : at[size_t(iId - iLow)];
+  };
+  for (const auto& [from, to] : _references)
+    if (!position(to))
+      Fail(MissingFeature, FeatureText(from) + "no reference feature " + std::to_string(to));
+  for (const auto& [from, to] : _fathers)
+    if (!position(to))
+      Fail(MissingFeature, FeatureText(from) + "no father feature " + std::to_string(to));
+  for (const auto& [from, to] : _featureValues)
+    if (!position(to))
+      Fail(MissingFeature, FeatureText(from) + "a value naming no feature " + std::to_string(to));
+  if (_finding)
+    return;
+  std::vector<int64_t> parent(_ids.size(), 0);
+  auto cycle = [&](const Edges& iEdges) -> int64_t {
+    std::fill(parent.begin(), parent.end(), 0);
+    for (const auto& [from, to] : iEdges)
+      parent[position(from) - 1] = to;
+    std::vector<char> state(_ids.size(), 0); // 0 new, 1 on the current walk, 2 done
+    std::vector<size_t> walk;
+    for (size_t start = 0; start < _ids.size(); ++start) {
+      size_t i = start;
+      walk.clear();
+      while (state[i] == 0) {
+        state[i] = 1;
+        walk.push_back(i);
+        if (!parent[i])
+          break;
+        i = position(parent[i]) - 1;
+        if (state[i] == 1)
+          return _ids[i];
+      }
+      for (size_t w : walk)
+        state[w] = 2;
+    }
+    return 0;
+  };
+  if (int64_t c = cycle(_references))
+    Fail(Unsound, FeatureText(c) + "its reference chain comes back to it");
+  else if (int64_t c2 = cycle(_fathers))
+    Fail(Unsound, FeatureText(c2) + "its father chain comes back to it");
+}
+
+void QAXSpecDocImageChecker::SparseEnd() {
+  std::sort(_ids.begin(), _ids.end());
+  if (auto dup = std::adjacent_find(_ids.begin(), _ids.end()); dup != _ids.end()) {
+    return Fail(Unsound, FeatureText(*dup) + "identifier used twice");
+  }
+  auto exists = [&](int64_t iId) { return std::binary_search(_ids.begin(), _ids.end(), iId); };
+  for (const auto& [from, to] : _references)
+    if (!exists(to))
+      Fail(MissingFeature, FeatureText(from) + "no reference feature " + std::to_string(to));
+  for (const auto& [from, to] : _fathers)
+    if (!exists(to))
+      Fail(MissingFeature, FeatureText(from) + "no father feature " + std::to_string(to));
+  for (const auto& [from, to] : _featureValues)
+    if (!exists(to))
+      Fail(MissingFeature, FeatureText(from) + "a value naming no feature " + std::to_string(to));
+  if (_finding)
+    return;
+  std::sort(_references.begin(), _references.end());
+  std::sort(_fathers.begin(), _fathers.end());
+  if (int64_t c = FindCycle(_references))
+    Fail(Unsound, FeatureText(c) + "its reference chain comes back to it");
+  else if (int64_t c2 = FindCycle(_fathers))
+    Fail(Unsound, FeatureText(c2) + "its father chain comes back to it");
+}
+
+std::string QAXSpecCheckDocImage(const QAXSpecDocImage& iImage) {
+  QAXSpecDocImageChecker checker;
+  checker.Header(iImage);
+  for (const QAXSpecDocImage::Feature& f : iImage.features)
+    checker.Feature(f);
+  return checker.End().text;
 }

@@ -25,19 +25,35 @@ QAXSpecDocState* QAXSpecDocState::Find(QAXDocument* iDocument) {
 }
 
 void QAXSpecDocState::Register(QAXSpecFeature* iFeature) {
-  _features[iFeature->Id()] = iFeature;
-  SeenFeatureId(iFeature->Id());
+  const int64_t id = iFeature->Id();
+  if (id >= 0 && uint64_t(id) < 2 * uint64_t(_byId.size()) + 65536) {
+    if (uint64_t(id) >= _byId.size())
+      _byId.resize(size_t(id) + 1, nullptr);
+    _byId[size_t(id)] = iFeature;
+  } else {
+    _farIds[id] = iFeature;
+  }
+  SeenFeatureId(id);
 }
 
 void QAXSpecDocState::Unregister(QAXSpecFeature* iFeature) {
-  auto it = _features.find(iFeature->Id());
-  if (it != _features.end() && it->second == iFeature)
-    _features.erase(it);
+  const int64_t id = iFeature->Id();
+  if (id >= 0 && uint64_t(id) < _byId.size() && _byId[size_t(id)] == iFeature) {
+    _byId[size_t(id)] = nullptr;
+    return;
+  }
+  auto it = _farIds.find(id);
+  if (it != _farIds.end() && it->second == iFeature)
+    _farIds.erase(it);
 }
 
 QAXSpecFeature* QAXSpecDocState::FindFeature(int64_t iId) const {
-  auto it = _features.find(iId);
-  return it == _features.end() ? nullptr : it->second;
+  if (iId >= 0 && uint64_t(iId) < _byId.size() && _byId[size_t(iId)])
+    return _byId[size_t(iId)];
+  if (_farIds.empty())
+    return nullptr;
+  auto it = _farIds.find(iId);
+  return it == _farIds.end() ? nullptr : it->second;
 }
 
 void QAXSpecDocState::AddContainer(QAXSpecContainer* iContainer) {
@@ -63,9 +79,11 @@ void QAXSpecDocState::ForgetContainer(QAXSpecContainer* iContainer) {
 void QAXSpecDocState::DiscardAll() {
   std::vector<QAXSpecContainer*> containers;
   containers.swap(_containers);
+  // Every feature goes: none is detached from the others first.
+  _byId.clear();
+  _farIds.clear();
   for (QAXSpecContainer* c : containers)
-    qax::spec::DiscardContainer(c);
+    c->Discard();
   for (auto it = containers.rbegin(); it != containers.rend(); ++it)
     (*it)->Release();
-  _features.clear();
 }

@@ -43,12 +43,15 @@ public:
   QAXSpecContainer* FindContainer(int64_t iId) const;
   // Forgets a removed container and releases it.
   void ForgetContainer(QAXSpecContainer* iContainer);
-  // Every container removed with its members (the document is going).
+  // Every container removed with its members, in bulk (the document is going).
   void DiscardAll();
 
 private:
   int64_t _nextFeatureId = 1;
   int64_t _nextContainerId = 1;
-  std::unordered_map<int64_t, QAXSpecFeature*> _features;
+  // Identifiers are given one after the other: a table by identifier, and a map for the rare
+  // identifier far beyond the others (a document written by another tool).
+  std::vector<QAXSpecFeature*> _byId;
+  std::unordered_map<int64_t, QAXSpecFeature*> _farIds;
   std::vector<QAXSpecContainer*> _containers;
 };

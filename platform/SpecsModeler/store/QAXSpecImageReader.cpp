@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <map>
-#include <unordered_map>
 
 #include "QAXCompoundContainer.h"
 #include "QAXDocContentDriver.h"
@@ -22,10 +20,6 @@ namespace {
 
 using Image = QAXSpecDocImage;
 
-std::string Where(const Image::Feature& iFeature, const std::string& iWhat) {
-  return "feature " + std::to_string(iFeature.id) + ": " + iWhat;
-}
-
 // The catalog's definitions: the file's current ones, replaced by those the document embeds.
 std::vector<QAXSpecStartUpDef> Definitions(const std::string& iCatalog, const Image& iImage) {
   std::vector<QAXSpecStartUpDef> defs;
@@ -43,9 +37,10 @@ std::vector<QAXSpecStartUpDef> Definitions(const std::string& iCatalog, const Im
   return defs;
 }
 
-// One element of a value checked against the kind it must have.
-bool ToElement(const Image::Data& iData, int iKind, const QAXSpecDocState& iState,
-               Element& oElement) {
+// One element of a value checked against the kind it must have. A feature is named by its
+// identifier and entered later: oNamed gets it, the element stays empty.
+bool ToElement(const Image::Data& iData, int iKind, Element& oElement, int64_t& oNamed) {
+  oNamed = 0;
   switch (iKind) {
   case QAXSpecKindInteger:
   case QAXSpecKindBoolean: {
@@ -75,228 +70,310 @@ bool ToElement(const Image::Data& iData, int iKind, const QAXSpecDocState& iStat
     }
     return false;
   case QAXSpecKindFeature:
-    if (const Image::FeatureRef* f = std::get_if<Image::FeatureRef>(&iData))
-      if (QAXSpecFeature* target = iState.FindFeature(f->id)) {
-        oElement = target;
-        return true;
-      }
+    if (const Image::FeatureRef* f = std::get_if<Image::FeatureRef>(&iData)) {
+      oElement = std::monostate();
+      oNamed = f->id;
+      return f->id > 0;
+    }
     return false;
   default:
     return false;
   }
 }
 
-class Reader {
-public:
-  Reader(const Image& iImage, QAXDocument* iDocument)
-      : _image(iImage), _doc(iDocument), _state(QAXSpecDocState::Of(iDocument)) {}
-
-  bool Run(std::string& oReason) {
-    _doc->SetUuid(_image.documentUuid);
-    std::vector<QAXDocument::Property> properties;
-    for (const Image::Property& p : _image.properties) {
-      QAXDocument::Property out{p.key, int64_t(0)};
-      std::visit([&](const auto& v) { out.value = v; }, p.value);
-      properties.push_back(std::move(out));
-    }
-    _doc->SetProperties(std::move(properties));
-    _doc->SetPreviewData(_image.preview);
-    return Containers(oReason) && Features(oReason) && Links(oReason) && Values(oReason);
-  }
-
-private:
-  bool Containers(std::string& oReason) {
-    QAXDocContentDriver* driver = QAXDocContentDriver::Get();
-    for (const Image::Container& c : _image.containers) {
-      auto* made = new QAXSpecContainer(_doc, c.id, c.name, c.type, c.lateType);
-      _state.AddContainer(made);
-      for (const std::string& catalog : c.catalogs)
-        if (!made->FindCatalog(catalog))
-          made->AddCatalog(new QAXSpecCatalog(made, catalog, Definitions(catalog, _image)));
-      if (driver && driver->IsKnownContainerType(c.type.c_str()))
-        _doc->Compound()->AddMember(made, c.name, c.type, c.isRoot, c.applicative);
-      else if (c.applicative)
-        _doc->AddUnmadeApplicativeContainer(c.name);
-    }
-    oReason.clear();
-    return true;
-  }
-
-  QAXSpecFeature* StartUp(const Image::Feature& iFeature, QAXSpecContainer* iContainer) {
-    QAXSpecCatalog* catalog = iContainer->FindCatalog(iFeature.startUpCatalog);
-    if (!catalog) {
-      catalog = new QAXSpecCatalog(iContainer, iFeature.startUpCatalog,
-                                   Definitions(iFeature.startUpCatalog, _image));
-      iContainer->AddCatalog(catalog);
-    }
-    return catalog->FindStartUp(iFeature.startUp);
-  }
-
-  bool Features(std::string& oReason) {
-    for (const Image::Feature& f : _image.features) {
-      QAXSpecContainer* c = _state.FindContainer(f.containerId);
-      if (!c || _state.FindFeature(f.id)) {
-        oReason = Where(f, "no container, or an identifier used twice");
-        return false;
-      }
-      const QAXUnicodeString name(qax::text::FromUTF8(f.name.data(), f.name.size()));
-      QAXSpecFeature* made = nullptr;
-      if (!f.startUpCatalog.empty()) {
-        QAXSpecFeature* su = StartUp(f, c);
-        if (!su) {
-          oReason = Where(f, "no start-up \"" + f.startUp + "\"");
+// True when each attribute's values come together, as the feature modeler writes them.
+bool Grouped(const std::vector<Image::Value>& iValues) {
+  for (size_t i = 1; i < iValues.size(); ++i)
+    if (iValues[i].attr != iValues[i - 1].attr)
+      for (size_t j = 0; j + 1 < i; ++j)
+        if (iValues[j].attr == iValues[i].attr)
           return false;
-        }
-        made = new QAXSpecFeature(c, f.id, name, su);
-      } else if (f.referenceId == 0) {
-        auto data = std::make_unique<QAXSpecStartUpData>();
-        data->def.name = f.startUp;
-        data->Build(nullptr);
-        made = new QAXSpecFeature(c, f.id, name, std::move(data), QAXSpecFeature::Kind::Free);
-      } else {
-        made = new QAXSpecFeature(c, f.id, name, nullptr); // its origin's start-up, below
-      }
-      made->SetStamps(f.created, f.modified);
-      made->SetInstanceCounter(f.instanceCounter);
-      for (const QAXSpecAttrDef& def : f.addedAttrs)
-        made->AddKey(new QAXSpecAttrKeyImpl(def));
-      c->AddMember(made);
-      _state.Register(made);
-    }
-    return true;
-  }
-
-  bool Links(std::string& oReason) {
-    std::vector<QAXSpecFeature*> referenced;
-    for (const Image::Feature& f : _image.features) {
-      QAXSpecFeature* made = _state.FindFeature(f.id);
-      if (f.referenceId) {
-        QAXSpecFeature* ref = _state.FindFeature(f.referenceId);
-        if (!ref) {
-          oReason = Where(f, "no reference feature");
-          return false;
-        }
-        made->SetReference(ref);
-        referenced.push_back(ref);
-      }
-      if (f.fatherId) {
-        QAXSpecFeature* father = _state.FindFeature(f.fatherId);
-        if (!father || f.fatherAttr.empty()) {
-          oReason = Where(f, "no father feature");
-          return false;
-        }
-        made->SetFather(father, AttrId(f.fatherAttr));
-      }
-    }
-    for (const Image::Feature& f : _image.features) {
-      QAXSpecFeature* made = _state.FindFeature(f.id);
-      if (!f.startUpCatalog.empty() || !f.referenceId)
-        continue;
-      QAXSpecFeature* origin = made->Reference();
-      for (int guard = 0; origin && origin->Reference() && guard < 1000000; ++guard)
-        origin = origin->Reference();
-      if (!origin || origin->StartUpFeature() == made) {
-        oReason = Where(f, "no start-up along its references");
-        return false;
-      }
-      made->SetStartUpAtLoad(origin->StartUpFeature());
-    }
-    // Instances in creation order, which identifiers follow.
-    std::sort(referenced.begin(), referenced.end());
-    referenced.erase(std::unique(referenced.begin(), referenced.end()), referenced.end());
-    for (QAXSpecFeature* ref : referenced)
-      ref->OrderInstancesById();
-    return true;
-  }
-
-  bool Values(std::string& oReason) {
-    for (const Image::Feature& f : _image.features) {
-      QAXSpecFeature* made = _state.FindFeature(f.id);
-      size_t i = 0;
-      while (i < f.values.size()) {
-        size_t end = i;
-        while (end < f.values.size() && f.values[end].attr == f.values[i].attr)
-          ++end;
-        if (!Value(f, made, i, end, oReason))
-          return false;
-        i = end;
-      }
-    }
-    // The reverse index, once every feature is there (links name features by identifier).
-    for (const Image::Feature& f : _image.features) {
-      QAXSpecFeature* made = _state.FindFeature(f.id);
-      for (const LocalValue& v : made->Values().All()) {
-        const QAXSpecAttrKeyImpl* key = made->FindKey(v.attr);
-        PointValue(made, v, key->ValueKind() == QAXSpecKindLink);
-      }
-    }
-    return true;
-  }
-
-  // The values [iBegin, iEnd) of one attribute.
-  bool Value(const Image::Feature& iFeature, QAXSpecFeature* iMade, size_t iBegin, size_t iEnd,
-             std::string& oReason) {
-    const std::string& attr = iFeature.values[iBegin].attr;
-    const int id = AttrId(attr);
-    const QAXSpecAttrKeyImpl* key = iMade->FindKey(id);
-    auto bad = [&](const std::string& iWhat) {
-      oReason = Where(iFeature, "value \"" + attr + "\": " + iWhat);
-      return false;
-    };
-    if (!key)
-      return bad("an attribute the feature does not have");
-    LocalValue v;
-    v.attr = id;
-    v.isList = key->IsList();
-    const Image::Value& first = iFeature.values[iBegin];
-    if (key->IsOctetList()) {
-      if (iEnd - iBegin != 1 || (first.pos != -1 && first.pos != 1))
-        return bad("an octet list in pieces");
-      v.single = Octets();
-      if (first.pos == 1 && !ToElement(first.data, QAXSpecKindOctet, _state, v.single))
-        return bad("not octets");
-    } else if (key->IsList()) {
-      if (first.pos == -1) {
-        if (iEnd - iBegin != 1)
-          return bad("an empty list with elements");
-      } else {
-        for (size_t i = iBegin; i < iEnd; ++i) {
-          Element e;
-          if (iFeature.values[i].pos != int(i - iBegin + 1))
-            return bad("a list with a hole");
-          if (!ToElement(iFeature.values[i].data, key->ValueKind(), _state, e))
-            return bad("an element of another kind");
-          v.items.push_back(std::move(e));
-        }
-      }
-    } else {
-      if (iEnd - iBegin != 1 || first.pos != 0)
-        return bad("a single value at a list position");
-      if (!ToElement(first.data, key->Kind(), _state, v.single))
-        return bad("a value of another kind");
-    }
-    if (key->HoldsComponents()) {
-      std::vector<Element> all = v.items;
-      all.push_back(v.single);
-      for (const Element& e : all)
-        if (QAXSpecFeature* c = FeatureOf(e); c && (c->Father() != iMade || c->FatherAttr() != id))
-          return bad("a component whose father is another feature");
-    }
-    LocalValue& slot = iMade->Values().Ensure(id, v.isList);
-    slot = std::move(v);
-    return true;
-  }
-
-  const Image& _image;
-  QAXDocument* _doc;
-  QAXSpecDocState& _state;
-};
+  return true;
+}
 
 } // namespace
 
-bool ReadImage(const QAXSpecDocImage& iImage, QAXDocument* iDocument, std::string& oReason) {
-  Reader reader(iImage, iDocument);
-  return reader.Run(oReason);
+DocumentSink::DocumentSink(QAXDocument* iDocument)
+    : _doc(iDocument), _state(QAXSpecDocState::Of(iDocument)) {}
+
+bool DocumentSink::Bad(int64_t iId, const std::string& iWhat) {
+  if (!_failed) {
+    _failed = true;
+    _reason = "feature " + std::to_string(iId) + ": " + iWhat;
+  }
+  return false;
+}
+
+bool DocumentSink::Bad(const Image::Feature& iFeature, const std::string& iWhat) {
+  return Bad(iFeature.id, iWhat);
+}
+
+void DocumentSink::Header(const QAXSpecDocImage& iHeader) {
+  _header.startUps = iHeader.startUps;
+  _doc->SetUuid(iHeader.documentUuid);
+  std::vector<QAXDocument::Property> properties;
+  for (const Image::Property& p : iHeader.properties) {
+    QAXDocument::Property out{p.key, int64_t(0)};
+    std::visit([&](const auto& v) { out.value = v; }, p.value);
+    properties.push_back(std::move(out));
+  }
+  _doc->SetProperties(std::move(properties));
+  _doc->SetPreviewData(iHeader.preview);
+  QAXDocContentDriver* driver = QAXDocContentDriver::Get();
+  for (const Image::Container& c : iHeader.containers) {
+    auto* made = new QAXSpecContainer(_doc, c.id, c.name, c.type, c.lateType);
+    _state.AddContainer(made);
+    for (const std::string& catalog : c.catalogs)
+      if (!made->FindCatalog(catalog))
+        made->AddCatalog(new QAXSpecCatalog(made, catalog, Definitions(catalog, _header)));
+    if (driver && driver->IsKnownContainerType(c.type.c_str()))
+      _doc->Compound()->AddMember(made, c.name, c.type, c.isRoot, c.applicative);
+    else if (c.applicative)
+      _doc->AddUnmadeApplicativeContainer(c.name);
+  }
+}
+
+QAXSpecFeature* DocumentSink::StartUp(const Image::Feature& iFeature) {
+  QAXSpecContainer* container = _state.FindContainer(iFeature.containerId);
+  QAXSpecCatalog* catalog = container->FindCatalog(iFeature.startUpCatalog);
+  if (!catalog) {
+    catalog = new QAXSpecCatalog(container, iFeature.startUpCatalog,
+                                 Definitions(iFeature.startUpCatalog, _header));
+    container->AddCatalog(catalog);
+  }
+  return catalog->FindStartUp(iFeature.startUp);
+}
+
+void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
+  if (_failed)
+    return;
+  QAXSpecContainer* c = _state.FindContainer(f.containerId);
+  if (!c || _state.FindFeature(f.id)) {
+    Bad(f, "no container, or an identifier used twice");
+    return;
+  }
+  const QAXUnicodeString name(qax::text::FromUTF8(f.name.data(), f.name.size()));
+  QAXSpecFeature* made = nullptr;
+  if (!f.startUpCatalog.empty()) {
+    QAXSpecFeature* su = StartUp(f);
+    if (!su) {
+      Bad(f, "no start-up \"" + f.startUp + "\"");
+      return;
+    }
+    made = new QAXSpecFeature(c, f.id, name, su);
+  } else if (f.referenceId == 0) {
+    auto data = std::make_unique<QAXSpecStartUpData>();
+    data->def.name = f.startUp;
+    data->Build(nullptr);
+    made = new QAXSpecFeature(c, f.id, name, std::move(data), QAXSpecFeature::Kind::Free);
+  } else {
+    made = new QAXSpecFeature(c, f.id, name, nullptr); // its origin's start-up, once linked
+  }
+  made->SetStamps(f.created, f.modified);
+  made->SetInstanceCounter(f.instanceCounter);
+  for (const QAXSpecAttrDef& def : f.addedAttrs)
+    made->AddKey(new QAXSpecAttrKeyImpl(def));
+  c->AddMember(made);
+  _state.Register(made);
+
+  if (!Link(made, f.referenceId, f.fatherId, f.fatherAttr, false))
+    return;
+  QAXSpecFeature* reference = made->Reference();
+  const bool whole = f.referenceId == 0 || (reference && !_waitingChains.count(reference));
+  if (!whole) {
+    _waitingChains.insert(made);
+    _waiting.push_back(std::move(f));
+    return;
+  }
+  if (OriginStartUp(made))
+    Values(f, made);
+}
+
+bool DocumentSink::Link(QAXSpecFeature* iFeature, int64_t iReference, int64_t iFather,
+                        const std::string& iFatherAttr, bool iFinal) {
+  Unlinked later{iFeature, 0, 0, {}};
+  if (iReference) {
+    if (QAXSpecFeature* ref = _state.FindFeature(iReference)) {
+      // Instances in creation order, which identifiers follow.
+      if (ref->LastInstance() && ref->LastInstance()->Id() > iFeature->Id())
+        _unordered.insert(ref);
+      iFeature->SetReference(ref);
+    } else if (iFinal) {
+      return Bad(iFeature->Id(), "no reference feature");
+    } else {
+      later.reference = iReference;
+    }
+  }
+  if (iFather) {
+    QAXSpecFeature* father = _state.FindFeature(iFather);
+    if (father && !iFatherAttr.empty())
+      iFeature->SetFather(father, AttrId(iFatherAttr));
+    else if (iFinal || iFatherAttr.empty())
+      return Bad(iFeature->Id(), "no father feature");
+    else {
+      later.father = iFather;
+      later.fatherAttr = iFatherAttr;
+    }
+  }
+  if (later.reference || later.father)
+    _unlinked.push_back(std::move(later));
+  return true;
+}
+
+// A feature made outside any catalog that is an instance reads its origin's start-up.
+bool DocumentSink::OriginStartUp(QAXSpecFeature* iFeature) {
+  if (iFeature->StartUpData() || !iFeature->Reference())
+    return true;
+  QAXSpecFeature* origin = iFeature->Reference();
+  for (int guard = 0; origin->Reference() && guard < 1000000; ++guard)
+    origin = origin->Reference();
+  if (origin->StartUpFeature() == iFeature || !origin->StartUpData())
+    return Bad(iFeature->Id(), "no start-up along its references");
+  iFeature->SetStartUpAtLoad(origin->StartUpFeature());
+  return true;
+}
+
+bool DocumentSink::Values(const Image::Feature& iFeature, QAXSpecFeature* iMade) {
+  const Image::Feature* f = &iFeature;
+  Image::Feature sorted;
+  if (!Grouped(iFeature.values)) {
+    sorted.id = iFeature.id;
+    sorted.values = iFeature.values;
+    std::stable_sort(sorted.values.begin(), sorted.values.end(),
+                     [](const Image::Value& a, const Image::Value& b) {
+                       return a.attr != b.attr ? a.attr < b.attr : a.pos < b.pos;
+                     });
+    f = &sorted;
+  }
+  size_t attrs = f->values.empty() ? 0 : 1;
+  for (size_t k = 1; k < f->values.size(); ++k)
+    attrs += f->values[k].attr != f->values[k - 1].attr ? 1 : 0;
+  iMade->Values().Reserve(iMade->Values().All().size() + attrs);
+  size_t i = 0;
+  while (i < f->values.size()) {
+    size_t end = i;
+    while (end < f->values.size() && f->values[end].attr == f->values[i].attr)
+      ++end;
+    if (!Value(*f, iMade, i, end))
+      return false;
+    i = end;
+  }
+  return true;
+}
+
+// The values [iBegin, iEnd) of one attribute.
+bool DocumentSink::Value(const Image::Feature& iFeature, QAXSpecFeature* iMade, size_t iBegin,
+                         size_t iEnd) {
+  const std::string& attr = iFeature.values[iBegin].attr;
+  const int id = AttrNumber(attr);
+  const QAXSpecAttrKeyImpl* key = iMade->FindKey(id);
+  auto bad = [&](const std::string& iWhat) {
+    return Bad(iFeature, "value \"" + attr + "\": " + iWhat);
+  };
+  if (!key)
+    return bad("an attribute the feature does not have");
+  LocalValue v;
+  v.attr = id;
+  v.isList = key->IsList();
+  const Image::Value& first = iFeature.values[iBegin];
+  const size_t named = _named.size();
+  int64_t target = 0;
+  if (key->IsOctetList()) {
+    if (iEnd - iBegin != 1 || (first.pos != -1 && first.pos != 1))
+      return bad("an octet list in pieces");
+    v.single = Octets();
+    if (first.pos == 1 && !ToElement(first.data, QAXSpecKindOctet, v.single, target))
+      return bad("not octets");
+  } else if (key->IsList()) {
+    if (first.pos == -1) {
+      if (iEnd - iBegin != 1)
+        return bad("an empty list with elements");
+    } else {
+      v.items.reserve(iEnd - iBegin);
+      for (size_t i = iBegin; i < iEnd; ++i) {
+        if (iFeature.values[i].pos != int(i - iBegin + 1))
+          return bad("a list with a hole");
+        v.items.emplace_back();
+        if (!ToElement(iFeature.values[i].data, key->ValueKind(), v.items.back(), target))
+          return bad("an element of another kind");
+        if (target)
+          _named.push_back({iMade, id, i - iBegin + 1, target});
+      }
+    }
+  } else {
+    if (iEnd - iBegin != 1 || first.pos != 0)
+      return bad("a single value at a list position");
+    if (!ToElement(first.data, key->Kind(), v.single, target))
+      return bad("a value of another kind");
+    if (target)
+      _named.push_back({iMade, id, 0, target});
+  }
+  if (iMade->Values().Find(id)) {
+    _named.resize(named);
+    return bad("two values");
+  }
+  LocalValue& slot = iMade->Values().Ensure(id, v.isList);
+  slot = std::move(v);
+  return true;
+}
+
+int DocumentSink::AttrNumber(const std::string& iName) {
+  // A document names few attributes, again and again: most are found here without hashing.
+  Remembered& slot =
+      _remembered[(iName.size() * 31 + (iName.empty() ? 0 : iName.back())) % _remembered.size()];
+  if (slot.number == 0 || slot.name != iName) {
+    slot.name = iName;
+    slot.number = AttrId(iName);
+  }
+  return slot.number;
+}
+
+bool DocumentSink::NamedFeatures() {
+  for (const Named& n : _named) {
+    QAXSpecFeature* target = _state.FindFeature(n.id);
+    const std::string& attr = AttrName(n.attr);
+    if (!target)
+      return Bad(n.owner->Id(), "value \"" + attr + "\": no feature " + std::to_string(n.id));
+    LocalValue* v = n.owner->Values().Find(n.attr);
+    (n.pos == 0 ? v->single : v->items[n.pos - 1]) = target;
+    const QAXSpecAttrKeyImpl* key = n.owner->FindKey(n.attr);
+    if (key->HoldsComponents() && (target->Father() != n.owner || target->FatherAttr() != n.attr))
+      return Bad(n.owner->Id(),
+                 "value \"" + attr + "\": a component whose father is another feature");
+  }
+  _named.clear();
+  return true;
+}
+
+bool DocumentSink::Finish(std::string& oReason) {
+  auto failed = [&] {
+    oReason = _reason;
+    return false;
+  };
+  if (_failed)
+    return failed();
+  for (Unlinked& u : _unlinked)
+    if (!Link(u.feature, u.reference, u.father, u.fatherAttr, true))
+      return failed();
+  for (Image::Feature& f : _waiting) {
+    QAXSpecFeature* made = _state.FindFeature(f.id);
+    if (!OriginStartUp(made))
+      return failed();
+    if (!Values(f, made))
+      return failed();
+  }
+  if (!NamedFeatures())
+    return failed();
+  for (QAXSpecFeature* ref : _unordered)
+    ref->OrderInstancesById();
+  // The reverse index, once every feature is there (links name features by identifier).
+  for (QAXSpecContainer* c : _state.Containers())
+    for (QAXSpecFeature* f = c->FirstMember(); f; f = f->NextMember())
+      for (const LocalValue& v : f->Values().All()) {
+        const QAXSpecAttrKeyImpl* key = f->FindKey(v.attr);
+        PointValue(f, v, key->ValueKind() == QAXSpecKindLink);
+      }
+  return true;
 }
 
 } // namespace qax::spec

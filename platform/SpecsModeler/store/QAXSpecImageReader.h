@@ -1,19 +1,81 @@
-// A document filled from the store's image (platform internal): containers (those of an unknown
+// A document filled from the store's stream (platform internal): containers (those of an unknown
 // type kept aside, with their features, so nothing is lost), catalogs made from the embedded
 // start-up definitions over the files' current ones, features with their references, fathers,
 // added attributes and local values, and the reverse index. A value that contradicts its
-// attribute's definition makes the image unreadable.
+// attribute's definition makes the document unreadable.
+//
+// Each feature is made as it arrives, linked to its reference and father when they came before
+// it (they nearly always do: they were made first), and its values are entered at once when the
+// attributes of its reference chain are known; what names a feature further on waits for Finish.
 #pragma once
 
+#include <array>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "QAXSpecDocImage.h"
+#include "QAXSpecDocStream.h"
 
 class QAXDocument;
+class QAXSpecDocState;
+class QAXSpecFeature;
 
 namespace qax::spec {
 
-// True when read; false with the reason, the document then holding part of it.
-bool ReadImage(const QAXSpecDocImage& iImage, QAXDocument* iDocument, std::string& oReason);
+class DocumentSink : public QAXSpecDocSink {
+public:
+  explicit DocumentSink(QAXDocument* iDocument);
+
+  void Header(const QAXSpecDocImage& iHeader) override;
+  void Feature(QAXSpecDocImage::Feature& ioFeature) override;
+  // True when the whole document is read; false with the reason, the document then holding part
+  // of it.
+  bool Finish(std::string& oReason);
+
+private:
+  struct Unlinked {
+    QAXSpecFeature* feature;
+    int64_t reference;
+    int64_t father;
+    std::string fatherAttr;
+  };
+  // A feature value to enter once every feature is there: position 0 the single value, else the
+  // list element at that position.
+  struct Named {
+    QAXSpecFeature* owner;
+    int attr;
+    size_t pos;
+    int64_t id;
+  };
+
+  QAXSpecFeature* StartUp(const QAXSpecDocImage::Feature& iFeature);
+  bool Link(QAXSpecFeature* iFeature, int64_t iReference, int64_t iFather,
+            const std::string& iFatherAttr, bool iFinal);
+  bool OriginStartUp(QAXSpecFeature* iFeature);
+  bool Values(const QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade);
+  bool Value(const QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade, size_t iBegin,
+             size_t iEnd);
+  bool NamedFeatures();
+  int AttrNumber(const std::string& iName);
+  bool Bad(const QAXSpecDocImage::Feature& iFeature, const std::string& iWhat);
+  bool Bad(int64_t iId, const std::string& iWhat);
+
+  QAXDocument* _doc;
+  QAXSpecDocState& _state;
+  QAXSpecDocImage _header;
+  bool _failed = false;
+  std::string _reason;
+  std::vector<Unlinked> _unlinked;
+  std::unordered_set<const QAXSpecFeature*> _waitingChains; // reference chain not whole yet
+  std::vector<QAXSpecDocImage::Feature> _waiting;           // their values, in arrival order
+  std::vector<Named> _named;
+  std::unordered_set<QAXSpecFeature*> _unordered; // got an instance older than their last one
+  struct Remembered {
+    std::string name;
+    int number = 0;
+  };
+  std::array<Remembered, 64> _remembered;
+};
 
 } // namespace qax::spec

@@ -1,7 +1,5 @@
 #include "QAXSpecImageWriter.h"
 
-#include <set>
-
 #include "QAXCompoundContainer.h"
 #include "QAXDocument.h"
 #include "QAXSpecAttrKeyImpl.h"
@@ -18,91 +16,91 @@ namespace {
 
 using Image = QAXSpecDocImage;
 
-Image::Data DataOf(const Element& iElement) {
-  if (const int64_t* i = std::get_if<int64_t>(&iElement))
-    return *i;
-  if (const double* r = std::get_if<double>(&iElement))
-    return *r;
-  if (const std::string* s = std::get_if<std::string>(&iElement))
-    return *s;
-  if (const Octets* o = std::get_if<Octets>(&iElement))
-    return *o;
-  if (QAXSpecFeature* f = FeatureOf(iElement))
-    return Image::FeatureRef{f->Id()};
-  return std::monostate();
+// Writes into what the slot held before, so a feature's strings and vectors keep their room.
+void Put(Image::Data& oData, const Element& iElement) {
+  if (const int64_t* i = std::get_if<int64_t>(&iElement)) {
+    oData = *i;
+  } else if (const double* r = std::get_if<double>(&iElement)) {
+    oData = *r;
+  } else if (const std::string* s = std::get_if<std::string>(&iElement)) {
+    if (auto* t = std::get_if<std::string>(&oData))
+      t->assign(*s);
+    else
+      oData = *s;
+  } else if (const Octets* o = std::get_if<Octets>(&iElement)) {
+    if (auto* t = std::get_if<Image::Octets>(&oData))
+      t->assign(o->begin(), o->end());
+    else
+      oData = *o;
+  } else if (QAXSpecFeature* f = FeatureOf(iElement)) {
+    oData = Image::FeatureRef{f->Id()};
+  } else {
+    oData = std::monostate();
+  }
 }
 
+class Values {
+public:
+  explicit Values(std::vector<Image::Value>& oValues) : _values(oValues) {}
+  ~Values() { _values.resize(_n); }
+  Image::Value& Add(const std::string& iAttr, int iPos) {
+    if (_n == _values.size())
+      _values.emplace_back();
+    Image::Value& v = _values[_n++];
+    v.attr.assign(iAttr);
+    v.pos = iPos;
+    return v;
+  }
+
+private:
+  std::vector<Image::Value>& _values;
+  size_t _n = 0;
+};
+
 void AddValues(const QAXSpecFeature* iFeature, std::vector<Image::Value>& oValues) {
+  Values out(oValues);
   for (const LocalValue& v : iFeature->Values().All()) {
     const std::string& attr = AttrName(v.attr);
     const QAXSpecAttrKeyImpl* key = iFeature->FindKey(v.attr);
     if (key && key->IsOctetList()) {
       const Octets* o = std::get_if<Octets>(&v.single);
       if (o && !o->empty())
-        oValues.push_back({attr, 1, *o});
+        Put(out.Add(attr, 1).data, v.single);
       else
-        oValues.push_back({attr, -1, std::monostate()});
+        out.Add(attr, -1).data = std::monostate();
     } else if (v.isList) {
       if (v.items.empty())
-        oValues.push_back({attr, -1, std::monostate()});
+        out.Add(attr, -1).data = std::monostate();
       for (size_t i = 0; i < v.items.size(); ++i)
-        oValues.push_back({attr, int(i + 1), DataOf(v.items[i])});
+        Put(out.Add(attr, int(i + 1)).data, v.items[i]);
     } else if (v.single.index() != 0) {
-      oValues.push_back({attr, 0, DataOf(v.single)});
+      Put(out.Add(attr, 0).data, v.single);
     }
   }
 }
 
-// The start-up definitions features use, each once, supers included.
-class StartUps {
-public:
-  explicit StartUps(Image& ioImage) : _image(ioImage) {}
-
-  void Use(const QAXSpecFeature* iStartUp) {
-    const QAXSpecStartUpData* data = iStartUp->StartUpData();
-    if (!data)
-      return;
-    if (!_seen.insert({data->def.catalog, data->def.name}).second)
-      return;
-    if (data->super)
-      Use(data->super);
-    QAXSpecStartUpDef def = data->def;
-    if (def.catalog.empty())
-      def.attrs.clear(); // a free feature's attributes are its own
-    _image.startUps.push_back(std::move(def));
-  }
-
-private:
-  Image& _image;
-  std::set<std::pair<std::string, std::string>> _seen;
-};
-
 } // namespace
 
-QAXSpecDocImage MakeImage(QAXDocument* iDocument) {
-  Image image;
-  image.documentType = iDocument->GetType().Str();
-  image.documentUuid = iDocument->GetUuid();
-  image.lastSaveTime = Now();
+DocumentSource::DocumentSource(QAXDocument* iDocument) {
+  _header.documentType = iDocument->GetType().Str();
+  _header.documentUuid = iDocument->GetUuid();
+  _header.lastSaveTime = Now();
   for (const QAXDocument::Property& p : iDocument->GetProperties()) {
     Image::Property out;
     out.key = p.key;
     std::visit([&](const auto& v) { out.value = v; }, p.value);
-    image.properties.push_back(std::move(out));
+    _header.properties.push_back(std::move(out));
   }
-  image.preview = iDocument->GetPreviewData();
+  _header.preview = iDocument->GetPreviewData();
 
   QAXSpecDocState* state = QAXSpecDocState::Find(iDocument);
   if (!state)
-    return image;
+    return;
+  _containers = state->Containers();
   const QAXCompoundContainer::Member* root =
       iDocument->Compound() ? iDocument->Compound()->FindRoot() : nullptr;
-  StartUps startUps(image);
-  size_t count = 0;
-  for (QAXSpecContainer* c : state->Containers())
-    count += c->MemberCount();
-  image.features.reserve(count);
-  for (QAXSpecContainer* c : state->Containers()) {
+  const QAXSpecFeature* lastStartUp = nullptr;
+  for (QAXSpecContainer* c : _containers) {
     Image::Container out;
     out.id = c->Id();
     out.name = c->Name();
@@ -112,33 +110,57 @@ QAXSpecDocImage MakeImage(QAXDocument* iDocument) {
     out.isRoot = root && root->container->GetImpl() == c;
     for (QAXSpecCatalog* catalog : c->Catalogs())
       out.catalogs.push_back(catalog->FileName());
-    image.containers.push_back(std::move(out));
-
-    for (QAXSpecFeature* f = c->FirstMember(); f; f = f->NextMember()) {
-      QAXSpecFeature* su = f->StartUpFeature();
-      startUps.Use(su);
-      const QAXSpecStartUpData* data = su->StartUpData();
-      Image::Feature feature;
-      feature.id = f->Id();
-      feature.containerId = c->Id();
-      feature.name = f->Name().ToUTF8();
-      feature.startUpCatalog = data ? data->def.catalog : std::string();
-      feature.startUp = data ? data->def.name : std::string();
-      feature.lateType = feature.startUp;
-      feature.referenceId = f->Reference() ? f->Reference()->Id() : 0;
-      feature.fatherId = f->Father() ? f->Father()->Id() : 0;
-      feature.fatherAttr = f->Father() ? AttrName(f->FatherAttr()) : std::string();
-      feature.alias = feature.name;
-      feature.created = f->Created();
-      feature.modified = f->Modified();
-      feature.instanceCounter = f->InstanceCounter();
-      for (const QAXSpecAttrKeyImpl* k : f->AddedKeys())
-        feature.addedAttrs.push_back(k->Def());
-      AddValues(f, feature.values);
-      image.features.push_back(std::move(feature));
-    }
+    _header.containers.push_back(std::move(out));
+    for (QAXSpecFeature* f = c->FirstMember(); f; f = f->NextMember())
+      if (QAXSpecFeature* su = f->StartUpFeature(); su != lastStartUp) {
+        UseStartUp(su);
+        lastStartUp = su;
+      }
   }
-  return image;
+  _next = _containers.empty() ? nullptr : _containers.front()->FirstMember();
+}
+
+void DocumentSource::UseStartUp(const QAXSpecFeature* iStartUp) {
+  const QAXSpecStartUpData* data = iStartUp->StartUpData();
+  if (!data || !_dataSeen.insert(data).second ||
+      !_startUpsSeen.insert({data->def.catalog, data->def.name}).second)
+    return;
+  if (data->super)
+    UseStartUp(data->super);
+  QAXSpecStartUpDef def = data->def;
+  if (def.catalog.empty())
+    def.attrs.clear(); // a free feature's attributes are its own
+  _header.startUps.push_back(std::move(def));
+}
+
+const QAXSpecDocImage::Feature* DocumentSource::Next() {
+  while (!_next) {
+    if (++_container >= _containers.size())
+      return nullptr;
+    _next = _containers[_container]->FirstMember();
+  }
+  QAXSpecFeature* f = _next;
+  _next = f->NextMember();
+  const QAXSpecStartUpData* data = f->StartUpFeature()->StartUpData();
+  Image::Feature& out = _feature;
+  out.id = f->Id();
+  out.containerId = f->Container()->Id();
+  out.name = f->Name().ToUTF8();
+  out.startUpCatalog.assign(data ? data->def.catalog : std::string());
+  out.startUp.assign(data ? data->def.name : std::string());
+  out.lateType.assign(out.startUp);
+  out.referenceId = f->Reference() ? f->Reference()->Id() : 0;
+  out.fatherId = f->Father() ? f->Father()->Id() : 0;
+  out.fatherAttr.assign(f->Father() ? AttrName(f->FatherAttr()) : std::string());
+  out.alias.clear();
+  out.created = f->Created();
+  out.modified = f->Modified();
+  out.instanceCounter = f->InstanceCounter();
+  out.addedAttrs.clear();
+  for (const QAXSpecAttrKeyImpl* k : f->AddedKeys())
+    out.addedAttrs.push_back(k->Def());
+  AddValues(f, out.values);
+  return &out;
 }
 
 } // namespace qax::spec

@@ -1,7 +1,7 @@
 #include "QAXSpecStore.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -15,7 +15,9 @@
 #include "QAXSpecStoreReader.h"
 #include "QAXSpecStoreSchema.h"
 #include "QAXSpecStoreStmt.h"
+#include "QAXSpecStoreTemporary.h"
 #include "QAXSpecStoreWriter.h"
+#include "QAXTrace.h"
 
 using qax::store::Database;
 using qax::store::Failure;
@@ -27,26 +29,20 @@ QAXSpecStore::BeforeRenameHook& Hook() {
   return hook;
 }
 
+QAXTrace& Trace() {
+  static QAXTrace trace("QAXSpecStore", "Document files saved and read", 0, "STDERR", 1024);
+  return trace;
+}
+
+QAXSpecStoreResult Traced(QAXSpecStoreResult iResult) {
+  if (!iResult.IsOk())
+    Trace() << iResult.Text().c_str() << QAXTraceEndLine;
+  return iResult;
+}
+
 std::string ErrnoText(const char* iWhat) {
   return std::string(iWhat) + ": " + std::strerror(errno);
 }
-
-// Deletes the temporary file unless the save got as far as renaming it.
-class TemporaryFile {
-public:
-  explicit TemporaryFile(std::string iPath) : _path(std::move(iPath)) {}
-  ~TemporaryFile() {
-    if (!_path.empty())
-      ::unlink(_path.c_str());
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  const std::string& Path() const { return _path; }
-  void Keep() { _path.clear(); }
-
-private:
-  std::string _path;
-};
 
 [[noreturn]] void SaveFail(std::string iReason) {
   throw Failure{QAXSpecStoreResult::SaveFailed, std::move(iReason)};
@@ -70,56 +66,57 @@ int CheckTarget(const std::string& iPath) {
   return -1;
 }
 
-// Creates "<target>.tmp-<pid>-<n>" exclusively, so no other file is ever opened by mistake.
-std::string CreateTemporary(const std::string& iTarget, int iMode) {
-  static unsigned long counter = 0;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string path =
-        iTarget + ".tmp-" + std::to_string(long(::getpid())) + "-" + std::to_string(++counter);
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) {
-      if (errno == EEXIST)
-        continue;
-      SaveFail(ErrnoText(("cannot create " + path).c_str()));
-    }
-    bool modeOk = iMode < 0 || ::fchmod(fd, mode_t(iMode)) == 0;
-    int e = errno;
-    ::close(fd);
-    if (!modeOk) {
-      ::unlink(path.c_str());
+// The whole new file in memory: one transaction, no journal, nothing on disk yet.
+void BuildDatabase(Database& ioDb, QAXSpecDocSource& iSource) {
+  ioDb.Exec("PRAGMA page_size = 4096; PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;");
+  ioDb.Exec(("PRAGMA application_id = " + std::to_string(qax::store::kApplicationId) +
+             "; PRAGMA user_version = " + std::to_string(qax::store::kFormatVersion) + ";")
+                .c_str());
+  ioDb.Exec("BEGIN");
+  ioDb.Exec(qax::store::kCreateTables);
+  qax::store::WriteDocument(ioDb, iSource);
+  ioDb.Exec("COMMIT");
+}
+
+void WriteFile(const std::string& iPath, const unsigned char* iData, size_t iSize) {
+  const int fd = ::open(iPath.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0)
+    SaveFail(ErrnoText("cannot open the new file"));
+  size_t done = 0;
+  while (done < iSize) {
+    const ssize_t n = ::write(fd, iData + done, iSize - done);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0) {
+      const int e = errno;
+      ::close(fd);
       errno = e;
-      SaveFail(ErrnoText("cannot set the permissions of the new file"));
+      SaveFail(ErrnoText("cannot write the new file"));
     }
-    return path;
+    done += size_t(n);
   }
-  SaveFail("no free name for the temporary file");
+  int rc;
+  do
+    rc = ::fsync(fd);
+  while (rc != 0 && errno == EINTR);
+  const int e = errno;
+  if (::close(fd) != 0 || rc != 0) {
+    errno = rc != 0 ? e : errno;
+    SaveFail(ErrnoText("cannot flush the new file"));
+  }
 }
 
-void WriteDatabase(const std::string& iPath, const QAXSpecDocImage& iImage) {
-  Database db(qax::store::FileUri(iPath, nullptr), SQLITE_OPEN_READWRITE,
-              QAXSpecStoreResult::SaveFailed);
-  db.Exec("PRAGMA page_size = 8192; PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL;"
-          " PRAGMA locking_mode = EXCLUSIVE; PRAGMA cache_size = -65536;");
-  db.Exec(("PRAGMA application_id = " + std::to_string(qax::store::kApplicationId) +
-           "; PRAGMA user_version = " + std::to_string(qax::store::kFormatVersion) + ";")
-              .c_str());
-  db.Exec("BEGIN");
-  db.Exec(qax::store::kCreateTables);
-  qax::store::WriteImage(db, iImage);
-  db.Exec("COMMIT");
-  db.Close();
-}
-
-void SaveTo(const std::string& iPath, const QAXSpecDocImage& iImage) {
+void SaveTo(const std::string& iPath, QAXSpecDocSource& iSource) {
   if (iPath.empty())
     SaveFail("no path");
-  if (std::string unsound = QAXSpecCheckDocImage(iImage); !unsound.empty())
-    SaveFail("the document is not sound: " + unsound);
-  int mode = CheckTarget(iPath);
-  TemporaryFile temporary(CreateTemporary(iPath, mode));
-  WriteDatabase(temporary.Path(), iImage);
-  if (!qax::store::SyncFile(temporary.Path()))
-    SaveFail(ErrnoText("cannot flush the new file"));
+  const int mode = CheckTarget(iPath);
+  Database db(Database::Empty{}, QAXSpecStoreResult::SaveFailed);
+  BuildDatabase(db, iSource);
+  const auto [data, size] = db.Bytes();
+  qax::store::RemoveStaleTemporaries(iPath);
+  qax::store::TemporaryFile temporary(iPath, mode);
+  WriteFile(temporary.Path(), data, size);
+  db.Close();
   if (Hook() && !Hook()(temporary.Path(), iPath))
     SaveFail("interrupted before the rename");
   // The target may have become a link since it was checked; rename would then replace the link.
@@ -128,21 +125,18 @@ void SaveTo(const std::string& iPath, const QAXSpecDocImage& iImage) {
     SaveFail("the target is a symbolic link");
   if (::rename(temporary.Path().c_str(), iPath.c_str()) != 0)
     SaveFail(ErrnoText("cannot rename the new file over the target"));
-  temporary.Keep();
+  temporary.Kept();
   // The rename is the commit: a directory that cannot be flushed leaves the new document in place.
   qax::store::SyncDirectory(qax::store::DirectoryOf(iPath));
 }
 
-// Opens a probed file read-only without any side file and checks what marks a document.
-void CheckHeader(Database& db) {
+// What marks a document of a known version, seen from inside the database.
+void CheckHeader(Database& db, long long iVersion) {
   if (db.QueryInt("PRAGMA application_id") != qax::store::kApplicationId)
     throw Failure{QAXSpecStoreResult::NotADocument, "a database of another application"};
-  long long version = db.QueryInt("PRAGMA user_version");
-  if (version > qax::store::kFormatVersion)
-    throw Failure{QAXSpecStoreResult::TooNew, "format version " + std::to_string(version)};
-  if (version < 1)
-    db.Fail("no format version");
-  qax::store::CheckTables(db);
+  if (db.QueryInt("PRAGMA user_version") != iVersion)
+    db.Fail("the format version changed while read");
+  qax::store::CheckTables(db, iVersion);
 }
 
 void QuickCheck(Database& db) {
@@ -158,58 +152,110 @@ void QuickCheck(Database& db) {
     }
   }
   if (!ok || !report.empty())
-    db.Fail("the integrity check failed: " + report);
+    db.Fail("the integrity check failed: " + report, QAXSpecStoreResult::IntegrityCheck);
+}
+
+void LoadFrom(const QAXSpecDocImage::Octets& ioBytes, QAXSpecDocSink& ioSink) {
+  const long long version = qax::store::Probe(ioBytes);
+  Database db(ioBytes, QAXSpecStoreResult::Corrupted);
+  CheckHeader(db, version);
+  QuickCheck(db);
+  if (version == 1)
+    qax::store::ReadVersionOne(db, ioSink);
+  else
+    qax::store::ReadDocument(db, ioSink);
+  db.Close();
+}
+
+class ImageSource : public QAXSpecDocSource {
+public:
+  explicit ImageSource(const QAXSpecDocImage& iImage) : _image(iImage) {}
+  const QAXSpecDocImage& Header() override { return _image; }
+  const QAXSpecDocImage::Feature* Next() override {
+    return _next < _image.features.size() ? &_image.features[_next++] : nullptr;
+  }
+
+private:
+  const QAXSpecDocImage& _image;
+  size_t _next = 0;
+};
+
+// The whole image; a feature's values sorted by attribute name and position, as the image promises
+// (a feature's packed values come in the order they were saved).
+class ImageSink : public QAXSpecDocSink {
+public:
+  void Header(const QAXSpecDocImage& iHeader) override { image = iHeader; }
+  void Feature(QAXSpecDocImage::Feature& ioFeature) override {
+    auto less = [](const QAXSpecDocImage::Value& a, const QAXSpecDocImage::Value& b) {
+      return a.attr != b.attr ? a.attr < b.attr : a.pos < b.pos;
+    };
+    if (!std::is_sorted(ioFeature.values.begin(), ioFeature.values.end(), less))
+      std::stable_sort(ioFeature.values.begin(), ioFeature.values.end(), less);
+    image.features.push_back(std::move(ioFeature));
+  }
+  QAXSpecDocImage image;
+};
+
+template <class F> QAXSpecStoreResult Run(const std::string& iPath, F&& iDo) {
+  try {
+    iDo();
+  } catch (const Failure& f) {
+    return Traced({f.code, iPath, f.reason, f.check});
+  }
+  return {};
 }
 
 } // namespace
 
+QAXSpecStoreResult QAXSpecStore::Save(const std::string& iPath, QAXSpecDocSource& iSource) {
+  return Run(iPath, [&] { SaveTo(iPath, iSource); });
+}
+
 QAXSpecStoreResult QAXSpecStore::Save(const std::string& iPath, const QAXSpecDocImage& iImage) {
-  try {
-    SaveTo(iPath, iImage);
-  } catch (const Failure& f) {
-    return {f.code, iPath, f.reason};
-  }
-  return {};
+  ImageSource source(iImage);
+  return Save(iPath, source);
+}
+
+QAXSpecStoreResult QAXSpecStore::Load(const std::string& iPath, QAXSpecDocSink& ioSink) {
+  return Run(iPath, [&] {
+    QAXSpecDocImage::Octets bytes;
+    qax::store::ReadDocumentFile(iPath, bytes);
+    LoadFrom(bytes, ioSink);
+  });
 }
 
 QAXSpecStoreResult QAXSpecStore::Load(const std::string& iPath, QAXSpecDocImage& oImage) {
-  try {
-    qax::store::ProbeDocument(iPath);
-    QAXSpecDocImage image;
-    {
-      Database db(qax::store::FileUri(iPath, "immutable=1"), SQLITE_OPEN_READONLY,
-                  QAXSpecStoreResult::Corrupted);
-      CheckHeader(db);
-      QuickCheck(db);
-      qax::store::ReadImage(db, image);
-      db.Close();
-    }
-    if (std::string unsound = QAXSpecCheckDocImage(image); !unsound.empty())
-      throw Failure{QAXSpecStoreResult::Corrupted, unsound};
-    oImage = std::move(image);
-  } catch (const Failure& f) {
-    return {f.code, iPath, f.reason};
-  }
-  return {};
+  ImageSink sink;
+  QAXSpecStoreResult r = Load(iPath, sink);
+  if (r.IsOk())
+    oImage = std::move(sink.image);
+  return r;
+}
+
+QAXSpecStoreResult QAXSpecStore::LoadBytes(const QAXSpecDocImage::Octets& iBytes,
+                                           QAXSpecDocImage& oImage) {
+  ImageSink sink;
+  QAXSpecStoreResult r = Run("", [&] { LoadFrom(iBytes, sink); });
+  if (r.IsOk())
+    oImage = std::move(sink.image);
+  return r;
 }
 
 QAXSpecStoreResult QAXSpecStore::ReadPreview(const std::string& iPath,
                                              QAXSpecDocImage::Octets& oImage) {
-  try {
-    qax::store::ProbeDocument(iPath);
-    QAXSpecDocImage::Octets image;
-    {
-      Database db(qax::store::FileUri(iPath, "immutable=1"), SQLITE_OPEN_READONLY,
-                  QAXSpecStoreResult::Corrupted);
-      CheckHeader(db);
-      qax::store::ReadPreviewTable(db, image);
-      db.Close();
-    }
+  QAXSpecDocImage::Octets image;
+  QAXSpecStoreResult r = Run(iPath, [&] {
+    QAXSpecDocImage::Octets bytes;
+    qax::store::ReadDocumentFile(iPath, bytes);
+    const long long version = qax::store::Probe(bytes);
+    Database db(bytes, QAXSpecStoreResult::Corrupted);
+    CheckHeader(db, version);
+    qax::store::ReadPreview(db, version, image);
+    db.Close();
+  });
+  if (r.IsOk())
     oImage = std::move(image);
-  } catch (const Failure& f) {
-    return {f.code, iPath, f.reason};
-  }
-  return {};
+  return r;
 }
 
 void QAXSpecStore::SetBeforeRenameHook(BeforeRenameHook iHook) {

@@ -7,21 +7,47 @@
 
 namespace qax::store {
 
-Database::Database(const std::string& iUri, int iFlags, QAXSpecStoreResult::Code iFailCode)
-    : _failCode(iFailCode) {
+namespace {
+// Room for documents far larger than any catalog (SQLite's default stops at 1 GiB).
+constexpr sqlite3_int64 kMaxBytes = sqlite3_int64(1) << 40;
+} // namespace
+
+void Database::Open(QAXSpecStoreResult::Code iFailCode) {
+  _failCode = iFailCode;
   // One connection, used by one thread: no per-call locking.
-  int rc =
-      sqlite3_open_v2(iUri.c_str(), &_db, iFlags | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int rc = sqlite3_open_v2(
+      ":memory:", &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     std::string text = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
     sqlite3_close_v2(_db);
     _db = nullptr;
-    throw Failure{_failCode, "cannot open the database: " + text};
+    throw Failure{_failCode, "cannot open a database: " + text};
   }
   sqlite3_extended_result_codes(_db, 1);
   // A document is data: its schema may not run functions with side effects.
   sqlite3_db_config(_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
   sqlite3_db_config(_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+}
+
+Database::Database(Empty, QAXSpecStoreResult::Code iFailCode) {
+  Open(iFailCode);
+  // An empty serialisation makes "main" one block of memory that Bytes can hand out as it is.
+  if (sqlite3_deserialize(_db, "main", nullptr, 0, 0,
+                          SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) !=
+      SQLITE_OK)
+    Fail(std::string("cannot make a database in memory: ") + sqlite3_errmsg(_db));
+  sqlite3_int64 limit = kMaxBytes;
+  sqlite3_file_control(_db, "main", SQLITE_FCNTL_SIZE_LIMIT, &limit);
+}
+
+Database::Database(const std::vector<unsigned char>& iBytes, QAXSpecStoreResult::Code iFailCode) {
+  Open(iFailCode);
+  // Read-only: SQLite never writes into the caller's bytes.
+  auto* data = const_cast<unsigned char*>(iBytes.data());
+  if (sqlite3_deserialize(_db, "main", data, sqlite3_int64(iBytes.size()),
+                          sqlite3_int64(iBytes.size()), SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
+    Fail(std::string("cannot open the database: ") + sqlite3_errmsg(_db),
+         QAXSpecStoreResult::IntegrityCheck);
 }
 
 Database::~Database() {
@@ -45,6 +71,14 @@ long long Database::QueryInt(const char* iSql) {
   return s.Int(0);
 }
 
+std::pair<const unsigned char*, size_t> Database::Bytes() {
+  sqlite3_int64 size = 0;
+  const unsigned char* data = sqlite3_serialize(_db, "main", &size, SQLITE_SERIALIZE_NOCOPY);
+  if (!data)
+    Fail("the database is not one block of memory");
+  return {data, size_t(size)};
+}
+
 void Database::Close() {
   sqlite3* db = _db;
   _db = nullptr;
@@ -55,8 +89,8 @@ void Database::Close() {
   }
 }
 
-void Database::Fail(const std::string& iWhat) const {
-  throw Failure{_failCode, iWhat};
+void Database::Fail(const std::string& iWhat, QAXSpecStoreResult::Check iCheck) const {
+  throw Failure{_failCode, iWhat, iCheck};
 }
 
 } // namespace qax::store

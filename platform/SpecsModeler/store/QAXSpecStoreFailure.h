@@ -11,6 +11,7 @@ namespace qax::store {
 struct Failure {
   QAXSpecStoreResult::Code code;
   std::string reason;
+  QAXSpecStoreResult::Check check = QAXSpecStoreResult::Content; // for Corrupted
 };
 
 } // namespace qax::store

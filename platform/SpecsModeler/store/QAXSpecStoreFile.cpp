@@ -12,26 +12,6 @@
 
 namespace qax::store {
 
-std::string FileUri(const std::string& iPath, const char* iQuery) {
-  static const char kHex[] = "0123456789ABCDEF";
-  // "file://" with an empty authority keeps a path beginning with "//" a path.
-  std::string uri = (!iPath.empty() && iPath[0] == '/') ? "file://" : "file:";
-  for (unsigned char c : iPath) {
-    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                 c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
-    if (plain) {
-      uri += char(c);
-    } else {
-      uri += '%';
-      uri += kHex[c >> 4];
-      uri += kHex[c & 15];
-    }
-  }
-  if (iQuery && *iQuery)
-    uri.append("?").append(iQuery);
-  return uri;
-}
-
 namespace {
 
 uint32_t BigEndian(const unsigned char* p, int n) {
@@ -41,58 +21,75 @@ uint32_t BigEndian(const unsigned char* p, int n) {
   return v;
 }
 
-[[noreturn]] void Fail(QAXSpecStoreResult::Code iCode, std::string iReason) {
-  throw Failure{iCode, std::move(iReason)};
+[[noreturn]] void Fail(QAXSpecStoreResult::Code iCode, std::string iReason,
+                       QAXSpecStoreResult::Check iCheck = QAXSpecStoreResult::Content) {
+  throw Failure{iCode, std::move(iReason), iCheck};
 }
 
 } // namespace
 
-void ProbeDocument(const std::string& iPath) {
-  int fd = ::open(iPath.c_str(), O_RDONLY | O_CLOEXEC);
+void ReadDocumentFile(const std::string& iPath, std::vector<unsigned char>& oBytes) {
+  // Without O_NONBLOCK, opening a FIFO waits for a writer.
+  const int fd = ::open(iPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    int e = errno;
+    const int e = errno;
+    if (e == ENXIO) // a socket
+      Fail(QAXSpecStoreResult::NotADocument, "not a regular file");
     Fail(QAXSpecStoreResult::NotFound, e == ENOENT || e == ENOTDIR
                                            ? std::string("no such file")
                                            : "cannot open: " + std::string(std::strerror(e)));
   }
   struct stat st {};
-  unsigned char header[100];
-  ssize_t got = 0;
-  bool statOk = ::fstat(fd, &st) == 0;
-  bool regular = statOk && S_ISREG(st.st_mode);
-  if (regular) {
-    while (got < ssize_t(sizeof header)) {
-      ssize_t n = ::read(fd, header + got, sizeof header - size_t(got));
-      if (n < 0 && errno == EINTR)
-        continue;
-      if (n <= 0)
-        break;
-      got += n;
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    Fail(QAXSpecStoreResult::NotFound, "cannot read the file's status");
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    Fail(QAXSpecStoreResult::NotADocument, "not a regular file");
+  }
+  oBytes.resize(size_t(st.st_size));
+  size_t got = 0;
+  while (got < oBytes.size()) {
+    const ssize_t n = ::read(fd, oBytes.data() + got, oBytes.size() - got);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0) {
+      const int e = errno;
+      ::close(fd);
+      Fail(QAXSpecStoreResult::NotFound, "cannot read: " + std::string(std::strerror(e)));
     }
+    if (n == 0)
+      break; // shorter than it was: what is there is the file
+    got += size_t(n);
   }
   ::close(fd);
-  if (!statOk)
-    Fail(QAXSpecStoreResult::NotFound, "cannot read the file's status");
-  if (!regular)
-    Fail(QAXSpecStoreResult::NotADocument, "not a regular file");
-  if (st.st_size == 0)
+  oBytes.resize(got);
+  if (oBytes.empty())
     Fail(QAXSpecStoreResult::NotADocument, "the file is empty");
+}
 
+long long Probe(const std::vector<unsigned char>& iBytes) {
   static const char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
                                   'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-  size_t compared = got < 16 ? size_t(got) : 16;
+  const unsigned char* header = iBytes.data();
+  const size_t got = iBytes.size();
+  const size_t compared = got < 16 ? got : 16;
+  if (got == 0)
+    Fail(QAXSpecStoreResult::NotADocument, "the file is empty");
   if (std::memcmp(header, kMagic, compared) != 0)
     Fail(QAXSpecStoreResult::NotADocument, "not a database");
   if (got < 100)
-    Fail(QAXSpecStoreResult::Corrupted, "truncated inside the file header");
+    Fail(QAXSpecStoreResult::Corrupted, "truncated inside the file header",
+         QAXSpecStoreResult::Truncated);
 
   if (BigEndian(header + 68, 4) != uint32_t(kApplicationId))
     Fail(QAXSpecStoreResult::NotADocument, "a database of another application");
-  uint32_t version = BigEndian(header + 60, 4);
+  const uint32_t version = BigEndian(header + 60, 4);
   if (version > uint32_t(kFormatVersion))
     Fail(QAXSpecStoreResult::TooNew, "format version " + std::to_string(version) +
                                          ", newer than version " + std::to_string(kFormatVersion));
-  if (version < 1)
+  if (version < uint32_t(kFirstFormatVersion))
     Fail(QAXSpecStoreResult::Corrupted, "no format version");
 
   uint32_t pageSize = BigEndian(header + 16, 2);
@@ -100,16 +97,19 @@ void ProbeDocument(const std::string& iPath) {
     pageSize = 65536;
   if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
     Fail(QAXSpecStoreResult::Corrupted, "a bad page size in the file header");
-  uint64_t size = uint64_t(st.st_size);
+  const uint64_t size = got;
   if (size % pageSize != 0)
-    Fail(QAXSpecStoreResult::Corrupted, "truncated: the size is not a whole number of pages");
+    Fail(QAXSpecStoreResult::Corrupted, "truncated: the size is not a whole number of pages",
+         QAXSpecStoreResult::Truncated);
   // The page count is trustworthy when its "valid for" counter matches the change counter.
   if (BigEndian(header + 92, 4) == BigEndian(header + 24, 4)) {
-    uint64_t expected = uint64_t(BigEndian(header + 28, 4)) * pageSize;
+    const uint64_t expected = uint64_t(BigEndian(header + 28, 4)) * pageSize;
     if (size < expected)
       Fail(QAXSpecStoreResult::Corrupted,
-           "truncated: " + std::to_string(size) + " bytes of " + std::to_string(expected));
+           "truncated: " + std::to_string(size) + " bytes of " + std::to_string(expected),
+           QAXSpecStoreResult::Truncated);
   }
+  return version;
 }
 
 std::string DirectoryOf(const std::string& iPath) {
@@ -121,28 +121,18 @@ std::string DirectoryOf(const std::string& iPath) {
   return iPath.substr(0, slash);
 }
 
-namespace {
-bool Sync(const std::string& iPath, int iFlags) {
-  int fd = ::open(iPath.c_str(), iFlags | O_CLOEXEC);
+bool SyncDirectory(const std::string& iPath) {
+  const int fd = ::open(iPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0)
     return false;
   int rc;
   do
     rc = ::fsync(fd);
   while (rc != 0 && errno == EINTR);
-  int e = errno;
+  const int e = errno;
   ::close(fd);
   errno = e;
   return rc == 0;
-}
-} // namespace
-
-bool SyncFile(const std::string& iPath) {
-  return Sync(iPath, O_RDONLY);
-}
-
-bool SyncDirectory(const std::string& iPath) {
-  return Sync(iPath, O_RDONLY | O_DIRECTORY);
 }
 
 } // namespace qax::store

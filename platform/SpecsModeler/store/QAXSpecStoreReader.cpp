@@ -1,12 +1,17 @@
 #include "QAXSpecStoreReader.h"
 
 #include <algorithm>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
+#include "QAXSpecDocImageCheck.h"
+#include "QAXSpecStoreCodec.h"
 #include "QAXSpecStoreDb.h"
+#include "QAXSpecStoreFailure.h"
+#include "QAXSpecStorePacking.h"
 #include "QAXSpecStoreSchema.h"
 #include "QAXSpecStoreStmt.h"
 
@@ -22,6 +27,7 @@ public:
   Row(Database& iDb, Statement& iStmt, const char* iTable) : _db(iDb), _s(iStmt), _table(iTable) {}
 
   bool IsNull(int c) const { return _s.Type(c) == SQLITE_NULL; }
+  int Type(int c) const { return _s.Type(c); }
   int64_t Int(int c) const {
     Expect(c, SQLITE_INTEGER, "an integer");
     return _s.Int(c);
@@ -99,10 +105,19 @@ void SortByOrd(std::vector<std::pair<int64_t, T>>& ioRows, std::vector<T>& oOut)
     oOut.push_back(std::move(r.second));
 }
 
-void ReadMeta(Database& db, Image& oImage) {
+// What version 2 adds to the meta table.
+struct PackedMeta {
+  int64_t features = -1;
+  int64_t checksum = 0;
+  int64_t previewChecksum = 0;
+  bool checksums = false;
+};
+
+void ReadMeta(Database& db, Image& oImage, PackedMeta* oPacked) {
   Statement s(db, "SELECT key, value FROM meta");
   Row r(db, s, "meta");
   bool type = false, uuid = false, saved = false;
+  int sums = 0;
   while (s.Step()) {
     std::string key = r.Text(0);
     if (key == kMetaType) {
@@ -114,10 +129,22 @@ void ReadMeta(Database& db, Image& oImage) {
     } else if (key == kMetaSaved) {
       oImage.lastSaveTime = r.Int(1);
       saved = true;
+    } else if (oPacked && key == kMetaFeatures) {
+      oPacked->features = r.Int(1);
+      if (oPacked->features < 0)
+        r.Bad(1, "a negative feature count");
+    } else if (oPacked && key == kMetaChecksum) {
+      oPacked->checksum = r.Int(1);
+      ++sums;
+    } else if (oPacked && key == kMetaPreviewChecksum) {
+      oPacked->previewChecksum = r.Int(1);
+      ++sums;
     }
   }
   if (!type || !uuid || !saved)
     db.Fail("table meta: the document type, UUID or save time is missing");
+  if (oPacked && (oPacked->features < 0 || sums != 2))
+    db.Fail("table meta: the feature count or a checksum is missing");
 
   Statement p(db, "SELECT key, kind, value FROM properties");
   Row pr(db, p, "properties");
@@ -324,27 +351,6 @@ void ReadFeatures(Database& db, Image& oImage,
       std::stable_sort(f.values.begin(), f.values.end(), less);
 }
 
-} // namespace
-
-void CheckTables(Database& ioDb) {
-  Statement s(ioDb, "SELECT type FROM sqlite_schema WHERE name = ?");
-  for (const char* table : kTables) {
-    s.BindText(1, table);
-    bool found = s.Step();
-    bool isTable = found && s.Type(0) == SQLITE_TEXT && s.Text(0) == "table";
-    s.Reset();
-    if (!isTable)
-      ioDb.Fail(std::string("table ") + table + " is missing");
-  }
-}
-
-void ReadImage(Database& ioDb, QAXSpecDocImage& oImage) {
-  ReadMeta(ioDb, oImage);
-  ReadContainers(ioDb, oImage);
-  ReadFeatures(ioDb, oImage, ReadStartUps(ioDb, oImage));
-  ReadPreviewTable(ioDb, oImage.preview);
-}
-
 void ReadPreviewTable(Database& ioDb, QAXSpecDocImage::Octets& oImage) {
   Statement s(ioDb, "SELECT image FROM preview");
   Row r(ioDb, s, "preview");
@@ -356,6 +362,135 @@ void ReadPreviewTable(Database& ioDb, QAXSpecDocImage::Octets& oImage) {
     r.Bad(0, "an empty preview");
   if (s.Step())
     ioDb.Fail("table preview: more than one image");
+}
+
+[[noreturn]] void Fail(const QAXSpecDocImageChecker::Finding& iFinding) {
+  throw Failure{QAXSpecStoreResult::Corrupted, iFinding.text,
+                iFinding.rule == QAXSpecDocImageChecker::MissingFeature
+                    ? QAXSpecStoreResult::MissingFeature
+                    : QAXSpecStoreResult::Content};
+}
+
+// The packed features of a version-2 document, handed to the sink one by one. A damaged chunk
+// stops the reading, but the checksum is still summed over every chunk: a damaged value is
+// reported as a checksum that does not match, whatever it made of the bytes.
+void ReadPackedFeatures(Database& db, const Image& iHeader, const PackedMeta& iMeta,
+                        QAXSpecDocImageChecker& ioChecker, QAXSpecDocSink& ioSink) {
+  Statement s(db, "SELECT chunk, count, data FROM features ORDER BY chunk");
+  Row r(db, s, "features");
+  FeatureUnpacker unpacker(iHeader);
+  Decoder in;
+  Checksum sum;
+  Image::Feature feature;
+  std::optional<Failure> damage;
+  int64_t expected = 0, total = 0;
+  while (s.Step()) {
+    if (r.Int(0) != ++expected)
+      r.Bad(0, "a chunk out of sequence");
+    const int64_t count = r.Int(1);
+    if (r.Type(2) != SQLITE_BLOB)
+      r.Bad(2, "not octets");
+    const auto [data, size] = s.BlobView(2);
+    sum.Add(data, size);
+    if (damage)
+      continue;
+    try {
+      in.Reset(data, size);
+      for (int64_t i = 0; i < count; ++i) {
+        unpacker.Unpack(in, feature);
+        ioChecker.Feature(feature);
+        if (ioChecker.Current())
+          Fail(ioChecker.Current());
+        ioSink.Feature(feature);
+        ++total;
+      }
+      if (count < 0 || !in.AtEnd())
+        r.Bad(1, "a count that does not match the packed features");
+    } catch (const Failure& f) {
+      damage = f;
+    }
+  }
+  if (uint64_t(iMeta.checksum) != ContentChecksum(iHeader, uint64_t(iMeta.features), sum.Value()))
+    throw Failure{QAXSpecStoreResult::Corrupted, "the stored checksum is not that of the content",
+                  QAXSpecStoreResult::Checksum};
+  if (damage)
+    throw *damage;
+  if (total != iMeta.features)
+    db.Fail("table features: " + std::to_string(total) + " features of " +
+            std::to_string(iMeta.features));
+}
+
+// Everything but the features; iPacked for version 2.
+void ReadHeader(Database& db, Image& oHeader, PackedMeta* oPacked) {
+  ReadMeta(db, oHeader, oPacked);
+  ReadContainers(db, oHeader);
+  ReadStartUps(db, oHeader);
+  ReadPreviewTable(db, oHeader.preview);
+}
+
+} // namespace
+
+void CheckTables(Database& ioDb, long long iVersion) {
+  Statement s(ioDb, "SELECT type FROM sqlite_schema WHERE name = ?");
+  auto check = [&](const char* table) {
+    s.BindText(1, table);
+    bool found = s.Step();
+    bool isTable = found && s.Type(0) == SQLITE_TEXT && s.Text(0) == "table";
+    s.Reset();
+    if (!isTable)
+      ioDb.Fail(std::string("table ") + table + " is missing", QAXSpecStoreResult::Tables);
+  };
+  if (iVersion == 1)
+    for (const char* table : kTablesVersion1)
+      check(table);
+  else
+    for (const char* table : kTablesVersion2)
+      check(table);
+}
+
+void ReadVersionOne(Database& ioDb, QAXSpecDocSink& ioSink) {
+  Image image;
+  ReadMeta(ioDb, image, nullptr);
+  ReadContainers(ioDb, image);
+  ReadFeatures(ioDb, image, ReadStartUps(ioDb, image));
+  ReadPreviewTable(ioDb, image.preview);
+  QAXSpecDocImageChecker checker;
+  checker.Header(image);
+  for (const Image::Feature& f : image.features)
+    checker.Feature(f);
+  if (checker.End())
+    Fail(checker.End());
+  std::vector<Image::Feature> features;
+  features.swap(image.features);
+  ioSink.Header(image);
+  for (Image::Feature& f : features)
+    ioSink.Feature(f);
+}
+
+void ReadDocument(Database& ioDb, QAXSpecDocSink& ioSink) {
+  Image header;
+  PackedMeta meta;
+  ReadHeader(ioDb, header, &meta);
+  QAXSpecDocImageChecker checker;
+  checker.Header(header);
+  if (checker.Current())
+    Fail(checker.Current());
+  ioSink.Header(header);
+  ReadPackedFeatures(ioDb, header, meta, checker, ioSink);
+  if (checker.End())
+    Fail(checker.End());
+}
+
+void ReadPreview(Database& ioDb, long long iVersion, QAXSpecDocImage::Octets& oImage) {
+  ReadPreviewTable(ioDb, oImage);
+  if (iVersion == 1)
+    return;
+  Image header;
+  PackedMeta meta;
+  ReadMeta(ioDb, header, &meta);
+  if (uint64_t(meta.previewChecksum) != PreviewChecksum(oImage))
+    throw Failure{QAXSpecStoreResult::Corrupted, "the preview is not that of its checksum",
+                  QAXSpecStoreResult::Checksum};
 }
 
 } // namespace qax::store

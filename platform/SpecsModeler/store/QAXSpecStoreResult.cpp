@@ -18,8 +18,31 @@ const char* QAXSpecStoreResult::MessageKey() const {
   return "";
 }
 
+const char* QAXSpecStoreResult::CheckText() const {
+  switch (_check) {
+  case NoCheck:
+    return "";
+  case Truncated:
+    return "the file is truncated";
+  case IntegrityCheck:
+    return "the database integrity check failed";
+  case Tables:
+    return "a table is missing or foreign";
+  case MissingFeature:
+    return "a reference names a missing feature";
+  case Checksum:
+    return "the content checksum does not match";
+  case Content:
+    return "a stored value cannot be read";
+  }
+  return "";
+}
+
 std::string QAXSpecStoreResult::Text() const {
   if (_code == Ok)
     return "Ok";
-  return std::string(MessageKey()) + ": " + _path + ": " + _reason;
+  std::string text = std::string(MessageKey()) + ": " + _path + ": ";
+  if (_check != NoCheck)
+    text.append(CheckText()).append(": ");
+  return text + _reason;
 }

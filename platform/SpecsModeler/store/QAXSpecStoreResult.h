@@ -16,23 +16,40 @@ public:
     SaveFailed,   // nothing was written over the target
   };
 
+  // What found a document damaged (Corrupted).
+  enum Check {
+    NoCheck,
+    Truncated,      // the file is shorter than its header says
+    IntegrityCheck, // SQLite's quick check, or SQLite itself, found the database damaged
+    Tables,         // a table of the format is missing, or is not what the format has there
+    MissingFeature, // a reference, father or value names a feature the document does not hold
+    Checksum,       // the content does not match the checksum written with it
+    Content,        // a value of the wrong type, or a document that breaks its own rules
+  };
+
   QAXSpecStoreResult() = default;
-  QAXSpecStoreResult(Code iCode, std::string iPath, std::string iReason)
-      : _code(iCode), _path(std::move(iPath)), _reason(std::move(iReason)) {}
+  QAXSpecStoreResult(Code iCode, std::string iPath, std::string iReason, Check iCheck = Content)
+      : _code(iCode), _check(iCode == Corrupted ? iCheck : NoCheck), _path(std::move(iPath)),
+        _reason(std::move(iReason)) {}
 
   bool IsOk() const { return _code == Ok; }
   Code GetCode() const { return _code; }
   const std::string& Path() const { return _path; }
   const std::string& Reason() const { return _reason; }
+  Check GetCheck() const { return _check; }
+  // The check that failed, as a user reads it ("the content checksum does not match"); "" when
+  // the result is not Corrupted.
+  const char* CheckText() const;
 
   // "DocumentNotFound", "NotADocument", "DocumentFormatTooNew", "DocumentCorrupted",
   // "DocumentSaveFailed"; "" for Ok.
   const char* MessageKey() const;
-  // "<key>: <path>: <reason>", for traces and test failures.
+  // "<key>: <path>: <check>: <reason>" (no check unless Corrupted), for traces and test failures.
   std::string Text() const;
 
 private:
   Code _code = Ok;
+  Check _check = NoCheck;
   std::string _path;
   std::string _reason;
 };

@@ -6,10 +6,23 @@
 
 namespace qax::store {
 
+namespace {
+// What a failing step says of a document: SQLite found its pages damaged, or something else.
+QAXSpecStoreResult::Check CheckOf(sqlite3* iDb) {
+  const int rc = sqlite3_errcode(iDb) & 0xFF;
+  return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB ? QAXSpecStoreResult::IntegrityCheck
+                                                     : QAXSpecStoreResult::Content;
+}
+} // namespace
+
 Statement::Statement(Database& iDb, const char* iSql) : _db(iDb) {
+  // The statements are the format's own: one that does not prepare meets tables of another shape.
   if (sqlite3_prepare_v3(_db.Handle(), iSql, -1, SQLITE_PREPARE_PERSISTENT, &_stmt, nullptr) !=
-      SQLITE_OK)
-    _db.Fail(std::string(sqlite3_errmsg(_db.Handle())) + " (in: " + iSql + ")");
+      SQLITE_OK) {
+    const QAXSpecStoreResult::Check check = CheckOf(_db.Handle());
+    _db.Fail(std::string(sqlite3_errmsg(_db.Handle())) + " (in: " + iSql + ")",
+             check == QAXSpecStoreResult::Content ? QAXSpecStoreResult::Tables : check);
+  }
 }
 
 Statement::~Statement() {
@@ -57,8 +70,9 @@ bool Statement::Step() {
     return false;
   }
   std::string text = sqlite3_errmsg(_db.Handle());
+  const QAXSpecStoreResult::Check check = CheckOf(_db.Handle());
   sqlite3_reset(_stmt);
-  _db.Fail(text);
+  _db.Fail(text, check);
 }
 
 void Statement::Run() {
@@ -94,6 +108,12 @@ std::vector<unsigned char> Statement::Blob(int c) const {
   const unsigned char* p = static_cast<const unsigned char*>(sqlite3_column_blob(_stmt, c));
   int n = sqlite3_column_bytes(_stmt, c);
   return p ? std::vector<unsigned char>(p, p + n) : std::vector<unsigned char>();
+}
+
+std::pair<const unsigned char*, size_t> Statement::BlobView(int c) const {
+  const auto* p = static_cast<const unsigned char*>(sqlite3_column_blob(_stmt, c));
+  const int n = sqlite3_column_bytes(_stmt, c);
+  return {p, p ? size_t(n) : 0};
 }
 
 } // namespace qax::store

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -41,6 +42,8 @@ public:
   double Real(int iColumn) const;
   std::string Text(int iColumn) const;
   std::vector<unsigned char> Blob(int iColumn) const;
+  // The column's bytes without a copy, valid until the next step.
+  std::pair<const unsigned char*, size_t> BlobView(int iColumn) const;
 
 private:
   Database& _db;

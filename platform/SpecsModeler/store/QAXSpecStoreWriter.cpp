@@ -3,7 +3,11 @@
 #include <string>
 #include <unordered_map>
 
+#include "QAXSpecDocImageCheck.h"
+#include "QAXSpecStoreCodec.h"
 #include "QAXSpecStoreDb.h"
+#include "QAXSpecStoreFailure.h"
+#include "QAXSpecStorePacking.h"
 #include "QAXSpecStoreSchema.h"
 #include "QAXSpecStoreStmt.h"
 
@@ -90,9 +94,8 @@ void WriteContainers(Database& db, const Image& iImage) {
   }
 }
 
-// Start-ups get row ids 1..n in image order; answers (catalog '\n' name) -> row id.
-std::unordered_map<std::string, int64_t> WriteStartUps(Database& db, const Image& iImage) {
-  std::unordered_map<std::string, int64_t> ids;
+// Start-ups get row ids 1..n in image order (packed features name them by that order).
+void WriteStartUps(Database& db, const Image& iImage) {
   Statement su(db, "INSERT INTO startups(id, name, catalog, super) VALUES(?, ?, ?, ?)");
   Statement attr(db, "INSERT INTO startup_attrs(startup, name, kind, element_kind, quality,"
                      " default_v, ord) VALUES(?, ?, ?, ?, ?, ?, ?)");
@@ -105,93 +108,74 @@ std::unordered_map<std::string, int64_t> WriteStartUps(Database& db, const Image
     su.BindText(4, s.superName);
     su.Run();
     WriteAttrDefs(attr, id, s.attrs);
-    ids.emplace(s.catalog + '\n' + s.name, id);
-  }
-  return ids;
-}
-
-void BindValue(Statement& s, const Image::Data& d) {
-  for (int c = 4; c <= 8; ++c)
-    s.BindNull(c);
-  switch (d.index()) {
-  case 1:
-    s.BindInt(4, std::get<int64_t>(d));
-    break;
-  case 2:
-    s.BindReal(5, std::get<double>(d));
-    break;
-  case 3:
-    s.BindText(6, std::get<std::string>(d));
-    break;
-  case 4:
-    s.BindBlob(7, std::get<Image::Octets>(d));
-    break;
-  case 5:
-    s.BindInt(8, std::get<Image::FeatureRef>(d).id);
-    break;
-  default:
-    break;
   }
 }
 
-void WriteFeatures(Database& db, const Image& iImage,
-                   const std::unordered_map<std::string, int64_t>& iStartUps) {
-  Statement feat(db, "INSERT INTO features(id, container_id, name, startup, late_type,"
-                     " reference_id, father_id, father_attr, alias, created, modified,"
-                     " instance_counter, ord) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-  Statement attr(db, "INSERT INTO feature_attrs(feature_id, name, kind, element_kind, quality,"
-                     " default_v, ord) VALUES(?, ?, ?, ?, ?, ?, ?)");
-  Statement val(db, "INSERT INTO vals(feature_id, attr, pos, int_v, real_v, text_v, blob_v,"
-                    " feature_v) VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
-  std::string key, lastKey;
-  int64_t lastStartUp = 0;
-  for (size_t i = 0; i < iImage.features.size(); ++i) {
-    const Image::Feature& f = iImage.features[i];
-    key.assign(f.startUpCatalog).append(1, '\n').append(f.startUp);
-    if (key != lastKey) { // features of one start-up tend to come together
-      lastStartUp = iStartUps.at(key);
-      lastKey = key;
-    }
-    feat.BindInt(1, f.id);
-    feat.BindInt(2, f.containerId);
-    feat.BindText(3, f.name);
-    feat.BindInt(4, lastStartUp);
-    feat.BindText(5, f.lateType);
-    if (f.referenceId)
-      feat.BindInt(6, f.referenceId);
-    else
-      feat.BindNull(6);
-    if (f.fatherId)
-      feat.BindInt(7, f.fatherId);
-    else
-      feat.BindNull(7);
-    feat.BindText(8, f.fatherAttr);
-    feat.BindText(9, f.alias);
-    feat.BindInt(10, f.created);
-    feat.BindInt(11, f.modified);
-    feat.BindInt(12, f.instanceCounter);
-    feat.BindInt(13, int64_t(i));
-    feat.Run();
-    WriteAttrDefs(attr, f.id, f.addedAttrs);
-    for (const Image::Value& v : f.values) {
-      val.BindInt(1, f.id);
-      val.BindText(2, v.attr);
-      val.BindInt(3, v.pos);
-      BindValue(val, v.data);
-      val.Run();
-    }
+[[noreturn]] void Unsound(const QAXSpecDocImageChecker::Finding& iFinding) {
+  throw Failure{QAXSpecStoreResult::SaveFailed, "the document is not sound: " + iFinding.text};
+}
+
+// The features packed into rows of about kChunkBytes; answers the checksum of the packed bytes
+// and the number of features.
+std::pair<uint64_t, int64_t> WriteFeatures(Database& db, QAXSpecDocSource& iSource,
+                                           QAXSpecDocImageChecker& ioChecker) {
+  Statement row(db, "INSERT INTO features(chunk, count, data) VALUES(?, ?, ?)");
+  FeaturePacker packer(iSource.Header());
+  Encoder out;
+  Checksum sum;
+  int64_t chunk = 0, inChunk = 0, total = 0;
+  auto flush = [&] {
+    if (inChunk == 0)
+      return;
+    sum.Add(out.Buffer());
+    row.BindInt(1, ++chunk);
+    row.BindInt(2, inChunk);
+    row.BindBlob(3, out.Buffer());
+    row.Run();
+    out.Clear();
+    inChunk = 0;
+  };
+  while (const Image::Feature* f = iSource.Next()) {
+    ioChecker.Feature(*f);
+    if (ioChecker.Current())
+      Unsound(ioChecker.Current());
+    packer.Pack(*f, out);
+    ++inChunk;
+    ++total;
+    if (out.Size() >= kChunkBytes)
+      flush();
   }
+  flush();
+  return {sum.Value(), total};
 }
 
 } // namespace
 
-void WriteImage(Database& ioDb, const QAXSpecDocImage& iImage) {
-  WriteMeta(ioDb, iImage);
-  WriteContainers(ioDb, iImage);
-  WriteFeatures(ioDb, iImage, WriteStartUps(ioDb, iImage));
-  if (!iImage.preview.empty()) {
+void WriteDocument(Database& ioDb, QAXSpecDocSource& iSource) {
+  const QAXSpecDocImage& header = iSource.Header();
+  QAXSpecDocImageChecker checker;
+  checker.Header(header);
+  if (checker.Current())
+    Unsound(checker.Current());
+  WriteMeta(ioDb, header);
+  WriteContainers(ioDb, header);
+  WriteStartUps(ioDb, header);
+  const auto [packed, count] = WriteFeatures(ioDb, iSource, checker);
+  if (checker.End())
+    Unsound(checker.End());
+  Statement meta(ioDb, "INSERT INTO meta(key, value) VALUES(?, ?)");
+  meta.BindText(1, kMetaFeatures);
+  meta.BindInt(2, count);
+  meta.Run();
+  meta.BindText(1, kMetaChecksum);
+  meta.BindInt(2, int64_t(ContentChecksum(header, uint64_t(count), packed)));
+  meta.Run();
+  meta.BindText(1, kMetaPreviewChecksum);
+  meta.BindInt(2, int64_t(PreviewChecksum(header.preview)));
+  meta.Run();
+  if (!header.preview.empty()) {
     Statement prev(ioDb, "INSERT INTO preview(image) VALUES(?)");
-    prev.BindBlob(1, iImage.preview);
+    prev.BindBlob(1, header.preview);
     prev.Run();
   }
 }

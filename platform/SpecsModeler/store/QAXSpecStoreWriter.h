@@ -1,13 +1,14 @@
-// Internal to the store: writes a sound image (QAXSpecCheckDocImage) into the tables of a new,
-// empty database, inside the caller's transaction. Failures throw Failure (SaveFailed).
+// Internal to the store: writes a document streamed by its source into the tables of a new,
+// empty database of the current version, inside the caller's transaction, checking its
+// soundness as it goes (QAXSpecDocImageChecker). Failures throw Failure (SaveFailed).
 #pragma once
 
-#include "QAXSpecDocImage.h"
+#include "QAXSpecDocStream.h"
 
 namespace qax::store {
 
 class Database;
 
-void WriteImage(Database& ioDb, const QAXSpecDocImage& iImage);
+void WriteDocument(Database& ioDb, QAXSpecDocSource& iSource);
 
 } // namespace qax::store

@@ -184,7 +184,7 @@ TEST_F(OpenSaveTest, FilesThatCannotBeReadGiveTheirErrorAndStayUntouched) {
   };
   database("foreign.catalog", "CREATE TABLE t(x); INSERT INTO t VALUES (1);");
   fs::copy_file(good, File("newer.catalog"));
-  database("newer.catalog", "PRAGMA user_version = 2;");
+  database("newer.catalog", "PRAGMA user_version = 3;");
 
   struct Case {
     const char* file;

@@ -1,5 +1,7 @@
-// The file format, seen from outside the store: what a version-1 document holds, and a version-1
-// document written with plain SQL loads as the image it describes.
+// The file format, seen from outside the store: what a version-2 document holds, how small its
+// packed features are, and documents of version 1 (written with plain SQL, or by the earlier
+// store) load as the image they describe and save again as version 2.
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -33,17 +35,15 @@ std::vector<std::string> Query(const std::string& iPath, const std::string& iSql
   return rows;
 }
 
-TEST(StoreFormat, VersionOneDocumentSeenFromOutside) {
+TEST(StoreFormat, VersionTwoDocumentSeenFromOutside) {
   TempDir dir;
   std::string path = dir.File("doc.catalog");
   Image im = BaseImage();
-  FindFeature(im, 10)->values.push_back({"Components", -1, std::monostate{}});
   FindFeature(im, 12)->values.push_back({"ItIsAChapter", 0, int64_t(1)});
-  FindFeature(im, 12)->values.push_back({"ExternalObject", 0, Bytes("QLN1")});
   ASSERT_TRUE(QAXSpecStore::Save(path, im).IsOk());
 
   EXPECT_EQ(Query(path, "PRAGMA application_id"), std::vector<std::string>{"1263294041"});
-  EXPECT_EQ(Query(path, "PRAGMA user_version"), std::vector<std::string>{"1"});
+  EXPECT_EQ(Query(path, "PRAGMA user_version"), std::vector<std::string>{"2"});
   EXPECT_EQ(Query(path, "PRAGMA journal_mode"), std::vector<std::string>{"delete"});
   struct Table {
     const char* name;
@@ -55,10 +55,7 @@ TEST(StoreFormat, VersionOneDocumentSeenFromOutside) {
       {"container_catalogs", "container_id|ord|catalog"},
       {"startups", "id|name|catalog|super"},
       {"startup_attrs", "startup|name|kind|element_kind|quality|default_v|ord"},
-      {"features", "id|container_id|name|startup|late_type|reference_id|father_id|father_attr|"
-                   "alias|created|modified|instance_counter|ord"},
-      {"feature_attrs", "feature_id|name|kind|element_kind|quality|default_v|ord"},
-      {"vals", "feature_id|attr|pos|int_v|real_v|text_v|blob_v|feature_v"},
+      {"features", "chunk|count|data"},
       {"preview", "image"},
   };
   for (const Table& t : tables) {
@@ -68,22 +65,83 @@ TEST(StoreFormat, VersionOneDocumentSeenFromOutside) {
       columns += (columns.empty() ? "" : "|") + c;
     EXPECT_EQ(columns, t.columns) << t.name;
   }
-  EXPECT_EQ(Query(path, "SELECT value FROM meta WHERE key = 'type'"),
-            std::vector<std::string>{"catalog"});
-  EXPECT_EQ(Query(path, "SELECT int_v, real_v, text_v, blob_v, feature_v FROM vals"
-                        " WHERE feature_id = 10 AND attr = 'Components'"),
-            std::vector<std::string>{"NULL|NULL|NULL|NULL|NULL"});
-  EXPECT_EQ(Query(path, "SELECT pos FROM vals WHERE feature_id = 10 AND attr = 'Components'"),
-            std::vector<std::string>{"-1"});
-  EXPECT_EQ(Query(path, "SELECT typeof(int_v) FROM vals WHERE attr = 'ItIsAChapter'"),
-            std::vector<std::string>{"integer"});
-  EXPECT_EQ(Query(path, "SELECT typeof(blob_v) FROM vals WHERE attr = 'ExternalObject'"),
-            std::vector<std::string>{"blob"});
-  EXPECT_EQ(
-      Query(path, "SELECT feature_v FROM vals WHERE feature_id = 10 AND attr = 'DefaultValues'"),
-      std::vector<std::string>{"11"});
-  EXPECT_EQ(Query(path, "SELECT reference_id, father_id, father_attr FROM features WHERE id = 12"),
-            std::vector<std::string>{"11|10|Descriptions"});
+  EXPECT_EQ(Query(path, "SELECT count(*) FROM sqlite_schema WHERE type = 'table'"),
+            std::vector<std::string>{std::to_string(std::size(tables))});
+  EXPECT_EQ(Query(path, "SELECT key FROM meta ORDER BY key"),
+            (std::vector<std::string>{"checksum", "features", "preview_checksum", "saved", "type",
+                                      "uuid"}));
+  EXPECT_EQ(Query(path, "SELECT value FROM meta WHERE key = 'features'"),
+            std::vector<std::string>{"5"});
+  EXPECT_EQ(Query(path, "SELECT chunk, count, typeof(data) FROM features"),
+            std::vector<std::string>{"1|5|blob"});
+  EXPECT_EQ(Query(path, "SELECT name, catalog FROM startups ORDER BY id"),
+            (std::vector<std::string>{"QAXCatalogChapter|QAXCatalogModel",
+                                      "QAXCatalogDescription|QAXCatalogModel",
+                                      "QAXCatalogValue|QAXCatalogModel"}));
+}
+
+TEST(StoreFormat, PackedFeaturesAreSmall) {
+  // A catalog-like document: descriptions instantiated from default values, each with its value
+  // features, as the catalog builds them.
+  Image im = BaseImage();
+  for (int64_t d = 0; d < 1000; ++d) {
+    const int64_t id = 100 + d * 3;
+    Image::Feature desc =
+        Feature(id, ("Screws." + std::to_string(d + 2)).c_str(), "QAXCatalogDescription");
+    desc.referenceId = 11;
+    desc.fatherId = 10;
+    desc.fatherAttr = "Descriptions";
+    desc.values = {{"KeywordsValues", 1, Image::FeatureRef{id + 1}},
+                   {"KeywordsValues", 2, Image::FeatureRef{id + 2}}};
+    im.features.push_back(desc);
+    for (int64_t k = 1; k <= 2; ++k) {
+      Image::Feature kv =
+          Feature(id + k, ("Size." + std::to_string(d + 2)).c_str(), "QAXCatalogValue");
+      kv.referenceId = 13;
+      kv.fatherId = id;
+      kv.fatherAttr = "KeywordsValues";
+      kv.values = {{"ValueDouble", 0, 0.001 * double(d)}};
+      im.features.push_back(kv);
+    }
+  }
+  TempDir dir;
+  ASSERT_TRUE(QAXSpecStore::Save(dir.File("doc.catalog"), im).IsOk());
+  const std::vector<std::string> packed =
+      Query(dir.File("doc.catalog"), "SELECT sum(length(data)) FROM features");
+  ASSERT_EQ(packed.size(), 1u);
+  EXPECT_LT(std::stoul(packed[0]) / im.features.size(), 40u) << packed[0];
+  Image loaded;
+  ASSERT_TRUE(QAXSpecStore::Load(dir.File("doc.catalog"), loaded).IsOk());
+  EXPECT_EQ(loaded, Normalised(im));
+}
+
+TEST(StoreFormat, VersionOneFileOfTheEarlierStoreLoadsAndSavesAsVersionTwo) {
+  // A catalog built by the store of format version 1 (from the fasteners description file).
+  TempDir dir;
+  const std::string old = dir.File("fasteners.catalog");
+  std::filesystem::copy_file(
+      std::string(KELVORY_TEST_DATA_DIR) + "/store/fasteners-version1.catalog", old);
+  EXPECT_EQ(Query(old, "PRAGMA user_version"), std::vector<std::string>{"1"});
+  const FileState before = StateOf(old);
+  Image loaded;
+  QAXSpecStoreResult r = QAXSpecStore::Load(old, loaded);
+  ASSERT_TRUE(r.IsOk()) << r.Text();
+  EXPECT_EQ(loaded.documentType, "catalog");
+  EXPECT_GT(loaded.features.size(), 30u);
+  bool label = false;
+  for (const Image::Feature& f : loaded.features)
+    for (const Image::Value& v : f.values)
+      label = label || v.data == Image::Data(std::string("M6 x 20"));
+  EXPECT_TRUE(label);
+  EXPECT_TRUE(StateOf(old) == before);
+
+  const std::string now = dir.File("now.catalog");
+  ASSERT_TRUE(QAXSpecStore::Save(now, loaded).IsOk());
+  EXPECT_EQ(Query(now, "PRAGMA user_version"), std::vector<std::string>{"2"});
+  Image again;
+  ASSERT_TRUE(QAXSpecStore::Load(now, again).IsOk());
+  EXPECT_EQ(again, loaded);
+  EXPECT_LT(std::filesystem::file_size(now), std::filesystem::file_size(old));
 }
 
 const char* kHandWritten = R"sql(

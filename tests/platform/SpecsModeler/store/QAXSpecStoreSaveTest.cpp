@@ -1,6 +1,9 @@
 // Saving is all or nothing: a save that cannot complete, for whatever reason, leaves the target
-// as it was and no temporary file behind; a process killed during a save leaves the old document.
+// as it was and no temporary file behind; a process killed during a save leaves the old document,
+// a process ended by SIGTERM or SIGINT no temporary file either, and the next save removes those
+// that killed processes left.
 #include <cmath>
+#include <fstream>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -65,19 +68,101 @@ TEST_F(StoreSave, KeepsThePermissionsOfTheFileItReplaces) {
 
 TEST_F(StoreSave, WritesANewFileBesideTheTargetThenRenamesIt) {
   std::string seen;
+  std::set<std::string> beside;
   Image inTemporary;
   QAXSpecStore::SetBeforeRenameHook([&](const std::string& iTemporary, const std::string& iTarget) {
     seen = iTemporary;
+    beside = Listing(_dir.Path());
     EXPECT_EQ(iTarget, _target);
     EXPECT_TRUE(StateOf(_target) == _oldState);
     EXPECT_TRUE(QAXSpecStore::Load(iTemporary, inTemporary).IsOk()); // complete before the rename
     return true;
   });
   ASSERT_TRUE(QAXSpecStore::Save(_target, _new).IsOk());
-  std::string prefix = _target + ".tmp-" + std::to_string(::getpid()) + "-";
-  EXPECT_EQ(seen.rfind(prefix, 0), 0u) << seen;
+  const std::filesystem::path temporary(seen);
+  EXPECT_EQ(temporary.parent_path(), _dir.Path());
+  EXPECT_NE(seen.find("-" + std::to_string(::getpid()) + "-"), std::string::npos) << seen;
+  // The target and the new file, and no journal.
+  EXPECT_EQ(beside, (std::set<std::string>{"doc.catalog", temporary.filename().string()}));
   EXPECT_EQ(inTemporary, Normalised(_new));
   EXPECT_FALSE(std::filesystem::exists(seen));
+}
+
+TEST_F(StoreSave, TemporaryNameStaysShortWhateverTheTarget) {
+  const std::string longest = _dir.File(std::string(255 - 8, 'n') + ".catalog");
+  std::string seen;
+  QAXSpecStore::SetBeforeRenameHook([&](const std::string& iTemporary, const std::string&) {
+    seen = iTemporary;
+    return true;
+  });
+  QAXSpecStoreResult r = QAXSpecStore::Save(longest, _new);
+  ASSERT_TRUE(r.IsOk()) << r.Text();
+  EXPECT_LT(std::filesystem::path(seen).filename().string().size(), 64u) << seen;
+  Image loaded;
+  ASSERT_TRUE(QAXSpecStore::Load(longest, loaded).IsOk());
+  EXPECT_EQ(loaded, Normalised(_new));
+}
+
+TEST_F(StoreSave, SignalDuringTheSaveRemovesTheTemporaryFile) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      QAXSpecStore::SetBeforeRenameHook([signal](const std::string&, const std::string&) -> bool {
+        ::raise(signal);
+        ::_exit(1); // not reached: the signal ends the process
+      });
+      QAXSpecStore::Save(_target, _new);
+      ::_exit(2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), signal);
+    ExpectOldDocumentAlone();
+  }
+}
+
+TEST_F(StoreSave, NextSaveRemovesWhatDeadProcessesLeft) {
+  // The temporary file of a process that no longer lives, in the form of this store and in the
+  // earlier "<target>.tmp-<pid>-<n>" form with its journal. A process id beyond the largest the
+  // system gives cannot be alive (nor come back while the test runs).
+  long dead = 0;
+  std::ifstream("/proc/sys/kernel/pid_max") >> dead;
+  if (dead > 0) {
+    ++dead;
+  } else {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+      ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    dead = child;
+  }
+  std::string ours;
+  QAXSpecStore::SetBeforeRenameHook([&](const std::string& iTemporary, const std::string&) {
+    ours = std::filesystem::path(iTemporary).filename().string();
+    return true;
+  });
+  ASSERT_TRUE(QAXSpecStore::Save(_target, _old).IsOk());
+  QAXSpecStore::SetBeforeRenameHook({});
+  const std::string pid = "-" + std::to_string(::getpid()) + "-";
+  const std::string stem = ours.substr(0, ours.find(pid));
+  const std::string deadPid = std::to_string(dead);
+  const std::string left[] = {stem + "-" + deadPid + "-1", "doc.catalog.tmp-" + deadPid + "-3",
+                              "doc.catalog.tmp-" + deadPid + "-3-journal"};
+  // A save under way in a live process (the first one), and a dead one of another target.
+  const std::string kept[] = {stem + "-1-4", "other.catalog.tmp-" + deadPid + "-1"};
+  for (const std::string& name : left)
+    WriteFile(_dir.File(name), "partial");
+  for (const std::string& name : kept)
+    WriteFile(_dir.File(name), "partial");
+
+  ASSERT_TRUE(QAXSpecStore::Save(_target, _new).IsOk());
+  std::set<std::string> expected(std::begin(kept), std::end(kept));
+  expected.insert("doc.catalog");
+  EXPECT_EQ(Listing(_dir.Path()), expected);
 }
 
 TEST_F(StoreSave, HookThatRefusesFailsTheSave) {
@@ -201,11 +286,12 @@ TEST_F(StoreSave, ProcessEndedBeforeTheRenameLeavesTheOldDocument) {
   Image loaded;
   ASSERT_TRUE(QAXSpecStore::Load(_target, loaded).IsOk());
   EXPECT_EQ(loaded, Normalised(_old));
-  // The dead process's temporary file stays; it does not hinder the next save.
+  // The dead process's temporary file stays until the next save, which removes it.
   EXPECT_EQ(Listing(_dir.Path()).size(), 2u);
   ASSERT_TRUE(QAXSpecStore::Save(_target, _new).IsOk());
   ASSERT_TRUE(QAXSpecStore::Load(_target, loaded).IsOk());
   EXPECT_EQ(loaded, Normalised(_new));
+  EXPECT_EQ(Listing(_dir.Path()), std::set<std::string>{"doc.catalog"});
 }
 
 TEST_F(StoreSave, ProcessKilledAtAnyMomentLeavesAWholeDocument) {

@@ -1,0 +1,24 @@
+// A document as the store writes and reads it, one feature at a time, so that a whole document
+// never needs a second copy in memory: the header (an image whose features are ignored), then
+// each feature. QAXSpecStore's image forms run over these.
+#pragma once
+
+#include "QAXSpecDocImage.h"
+
+class QAXSpecDocSource {
+public:
+  virtual ~QAXSpecDocSource() = default;
+  // Everything but the features (its features, if any, are ignored). Valid during the save.
+  virtual const QAXSpecDocImage& Header() = 0;
+  // The next feature, valid until the next call; null after the last.
+  virtual const QAXSpecDocImage::Feature* Next() = 0;
+};
+
+class QAXSpecDocSink {
+public:
+  virtual ~QAXSpecDocSink() = default;
+  // Called once, first (the header's features are empty).
+  virtual void Header(const QAXSpecDocImage& iHeader) = 0;
+  // Each feature in document order; the sink may take what it holds.
+  virtual void Feature(QAXSpecDocImage::Feature& ioFeature) = 0;
+};

@@ -1,0 +1,146 @@
+#include "QAXSpecStoreCodec.h"
+
+#include <cstring>
+
+#include "QAXSpecStoreFailure.h"
+
+namespace qax::store {
+
+void Encoder::Unsigned(uint64_t iValue) {
+  while (iValue >= 0x80) {
+    _out.push_back((unsigned char)(iValue | 0x80));
+    iValue >>= 7;
+  }
+  _out.push_back((unsigned char)iValue);
+}
+
+void Encoder::Real(double iValue) {
+  unsigned char bytes[8];
+  uint64_t bits;
+  std::memcpy(&bits, &iValue, 8);
+  for (int i = 0; i < 8; ++i)
+    bytes[i] = (unsigned char)(bits >> (8 * i));
+  _out.insert(_out.end(), bytes, bytes + 8);
+}
+
+void Encoder::Bytes(const void* iData, size_t iSize) {
+  Unsigned(iSize);
+  const auto* p = static_cast<const unsigned char*>(iData);
+  _out.insert(_out.end(), p, p + iSize);
+}
+
+void Encoder::Word(std::string_view iText) {
+  auto it = _words.find(iText);
+  if (it != _words.end()) {
+    Unsigned(it->second + 1);
+    return;
+  }
+  Unsigned(0);
+  Bytes(iText);
+  if (_words.size() < kMaxWords) {
+    _texts.emplace_back(iText);
+    _words.emplace(_texts.back(), _words.size());
+  }
+}
+
+namespace {
+[[noreturn]] void Bad(const char* iWhat, const char* iProblem) {
+  throw Failure{QAXSpecStoreResult::Corrupted,
+                std::string("packed features: ") + iProblem + " in " + iWhat};
+}
+} // namespace
+
+uint64_t Decoder::Unsigned(const char* iWhat) {
+  uint64_t v = 0;
+  for (int shift = 0; shift < 64; shift += 7) {
+    if (_p == _end)
+      Bad(iWhat, "the bytes end");
+    const unsigned char b = *_p++;
+    if (shift == 63 && b > 1)
+      Bad(iWhat, "a number too large");
+    v |= uint64_t(b & 0x7F) << shift;
+    if (!(b & 0x80))
+      return v;
+  }
+  Bad(iWhat, "a number too long");
+}
+
+double Decoder::Real(const char* iWhat) {
+  if (_end - _p < 8)
+    Bad(iWhat, "the bytes end");
+  uint64_t bits = 0;
+  for (int i = 0; i < 8; ++i)
+    bits |= uint64_t(_p[i]) << (8 * i);
+  _p += 8;
+  double v;
+  std::memcpy(&v, &bits, 8);
+  return v;
+}
+
+std::string_view Decoder::Take(const char* iWhat) {
+  const uint64_t n = Unsigned(iWhat);
+  if (n > uint64_t(_end - _p))
+    Bad(iWhat, "a length beyond the bytes");
+  std::string_view out(reinterpret_cast<const char*>(_p), size_t(n));
+  _p += n;
+  return out;
+}
+
+void Decoder::Bytes(std::string& oText, const char* iWhat) {
+  const std::string_view t = Take(iWhat);
+  oText.assign(t.data(), t.size());
+}
+
+void Decoder::Bytes(std::vector<unsigned char>& oOctets, const char* iWhat) {
+  const std::string_view t = Take(iWhat);
+  oOctets.assign(reinterpret_cast<const unsigned char*>(t.data()),
+                 reinterpret_cast<const unsigned char*>(t.data()) + t.size());
+}
+
+void Decoder::Word(std::string& oText, const char* iWhat) {
+  const uint64_t index = Unsigned(iWhat);
+  if (index == 0) {
+    Bytes(oText, iWhat);
+    if (_words.size() < kMaxWords)
+      _words.push_back(oText);
+    return;
+  }
+  if (index > _words.size())
+    Bad(iWhat, "an unknown word");
+  oText = _words[size_t(index - 1)];
+}
+
+namespace {
+uint64_t Rotl(uint64_t v, int r) {
+  return (v << r) | (v >> (64 - r));
+}
+constexpr uint64_t kK1 = 0x9E3779B97F4A7C15ull;
+constexpr uint64_t kK2 = 0xC2B2AE3D27D4EB4Full;
+} // namespace
+
+// Every step is a bijection of the state for a given word and one-to-one in the word for a given
+// state, so two inputs that differ in one word never meet again.
+uint64_t Hash(const void* iData, size_t iSize, uint64_t iSeed) {
+  const auto* p = static_cast<const unsigned char*>(iData);
+  uint64_t h = iSeed ^ (uint64_t(iSize) * kK2);
+  size_t n = iSize;
+  for (; n >= 8; n -= 8, p += 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = Rotl((h ^ w) * kK1, 31) * kK2;
+  }
+  if (n) {
+    uint64_t w = uint64_t(n) << 56;
+    for (size_t i = 0; i < n; ++i)
+      w |= uint64_t(p[i]) << (8 * i);
+    h = Rotl((h ^ w) * kK1, 31) * kK2;
+  }
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDull;
+  h ^= h >> 33;
+  h *= 0xC4CEB9FE1A85EC53ull;
+  h ^= h >> 33;
+  return h;
+}
+
+} // namespace qax::store

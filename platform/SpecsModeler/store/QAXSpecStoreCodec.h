@@ -1,0 +1,83 @@
+// Internal to the store: the byte coding of the packed parts of a document file. Integers are
+// little-endian base-128 varints (signed ones zigzag-coded first), reals their eight bytes,
+// octets a length and the bytes. Texts that repeat (attribute names, the names that instances
+// share before their number) go through a dictionary that both sides build in step: a text met
+// for the first time is written whole and entered, later ones by index.
+//
+// The checksum is a 64-bit hash over pieces of bytes, each chained on the one before: any single
+// changed bit, or a piece of another length, gives another sum.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace qax::store {
+
+class Encoder {
+public:
+  void Unsigned(uint64_t iValue);
+  void Signed(int64_t iValue) { Unsigned((uint64_t(iValue) << 1) ^ uint64_t(iValue >> 63)); }
+  void Real(double iValue);
+  void Bytes(const void* iData, size_t iSize);
+  void Bytes(std::string_view iText) { Bytes(iText.data(), iText.size()); }
+  // A text through the dictionary.
+  void Word(std::string_view iText);
+
+  std::vector<unsigned char>& Buffer() { return _out; }
+  size_t Size() const { return _out.size(); }
+  void Clear() { _out.clear(); }
+
+private:
+  std::vector<unsigned char> _out;
+  std::deque<std::string> _texts;
+  std::unordered_map<std::string_view, uint64_t> _words;
+};
+
+// Reads what an Encoder wrote. Every read checks the bytes left; a malformed input throws
+// Failure (Corrupted) naming what was being read.
+class Decoder {
+public:
+  void Reset(const unsigned char* iData, size_t iSize) {
+    _p = iData;
+    _end = iData + iSize;
+  }
+  bool AtEnd() const { return _p == _end; }
+  size_t Left() const { return size_t(_end - _p); }
+
+  uint64_t Unsigned(const char* iWhat);
+  int64_t Signed(const char* iWhat) {
+    const uint64_t u = Unsigned(iWhat);
+    return int64_t(u >> 1) ^ -int64_t(u & 1);
+  }
+  double Real(const char* iWhat);
+  void Bytes(std::string& oText, const char* iWhat);
+  void Bytes(std::vector<unsigned char>& oOctets, const char* iWhat);
+  void Word(std::string& oText, const char* iWhat);
+
+private:
+  std::string_view Take(const char* iWhat);
+  const unsigned char* _p = nullptr;
+  const unsigned char* _end = nullptr;
+  std::vector<std::string> _words;
+};
+
+// Texts the dictionary keeps at most (beyond, texts are written whole each time).
+inline constexpr size_t kMaxWords = 65536;
+
+uint64_t Hash(const void* iData, size_t iSize, uint64_t iSeed);
+
+class Checksum {
+public:
+  void Add(const void* iData, size_t iSize) { _sum = Hash(iData, iSize, _sum); }
+  void Add(const std::vector<unsigned char>& iBytes) { Add(iBytes.data(), iBytes.size()); }
+  uint64_t Value() const { return _sum; }
+
+private:
+  uint64_t _sum = 0x4B4C5659;
+};
+
+} // namespace qax::store

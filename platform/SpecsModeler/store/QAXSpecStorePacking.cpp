@@ -1,0 +1,367 @@
+#include "QAXSpecStorePacking.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "QAXSpecStoreFailure.h"
+
+namespace qax::store {
+
+namespace {
+
+using Image = QAXSpecDocImage;
+
+constexpr uint64_t kNoFlag = 0;
+enum Flag : uint64_t {
+  kOtherContainer = 1,
+  kReference = 2,
+  kFather = 4,
+  kNumberedName = 8,
+  kAlias = 16,
+  kLateType = 32,
+  kModified = 64,
+  kCounter = 128,
+  kAddedAttrs = 256,
+  kKnownFlags = 511,
+};
+
+enum Tag : uint64_t { kNone, kInteger, kReal, kText, kOctets, kFeature };
+
+// Differences wrap around: any two identifiers have one.
+int64_t Minus(int64_t a, int64_t b) {
+  return int64_t(uint64_t(a) - uint64_t(b));
+}
+int64_t Plus(int64_t a, int64_t b) {
+  return int64_t(uint64_t(a) + uint64_t(b));
+}
+
+// "Size.12" -> "Size", 12; false for a name without a plain number after its last dot.
+bool SplitNumber(const std::string& iName, std::string_view& oBase, uint64_t& oNumber) {
+  const size_t dot = iName.rfind('.');
+  if (dot == std::string::npos)
+    return false;
+  const size_t digits = iName.size() - dot - 1;
+  if (digits == 0 || digits > 18 || (iName[dot + 1] == '0' && digits > 1))
+    return false;
+  uint64_t n = 0;
+  for (size_t i = dot + 1; i < iName.size(); ++i) {
+    if (iName[i] < '0' || iName[i] > '9')
+      return false;
+    n = n * 10 + uint64_t(iName[i] - '0');
+  }
+  oBase = std::string_view(iName).substr(0, dot);
+  oNumber = n;
+  return true;
+}
+
+void PackDefault(Encoder& out, const QAXSpecAttrDef::Default& d) {
+  if (const int64_t* i = std::get_if<int64_t>(&d)) {
+    out.Unsigned(kInteger);
+    out.Signed(*i);
+  } else if (const double* r = std::get_if<double>(&d)) {
+    out.Unsigned(kReal);
+    out.Real(*r);
+  } else if (const std::string* t = std::get_if<std::string>(&d)) {
+    out.Unsigned(kText);
+    out.Bytes(*t);
+  } else {
+    out.Unsigned(kNone);
+  }
+}
+
+void PackAttrDef(Encoder& out, const QAXSpecAttrDef& a, bool iWords) {
+  if (iWords)
+    out.Word(a.name);
+  else
+    out.Bytes(a.name);
+  out.Signed(a.kind);
+  out.Signed(a.elementKind);
+  out.Signed(a.quality);
+  PackDefault(out, a.defaultValue);
+}
+
+void PackData(Encoder& out, const Image::Data& d, int64_t iOwner) {
+  switch (d.index()) {
+  case 1:
+    out.Unsigned(kInteger);
+    out.Signed(std::get<int64_t>(d));
+    break;
+  case 2:
+    out.Unsigned(kReal);
+    out.Real(std::get<double>(d));
+    break;
+  case 3:
+    out.Unsigned(kText);
+    out.Bytes(std::get<std::string>(d));
+    break;
+  case 4: {
+    const Image::Octets& o = std::get<Image::Octets>(d);
+    out.Unsigned(kOctets);
+    out.Bytes(o.data(), o.size());
+    break;
+  }
+  case 5:
+    out.Unsigned(kFeature);
+    out.Signed(Minus(std::get<Image::FeatureRef>(d).id, iOwner));
+    break;
+  default:
+    out.Unsigned(kNone);
+  }
+}
+
+int SmallInt(Decoder& in, const char* iWhat) {
+  const int64_t v = in.Signed(iWhat);
+  if (v < INT_MIN || v > INT_MAX)
+    throw Failure{QAXSpecStoreResult::Corrupted,
+                  std::string("packed features: a number out of range in ") + iWhat};
+  return int(v);
+}
+
+// Never more elements than bytes left: a damaged count cannot ask for more memory than the file.
+size_t Count(Decoder& in, size_t iLeft, const char* iWhat) {
+  const uint64_t n = in.Unsigned(iWhat);
+  if (n > iLeft)
+    throw Failure{QAXSpecStoreResult::Corrupted,
+                  std::string("packed features: a count beyond the bytes in ") + iWhat};
+  return size_t(n);
+}
+
+void UnpackDefault(Decoder& in, QAXSpecAttrDef::Default& d) {
+  switch (in.Unsigned("a default")) {
+  case kNone:
+    d = std::monostate();
+    break;
+  case kInteger:
+    d = in.Signed("a default");
+    break;
+  case kReal:
+    d = in.Real("a default");
+    break;
+  case kText: {
+    std::string t;
+    in.Bytes(t, "a default");
+    d = std::move(t);
+    break;
+  }
+  default:
+    throw Failure{QAXSpecStoreResult::Corrupted, "packed features: a default of no value kind"};
+  }
+}
+
+void UnpackData(Decoder& in, Image::Data& d, int64_t iOwner) {
+  switch (in.Unsigned("a value")) {
+  case kNone:
+    d = std::monostate();
+    break;
+  case kInteger:
+    d = in.Signed("a value");
+    break;
+  case kReal:
+    d = in.Real("a value");
+    break;
+  case kText:
+    if (!std::holds_alternative<std::string>(d))
+      d = std::string();
+    in.Bytes(std::get<std::string>(d), "a value");
+    break;
+  case kOctets:
+    if (!std::holds_alternative<Image::Octets>(d))
+      d = Image::Octets();
+    in.Bytes(std::get<Image::Octets>(d), "a value");
+    break;
+  case kFeature:
+    d = Image::FeatureRef{Plus(iOwner, in.Signed("a value"))};
+    break;
+  default:
+    throw Failure{QAXSpecStoreResult::Corrupted, "packed features: a value of no kind"};
+  }
+}
+
+} // namespace
+
+FeaturePacker::FeaturePacker(const QAXSpecDocImage& iHeader) {
+  for (size_t i = 0; i < iHeader.startUps.size(); ++i)
+    _startUps.emplace(iHeader.startUps[i].catalog + '\n' + iHeader.startUps[i].name, i);
+}
+
+void FeaturePacker::Pack(const QAXSpecDocImage::Feature& f, Encoder& out) {
+  _key.assign(f.startUpCatalog).append(1, '\n').append(f.startUp);
+  const auto su = _startUps.find(_key);
+  if (su == _startUps.end())
+    throw Failure{QAXSpecStoreResult::SaveFailed,
+                  "feature " + std::to_string(f.id) + ": no start-up \"" + f.startUp + "\""};
+  std::string_view base;
+  uint64_t number = 0;
+  const bool numbered = SplitNumber(f.name, base, number);
+  uint64_t flags = 0;
+  flags |= f.containerId != _state.container ? uint64_t(kOtherContainer) : kNoFlag;
+  flags |= f.referenceId != 0 ? uint64_t(kReference) : kNoFlag;
+  flags |= f.fatherId != 0 || !f.fatherAttr.empty() ? uint64_t(kFather) : kNoFlag;
+  flags |= numbered ? uint64_t(kNumberedName) : kNoFlag;
+  flags |= f.alias.empty() ? kNoFlag : uint64_t(kAlias);
+  flags |= f.lateType != f.startUp ? uint64_t(kLateType) : kNoFlag;
+  flags |= f.modified != f.created ? uint64_t(kModified) : kNoFlag;
+  flags |= f.instanceCounter != 0 ? uint64_t(kCounter) : kNoFlag;
+  flags |= f.addedAttrs.empty() ? kNoFlag : uint64_t(kAddedAttrs);
+
+  out.Unsigned(flags);
+  out.Signed(Minus(f.id, _state.id));
+  if (flags & kOtherContainer)
+    out.Signed(Minus(f.containerId, _state.container));
+  out.Unsigned(su->second);
+  if (numbered) {
+    out.Word(base);
+    out.Unsigned(number);
+  } else {
+    out.Bytes(f.name);
+  }
+  if (flags & kReference)
+    out.Signed(Minus(f.referenceId, f.id));
+  if (flags & kFather) {
+    out.Signed(Minus(f.fatherId, f.id));
+    out.Word(f.fatherAttr);
+  }
+  if (flags & kAlias)
+    out.Bytes(f.alias);
+  if (flags & kLateType)
+    out.Bytes(f.lateType);
+  out.Signed(Minus(f.created, _state.created));
+  if (flags & kModified)
+    out.Signed(Minus(f.modified, f.created));
+  if (flags & kCounter)
+    out.Signed(f.instanceCounter);
+  if (flags & kAddedAttrs) {
+    out.Unsigned(f.addedAttrs.size());
+    for (const QAXSpecAttrDef& a : f.addedAttrs)
+      PackAttrDef(out, a, true);
+  }
+  out.Unsigned(f.values.size());
+  for (const Image::Value& v : f.values) {
+    out.Word(v.attr);
+    out.Signed(v.pos);
+    PackData(out, v.data, f.id);
+  }
+  _state.id = f.id;
+  _state.container = f.containerId;
+  _state.created = f.created;
+}
+
+void FeatureUnpacker::Unpack(Decoder& in, QAXSpecDocImage::Feature& f) {
+  const uint64_t flags = in.Unsigned("the flags of a feature");
+  if (flags & ~uint64_t(kKnownFlags))
+    throw Failure{QAXSpecStoreResult::Corrupted, "packed features: unknown flags"};
+  f.id = Plus(_state.id, in.Signed("an identifier"));
+  f.containerId =
+      flags & kOtherContainer ? Plus(_state.container, in.Signed("a container")) : _state.container;
+  const uint64_t su = in.Unsigned("a start-up");
+  if (su >= _header.startUps.size())
+    throw Failure{QAXSpecStoreResult::Corrupted, "packed features: a start-up that is not listed"};
+  f.startUpCatalog = _header.startUps[size_t(su)].catalog;
+  f.startUp = _header.startUps[size_t(su)].name;
+  if (flags & kNumberedName) {
+    in.Word(f.name, "a name");
+    f.name.append(1, '.').append(std::to_string(in.Unsigned("a name")));
+  } else {
+    in.Bytes(f.name, "a name");
+  }
+  f.referenceId = flags & kReference ? Plus(f.id, in.Signed("a reference")) : 0;
+  f.fatherId = 0;
+  f.fatherAttr.clear();
+  if (flags & kFather) {
+    f.fatherId = Plus(f.id, in.Signed("a father"));
+    in.Word(f.fatherAttr, "a father attribute");
+  }
+  f.alias.clear();
+  if (flags & kAlias)
+    in.Bytes(f.alias, "an alias");
+  if (flags & kLateType)
+    in.Bytes(f.lateType, "a late type");
+  else
+    f.lateType = f.startUp;
+  f.created = Plus(_state.created, in.Signed("a time stamp"));
+  f.modified = flags & kModified ? Plus(f.created, in.Signed("a time stamp")) : f.created;
+  f.instanceCounter = flags & kCounter ? in.Signed("an instance counter") : 0;
+  f.addedAttrs.clear();
+  if (flags & kAddedAttrs) {
+    f.addedAttrs.resize(Count(in, in.Left(), "added attributes"));
+    for (QAXSpecAttrDef& a : f.addedAttrs) {
+      in.Word(a.name, "an added attribute");
+      a.kind = SmallInt(in, "an added attribute");
+      a.elementKind = SmallInt(in, "an added attribute");
+      a.quality = SmallInt(in, "an added attribute");
+      UnpackDefault(in, a.defaultValue);
+    }
+  }
+  f.values.resize(Count(in, in.Left(), "values"));
+  for (Image::Value& v : f.values) {
+    in.Word(v.attr, "a value's attribute");
+    v.pos = SmallInt(in, "a value's position");
+    UnpackData(in, v.data, f.id);
+  }
+  _state.id = f.id;
+  _state.container = f.containerId;
+  _state.created = f.created;
+}
+
+std::vector<unsigned char> HeaderBytes(const QAXSpecDocImage& h, uint64_t iFeatureCount) {
+  Encoder out;
+  out.Bytes(h.documentType);
+  out.Bytes(h.documentUuid);
+  out.Signed(h.lastSaveTime);
+  std::vector<const Image::Property*> properties;
+  for (const Image::Property& p : h.properties)
+    properties.push_back(&p);
+  std::stable_sort(properties.begin(), properties.end(),
+                   [](const auto* a, const auto* b) { return a->key < b->key; });
+  out.Unsigned(properties.size());
+  for (const Image::Property* p : properties) {
+    out.Bytes(p->key);
+    if (const int64_t* i = std::get_if<int64_t>(&p->value)) {
+      out.Unsigned(kInteger);
+      out.Signed(*i);
+    } else if (const double* r = std::get_if<double>(&p->value)) {
+      out.Unsigned(kReal);
+      out.Real(*r);
+    } else {
+      out.Unsigned(kText);
+      out.Bytes(std::get<std::string>(p->value));
+    }
+  }
+  out.Unsigned(h.containers.size());
+  for (const Image::Container& c : h.containers) {
+    out.Signed(c.id);
+    out.Bytes(c.name);
+    out.Bytes(c.type);
+    out.Bytes(c.lateType);
+    out.Unsigned(c.applicative ? 1 : 0);
+    out.Unsigned(c.isRoot ? 1 : 0);
+    out.Unsigned(c.catalogs.size());
+    for (const std::string& catalog : c.catalogs)
+      out.Bytes(catalog);
+  }
+  out.Unsigned(h.startUps.size());
+  for (const QAXSpecStartUpDef& s : h.startUps) {
+    out.Bytes(s.name);
+    out.Bytes(s.catalog);
+    out.Bytes(s.superName);
+    out.Unsigned(s.attrs.size());
+    for (const QAXSpecAttrDef& a : s.attrs)
+      PackAttrDef(out, a, false);
+  }
+  out.Bytes(h.preview.data(), h.preview.size());
+  out.Unsigned(iFeatureCount);
+  return std::move(out.Buffer());
+}
+
+uint64_t ContentChecksum(const QAXSpecDocImage& iHeader, uint64_t iFeatureCount,
+                         uint64_t iPackedSum) {
+  Checksum sum;
+  sum.Add(HeaderBytes(iHeader, iFeatureCount));
+  return Hash(&iPackedSum, sizeof iPackedSum, sum.Value());
+}
+
+uint64_t PreviewChecksum(const QAXSpecDocImage::Octets& iPreview) {
+  return Hash(iPreview.data(), iPreview.size(), 0x70726576);
+}
+
+} // namespace qax::store

@@ -1,0 +1,57 @@
+// Internal to the store: features packed into bytes (format version 2) and the header's bytes
+// that the checksum covers. A packed feature holds what its row held in version 1; identifiers
+// are written as differences (to the previous feature for its own, to itself for its reference,
+// father and feature values), time stamps as differences too, and a name "<base>.<number>" as
+// its base (a dictionary word) and the number.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "QAXSpecDocImage.h"
+#include "QAXSpecStoreCodec.h"
+
+namespace qax::store {
+
+// What both sides of a feature stream carry from one feature to the next.
+struct PackState {
+  int64_t id = 0;
+  int64_t container = 0;
+  int64_t created = 0;
+};
+
+class FeaturePacker {
+public:
+  explicit FeaturePacker(const QAXSpecDocImage& iHeader);
+  // Appends the feature to the encoder's bytes. Its start-up must be one of the header's.
+  void Pack(const QAXSpecDocImage::Feature& iFeature, Encoder& ioOut);
+
+private:
+  std::unordered_map<std::string, uint64_t> _startUps; // catalog '\n' name -> index
+  std::string _key;
+  PackState _state;
+};
+
+class FeatureUnpacker {
+public:
+  explicit FeatureUnpacker(const QAXSpecDocImage& iHeader) : _header(iHeader) {}
+  // Reads one feature into oFeature (overwriting it). Throws Failure (Corrupted) on bad bytes.
+  void Unpack(Decoder& ioIn, QAXSpecDocImage::Feature& oFeature);
+
+private:
+  const QAXSpecDocImage& _header;
+  PackState _state;
+};
+
+// The bytes of everything but the features, in a fixed order (properties by key, containers and
+// start-ups as listed): what the checksum covers besides the packed features.
+std::vector<unsigned char> HeaderBytes(const QAXSpecDocImage& iHeader, uint64_t iFeatureCount);
+
+// The checksum of a document: its header's bytes and the sum of its packed features' bytes.
+uint64_t ContentChecksum(const QAXSpecDocImage& iHeader, uint64_t iFeatureCount,
+                         uint64_t iPackedSum);
+uint64_t PreviewChecksum(const QAXSpecDocImage::Octets& iPreview);
+
+} // namespace qax::store
