@@ -16,7 +16,10 @@
 #include "QAXIDocId.h"
 #include "QAXIVukDocEnvServices.h"
 #include "QAXIVukDocIdLookup.h"
+#include "QAXIPDMLog1.h"
+#include "QAXISearchDocument.h"
 #include "QAXLinkNameServices.h"
+#include "QAXPDMLog.h"
 #include "QAXPDMVault.h"
 #include "QAXSession.h"
 
@@ -179,6 +182,38 @@ TEST_F(PDMVaultTest, LatestRevisionIsTheLastIndexed) {
   ASSERT_TRUE(QAXPDMVault::Find("B-10", "A", nullptr, entry));
   EXPECT_EQ(entry.revision, "A");
   EXPECT_FALSE(QAXPDMVault::Find("B-10", "C", nullptr, entry));
+}
+
+TEST_F(PDMVaultTest, TheVaultFindsAPartByNameAndTheFileEnvironmentNothing) {
+  StorePart("B-10");
+  QAXISearchDocument_var search(_services);
+  ASSERT_TRUE(!!search);
+  QAXBaseUnknown* item = nullptr;
+  ASSERT_EQ(search->SearchByName("B-10", item), S_OK);
+  QAXILinkableObject_var linkable(item);
+  ASSERT_TRUE(!!linkable);
+  EXPECT_EQ(linkable->GetDocument()->GetType(), "QAXPart");
+  item->Release();
+  EXPECT_EQ(search->SearchByName("B-99", item), E_FAIL);
+  EXPECT_EQ(item, nullptr);
+
+  QAXIDocEnvironment* file = QAXDocEnvManager::GetEnvironment("File");
+  QAXISearchDocument_var none(file);
+  file->Release();
+  ASSERT_TRUE(!!none);
+  EXPECT_EQ(none->SearchByName("B-10", item), E_FAIL);
+  EXPECT_EQ(item, nullptr);
+}
+
+TEST_F(PDMVaultTest, TheLogRecordsWhatItIsGiven) {
+  QAXPDMLog::Clear();
+  QAXIPDMLog1_var log(_services);
+  ASSERT_TRUE(!!log);
+  EXPECT_EQ(log->Log(_services, 2, ""), S_OK);
+  ASSERT_EQ(QAXPDMLog::GetEntries().size(), 1u);
+  EXPECT_EQ(QAXPDMLog::GetEntries()[0].operation, 2);
+  EXPECT_EQ(QAXPDMLog::GetEntries()[0].kind, 2);
+  QAXPDMLog::Clear();
 }
 
 } // namespace

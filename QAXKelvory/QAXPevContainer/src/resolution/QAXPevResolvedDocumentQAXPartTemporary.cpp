@@ -10,6 +10,7 @@
 #include "QAXIFepSheet.h"
 #include "QAXIParmPublisher.h"
 #include "QAXIPrtContainer.h"
+#include "QAXIPrtPart.h"
 #include "QAXInit.h"
 #include "QAXJomSettings.h"
 #include "QAXKelvoryRegistration.h"
@@ -36,8 +37,10 @@ bool MayChangePartNumber() {
   return settings && settings->AuthorisezModificationOfPartNumber();
 }
 
+// The part's product gets the name as its part number.
 HRESULT PutPartNumber(const QAXBaseUnknown_var& iPart, const QAXUnicodeString& iName) {
-  QAXIAProduct_var product(iPart);
+  QAXIPrtPart_var part(iPart);
+  QAXIAProduct_var product(!!part ? QAXAdopt(part->GetProduct()) : NULL_var);
   if (!product)
     return E_FAIL;
   BSTR text = nullptr;

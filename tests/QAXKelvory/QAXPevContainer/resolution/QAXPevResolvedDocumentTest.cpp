@@ -63,15 +63,15 @@ TEST_F(ResolvedDocumentTest, Mode0NamesTheDocumentAtOnceAndOtherModesNeedThePart
             S_OK);
   EXPECT_EQ(Text(fileName), "Bolt M 12.QAXPart") << "no blank is replaced";
   EXPECT_EQ(Text(message), "");
-  // These part documents hold no part feature.
+  // Other modes name the part's product and need the part.
   EXPECT_EQ(resolved->ComputeResolvedDocumentName(2, nullptr, nullptr, 1, -1,
                                                   QAXUnicodeString("Bolt M 12"), fileName, message),
-            E_FAIL);
-  // Setting the part number needs the part too.
+            S_OK);
+  EXPECT_EQ(Text(fileName), "Bolt_M_12.QAXPart");
   QAXJomSettings::GetJomSettings(1)->SetAuthorisezModificationOfPartNumber(1);
   EXPECT_EQ(
       resolved->ComputeResolvedDocumentName(nullptr, 1, -1, QAXUnicodeString("B-1"), fileName),
-      E_FAIL);
+      S_OK);
 }
 
 TEST_F(ResolvedDocumentTest, PublishersAreListedForTheCallerAndTheUpdateSucceeds) {
