@@ -1,5 +1,6 @@
 #include "QAXSpecStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -70,12 +71,17 @@ int CheckTarget(const std::string& iPath) {
   return -1;
 }
 
-// Creates "<target>.tmp-<pid>-<n>" exclusively, so no other file is ever opened by mistake.
+// Creates "<target>.tmp-<pid>-<n>" exclusively, so no other file is ever opened by mistake. A
+// long file name is cut in the temporary name, which must fit where the target's name fits.
 std::string CreateTemporary(const std::string& iTarget, int iMode) {
   static unsigned long counter = 0;
+  const size_t slash = iTarget.rfind('/');
+  const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const std::string base =
+      iTarget.substr(0, nameStart + std::min<size_t>(200, iTarget.size() - nameStart));
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string path =
-        iTarget + ".tmp-" + std::to_string(long(::getpid())) + "-" + std::to_string(++counter);
+        base + ".tmp-" + std::to_string(long(::getpid())) + "-" + std::to_string(++counter);
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
       if (errno == EEXIST)
