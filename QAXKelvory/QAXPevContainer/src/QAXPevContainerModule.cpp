@@ -30,8 +30,6 @@
 #include "QAXCatalogQueryExt.h"
 #include "QAXICatalogNewFromDocument.h"
 #include "QAXICatalogResolveEnable.h"
-#include "QAXPevNewFromDocumentQAXPartTemporary.h"
-#include "QAXPevResolvedDocumentQAXPartTemporary.h"
 #include "QAXICatalogResolvedDocument.h"
 #include "QAXCatalogQueryResult.h"
 #include "QAXCatalogQueryResultExt.h"
@@ -111,9 +109,6 @@ QAXKelvoryRow(QAXCatalogQueryResult, QAXICatalogQueryResult, TIE);
 QAXKelvoryRow(QAXCatalogQueryResultExt, QAXICatalogChapter, TIE);
 QAXKelvoryRow(QAXCatalogQueryResultExt, QAXICatalogQuery, TIE);
 QAXKelvoryRow(QAXCatalogRootExt, QAXICatalogChapterFactory, TIE);
-QAXKelvoryRow(QAXPevNewFromDocumentQAXPartTemporary, QAXICatalogNewFromDocument, TIE);
-QAXKelvoryRow(QAXPevNewFromDocumentQAXPartTemporary, QAXICatalogResolveEnable, TIE);
-QAXKelvoryRow(QAXPevResolvedDocumentQAXPartTemporary, QAXICatalogResolvedDocument, TIE);
 
 const QAXUnicodeString QAXPevDotText(".");
 const QAXUnicodeString QAXPevEmptyText;

@@ -11,6 +11,9 @@
 #include "QAXError.h"
 #include "QAXJomSettings.h"
 #include "QAXSession.h"
+#include "QAXSpecDUAServices.h"
+#include "QAXISpecObject.h"
+#include "QAXListPtrQAXDocument.h"
 #include "ResolvedPartsFixture.h"
 
 namespace kelvory::test::families {
@@ -208,6 +211,45 @@ TEST_F(ResolvedPartTest, AFailedReresolutionGivesTheMemberItsLinksBack) {
   int state = NotComputed;
   EXPECT_EQ(side->IsResolvedObjectComputed(state), S_OK);
   EXPECT_NE(state, NotComputed);
+}
+
+// A member not resolved yet, prepared for instantiation: a NewFrom copy of its reference part
+// gets its row, without design table, named after its part number and unique in the session.
+TEST_F(ResolvedPartTest, OnDemandAMemberIsACopyOfItsReferenceWithItsRow) {
+  ASSERT_NO_FATAL_FAILURE(BuildFromPart("PartNumber;Size;Length\nB-1;1;1\nB-2;2;2\n"));
+  Ref<QAXICatalogDescription> member = Member("B-2");
+  Ref<QAXISpecObject> feature = Ask<QAXISpecObject>(member.get(), IID_QAXISpecObject);
+  Ref<QAXISpecObject> family(QAXSpecDUAServices::GetReference(feature.get()));
+  Ref<QAXISpecAttrAccess> access = AccessOf(family.get());
+  _SEQUENCE_octet object, table;
+  access->GetLinkName(KeyOf(*access, "ExternalObject").get(), object);
+  access->GetLinkName(KeyOf(*access, "linkWithDT").get(), table);
+  // A document of the session already has the name: the copy takes the next one.
+  QAXDocument* taken = kelvory::test::NewPart({});
+  ASSERT_EQ(QAXDocumentServices::SaveAs(taken, _dir.File("B-2.QAXPart").c_str()), S_OK);
+  QAXListPtrQAXDocument documents;
+  QAXDocumentServices::ListDocuments(documents);
+  int parts = 0;
+  for (int i = 1; i <= documents.Size(); ++i)
+    parts += documents[i]->IsAKindOf("QAXPart");
+
+  QAXDocument* copy = nullptr;
+  unsigned char loaded = 0;
+  QAXUnicodeString name, message;
+  Ref<QAXICatalogDescriptionPrivate> side = DescriptionPrivateOf(member.get());
+  ASSERT_EQ(side->PrepareDocumentForLoad(3, 0, copy, loaded, name, message), S_OK) << Text(message);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(loaded, 1);
+  EXPECT_EQ(Text(name), "B-2");
+  // The part documents of the session, the copy among them, number the name.
+  EXPECT_EQ(Text(copy->StorageName()), "B-2_New_" + std::to_string(parts + 2) + ".QAXPart");
+  EXPECT_TRUE(Children(copy, "QAXIDesignTable").empty());
+  _SEQUENCE_octet objectAfter, tableAfter;
+  access->GetLinkName(KeyOf(*access, "ExternalObject").get(), objectAfter);
+  access->GetLinkName(KeyOf(*access, "linkWithDT").get(), tableAfter);
+  EXPECT_TRUE(objectAfter == object) << "the family's links come back";
+  EXPECT_TRUE(tableAfter == table);
+  EXPECT_EQ(QAXDocumentServices::Remove(copy), S_OK);
 }
 
 } // namespace
