@@ -32,6 +32,7 @@
 #include "QAXICatalogResolveEnable.h"
 #include "QAXICatalogResolvedDocument.h"
 #include "QAXCatalogQueryResult.h"
+#include "QAXTRZInstantiation.h"
 #include "QAXCatalogQueryResultExt.h"
 #include "QAXCatalogRootExt.h"
 #include "QAXECatalogServices.h"
@@ -168,3 +169,5 @@ const QAXUnicodeString strUserInfoURL("UserInfoURL");
 const QAXUnicodeString strVStatus("V_status");
 
 QAXKelvoryRow(QAXECatalogServices, QAXICatalogServices, TIE);
+// Item instantiation is a plain object of its own: its class is known by name, on "QAXNull".
+QAXKelvoryAlsoExtends(QAXTRZInstantiation, "QAXTRZInstantiation");
