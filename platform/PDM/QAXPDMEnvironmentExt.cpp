@@ -46,6 +46,18 @@ std::string VaultFile(const std::string& iType, const std::string& iIdentifier) 
 [[maybe_unused]] const bool VaultLocatorSet =
     (qax::links::SetEnvironmentLocator("ORVANE5", &VaultFile), true);
 
+// Saving under a vault identifier saves the document in its own file, then copies that file into
+// the vault and indexes it under the identifier.
+HRESULT SaveInVault(QAXDocument* iDocument, QAXIDocId* iDocId) {
+  if (!iDocument || iDocument->StorageName().IsEmpty() ||
+      FAILED(QAXDocumentServices::Save(iDocument)))
+    return E_FAIL;
+  return QAXPDMVault::Store(iDocument, iDocId->GetIdentifier(), "A");
+}
+
+[[maybe_unused]] const bool VaultSaverSet =
+    (qax::docs::SetEnvironmentSaver("ORVANE5", &SaveInVault), true);
+
 } // namespace
 
 QAXPDMEnvironmentExt::~QAXPDMEnvironmentExt() = default;

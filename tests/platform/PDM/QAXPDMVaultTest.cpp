@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "KelvoryTestSupport.h"
@@ -214,6 +215,22 @@ TEST_F(PDMVaultTest, TheLogRecordsWhatItIsGiven) {
   EXPECT_EQ(QAXPDMLog::GetEntries()[0].operation, 2);
   EXPECT_EQ(QAXPDMLog::GetEntries()[0].kind, 2);
   QAXPDMLog::Clear();
+}
+
+TEST_F(PDMVaultTest, SavingUnderAVaultIdentifierStoresAndIndexesTheFile) {
+  QAXDocument* doc = nullptr;
+  ASSERT_EQ(QAXDocumentServices::New("QAXPart", doc), S_OK);
+  QAXDocId* id = new QAXDocId("ORVANE5", "QAXPart", QAXUnicodeString("B-20"), "");
+  EXPECT_EQ(QAXDocumentServices::SaveAs(doc, id), E_FAIL) << "a document without a file";
+  ASSERT_EQ(QAXDocumentServices::SaveAs(doc, QAXUnicodeString(_files.File("b20.QAXPart").c_str())),
+            S_OK);
+  EXPECT_EQ(QAXDocumentServices::SaveAs(doc, id), S_OK);
+  id->Release();
+  QAXPDMVault::Entry entry;
+  ASSERT_TRUE(QAXPDMVault::Find("B-20", "---", "QAXPart", entry));
+  EXPECT_TRUE(std::filesystem::exists(entry.file));
+  EXPECT_EQ(doc->StorageName().ToUTF8(), _files.File("b20.QAXPart"))
+      << "the document keeps its file";
 }
 
 } // namespace
