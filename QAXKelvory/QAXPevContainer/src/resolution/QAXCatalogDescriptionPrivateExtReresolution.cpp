@@ -104,12 +104,6 @@ QAXUnicodeString DirectoryOf(const QAXUnicodeString& iPath) {
   return directory;
 }
 
-// The path of the document an identifier names in the file environment; "" otherwise.
-QAXUnicodeString FileOf(QAXIDocId* iDocId) {
-  auto* id = iDocId ? dynamic_cast<QAXDocId*>(iDocId->GetImpl()) : nullptr;
-  return id && id->EnvironmentName() == "File" ? id->GetIdentifier() : QAXUnicodeString();
-}
-
 struct Reconciliation {
   int state = 0;
   _SEQUENCE_octet first, second;

@@ -69,11 +69,6 @@ QAXUnicodeString AliasOf(QAXIDesignTable& iTable) {
   return !!alias ? alias->GetAlias() : QAXUnicodeString();
 }
 
-QAXDocument* DocumentOf(QAXBaseUnknown* iObject) {
-  QAXILinkableObject_var linkable(iObject);
-  return !!linkable ? linkable->GetDocument() : nullptr;
-}
-
 // True when the identifier lies in an environment of the product-data-management kind.
 bool InVault(QAXIDocId* iDocId) {
   QAXIDocEnvironment* environment = iDocId ? iDocId->GetDocEnvironment() : nullptr;
