@@ -12,5 +12,8 @@ int RunBuildCommand(int argc, char** argv);
 int RunQueryCommand(int argc, char** argv);
 int RunExportCommand(int argc, char** argv);
 int RunDumpCommand(int argc, char** argv);
+int RunPartCommand(int argc, char** argv);
+int RunFamilyCommand(int argc, char** argv);
+int RunResolveCommand(int argc, char** argv);
 
 } // namespace kelvory::host

@@ -96,6 +96,18 @@ const Subcommand kSubcommands[] = {
      "kelvory query CATALOG_PATH CHAPTER_NAME QUERY_TEXT [--below]   the descriptions the query "
      "selects (--below: in the end chapters below the chapter)",
      &RunQueryCommand},
+    {"part",
+     "kelvory part PART_PATH TABLE_FILE   a part whose parameters are the table's columns, "
+     "with the table as its design table",
+     &RunPartCommand},
+    {"family",
+     "kelvory family CATALOG_PATH PART_PATH [CHAPTER]   a family chapter from the part's design "
+     "table",
+     &RunFamilyCommand},
+    {"resolve",
+     "kelvory resolve CATALOG_PATH CHAPTER [MEMBER]   members resolved into part files (their "
+     "paths printed)",
+     &RunResolveCommand},
 };
 
 } // namespace

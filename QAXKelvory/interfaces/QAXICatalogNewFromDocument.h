@@ -9,6 +9,7 @@
 #include "QAXBaseUnknown.h"
 #include "QAXClassMacros.h"
 #include "QAXKelvoryExport.h"
+#include "QAX_var.h"
 #include "QAXListPtrQAXIDocId.h"
 #include "QAXListValQAXUnicodeString.h"
 
@@ -31,3 +32,5 @@ public:
 protected:
   ~QAXICatalogNewFromDocument() override = default;
 };
+
+typedef QAX_var<QAXICatalogNewFromDocument> QAXICatalogNewFromDocument_var;

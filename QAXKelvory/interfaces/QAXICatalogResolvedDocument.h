@@ -14,6 +14,7 @@
 #include "QAXBaseUnknown.h"
 #include "QAXClassMacros.h"
 #include "QAXKelvoryExport.h"
+#include "QAX_var.h"
 #include "QAXListPtrQAXDocument.h"
 #include "QAXListValQAXBaseUnknown_var.h"
 #include "QAXUnicodeString.h"
@@ -43,3 +44,5 @@ public:
 protected:
   ~QAXICatalogResolvedDocument() override = default;
 };
+
+typedef QAX_var<QAXICatalogResolvedDocument> QAXICatalogResolvedDocument_var;

@@ -9,11 +9,15 @@
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"
 #include "QAXIDocRoots.h"
+#include "QAXILinkableObject.h"
 #include "QAXLinkNameServices.h"
 #include "QAXListValQAXBaseUnknown_var.h"
 #include "QAXPDMVault.h"
 #include "TIE_QAXIVukDocEnvServices.h"
 #include "TIE_QAXIVukDocIdLookup.h"
+#include "QAXPDMLog.h"
+#include "TIE_QAXIPDMLog1.h"
+#include "TIE_QAXISearchDocument.h"
 
 QAXImplementClass(QAXPDMEnvironmentExt, QAXMetaClass::CodeExtension, QAXBaseUnknown, "ORVANE5",
                   "PDM");
@@ -21,6 +25,14 @@ QAXImplementTIE(QAXIVukDocIdLookup, QAXPDMEnvironmentExt, 7);
 QAXImplementTIE(QAXIVukDocEnvServices, QAXPDMEnvironmentExt, 7);
 QAXDictionaryRow(QAXPDMEnvironmentExt, QAXIVukDocIdLookup, TIE, nullptr);
 QAXDictionaryRow(QAXPDMEnvironmentExt, QAXIVukDocEnvServices, TIE, nullptr);
+QAXImplementTIE(QAXISearchDocument, QAXPDMEnvironmentExt, 7);
+QAXImplementTIE(QAXIPDMLog1, QAXPDMEnvironmentExt, 7);
+QAXDictionaryRow(QAXPDMEnvironmentExt, QAXISearchDocument, TIE, nullptr);
+QAXDictionaryRow(QAXPDMEnvironmentExt, QAXIPDMLog1, TIE, nullptr);
+
+QAXImplementClass(QAXPDMFileSearchExt, QAXMetaClass::CodeExtension, QAXBaseUnknown, "File", "PDM");
+QAXImplementTIE(QAXISearchDocument, QAXPDMFileSearchExt, 7);
+QAXDictionaryRow(QAXPDMFileSearchExt, QAXISearchDocument, TIE, nullptr);
 
 namespace {
 
@@ -33,6 +45,18 @@ std::string VaultFile(const std::string& iType, const std::string& iIdentifier) 
 
 [[maybe_unused]] const bool VaultLocatorSet =
     (qax::links::SetEnvironmentLocator("ORVANE5", &VaultFile), true);
+
+// Saving under a vault identifier saves the document in its own file, then copies that file into
+// the vault and indexes it under the identifier.
+HRESULT SaveInVault(QAXDocument* iDocument, QAXIDocId* iDocId) {
+  if (!iDocument || iDocument->StorageName().IsEmpty() ||
+      FAILED(QAXDocumentServices::Save(iDocument)))
+    return E_FAIL;
+  return QAXPDMVault::Store(iDocument, iDocId->GetIdentifier(), "A");
+}
+
+[[maybe_unused]] const bool VaultSaverSet =
+    (qax::docs::SetEnvironmentSaver("ORVANE5", &SaveInVault), true);
 
 } // namespace
 
@@ -92,4 +116,37 @@ HRESULT QAXPDMEnvironmentExt::OpenPartAndDocumentFromV_ID(const QAXUnicodeString
     }
   }
   return hr;
+}
+
+HRESULT QAXPDMEnvironmentExt::SearchByName(const QAXUnicodeString& iName, QAXBaseUnknown*& oItem) {
+  oItem = nullptr;
+  QAXPDMVault::Entry entry;
+  if (iName.IsEmpty() || !QAXPDMVault::Find(iName.ToUTF8(), "---", nullptr, entry))
+    return E_FAIL;
+  QAXDocument* document = nullptr;
+  if (FAILED(QAXDocumentServices::Open(QAXUnicodeString(entry.file.c_str()), document)) ||
+      !document)
+    return E_FAIL;
+  void* linkable = nullptr;
+  if (FAILED(document->QueryInterface(IID_QAXILinkableObject, &linkable)) || !linkable)
+    return E_FAIL;
+  oItem = static_cast<QAXBaseUnknown*>(linkable);
+  return S_OK;
+}
+
+HRESULT QAXPDMEnvironmentExt::Begin() {
+  QAXPDMLog::Record({1, nullptr, 0, std::string()});
+  return S_OK;
+}
+
+HRESULT QAXPDMEnvironmentExt::Log(QAXBaseUnknown* iObject, int iKind, const char* iText) {
+  QAXPDMLog::Record({2, iObject, iKind, iText ? iText : ""});
+  return S_OK;
+}
+
+QAXPDMFileSearchExt::~QAXPDMFileSearchExt() = default;
+
+HRESULT QAXPDMFileSearchExt::SearchByName(const QAXUnicodeString&, QAXBaseUnknown*& oItem) {
+  oItem = nullptr;
+  return E_FAIL;
 }

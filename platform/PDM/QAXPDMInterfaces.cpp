@@ -2,6 +2,8 @@
 #include "QAXDictionaryMacros.h"
 #include "QAXIVukDocEnvServices.h"
 #include "QAXIVukDocIdLookup.h"
+#include "QAXIPDMLog1.h"
+#include "QAXISearchDocument.h"
 
 // {5A55E905-FFF1-4226-800A-18E6F86F9A08}
 const IID IID_QAXIVukDocEnvServices = {
@@ -16,3 +18,17 @@ const IID IID_QAXIVukDocIdLookup = {
 QAXImplementInterface(QAXIVukDocIdLookup, QAXBaseUnknown, "PDM");
 QAXIVukDocIdLookup::~QAXIVukDocIdLookup() = default;
 QAXDeclaredInterfaceRow(QAXIVukDocIdLookup);
+
+// {26373D7E-143A-469E-950E-AFF108A8B7C8}
+const IID IID_QAXISearchDocument = {
+    0x26373D7E, 0x143A, 0x469E, {0x95, 0x0E, 0xAF, 0xF1, 0x08, 0xA8, 0xB7, 0xC8}};
+QAXImplementInterface(QAXISearchDocument, QAXBaseUnknown, "PDM");
+QAXISearchDocument::~QAXISearchDocument() = default;
+QAXDeclaredInterfaceRow(QAXISearchDocument);
+
+// {0125298A-F17B-4E0E-B4D3-A3C3BA973095}
+const IID IID_QAXIPDMLog1 = {
+    0x0125298A, 0xF17B, 0x4E0E, {0xB4, 0xD3, 0xA3, 0xC3, 0xBA, 0x97, 0x30, 0x95}};
+QAXImplementInterface(QAXIPDMLog1, QAXBaseUnknown, "PDM");
+QAXIPDMLog1::~QAXIPDMLog1() = default;
+QAXDeclaredInterfaceRow(QAXIPDMLog1);

@@ -2,6 +2,7 @@
 // dictionary.
 #include "QAXDictionaryMacros.h"
 #include "QAXIAProduct.h"
+#include "QAXIMuiPartModelEventManagement.h"
 #include "QAXIPrtContainer.h"
 #include "QAXIPrtPart.h"
 
@@ -25,3 +26,10 @@ const IID IID_QAXIAProduct = {
 QAXImplementInterface(QAXIAProduct, QAXBaseUnknown, "Product");
 QAXIAProduct::~QAXIAProduct() = default;
 QAXDeclaredInterfaceRow(QAXIAProduct);
+
+// {11E4E49A-6E84-4ACA-973E-C45752EBAF97}
+const IID IID_QAXIMuiPartModelEventManagement = {
+    0x11E4E49A, 0x6E84, 0x4ACA, {0x97, 0x3E, 0xC4, 0x57, 0x52, 0xEB, 0xAF, 0x97}};
+QAXImplementInterface(QAXIMuiPartModelEventManagement, QAXBaseUnknown, "Product");
+QAXIMuiPartModelEventManagement::~QAXIMuiPartModelEventManagement() = default;
+QAXDeclaredInterfaceRow(QAXIMuiPartModelEventManagement);

@@ -1,6 +1,7 @@
 // Identifiers and registry rows of the interfaces declared in this folder.
 #include "QAXDictionaryMacros.h"
 #include "QAXIModelEvents.h"
+#include "QAXIObjectPreview.h"
 #include "QAXIRedrawEvent.h"
 
 // {28D0BED6-C212-4B83-9323-4D38DB7A807A}
@@ -16,3 +17,10 @@ const IID IID_QAXIRedrawEvent = {
 QAXImplementInterface(QAXIRedrawEvent, QAXBaseUnknown, "Visualization");
 QAXIRedrawEvent::~QAXIRedrawEvent() = default;
 QAXDeclaredInterfaceRow(QAXIRedrawEvent);
+
+// {9639B906-DAD0-47EE-BD59-53FEBD26DB42}
+const IID IID_QAXIObjectPreview = {
+    0x9639B906, 0xDAD0, 0x47EE, {0xBD, 0x59, 0x53, 0xFE, 0xBD, 0x26, 0xDB, 0x42}};
+QAXImplementInterface(QAXIObjectPreview, QAXBaseUnknown, "Visualization");
+QAXIObjectPreview::~QAXIObjectPreview() = default;
+QAXDeclaredInterfaceRow(QAXIObjectPreview);

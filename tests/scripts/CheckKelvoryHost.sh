@@ -21,7 +21,7 @@ grep -q '^  catalog_csv: \(.*, \)\?QAXIExportTypeManager (by name)$' <<<"$out" |
 grep -q 'kelvory registry' "$work/out" || fail "--help: no registry line"
 
 for args in "" "bogus" "registry extra" "build one" "export one" "dump a b c" "query a b" \
-  "query a b c d"; do
+  "query a b c d" "part one" "family one" "family a b c d" "resolve one" "resolve a b c d"; do
   # shellcheck disable=SC2086
   "$kelvory" $args >/dev/null 2>"$work/err"
   rc=$?
@@ -60,6 +60,20 @@ grep -q 'Description Name: M4x12' "$work/dump.txt" || fail "dump: no description
 "$kelvory" build "$work/none.csv" "$work/none.catalog" 2>/dev/null
 [ $? -eq 1 ] || fail "build from a missing file: not exit 1"
 [ ! -e "$work/none.catalog" ] || fail "build from a missing file left a catalog"
+
+# A part from a design table, its family chapter, and two members resolved into part files.
+printf 'PartNumber;Size\nB-1;10\nB-2;12\n' >"$work/bolts.txt"
+"$kelvory" part "$work/bolt.QAXPart" "$work/bolts.txt" >/dev/null 2>"$work/err" ||
+  fail "part: exit $?: $(cat "$work/err")"
+out=$("$kelvory" family "$work/bolts.catalog" "$work/bolt.QAXPart" Bolts 2>"$work/err")
+[ "$out" = "Bolts: 2 members" ] || fail "family: $out $(cat "$work/err")"
+out=$(QAXUserSettingsPath="$work/settings" "$kelvory" resolve "$work/bolts.catalog" Bolts 2>"$work/err")
+[ "$out" = "$(printf 'B-1\t%s\nB-2\t%s' "$work/resolved/B-1.QAXPart" "$work/resolved/B-2.QAXPart")" ] ||
+  fail "resolve: $out $(cat "$work/err")"
+QAXUserSettingsPath="$work/settings" "$kelvory" resolve "$work/bolts.catalog" Bolts B-9 >/dev/null 2>&1
+[ $? -eq 1 ] || fail "resolve of a missing member: not exit 1"
+"$kelvory" family "$work/bolts.catalog" "$work/bolts.txt" Nuts >/dev/null 2>&1
+[ $? -eq 1 ] || fail "family of a file that is no part: not exit 1"
 
 # A host whose lib directory lacks the library, with nothing on the library path.
 mkdir -p "$work/bin"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "KelvoryCatalogFixture.h"
@@ -14,6 +15,7 @@
 #include "QAXICatalogDescriptionPrivate.h"
 #include "QAXIDesignTable.h"
 #include "QAXIFepRelationFactory.h"
+#include "QAXJomSettings.h"
 #include "QAXListValQAXICatalogDescription_var.h"
 #include "QAXMsgCatalog.h"
 
@@ -23,8 +25,16 @@ class FamiliesTest : public CatalogTest {
 protected:
   static constexpr time_t kPartSaved = 1700000000;
 
+  // Resolved members are saved in the test's own resolved-components directory.
+  void SetUp() override {
+    CatalogTest::SetUp();
+    _resolved = _dir.File("resolved");
+    std::filesystem::create_directories(_resolved);
+    QAXJomSettings::GetJomSettings(1)->SetResolvedComponentsPath(_resolved.c_str());
+  }
   void TearDown() override {
     _relations = NULL_var;
+    QAXJomSettings::GetJomSettings(1)->SetResolvedComponentsPath(QAXUnicodeString());
     CatalogTest::TearDown();
   }
 
@@ -105,6 +115,7 @@ protected:
   }
 
   QAXDocument* _part = nullptr;
+  std::string _resolved; // the resolved-components directory
   QAXIFepRelationFactory_var _relations;
 };
 

@@ -19,8 +19,8 @@ using UpdateFamilyFn = HRESULT(QAXICatalogFamily*, unsigned char);
 using UpdateDescriptionFn = HRESULT(QAXICatalogDescription*&, unsigned char);
 using PreCondFn = int(QAXBaseUnknown*);
 
-// A re-resolution gives the member its row's values; without the reference part's resolved-
-// document extension no document is made, and the member service answers S_OK.
+// A re-resolution gives the member its row's values in a resolved part of its own, and the
+// member service answers S_OK.
 inline constexpr HRESULT kReresolved = S_OK;
 
 class FamilyUpdateTest : public FamiliesTest {

@@ -30,10 +30,9 @@
 #include "QAXCatalogQueryExt.h"
 #include "QAXICatalogNewFromDocument.h"
 #include "QAXICatalogResolveEnable.h"
-#include "QAXPevNewFromDocumentQAXPartTemporary.h"
-#include "QAXPevResolvedDocumentQAXPartTemporary.h"
 #include "QAXICatalogResolvedDocument.h"
 #include "QAXCatalogQueryResult.h"
+#include "QAXTRZInstantiation.h"
 #include "QAXCatalogQueryResultExt.h"
 #include "QAXCatalogRootExt.h"
 #include "QAXECatalogServices.h"
@@ -111,9 +110,6 @@ QAXKelvoryRow(QAXCatalogQueryResult, QAXICatalogQueryResult, TIE);
 QAXKelvoryRow(QAXCatalogQueryResultExt, QAXICatalogChapter, TIE);
 QAXKelvoryRow(QAXCatalogQueryResultExt, QAXICatalogQuery, TIE);
 QAXKelvoryRow(QAXCatalogRootExt, QAXICatalogChapterFactory, TIE);
-QAXKelvoryRow(QAXPevNewFromDocumentQAXPartTemporary, QAXICatalogNewFromDocument, TIE);
-QAXKelvoryRow(QAXPevNewFromDocumentQAXPartTemporary, QAXICatalogResolveEnable, TIE);
-QAXKelvoryRow(QAXPevResolvedDocumentQAXPartTemporary, QAXICatalogResolvedDocument, TIE);
 
 const QAXUnicodeString QAXPevDotText(".");
 const QAXUnicodeString QAXPevEmptyText;
@@ -173,3 +169,5 @@ const QAXUnicodeString strUserInfoURL("UserInfoURL");
 const QAXUnicodeString strVStatus("V_status");
 
 QAXKelvoryRow(QAXECatalogServices, QAXICatalogServices, TIE);
+// Item instantiation is a plain object of its own: its class is known by name, on "QAXNull".
+QAXKelvoryAlsoExtends(QAXTRZInstantiation, "QAXTRZInstantiation");

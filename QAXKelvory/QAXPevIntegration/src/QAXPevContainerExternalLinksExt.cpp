@@ -7,6 +7,7 @@
 #include "QAXIContainer.h"
 #include "QAXIExternalLink.h"
 #include "QAXIExternalLinks.h"
+#include "QAXIPersistStorage.h"
 #include "QAXISpecAttrAccess.h"
 #include "QAXISpecAttrKey.h"
 #include "QAXISpecObject.h"
@@ -75,8 +76,10 @@ void AppendOwnLinks(QAXBaseUnknown& iMember, QAXListValQAXBaseUnknown_var& ioLin
 } // namespace
 
 HRESULT QAXPevContainerExternalLinksExt::ListExternalLinks(QAXListValQAXBaseUnknown_var& ioLinks) {
-  // The container's persistence test comes with the storage interface; until then every
-  // container lists its links.
+  // A container whose content is not in the session lists nothing.
+  QAXIPersistStorage_var storage(GetImpl());
+  if (!!storage && storage->IsUnloaded())
+    return S_OK;
   QAXIContainer_var container(GetImpl());
   if (!container)
     return S_OK;

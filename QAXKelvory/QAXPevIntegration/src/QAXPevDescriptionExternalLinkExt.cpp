@@ -17,6 +17,10 @@
 #include "QAXISpecAttrAccess.h"
 #include "QAXISpecAttrKey.h"
 #include "QAXInit.h"
+#include "QAXICatalogFamily.h"
+#include "QAXSpecDUAServices.h"
+#include "QAXCatalogFamilyCodes.h"
+#include "QAXISpecObject.h"
 #include "QAXKelvoryRegistration.h"
 #include "QAXLinkTypeServices.h"
 #include "QAXMsgCatalog.h"
@@ -139,8 +143,21 @@ HRESULT QAXPevDescriptionExternalLinkExt::GetPointedElement(QAXBaseUnknown*& oPo
     return E_FAIL;
   if (!iBind)
     return LoadedTarget(*GetImpl(), oPointed);
-  // Members of a family are loaded with the family's reference object: comes with families.
-  return description->GetObject(oPointed);
+  const HRESULT hr = description->GetObject(oPointed);
+  // A family member is loaded with its family's reference object.
+  QAXICatalogDescriptionPrivate_var side(GetImpl());
+  int type = DescriptionInstance;
+  if (!!side && SUCCEEDED(side->GetFamilyType(type)) && type == FamilyInstance) {
+    QAXISpecObject_var feature(GetImpl());
+    QAXICatalogFamily_var family(!!feature ? QAXAdopt(QAXSpecDUAServices::GetReference(feature))
+                                           : NULL_var);
+    QAXBaseUnknown* reference = nullptr;
+    if (!!family)
+      family->GetObject(reference);
+    if (reference)
+      reference->Release();
+  }
+  return hr;
 }
 
 HRESULT QAXPevDescriptionExternalLinkExt::GetPointingElement(QAXBaseUnknown*& oPointing) {

@@ -1,4 +1,7 @@
 #include "QAXPevDescriptionSynchronizeExt.h"
+#include "QAXIDesignTable.h"
+#include "QAXICatalogFamily.h"
+#include "QAXFepDesignTable.h"
 
 #include <memory>
 #include <unordered_set>
@@ -300,7 +303,25 @@ HRESULT QAXPevDescriptionSynchronizeExt::ReadPointedStamp(QAXTime& oTime, int iB
   }
   if (!pointed)
     return E_FAIL;
-  return StampOfTarget(*pointed, oTime);
+  const HRESULT hr = StampOfTarget(*pointed, oTime);
+  // A family whose design-table file changed since its part was saved is never in step.
+  if (FamilyType(self) == FamilyReference) {
+    QAXICatalogFamily_var family(self);
+    QAXIDesignTable* table = nullptr;
+    if (!!family)
+      family->GetDesignTable(table, 0);
+    auto* implementation = dynamic_cast<QAXFepDesignTable*>(table);
+    const bool changed = implementation && implementation->IsDTFileModifiedSinceVelmoraSave();
+    if (table)
+      table->Release();
+    if (changed) {
+      QAXTime local;
+      const HRESULT read = QAXPevIntegrationServices::ReadLocalStamp(*self, local);
+      oTime = local + 1;
+      return read;
+    }
+  }
+  return hr;
 }
 
 HRESULT QAXPevDescriptionSynchronizeExt::Synchronize() {
@@ -335,9 +356,10 @@ HRESULT QAXPevDescriptionSynchronizeExt::Synchronize() {
       return E_FAIL;
     int type = -1;
     priv->GetFamilyType(type);
-    // The synchronisation of a family with its design table comes with the families.
-    if (type == FamilyReference)
-      return E_NOTIMPL;
+    if (type == FamilyReference) {
+      r = SynchronizeFamilyWithDesignTable(*description);
+      break;
+    }
     if (type == FamilyInstance)
       return SynchronizeFamilyMember(*description, *feature, *priv);
     if (type != DescriptionInstance)

@@ -58,6 +58,8 @@ private:
   HRESULT ReadPointedStamp(QAXTime& oTime, int iBind);
   HRESULT SynchronizeFromSource(QAXICatalogDescription& iDescription);
   HRESULT SynchronizeWithQueryResult(QAXICatalogDescription& iDescription);
+  // The family's members brought in step with its design table's rows.
+  HRESULT SynchronizeFamilyWithDesignTable(QAXICatalogDescription& iDescription);
   HRESULT SynchronizeFamilyMember(QAXICatalogDescription& iDescription, QAXISpecObject& iFeature,
                                   QAXICatalogDescriptionPrivate& iPrivate);
   void NotifySynchronized(QAXICatalogDescription& iDescription);

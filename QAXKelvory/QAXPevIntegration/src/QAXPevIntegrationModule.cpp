@@ -3,6 +3,9 @@
 #include "QAXCATALOGDocAliasExt.h"
 #include "QAXIAlias.h"
 #include "QAXIBreak.h"
+#include "QAXICatalogNewFromDocument.h"
+#include "QAXICatalogResolveEnable.h"
+#include "QAXICatalogResolvedDocument.h"
 #include "QAXICatalogSynchronize.h"
 #include "QAXIExternalLink.h"
 #include "QAXIExternalLinkType.h"
@@ -24,8 +27,10 @@
 #include "QAXPevDescriptionSynchronizeExt.h"
 #include "QAXPevDocRoots.h"
 #include "QAXPevLiteralsRoot.h"
+#include "QAXPevNewFromDocumentQAXPartTemporary.h"
 #include "QAXPevQueryExternalLinkExt.h"
 #include "QAXPevQuerySynchronizeExt.h"
+#include "QAXPevResolvedDocumentQAXPartTemporary.h"
 #include "QAXPevSupportDocumentExternalLink.h"
 
 QAXKelvoryRow(QAXPevDescriptionExternalLinkExt, QAXIExternalLink, TIE);
@@ -56,3 +61,7 @@ QAXKelvoryRow(QAXPevLiteralsRoot, QAXILiteralsRoot, BOA);
 // The document's type alias belongs with the editor's document extensions; it is entered here,
 // with the other answers to the host's document protocols.
 QAXKelvoryRow(QAXCATALOGDocAliasExt, QAXIDocAlias, BOA);
+// The part document type's NewFrom and resolved-part extensions (of the family services).
+QAXKelvoryRow(QAXPevNewFromDocumentQAXPartTemporary, QAXICatalogNewFromDocument, TIE);
+QAXKelvoryRow(QAXPevNewFromDocumentQAXPartTemporary, QAXICatalogResolveEnable, TIE);
+QAXKelvoryRow(QAXPevResolvedDocumentQAXPartTemporary, QAXICatalogResolvedDocument, TIE);

@@ -9,7 +9,10 @@
 #include "QAXDocument.h"
 #include "QAXDocumentLocks.h"
 #include "QAXDocumentServices.h"
+#include "QAXCatalogProtectedServices.h"
 #include "QAXFileInfo.h"
+#include "QAXFmuServices.h"
+#include "QAXIDocId.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogFromLibrary.h"
 #include "QAXIContainer.h"
@@ -44,56 +47,37 @@ void Tell(const char* iKey, int iSeverity, const QAXUnicodeString* iParameter) {
                        iParameter ? &parameter : nullptr, 1);
 }
 
-// The design tables of every container of the document, each with one reference.
-void ListDesignTables(QAXDocument* iDocument, QAXListValQAXBaseUnknown_var& oTables) {
-  QAXIContainer* compound = iDocument->GetCompoundContainer();
-  if (!compound)
-    return;
-  std::unique_ptr<QAXListValQAXBaseUnknown_var> containers(compound->ListMembers("QAXIContainer"));
-  compound->Release();
-  for (int i = 1; containers && i <= containers->Size(); ++i) {
-    QAXIContainer_var container((*containers)[i]);
-    if (!container)
-      continue;
-    std::unique_ptr<QAXListValQAXBaseUnknown_var> tables(container->ListMembers("QAXIDesignTable"));
-    if (tables)
-      oTables.Append(*tables);
-  }
-}
-
-// Makes the chapter from the one design table of the part document at iPath. E_FAIL with the
-// error text (empty when the document cannot be opened or holds no design table). The part
-// document is locked while it is read, and removed again when it was loaded for this.
+// Makes the chapter from the one design table (with a "PartNumber" column) of the part document
+// at iPath, found through the protected services. E_FAIL with the error text (empty when the
+// document cannot be read or holds no such table; the "SeveralDT" message when it holds more
+// than one).
 HRESULT ChapterFromPartDesignTable(QAXDocument* iCatalog, QAXUnicodeString& ioName,
                                    const QAXUnicodeString& iPath, QAXUnicodeString& oError) {
   oError = QAXUnicodeString();
-  QAXDocument* part = nullptr;
-  const HRESULT opened = QAXDocumentServices::Open(iPath, part, 0);
-  if (FAILED(opened) || !part)
+  QAXIDocId* id = nullptr;
+  QAXFmuServices::RetreiveId(iPath, id);
+  QAXListValQAXBaseUnknown_var* found = nullptr;
+  const HRESULT searched =
+      QAXCatalogProtectedServices::FindDesignTablesInDoc(found, id, 1, 0, nullptr);
+  std::unique_ptr<QAXListValQAXBaseUnknown_var> tables(found);
+  if (id)
+    id->Release();
+  if (FAILED(searched) || !tables || tables->Size() < 1 || !QAXIDesignTable_var((*tables)[1]))
     return E_FAIL;
-  QAXLockDocument(part);
-  HRESULT hr = E_FAIL;
-  QAXListValQAXBaseUnknown_var tables;
-  ListDesignTables(part, tables);
-  if (tables.Size() > 1) {
+  if (tables->Size() != 1) {
     oError = QAXMsgCatalog::BuildMessage(
         "QAXPevMsg", "SeveralDT.ErrorMessage", nullptr, 0,
         "The part document holds several design tables: the chapter is not made.");
-  } else if (tables.Size() == 1) {
-    QAXIDesignTable_var table(tables[1]);
-    if (!!table) {
-      QAXICatalogChapter* chapter = nullptr;
-      hr = ChapterCreationServicesFromDesignTable(iCatalog, table, QAXUnicodeString(), 1, chapter,
-                                                  ioName, oError, nullptr, ResolutionDefault, 0);
-      if (chapter)
-        chapter->Release();
-    }
+    return E_FAIL;
   }
-  tables.RemoveAll();
-  QAXUnLockDocument(part);
-  if (opened == S_OK)
-    QAXDocumentServices::Remove(part);
-  return hr;
+  QAXIDesignTable_var table((*tables)[1]);
+  QAXICatalogChapter* chapter = nullptr;
+  const HRESULT made =
+      ChapterCreationServicesFromDesignTable(iCatalog, table, QAXUnicodeString(), 1, chapter,
+                                             ioName, oError, nullptr, ResolutionDefault, 0);
+  if (chapter)
+    chapter->Release();
+  return made;
 }
 
 } // namespace

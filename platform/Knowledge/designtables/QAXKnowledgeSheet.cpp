@@ -44,8 +44,10 @@ int Sheet::FindColumn(const QAXUnicodeString& iName) const {
 void Sheet::IndexColumn(int iColumn) {
   if (iColumn < 1 || iColumn > GetColumnCount())
     return;
+  // The rows never change once read: a column is indexed once.
+  if (_indexes.count(iColumn))
+    return;
   auto& index = _indexes[iColumn];
-  index.clear();
   for (int r = GetRowCount(); r >= 2; --r)
     index[_rows[r - 1][iColumn - 1]] = r; // first wins
 }

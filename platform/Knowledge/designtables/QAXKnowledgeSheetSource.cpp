@@ -2,7 +2,30 @@
 
 #include "QAXKnowledgeSheetReader.h"
 
+#include <map>
+#include <string>
+#include <utility>
+
 namespace qax::knowledge {
+
+namespace {
+
+// The sheets read, by file and sheet code, with the file's state when read and what the read
+// said; an entry serves while its sheet is held somewhere and the file is unchanged.
+struct SharedRead {
+  bool exists = false;
+  std::filesystem::file_time_type time{};
+  std::uintmax_t size = 0;
+  std::weak_ptr<Sheet> sheet;
+  QAXUnicodeString reason;
+};
+
+std::map<std::pair<std::u16string, int>, SharedRead>& SharedReads() {
+  static std::map<std::pair<std::u16string, int>, SharedRead> reads;
+  return reads;
+}
+
+} // namespace
 
 SheetSource::SheetSource(const QAXUnicodeString& iPath, int iSheetCode)
     : _path(iPath), _sheetCode(iSheetCode) {
@@ -25,14 +48,22 @@ SheetSource::Stamp SheetSource::ReadStamp() const {
 
 void SheetSource::Read() {
   _stamp = ReadStamp();
-  Sheet sheet;
-  QAXUnicodeString message;
-  const bool ok = SheetReader::ReadFile(_path, _sheetCode, sheet, message);
-  if (ok)
-    _sheet = std::move(sheet);
-  else
-    _sheet.reset();
   ++_reads;
+  SharedRead& shared = SharedReads()[{_path.Units(), _sheetCode}];
+  std::shared_ptr<Sheet> held = shared.sheet.lock();
+  QAXUnicodeString message;
+  if (held && _stamp.exists && shared.exists && shared.time == _stamp.time &&
+      shared.size == _stamp.size) {
+    _sheet = held;
+    message = shared.reason;
+  } else {
+    Sheet sheet;
+    if (SheetReader::ReadFile(_path, _sheetCode, sheet, message))
+      _sheet = std::make_shared<Sheet>(std::move(sheet));
+    else
+      _sheet.reset();
+    shared = {_stamp.exists, _stamp.time, _stamp.size, _sheet, message};
+  }
   _reason = message;
   _message = message.IsEmpty() ? message
                                : QAXUnicodeString("design table file \"") + _path +

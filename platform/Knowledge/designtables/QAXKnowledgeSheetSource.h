@@ -2,12 +2,13 @@
 // GetSheet() that finds the file's modification time or size changed. The path is kept exactly
 // as given (callers use it as a key). A missing, empty or unreadable file gives no sheet and a
 // message saying why; a sheet with a column name given twice is kept, with a message naming it,
-// so that callers may refuse it.
+// so that callers may refuse it. Sources of one file and sheet code share the sheet read from it
+// while it is unchanged, so a file opened again with its part is not read again.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
+#include <memory>
 
 #include "QAXKnowledgeSheet.h"
 #include "QAXUnicodeString.h"
@@ -35,7 +36,7 @@ public:
   Sheet* GetCurrentSheet() { return _sheet ? &*_sheet : nullptr; }
   // How often the file was read: a new count means a new sheet.
   unsigned GetReadCount() const { return _reads; }
-  // Forgets the sheet until the next read (its memory is freed at once).
+  // Forgets the sheet until the next read (its memory is freed once no other source holds it).
   void Drop() { _sheet.reset(); }
 
 private:
@@ -51,7 +52,7 @@ private:
   QAXUnicodeString _path;
   int _sheetCode;
   Stamp _stamp;
-  std::optional<Sheet> _sheet;
+  std::shared_ptr<Sheet> _sheet;
   QAXUnicodeString _message;
   QAXUnicodeString _reason;
   unsigned _reads = 0;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "QAXSysTypes.h"
 #include "_SEQUENCE_octet.h"
@@ -52,6 +53,14 @@ public:
   // document. False when the file cannot be read or has no such property.
   virtual bool ReadIntegerProperty(const std::string& iPath, const std::string& iKey,
                                    int64_t& oValue) = 0;
+
+  // The preview image (PNG octets) stored in a document file, read without loading the
+  // document. False when the file cannot be read; true with no octets when it holds none.
+  virtual bool ReadPreview(const std::string& iPath, std::vector<unsigned char>& oOctets) {
+    (void)iPath;
+    oOctets.clear();
+    return false;
+  }
 
   // The driver registered, or null.
   static QAXDocContentDriver* Get();

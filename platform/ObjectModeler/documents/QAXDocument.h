@@ -26,6 +26,7 @@ class QAXIContainer;
 class QAXIDocId;
 class QAXIDocEnvironment;
 class QAXCompoundContainer;
+class QAXPixelImage;
 
 class QAXDocument : public QAXBaseUnknown, public QAXEventPublisher {
   QAXDeclareClass;
@@ -102,6 +103,9 @@ public:
   // The stored preview image (PNG octets); empty for none.
   const std::vector<unsigned char>& GetPreviewData() const { return _preview; }
   void SetPreviewData(std::vector<unsigned char> iImage) { _preview = std::move(iImage); }
+  // The image as the stored preview (null: none); the document is changed. Made by the
+  // visualisation services, which encode the image.
+  void SetPreviewImage(QAXPixelImage* iImage);
 
   // Document properties, in the order they were first set.
   const std::vector<Property>& GetProperties() const { return _properties; }

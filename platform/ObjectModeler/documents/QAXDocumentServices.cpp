@@ -1,5 +1,7 @@
 #include "QAXDocumentServices.h"
 
+#include <map>
+
 #include "QAXBindInterface.h"
 #include "QAXDocContentDriver.h"
 #include "QAXDocId.h"
@@ -63,6 +65,15 @@ void ForgetInOtherDocuments(QAXDocument* iDocument) {
   }
 }
 } // namespace
+
+std::map<std::string, EnvironmentSaver>& EnvironmentSavers() {
+  static std::map<std::string, EnvironmentSaver> savers;
+  return savers;
+}
+
+void SetEnvironmentSaver(const std::string& iEnvironment, EnvironmentSaver iSaver) {
+  EnvironmentSavers()[iEnvironment] = std::move(iSaver);
+}
 
 void RemoveFromSession(QAXDocument* iDocument) {
   if (!iDocument)
@@ -154,6 +165,15 @@ HRESULT QAXDocumentServices::New(const char* iType, QAXDocument*& oDocument) {
 HRESULT QAXDocumentServices::SaveAs(QAXDocument* iDocument, QAXIDocId* iDocId) {
   if (!iDocId)
     return Fail("DocumentSaveFailed", "", "no document identifier");
+  // The identifier of another environment is no path: that environment saves.
+  auto* id = dynamic_cast<QAXDocId*>(iDocId->GetImpl());
+  if (id && id->EnvironmentName() != "File") {
+    auto saver = EnvironmentSavers().find(id->EnvironmentName());
+    if (saver == EnvironmentSavers().end())
+      return Fail("DocumentSaveFailed", id->GetIdentifier().ToUTF8(),
+                  "its environment does not save documents");
+    return saver->second(iDocument, iDocId);
+  }
   return SaveTo(iDocument, iDocId->GetIdentifier(), false);
 }
 

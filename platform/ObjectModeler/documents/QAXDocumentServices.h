@@ -13,10 +13,14 @@
 //     clears the dirty flag; failure ("DocumentSaveFailed", parameter 1 the path, 2 the reason)
 //     leaves the previous file and the document as they were. Save of a never-saved document
 //     fails.
-//   - SaveAsNew: SaveAs under a new document identity.
+//   - SaveAsNew: SaveAs under a new document identity. SaveAs under an identifier of another
+//     environment than "File" is that environment's saver (SetEnvironmentSaver).
 //   - Remove: the document leaves the session and becomes dead; nothing is written. Refused
 //     (E_FAIL, nothing done) while it is locked or has an editor. The mode is ignored.
 #pragma once
+
+#include <functional>
+#include <string>
 
 #include "QAXListPtrQAXDocument.h"
 #include "QAXSysTypes.h"
@@ -51,6 +55,10 @@ public:
 };
 
 namespace qax::docs {
+// How a document is saved under an identifier of an environment other than "File" (the vault
+// registers its own); E_FAIL for an environment without one.
+using EnvironmentSaver = std::function<HRESULT(QAXDocument*, QAXIDocId*)>;
+void SetEnvironmentSaver(const std::string& iEnvironment, EnvironmentSaver iSaver);
 // Takes the document out of the session whatever holds it: its content is discarded, it becomes
 // dead and the session's reference goes.
 void RemoveFromSession(QAXDocument* iDocument);

@@ -79,8 +79,13 @@ QAXDocument* FindLoadedTarget(const _SEQUENCE_octet& iLinkName, QAXDocument* iFr
                         : session->FindDocumentByFile(
                               qax::docs::FileIdentity(QAXUnicodeString(file.c_str())));
   }
-  if (p.identifier.empty())
+  // A document not saved yet is found by its identity (a NewFrom copy pointing at another).
+  if (p.identifier.empty()) {
+    for (QAXDocument* doc : session->Documents())
+      if (!p.uuid.empty() && doc->GetUuid() == p.uuid && doc->StorageName().IsEmpty())
+        return doc;
     return nullptr;
+  }
   if (QAXDocument* doc = session->FindDocumentByFile(
           qax::docs::FileIdentity(QAXUnicodeString(p.identifier.c_str()))))
     return doc;

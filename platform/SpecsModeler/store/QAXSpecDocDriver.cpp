@@ -158,3 +158,12 @@ bool QAXSpecDocDriver::ReadIntegerProperty(const std::string& iPath, const std::
       }
   return false;
 }
+
+bool QAXSpecDocDriver::ReadPreview(const std::string& iPath, std::vector<unsigned char>& oOctets) {
+  oOctets.clear();
+  QAXSpecDocImage::Octets image;
+  if (!QAXSpecStore::ReadPreview(iPath, image).IsOk())
+    return false;
+  oOctets = std::move(image);
+  return true;
+}

@@ -20,6 +20,7 @@ public:
                   const std::function<bool(_SEQUENCE_octet& ioName)>& iVisit) override;
   bool ReadIntegerProperty(const std::string& iPath, const std::string& iKey,
                            int64_t& oValue) override;
+  bool ReadPreview(const std::string& iPath, std::vector<unsigned char>& oOctets) override;
 
   // Another container type the platform can make (a service of its own).
   static void RegisterContainerType(const char* iType);

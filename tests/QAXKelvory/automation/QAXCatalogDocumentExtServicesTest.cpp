@@ -7,6 +7,7 @@
 #include "QAXIContainer.h"
 #include "QAXIDesignTable.h"
 #include "QAXIFepRelationFactory.h"
+#include "QAXPartServices.h"
 #include "QAXRedrawEventLog.h"
 #include "QAXTestComponent.h"
 #include "QAXTrace.h"
@@ -121,17 +122,13 @@ void WritePart(const TempDir& iDir, const std::string& iPath,
                const std::vector<std::string>& iSheets) {
   QAXDocument* part = nullptr;
   ASSERT_EQ(QAXDocumentServices::New("QAXPart", part), S_OK);
-  QAXIFepRelationFactory_var relations;
-  ASSERT_NO_FATAL_FAILURE(MakeRelationsContainer(part, relations));
   for (std::size_t i = 0; i < iSheets.size(); ++i) {
     const std::string sheet = iDir.File("sheet" + std::to_string(i) + ".txt");
     WriteFile(sheet, iSheets[i]);
-    const std::string name = "Table" + std::to_string(i);
-    QAXIDesignTable* table = relations->CreateDesignTable(name.c_str(), "", sheet.c_str(), 0, 0);
+    QAXIDesignTable* table = QAXPartServices::AddDesignTable(part, sheet.c_str(), 0);
     ASSERT_NE(table, nullptr);
     table->Release();
   }
-  relations = NULL_var;
   ASSERT_EQ(QAXDocumentServices::SaveAs(part, QAXUnicodeString(iPath.c_str()), "", 1), S_OK);
   ASSERT_EQ(QAXDocumentServices::Remove(part), S_OK);
 }
@@ -165,10 +162,14 @@ TEST_F(AutomationTest, AChapterIsMadeFromThePartsOneDesignTableOnly) {
   ASSERT_EQ(factory->FindChapter(QAXUnicodeString("Screws"), found), S_OK);
   Ref<QAXICatalogChapter> chapter(found);
   EXPECT_TRUE(chapter->IsEndChapter());
-  // The part documents were loaded for this only: they left the session again.
+  // Part documents in which tables were found stay loaded; one without any leaves again.
+  WritePart(_dir, _dir.File("none.QAXPart"), {});
+  Bstr bolts("Bolts"), none(_dir.File("none.QAXPart"));
+  EXPECT_EQ(_automation->CreateChapterFromDesignTable(bolts.get(), none.get()), S_OK);
+  EXPECT_EQ(factory->FindChapter(QAXUnicodeString("Bolts"), found), E_FAIL);
   QAXListPtrQAXDocument documents;
   QAXDocumentServices::ListDocuments(documents);
-  EXPECT_EQ(documents.Size(), 1);
+  EXPECT_EQ(documents.Size(), 3);
 }
 
 } // namespace

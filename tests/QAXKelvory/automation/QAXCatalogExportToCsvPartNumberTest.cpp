@@ -1,5 +1,5 @@
 // The part number of a description's pointed document: read through the part document's root
-// container, its part and its product (doubles stand for part documents), and the document
+// container, its part and its product, and the document
 // removed again only when the export loaded it.
 #include <gtest/gtest.h>
 
@@ -12,95 +12,40 @@
 #include "QAXIPrtPart.h"
 #include "QAXInit.h"
 #include "QAXListPtrQAXDocument.h"
-#include "QAXTestComponent.h"
 
 namespace kelvory::test::exporttest {
 namespace {
 
-// A double answering one interface with itself; what it hands on is made on demand.
-template <class I> class Answering : public I {
-public:
-  HRESULT QueryInterface(const IID& iIID, void** oPtr) override {
-    if (iIID == I::ClassId()) {
-      this->AddRef();
-      *oPtr = static_cast<I*>(this);
-      return S_OK;
-    }
-    return QAXBaseUnknown::QueryInterface(iIID, oPtr);
-  }
-};
-
-class ProductDouble : public Answering<QAXIAProduct> {
-public:
-  explicit ProductDouble(const char* iPartNumber) : _partNumber(iPartNumber) {}
-  HRESULT get_PartNumber(BSTR* oText) override { return _partNumber.ConvertToBSTR(oText); }
-  HRESULT put_PartNumber(BSTR) override { return E_NOTIMPL; }
-  HRESULT get_Revision(BSTR*) override { return E_NOTIMPL; }
-  HRESULT put_Revision(BSTR) override { return E_NOTIMPL; }
-  HRESULT get_Definition(BSTR*) override { return E_NOTIMPL; }
-  HRESULT put_Definition(BSTR) override { return E_NOTIMPL; }
-  HRESULT get_Nomenclature(BSTR*) override { return E_NOTIMPL; }
-  HRESULT put_Nomenclature(BSTR) override { return E_NOTIMPL; }
-
-private:
-  QAXUnicodeString _partNumber;
-};
-
-class PartDouble : public Answering<QAXIPrtPart> {
-public:
-  explicit PartDouble(const char* iPartNumber) : _partNumber(iPartNumber) {}
-  int IsUpToDate() override { return 1; }
-  HRESULT Update() override { return S_OK; }
-  QAXBaseUnknown* GetProduct() override { return new ProductDouble(_partNumber); }
-
-private:
-  const char* _partNumber;
-};
-
-// The root container of a part document; a product document has no part.
-class ContainerDouble : public Answering<QAXIPrtContainer> {
-public:
-  explicit ContainerDouble(const char* iPartNumber) : _partNumber(iPartNumber) {}
-  QAXBaseUnknown* GetPart() override { return _partNumber ? new PartDouble(_partNumber) : nullptr; }
-
-private:
-  const char* _partNumber;
-};
-
-class InitDouble : public Answering<QAXInit> {
-public:
-  explicit InitDouble(const char* iPartNumber) : _partNumber(iPartNumber) {}
-  void Init(bool) override {}
-  QAXBaseUnknown* GetRootContainer(const char* iInterface) override {
-    return std::string(iInterface) == "QAXIPrtContainer" ? new ContainerDouble(_partNumber)
-                                                         : nullptr;
-  }
-
-private:
-  const char* _partNumber;
-};
+// The product of a new part document given that part number.
+void SetPartNumber(QAXDocument* iPart, const char* iPartNumber) {
+  QAXInit_var init(static_cast<QAXBaseUnknown*>(iPart));
+  QAXBaseUnknown* root = !!init ? init->GetRootContainer("QAXIPrtContainer") : nullptr;
+  QAXIPrtContainer_var container(root);
+  if (root)
+    root->Release();
+  QAXBaseUnknown* part = !!container ? container->GetPart() : nullptr;
+  QAXIPrtPart_var asPart(part);
+  if (part)
+    part->Release();
+  QAXBaseUnknown* product = !!asPart ? asPart->GetProduct() : nullptr;
+  QAXIAProduct_var identification(product);
+  if (product)
+    product->Release();
+  ASSERT_TRUE(!!identification);
+  BSTR text = nullptr;
+  QAXUnicodeString(iPartNumber).ConvertToBSTR(&text);
+  EXPECT_EQ(identification->put_PartNumber(text), S_OK);
+  QAXSysFreeString(text);
+}
 
 class QAXCatalogExportToCsvPartNumberTest : public ExportTest {
 protected:
-  void SetUp() override {
-    ExportTest::SetUp();
-    _parts = QAXTestRegisterComponent("QAXPart", IID_QAXInit, [](QAXBaseUnknown*) {
-      return static_cast<QAXBaseUnknown*>(new InitDouble("ISO-4017-M6"));
-    });
-    _products = QAXTestRegisterComponent("QAXProduct", IID_QAXInit, [](QAXBaseUnknown*) {
-      return static_cast<QAXBaseUnknown*>(new InitDouble(nullptr));
-    });
-  }
-  void TearDown() override {
-    _parts.reset();
-    _products.reset();
-    ExportTest::TearDown();
-  }
-
-  // A saved, then removed, document of that type.
+  // A saved, then removed, document of that type; a part gets the part number "ISO-4017-M6".
   std::string SavedDocument(const char* iType, const char* iFile) {
     QAXDocument* doc = nullptr;
     EXPECT_EQ(QAXDocumentServices::New(iType, doc), S_OK);
+    if (std::string(iType) == "QAXPart")
+      SetPartNumber(doc, "ISO-4017-M6");
     const std::string path = _dir.File(iFile);
     EXPECT_EQ(QAXDocumentServices::SaveAs(doc, U(path)), S_OK);
     EXPECT_EQ(QAXDocumentServices::Remove(doc), S_OK);
@@ -111,8 +56,6 @@ protected:
     QAXDocumentServices::ListDocuments(documents);
     return documents.Size();
   }
-
-  std::unique_ptr<QAXTestComponent> _parts, _products;
 };
 
 TEST_F(QAXCatalogExportToCsvPartNumberTest, APartGivesItsProductsPartNumberAndOtherDocumentsNone) {

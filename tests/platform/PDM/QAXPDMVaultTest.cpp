@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "KelvoryTestSupport.h"
@@ -16,7 +17,10 @@
 #include "QAXIDocId.h"
 #include "QAXIVukDocEnvServices.h"
 #include "QAXIVukDocIdLookup.h"
+#include "QAXIPDMLog1.h"
+#include "QAXISearchDocument.h"
 #include "QAXLinkNameServices.h"
+#include "QAXPDMLog.h"
 #include "QAXPDMVault.h"
 #include "QAXSession.h"
 
@@ -179,6 +183,54 @@ TEST_F(PDMVaultTest, LatestRevisionIsTheLastIndexed) {
   ASSERT_TRUE(QAXPDMVault::Find("B-10", "A", nullptr, entry));
   EXPECT_EQ(entry.revision, "A");
   EXPECT_FALSE(QAXPDMVault::Find("B-10", "C", nullptr, entry));
+}
+
+TEST_F(PDMVaultTest, TheVaultFindsAPartByNameAndTheFileEnvironmentNothing) {
+  StorePart("B-10");
+  QAXISearchDocument_var search(_services);
+  ASSERT_TRUE(!!search);
+  QAXBaseUnknown* item = nullptr;
+  ASSERT_EQ(search->SearchByName("B-10", item), S_OK);
+  QAXILinkableObject_var linkable(item);
+  ASSERT_TRUE(!!linkable);
+  EXPECT_EQ(linkable->GetDocument()->GetType(), "QAXPart");
+  item->Release();
+  EXPECT_EQ(search->SearchByName("B-99", item), E_FAIL);
+  EXPECT_EQ(item, nullptr);
+
+  QAXIDocEnvironment* file = QAXDocEnvManager::GetEnvironment("File");
+  QAXISearchDocument_var none(file);
+  file->Release();
+  ASSERT_TRUE(!!none);
+  EXPECT_EQ(none->SearchByName("B-10", item), E_FAIL);
+  EXPECT_EQ(item, nullptr);
+}
+
+TEST_F(PDMVaultTest, TheLogRecordsWhatItIsGiven) {
+  QAXPDMLog::Clear();
+  QAXIPDMLog1_var log(_services);
+  ASSERT_TRUE(!!log);
+  EXPECT_EQ(log->Log(_services, 2, ""), S_OK);
+  ASSERT_EQ(QAXPDMLog::GetEntries().size(), 1u);
+  EXPECT_EQ(QAXPDMLog::GetEntries()[0].operation, 2);
+  EXPECT_EQ(QAXPDMLog::GetEntries()[0].kind, 2);
+  QAXPDMLog::Clear();
+}
+
+TEST_F(PDMVaultTest, SavingUnderAVaultIdentifierStoresAndIndexesTheFile) {
+  QAXDocument* doc = nullptr;
+  ASSERT_EQ(QAXDocumentServices::New("QAXPart", doc), S_OK);
+  QAXDocId* id = new QAXDocId("ORVANE5", "QAXPart", QAXUnicodeString("B-20"), "");
+  EXPECT_EQ(QAXDocumentServices::SaveAs(doc, id), E_FAIL) << "a document without a file";
+  ASSERT_EQ(QAXDocumentServices::SaveAs(doc, QAXUnicodeString(_files.File("b20.QAXPart").c_str())),
+            S_OK);
+  EXPECT_EQ(QAXDocumentServices::SaveAs(doc, id), S_OK);
+  id->Release();
+  QAXPDMVault::Entry entry;
+  ASSERT_TRUE(QAXPDMVault::Find("B-20", "---", "QAXPart", entry));
+  EXPECT_TRUE(std::filesystem::exists(entry.file));
+  EXPECT_EQ(doc->StorageName().ToUTF8(), _files.File("b20.QAXPart"))
+      << "the document keeps its file";
 }
 
 } // namespace

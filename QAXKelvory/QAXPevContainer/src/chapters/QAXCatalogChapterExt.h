@@ -25,6 +25,7 @@
 #include "QAXListValQAXICatalogKeyword_var.h"
 
 class QAXISpecAttrAccess;
+class QAXISpecAttrKey;
 
 class QAXCatalogChapterExt : public QAXICatalogChapter {
   QAXDeclareClass;
@@ -120,6 +121,7 @@ private:
   void ForgetKeyword(QAXICatalogKeyword* iKeyword);
 
   void LoadDescriptionNames();
+  void RecordAppendedNames(QAXISpecAttrAccess* iAccess, QAXISpecAttrKey* iKey, int iSize);
   void RecordDescriptionName(QAXBaseUnknown* iDescription);
   void ForgetDescriptionName(QAXBaseUnknown* iDescription);
   // Takes the descriptions out of "Descriptions" in one pass over the list, each with the

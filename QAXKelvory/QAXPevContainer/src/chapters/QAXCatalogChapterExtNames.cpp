@@ -28,6 +28,21 @@ void QAXCatalogChapterExt::LoadDescriptionNames() {
   _namesValid = 1;
 }
 
+// Descriptions appended since the set was made (a family's members are) join it; any other change
+// of the list, seen as a description already known among the new last ones, reads it all again.
+void QAXCatalogChapterExt::RecordAppendedNames(QAXISpecAttrAccess* iAccess, QAXISpecAttrKey* iKey,
+                                               int iSize) {
+  for (int i = _namesListSize + 1; i <= iSize; ++i) {
+    QAXISpecObject_var feature = QAXAdopt(iAccess->GetSpecObject(iKey, i));
+    if (!feature || _nameOf.count(feature->GetImpl())) {
+      _namesValid = 0;
+      return;
+    }
+    RecordDescriptionName(feature);
+  }
+  _namesListSize = iSize;
+}
+
 void QAXCatalogChapterExt::RecordDescriptionName(QAXBaseUnknown* iDescription) {
   QAXUnicodeString name;
   unsigned char fromFeatureName = 0;
@@ -58,7 +73,10 @@ HRESULT QAXCatalogChapterExt::IsDescriptionNameUsed(const QAXUnicodeString& iNam
   if (_namesValid) {
     QAXISpecAttrAccess_var access(static_cast<QAXBaseUnknown*>(this));
     QAXISpecAttrKey_var key = KeyOf(access, strPevDescriptions);
-    if (!key || access->GetListSize(key) != _namesListSize)
+    const int size = !!key ? access->GetListSize(key) : -1;
+    if (size > _namesListSize)
+      RecordAppendedNames(access, key, size);
+    else if (size != _namesListSize)
       _namesValid = 0;
   }
   if (!_namesValid)

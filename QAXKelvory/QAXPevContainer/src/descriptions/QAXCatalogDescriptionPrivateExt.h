@@ -17,6 +17,8 @@
 #include "QAXISpecAttrAccess.h"
 #include "_SEQUENCE_octet.h"
 
+class QAXIDocId;
+
 class ExportedByQAXKelvory QAXCatalogDescriptionPrivateExt : public QAXICatalogDescriptionPrivate {
   QAXDeclareClass;
 
@@ -58,6 +60,9 @@ private:
   // The decision to resolve a member on demand: oHandedBack when the ordinary preparation goes
   // on; otherwise the result, with the resolved document on success and a message on refusal.
   HRESULT ResolveOnDemand(bool& oHandedBack, QAXDocument*& oDocument, QAXUnicodeString& oMessage);
+  // The preview (130 x 110) of the file the identifier names, stored on the description and
+  // shown again; E_FAIL without identifier or preview.
+  HRESULT PreviewFromDocId(QAXIDocId* iDocId);
 
   unsigned char _reconcilePending = 0;
   int _reconcileState = 0;

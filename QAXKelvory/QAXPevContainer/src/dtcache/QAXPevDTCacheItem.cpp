@@ -67,22 +67,6 @@ int QAXPevDTCacheItem::GetNameDescrColNum() const {
   return _NameDescrColNum;
 }
 
-QAXPevDTCacheItem::RowMapStamp QAXPevDTCacheItem::StampOf(QAXIDesignTable& iTable,
-                                                          QAXIFepSheet& iSheet) const {
-  RowMapStamp stamp;
-  stamp.table = iTable.GetImpl();
-  stamp.rows = iSheet.GetRowCount();
-  const std::filesystem::path file(iSheet.GetSourceFilePath().ToUTF8());
-  std::error_code error;
-  stamp.size = std::filesystem::file_size(file, error);
-  if (error)
-    stamp.size = 0;
-  stamp.time = std::filesystem::last_write_time(file, error);
-  if (error)
-    stamp.time = {};
-  return stamp;
-}
-
 int QAXPevDTCacheItem::FindPartNumberRow(QAXIDesignTable& iTable,
                                          const QAXUnicodeString& iPartNumber) {
   CheckComputed();
@@ -91,20 +75,12 @@ int QAXPevDTCacheItem::FindPartNumberRow(QAXIDesignTable& iTable,
   QAXIFepSheet* sheet = iTable.GetSheet();
   if (!sheet)
     return 0;
-  const int rows = sheet->GetRowCount();
-  const RowMapStamp stamp = StampOf(iTable, *sheet);
-  // The sheet is read again when its file changed: so is the map.
-  if (!_rowMapMade || !(stamp == _rowMapStamp)) {
-    _rowOfPartNumber.clear();
-    _rowOfPartNumber.reserve(rows > 1 ? rows - 1 : 0);
-    for (int row = 2; row <= rows; ++row)
-      _rowOfPartNumber.emplace(sheet->GetCell(row, _PartNumberColNum), row);
-    _rowMapStamp = stamp;
-    _rowMapMade = true;
-  }
+  // The sheet keeps a lookup of the column, made once per read of its file and shared by every
+  // table of that file.
+  sheet->IndexColumn(_PartNumberColNum);
+  const int row = sheet->FindRow(_PartNumberColNum, iPartNumber);
   sheet->Release();
-  auto found = _rowOfPartNumber.find(iPartNumber);
-  return found == _rowOfPartNumber.end() ? 0 : found->second;
+  return row;
 }
 
 const QAXUnicodeString* QAXPevDTCacheItem::GetPathCriteriaAddr() {

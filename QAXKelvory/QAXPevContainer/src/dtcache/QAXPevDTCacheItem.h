@@ -4,17 +4,14 @@
 // table given to FindKWNameColNum, and kept for the life of the entry; reading one before that
 // is a broken invariant (fatal).
 //
-// The entry also keeps a map from part number to the first row holding it, so that a family
-// member's row is found without walking the sheet; the map follows the table's sheet (it is
-// made again when the file behind it changed).
+// A family member's row is found through the sheet's own lookup of the "PartNumber" column, made
+// once per read of the file and shared by the tables of that file, without walking the sheet.
 //
 // Reference counted: the maker holds one reference, the cache's table another, and every entry
 // handed to a caller carries one that the caller releases.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <unordered_map>
 
 #include "QAXBaseUnknown.h"
 #include "QAXKelvoryExport.h"
@@ -59,25 +56,11 @@ private:
   static const QAXUnicodeString& GetPathOrCriteria(void* iObject);
   void CheckComputed() const;
 
-  // What the row map was made from: the table, and the size and time of the file behind it.
-  struct RowMapStamp {
-    const void* table = nullptr;
-    int rows = -1;
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type time{};
-    bool operator==(const RowMapStamp&) const = default;
-  };
-  RowMapStamp StampOf(QAXIDesignTable& iTable, QAXIFepSheet& iSheet) const;
-
   QAXUnicodeString _sourcePath;
   int _PartNumberColNum = -2;
   int _PartNameColNum = -1;
   int _ResolveDescrColNum = -1;
   int _NameDescrColNum = -1;
-
-  std::unordered_map<QAXUnicodeString, int> _rowOfPartNumber;
-  RowMapStamp _rowMapStamp;
-  bool _rowMapMade = false;
 
   static const QAXUnicodeString* _pPathCriteria;
 };

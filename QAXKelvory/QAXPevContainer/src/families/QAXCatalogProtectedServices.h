@@ -11,6 +11,8 @@
 #include "_SEQUENCE_octet.h"
 
 class QAXICatalogChapter;
+class QAXIDocId;
+class QAXListValQAXBaseUnknown_var;
 class QAXICatalogDescription;
 class QAXListValQAXICatalogChapter_var;
 class QAXListValQAXICatalogDescription_var;
@@ -43,6 +45,15 @@ public:
   static HRESULT
   GetListOfDefaultValuesForFamilies(QAXICatalogChapter*& iChapter,
                                     QAXListValQAXICatalogDescription_var*& oDefaultValues);
+  // The design tables with a "PartNumber" column of the document (opened when needed), appended
+  // to ioTables (emptied first; made when null; the caller owns it). With iLock the document is
+  // locked while tables were found. E_FAIL, with the error "LoadPartDocument.ErrorMessage" as
+  // the last error, for no identifier, a type whose members cannot be resolved or a document
+  // that cannot be loaded; E_FAIL when no table was found (the document is then let go again
+  // when this call loaded it). iUnused has no effect; oMessage (may be null) receives the
+  // lookup's message.
+  static HRESULT FindDesignTablesInDoc(QAXListValQAXBaseUnknown_var*& ioTables, QAXIDocId* iDocId,
+                                       int iUnused, int iLock, QAXUnicodeString* oMessage);
   // oPath := the resolved-components directory of the settings; E_FAIL when empty or no settings.
   static HRESULT GetResolvedComponentsPath(QAXUnicodeString& oPath);
 

@@ -4,6 +4,7 @@
 
 #include "QAXCatalogApplicationServices.h"
 #include "QAXICatalogDescription.h"
+#include "QAXICatalogDescriptionPrivate.h"
 #include "QAXILoxApplicationCatalog.h"
 #include "QAXCatalogModelServicesInternal.h"
 #include "QAXDocEnvManager.h"
@@ -47,6 +48,26 @@ HRESULT StorageNameFromHook(const QAXPevDocumentHook& iHook, QAXICatalogDescript
   return E_FAIL;
 }
 
+// The member's part number and the file of its current resolved part ("" while it still points
+// to its family's reference).
+void MemberTarget(QAXICatalogDescription* iMember, QAXUnicodeString& oPartNumber,
+                  QAXUnicodeString& oOwnPath) {
+  QAXICatalogDescriptionPrivate_var side(iMember);
+  if (!side)
+    return;
+  side->GetPartNumber(oPartNumber);
+  int state = 0;
+  QAXIDocId* id = nullptr;
+  if (SUCCEEDED(side->IsResolvedObjectComputed(state)) && state != 0 &&
+      SUCCEEDED(iMember->GetObjectDocId(id)) && id) {
+    auto* file = dynamic_cast<QAXDocId*>(id->GetImpl());
+    if (file && file->EnvironmentName() == "File")
+      oOwnPath = file->GetIdentifier();
+  }
+  if (id)
+    id->Release();
+}
+
 } // namespace
 
 // The document hook of the application that customises the member's chapter; none when the
@@ -70,18 +91,23 @@ HRESULT ComputeResolvedDocumentPathWith(const QAXPevDocumentHook& iHook,
                                         QAXIDocId** oDocId) {
   if (!iDocument)
     return E_FAIL;
+  const QAXString type = iDocument->GetType();
+  const QAXUnicodeString extension(("." + type.Str()).c_str());
   QAXUnicodeString file;
-  if (FAILED(ResolvedFileName(iName, file)))
+  if (FAILED(ResolvedFileName(iName, extension, file)))
     return E_FAIL;
   const QAXUnicodeString directory = ResolvedComponentsDirectory();
   if (directory.IsEmpty())
     return E_FAIL;
-  const QAXString type = iDocument->GetType();
   QAXUnicodeString path;
-  if (FAILED(StorageNameFromHook(iHook, iMember, iDocument, path)) &&
-      FAILED(JoinInDirectory(
-          directory, file + QAXUnicodeString(".") + QAXUnicodeString(type.Str().c_str()), path)))
-    return E_FAIL;
+  if (FAILED(StorageNameFromHook(iHook, iMember, iDocument, path))) {
+    QAXUnicodeString joined, partNumber, ownPath;
+    MemberTarget(iMember, partNumber, ownPath);
+    // Another member's part is never replaced by this one.
+    if (FAILED(JoinInDirectory(directory, file + extension, joined)) ||
+        FAILED(FreeResolvedPath(iDocument, partNumber, ownPath, joined, path)))
+      return E_FAIL;
+  }
   oPath = path;
   if (oDocId) {
     QAXIDocId* found = nullptr;
@@ -99,13 +125,23 @@ HRESULT ComputeResolvedDocumentPath(QAXICatalogDescription* iMember, QAXDocument
                                          oPath, oDocId);
 }
 
-HRESULT SaveResolvedDocumentWith(const QAXPevDocumentHook& iHook, QAXICatalogDescription* iMember,
-                                 QAXDocument* iDocument, const QAXUnicodeString& iName,
-                                 const QAXUnicodeString& iDirectory) {
+namespace {
+
+HRESULT SaveResolved(const QAXPevDocumentHook& iHook, QAXICatalogDescription* iMember,
+                     QAXDocument* iDocument, const QAXUnicodeString& iName,
+                     const QAXUnicodeString& iDirectory, const QAXUnicodeString& iOwnPath,
+                     const QAXUnicodeString& iPartNumber) {
   if (!iDocument)
     return E_FAIL;
+  const QAXUnicodeString extension(("." + iDocument->GetType().Str()).c_str());
+  // A name that already ends with the type's extension keeps it.
+  QAXUnicodeString name = iName;
+  const int at =
+      name.SearchSubString(extension, name.GetLengthInChar(), QAXUnicodeString::Backward);
+  if (at > 0 && at + extension.GetLengthInChar() == name.GetLengthInChar())
+    name = name.SubString(0, at);
   QAXUnicodeString file;
-  if (FAILED(ResolvedFileName(iName, file)))
+  if (FAILED(ResolvedFileName(name, extension, file)))
     return E_FAIL;
   const QAXUnicodeString directory = ResolvedComponentsDirectory();
   if (directory.IsEmpty())
@@ -113,19 +149,45 @@ HRESULT SaveResolvedDocumentWith(const QAXPevDocumentHook& iHook, QAXICatalogDes
   QAXUnicodeString path;
   // The hook's name counts only when it changed the name: the document's own file is never the
   // target of a resolution.
-  if (FAILED(StorageNameFromHook(iHook, iMember, iDocument, path)) &&
-      FAILED(JoinInDirectory(directory, file, path)))
+  const bool hooked = SUCCEEDED(StorageNameFromHook(iHook, iMember, iDocument, path));
+  if (!iDirectory.IsEmpty()) {
+    if (FAILED(JoinInDirectory(iDirectory, file + extension, path)))
+      return E_FAIL;
+  } else if (!hooked && FAILED(JoinInDirectory(directory, file + extension, path))) {
     return E_FAIL;
-  if (!iDirectory.IsEmpty() && FAILED(JoinInDirectory(iDirectory, file, path)))
+  }
+  // Another member's part is never replaced by this one.
+  QAXUnicodeString free;
+  if (FAILED(FreeResolvedPath(iDocument, iPartNumber, iOwnPath, path, free)))
     return E_FAIL;
   QAXIDocEnvironment* environment = QAXDocEnvManager::GetEnvironment("File");
   if (!environment)
     return E_FAIL;
-  QAXDocId* docId = new QAXDocId(environment, path, iDocument->GetType().Str().c_str());
+  QAXDocId* docId = new QAXDocId(environment, free, iDocument->GetType().Str().c_str());
   environment->Release();
   const HRESULT saved = QAXDocumentServices::SaveAs(iDocument, docId);
   docId->Release();
   return saved;
+}
+
+} // namespace
+
+HRESULT SaveResolvedDocumentWith(const QAXPevDocumentHook& iHook, QAXICatalogDescription* iMember,
+                                 QAXDocument* iDocument, const QAXUnicodeString& iName,
+                                 const QAXUnicodeString& iDirectory) {
+  QAXUnicodeString partNumber, ownPath;
+  MemberTarget(iMember, partNumber, ownPath);
+  return SaveResolved(iHook, iMember, iDocument, iName, iDirectory, ownPath, partNumber);
+}
+
+HRESULT SaveResolvedDocumentOwning(QAXICatalogDescription* iMember, QAXDocument* iDocument,
+                                   const QAXUnicodeString& iName,
+                                   const QAXUnicodeString& iDirectory,
+                                   const QAXUnicodeString& iOwnPath) {
+  QAXUnicodeString partNumber, ignored;
+  MemberTarget(iMember, partNumber, ignored);
+  return SaveResolved(ApplicationObjectOf(iMember), iMember, iDocument, iName, iDirectory, iOwnPath,
+                      partNumber);
 }
 
 HRESULT SaveResolvedDocument(QAXICatalogDescription* iMember, QAXDocument* iDocument,

@@ -1,15 +1,14 @@
 // The preparation of the document to instantiate from a description: the pointed document
 // itself, the family's reference, or (for a member not yet resolved) a resolution on demand.
 //
-// The copy by NewFrom needs the platform's NewFrom service and the part document's NewFrom
-// extension, which the platform does not offer yet: a copy ends without a document ("NoDocument")
-// and a resolution on demand by NewFrom fails as for a type that has no NewFrom extension.
+// The NewFrom copies themselves are in QAXCatalogNewFromResolution.cpp.
 #include <algorithm>
 #include <vector>
 
 #include "QAXCatalogChapterExtInternal.h"
 #include "QAXCatalogDescriptionPrivateExt.h"
 #include "QAXCatalogModelServices.h"
+#include "QAXCatalogNewFromResolution.h"
 #include "QAXCatalogServices.h"
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"
@@ -34,13 +33,6 @@ QAXUnicodeString Message(const char* iKey, const QAXUnicodeString& iDefault,
 QAXDocument* DocumentOf(QAXBaseUnknown* iObject) {
   QAXILinkableObject_var linkable(iObject);
   return !!linkable ? linkable->GetDocument() : nullptr;
-}
-
-QAXUnicodeString AliasOf(QAXICatalogDescription& iDescription) {
-  QAXUnicodeString alias;
-  unsigned char fromFeatureName = 0;
-  QAXCatalogServices::GetChapterAndDescAlias(iDescription, alias, fromFeatureName);
-  return alias;
 }
 
 // The descriptions whose preparation is under way (the model runs on one thread): a chain of
@@ -68,26 +60,6 @@ private:
   }
   bool _entered;
 };
-
-// The NewFrom copy of the member's reference document named after its part number. The part
-// document type has no NewFrom extension on this platform, so the copy is refused the way a type
-// without one is.
-HRESULT NewFromResolution(QAXICatalogDescription* iMember, QAXDocument*& oDocument,
-                          QAXUnicodeString& oMessage) {
-  oDocument = nullptr;
-  oMessage = QAXUnicodeString();
-  if (!iMember)
-    return E_FAIL;
-  const QAXUnicodeString alias = AliasOf(*iMember);
-  QAXIDocId* id = nullptr;
-  if (FAILED(iMember->GetObjectDocId(id)) || !id) {
-    oMessage = Message("NoPointedObject", "No pointed object", &alias, 1);
-    return E_FAIL;
-  }
-  id->Release();
-  oMessage = Message("PointedObjectNotHandled", "The pointed object can't be handled.", &alias, 1);
-  return E_FAIL;
-}
 
 // A description that points to a description hands the preparation on to it: true, with the
 // answer in oResult, when it did.
@@ -239,7 +211,14 @@ HRESULT QAXCatalogDescriptionPrivateExt::Prepare(bool iForLoad, int iArgument, b
     if (FAILED(found))
       return found;
   }
-  // The copy by NewFrom makes no document on this platform (see the head of this file).
+  if (iCopy) {
+    const HRESULT copied = NewFromCopy(*working, oDocument, oMessage);
+    // A copy that gave no document is answered as such, with its message.
+    if (copied == S_FALSE)
+      return S_FALSE;
+    if (FAILED(copied))
+      oDocument = nullptr;
+  }
 
   if (!oDocument) {
     if (oMessage.IsEmpty())
@@ -281,7 +260,7 @@ HRESULT QAXCatalogDescriptionPrivateExt::ResolveOnDemand(bool& oHandedBack, QAXD
     return E_FAIL;
   }
   QAXUnicodeString left;
-  if (FAILED(NewFromResolution(self, oDocument, left)) || !oDocument) {
+  if (FAILED(NewFromResolution(self, partNumber, oDocument, left)) || !oDocument) {
     oDocument = nullptr;
     oMessage = Message("NewFromFailed.ErrorMessage", "New From failed", &left, 1);
     return E_FAIL;

@@ -82,14 +82,14 @@ TEST_F(QAXCatalogChapterNameSetTest, ANoteOutOfStepOrAListChangedBehindItsBackRe
   EXPECT_TRUE(NameUsed(*chapter, "P1"));
   ResetCache(*chapter);
   EXPECT_TRUE(NameUsed(*chapter, "P1"));
-  // A description appended behind the chapter's back changes the list: the set is read again.
+  // A description appended behind the chapter's back (as a family's members are) joins the set;
+  // the names it holds already stay as they are.
   Ref<QAXISpecObject> values = SingleFeature(chapter.get(), "DefaultValues");
   Ref<QAXISpecObject> extra(values->Instanciate(QAXUnicodeString(""), _container.get()));
   SetString(extra.get(), "Name", "P5");
   SetFeature(chapter.get(), "Descriptions", extra.get());
-  EXPECT_FALSE(NameUsed(*chapter, "P1"));
-  EXPECT_TRUE(NameUsed(*chapter, "P2"));
   EXPECT_TRUE(NameUsed(*chapter, "P5"));
+  EXPECT_TRUE(NameUsed(*chapter, "P1"));
   // A note whose old name the set does not hold: the set is read again.
   SetString(pin.get(), "Name", "P3");
   NoteRenamed(*chapter, pin.get(), "P9", "P3");

@@ -7,6 +7,8 @@
 
 #include "../../../../QAXKelvory/QAXPevContainer/src/visitors/QAXPevPntdChapterVisitor.h"
 #include "KelvoryCatalogFixture.h"
+#include "QAXICatalogServices.h"
+#include "QAXListValQAXICatalogChapter_var.h"
 
 namespace kelvory::test::families {
 namespace {
@@ -86,6 +88,30 @@ TEST_F(QAXCatalogChapterWalkTest, ChapterWithoutSubChaptersOffersNothing) {
   Recorder recorder(S_OK, "");
   EXPECT_EQ(_walk(*end, recorder), S_OK);
   EXPECT_TRUE(recorder.offered.empty());
+}
+
+// The catalog document's services list what the walk reaches, each chapter once.
+TEST_F(QAXCatalogChapterWalkTest, TheCatalogServicesListEveryChapterReachedOnce) {
+  Ref<QAXICatalogChapter> root = NewChapter("Root", 0);
+  Ref<QAXICatalogChapter> a = NewChapter("A", 0);
+  Ref<QAXICatalogChapter> b = NewChapter("B", 1);
+  LinkSubChapter(*root, *a);
+  LinkSubChapter(*a, *b);
+  LinkSubChapter(*b, *root);
+  LinkSubChapter(*root, *b);
+  HRESULT hr = E_FAIL;
+  QAXICatalogServices* services =
+      QueryByName<QAXICatalogServices>(_doc, "QAXICatalogServices", &hr);
+  ASSERT_NE(services, nullptr);
+  QAXListValQAXICatalogChapter_var chapters;
+  EXPECT_EQ(services->GetRecListOfChapters(*root, chapters), S_OK);
+  services->Release();
+  std::vector<std::string> names;
+  for (int i = 1; i <= chapters.Size(); ++i) {
+    QAXICatalogChapter* chapter = chapters[i];
+    names.push_back(chapter->GetName().ToUTF8());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"A", "B"}));
 }
 
 } // namespace

@@ -64,7 +64,8 @@ TEST_F(FamilyUpdateTest, AMemberIsReresolvedByItsModeStateAndFlag) {
     EXPECT_EQ(UpdateMember("B-1"), c.expected);
     EXPECT_EQ(Value("B-1", "Length"), c.expected == kReresolved && c.changed ? "21" : "20")
         << "only a re-resolution takes the row";
-    if (c.resolved) {
+    // A re-resolution points the member at its resolved part: the next case starts unresolved.
+    {
       Ref<QAXICatalogDescription> member = Member("B-1");
       Ref<QAXISpecAttrAccess> access = AccessOf(member.get());
       Ref<QAXISpecAttrKey> key = KeyOf(*access, "ExternalObject");

@@ -144,7 +144,7 @@ TEST_F(PrepareDocumentTest, AnObjectInsideADocumentCannotBeHandedOut) {
   EXPECT_EQ(out.message, "Paste not available");
 }
 
-TEST_F(PrepareDocumentTest, ACopyThatMakesNoDocumentKeepsTheStoredLink) {
+TEST_F(PrepareDocumentTest, ACopyIsANewDocumentAndKeepsTheStoredLink) {
   ASSERT_TRUE(Build("Copy", kBolts));
   MarkResolved("B-1");
   Ref<QAXICatalogDescription> member = Member("B-1");
@@ -156,12 +156,16 @@ TEST_F(PrepareDocumentTest, ACopyThatMakesNoDocumentKeepsTheStoredLink) {
   for (int mode : {0, 4, 7}) {
     SCOPED_TRACE(mode);
     Prepared out = ForLoad(*DescriptionPrivateOf(member.get()), mode);
-    EXPECT_EQ(out.result, E_FAIL);
-    EXPECT_EQ(out.document, nullptr);
-    EXPECT_EQ(out.message, "No document to instantiate");
+    EXPECT_EQ(out.result, S_OK) << out.message;
+    ASSERT_NE(out.document, nullptr);
+    EXPECT_EQ(out.document->GetType(), "QAXPart");
+    EXPECT_TRUE(out.document->StorageName().IsEmpty()) << "a new document";
+    EXPECT_NE(out.document, _part);
+    EXPECT_NE(out.document, _resolvedPart);
     _SEQUENCE_octet after;
     access->GetLinkName(link.get(), after);
     EXPECT_TRUE(after == before);
+    EXPECT_EQ(QAXDocumentServices::Remove(out.document), S_OK);
   }
 }
 

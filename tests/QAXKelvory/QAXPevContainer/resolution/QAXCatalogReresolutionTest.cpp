@@ -60,28 +60,5 @@ TEST_F(ReresolutionTest, AnOpenReferencePartRefusesAndChangesNothing) {
   editor->Release();
 }
 
-// No part offers the resolved-document extension yet: the walk ends there, and what it took off
-// goes back, a resolved member's own links included.
-TEST_F(ReresolutionTest, WithoutTheResolvedDocumentExtensionEveryLinkGoesBack) {
-  Ref<QAXICatalogFamily> family = Build("Back", kBolts);
-  ASSERT_TRUE(family);
-  MarkResolved("B-1");
-  const std::string object = LinkName(family.get(), "ExternalObject");
-  const std::string table = LinkName(family.get(), "linkWithDT");
-  const std::string own = LinkName(Member("B-1").get(), "ExternalObject");
-  ASSERT_FALSE(own.empty());
-  EXPECT_EQ(Reresolve(Member("B-1").get()), E_FAIL);
-  ASSERT_FALSE(Reported().empty());
-  EXPECT_EQ(Reported().back(), "NoResolveRefDoc:B-1");
-  EXPECT_EQ(LinkName(family.get(), "ExternalObject"), object);
-  EXPECT_EQ(LinkName(family.get(), "linkWithDT"), table);
-  EXPECT_EQ(LinkName(Member("B-1").get(), "ExternalObject"), own);
-  EXPECT_NE(StateOf("B-1"), NotComputed);
-  QAXIDesignTable* bound = nullptr;
-  EXPECT_EQ(family->GetDesignTable(bound, 0), S_OK) << "the table is reached again";
-  if (bound)
-    bound->Release();
-}
-
 } // namespace
 } // namespace kelvory::test::familyupdate

@@ -1,6 +1,8 @@
 // The services of a resolved part document: its file name from a design-table cell or the part
 // number, its publishers and its update.
 #include "FamiliesFixture.h"
+#include "PartDocumentKit.h"
+#include "QAXPartModelEventLog.h"
 #include "QAXICatalogResolvedDocument.h"
 #include "QAXJomSettings.h"
 #include "QAXListValQAXBaseUnknown_var.h"
@@ -63,15 +65,15 @@ TEST_F(ResolvedDocumentTest, Mode0NamesTheDocumentAtOnceAndOtherModesNeedThePart
             S_OK);
   EXPECT_EQ(Text(fileName), "Bolt M 12.QAXPart") << "no blank is replaced";
   EXPECT_EQ(Text(message), "");
-  // These part documents hold no part feature.
+  // Other modes name the part's product and need the part.
   EXPECT_EQ(resolved->ComputeResolvedDocumentName(2, nullptr, nullptr, 1, -1,
                                                   QAXUnicodeString("Bolt M 12"), fileName, message),
-            E_FAIL);
-  // Setting the part number needs the part too.
+            S_OK);
+  EXPECT_EQ(Text(fileName), "Bolt_M_12.QAXPart");
   QAXJomSettings::GetJomSettings(1)->SetAuthorisezModificationOfPartNumber(1);
   EXPECT_EQ(
       resolved->ComputeResolvedDocumentName(nullptr, 1, -1, QAXUnicodeString("B-1"), fileName),
-      E_FAIL);
+      S_OK);
 }
 
 TEST_F(ResolvedDocumentTest, PublishersAreListedForTheCallerAndTheUpdateSucceeds) {
@@ -88,6 +90,37 @@ TEST_F(ResolvedDocumentTest, PublishersAreListedForTheCallerAndTheUpdateSucceeds
   QAXListPtrQAXDocument documents;
   documents.Append(part);
   EXPECT_EQ(resolved->UpdateResolvedDocument(2, &documents, message), S_OK);
+}
+
+// The part's parameters are brought back to its table's row, its modeler told, in both forms.
+TEST_F(ResolvedDocumentTest, TheUpdateReappliesTheRowOfEachDocumentGiven) {
+  QAXDocument* parts[2] = {nullptr, nullptr};
+  QAXIFepParm_var sizes[2];
+  for (int i = 0; i < 2; ++i) {
+    parts[i] = kelvory::test::NewPart({{"String", "PartNumber", ""}, {"Integer", "Size", ""}});
+    QAXIDesignTable* table =
+        kelvory::test::AddTable(parts[i], _dir, i ? "b.txt" : "a.txt", "PartNumber;Size\nB-1;10\n");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->SetCurrentConfiguration(1), S_OK);
+    QAXIFepParm* size = table->GetAssociatedParameter(2);
+    sizes[i] = size;
+    size->Release();
+    table->Release();
+    ASSERT_EQ(sizes[i]->Valuate(99), S_OK);
+  }
+  QAXPartModelEventLog::Clear();
+  Ref<QAXICatalogResolvedDocument> resolved = ResolvedOf(parts[0]);
+  QAXUnicodeString message;
+  EXPECT_EQ(resolved->UpdateResolvedDocument(message), S_OK);
+  EXPECT_EQ(sizes[0]->ValueAsInteger(), 10);
+  EXPECT_EQ(sizes[1]->ValueAsInteger(), 99) << "the first form updates its own document";
+  EXPECT_EQ(QAXPartModelEventLog::GetEntries().size(), 1u);
+  QAXListPtrQAXDocument documents;
+  documents.Append(parts[0]);
+  documents.Append(parts[1]);
+  EXPECT_EQ(resolved->UpdateResolvedDocument(2, &documents, message), S_OK);
+  EXPECT_EQ(sizes[1]->ValueAsInteger(), 10);
+  EXPECT_EQ(QAXPartModelEventLog::GetEntries().size(), 2u) << "an up-to-date part is left";
 }
 
 } // namespace

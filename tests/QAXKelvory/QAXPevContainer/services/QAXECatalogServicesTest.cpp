@@ -23,11 +23,6 @@ TEST_F(QAXECatalogServicesTest, RegisteredOnTheCatalogDocument) {
   ASSERT_NE(services, nullptr);
   EXPECT_EQ(services->GetImpl(), _doc->GetImpl());
 
-  // The chapter walk it hands on to is not part of this library yet.
-  ChapterTree tree;
-  QAXListValQAXICatalogChapter_var chapters;
-  EXPECT_EQ(services->GetRecListOfChapters(*tree.Add("Root", false), chapters), E_NOTIMPL);
-  EXPECT_EQ(chapters.Size(), 0);
   services->Release();
 }
 

@@ -4,6 +4,8 @@
 #include "../../../../../QAXKelvory/QAXPevContainer/src/modelservices/QAXCatalogModelServicesDocuments.cpp"
 #include "../../../../../QAXKelvory/QAXPevContainer/src/modelservices/QAXCatalogModelServicesFileNames.cpp"
 #include "../../../../../QAXKelvory/QAXPevContainer/src/modelservices/QAXCatalogModelServicesLinkNames.cpp"
+#include "../../../../../QAXKelvory/QAXPevContainer/src/modelservices/QAXCatalogResolvedTargets.cpp"
+#include "../../../../../QAXKelvory/interfaces/QAXICatalogDescriptionPrivate.cpp"
 #include "../../../../../QAXKelvory/QAXPevContainer/src/dtcache/QAXPevDTCache.cpp"
 #include "../../../../../QAXKelvory/QAXPevContainer/src/dtcache/QAXPevDTCacheItem.cpp"
 

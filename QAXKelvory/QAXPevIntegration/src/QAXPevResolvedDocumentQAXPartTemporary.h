@@ -4,7 +4,7 @@
 // of type QAXIPrtContainer.
 #pragma once
 
-#include "QAXBaseUnknown.h"
+#include "QAXECatalogResolvedDocument.h"
 #include "QAXClassMacros.h"
 #include "QAXListPtrQAXDocument.h"
 #include "QAXListValQAXBaseUnknown_var.h"
@@ -13,23 +13,24 @@
 class QAXDocument;
 class QAXIDesignTable;
 
-class QAXPevResolvedDocumentQAXPartTemporary : public QAXBaseUnknown {
+class QAXPevResolvedDocumentQAXPartTemporary : public QAXECatalogResolvedDocument {
   QAXDeclareClass;
 
 public:
   QAXPevResolvedDocumentQAXPartTemporary();
 
   HRESULT GetListOfParmPublishers(const QAXListPtrQAXDocument* iDocuments,
-                                  QAXListValQAXBaseUnknown_var*& oPublishers);
+                                  QAXListValQAXBaseUnknown_var*& oPublishers) override;
   HRESULT ComputeResolvedDocumentName(int iMode, const QAXListPtrQAXDocument* iDocuments,
                                       QAXIDesignTable* iDesignTable, int iRow, int iColumn,
                                       const QAXUnicodeString& iName, QAXUnicodeString& oFileName,
-                                      QAXUnicodeString& oMessage);
+                                      QAXUnicodeString& oMessage) override;
   HRESULT ComputeResolvedDocumentName(QAXIDesignTable* iDesignTable, int iRow, int iColumn,
-                                      const QAXUnicodeString& iName, QAXUnicodeString& oFileName);
-  HRESULT UpdateResolvedDocument(QAXUnicodeString& oMessage);
+                                      const QAXUnicodeString& iName,
+                                      QAXUnicodeString& oFileName) override;
+  HRESULT UpdateResolvedDocument(QAXUnicodeString& oMessage) override;
   HRESULT UpdateResolvedDocument(int iMode, const QAXListPtrQAXDocument* iDocuments,
-                                 QAXUnicodeString& oMessage);
+                                 QAXUnicodeString& oMessage) override;
 
 protected:
   ~QAXPevResolvedDocumentQAXPartTemporary() override;

@@ -10,6 +10,11 @@
 #include "QAXIFepSheet.h"
 #include "QAXIParmPublisher.h"
 #include "QAXIPrtContainer.h"
+#include "QAXIPrtPart.h"
+#include "QAXError.h"
+#include "QAXIExternalLinks.h"
+#include "QAXIMuiPartModelEventManagement.h"
+#include "QAXISynchronize.h"
 #include "QAXInit.h"
 #include "QAXJomSettings.h"
 #include "QAXKelvoryRegistration.h"
@@ -36,8 +41,10 @@ bool MayChangePartNumber() {
   return settings && settings->AuthorisezModificationOfPartNumber();
 }
 
+// The part's product gets the name as its part number.
 HRESULT PutPartNumber(const QAXBaseUnknown_var& iPart, const QAXUnicodeString& iName) {
-  QAXIAProduct_var product(iPart);
+  QAXIPrtPart_var part(iPart);
+  QAXIAProduct_var product(!!part ? QAXAdopt(part->GetProduct()) : NULL_var);
   if (!product)
     return E_FAIL;
   BSTR text = nullptr;
@@ -124,11 +131,48 @@ HRESULT QAXPevResolvedDocumentQAXPartTemporary::UpdateResolvedDocument(QAXUnicod
   return UpdateResolvedDocument(0, nullptr, oMessage);
 }
 
-// A document without a part is skipped, and the platform's part documents have no part
-// container yet: there is nothing to synchronise or update.
-HRESULT QAXPevResolvedDocumentQAXPartTemporary::UpdateResolvedDocument(int,
-                                                                       const QAXListPtrQAXDocument*,
-                                                                       QAXUnicodeString& oMessage) {
+namespace {
+
+// Brings one document up to date: its links in step, its part updated and its modeler told.
+// A platform error raised on the way is caught: E_FAIL with the error's text.
+HRESULT UpdateOne(QAXDocument* iDocument, QAXUnicodeString& oMessage) {
+  QAXBaseUnknown_var part = PartOf(iDocument);
+  if (!part)
+    return S_OK;
+  try {
+    QAXIExternalLinks_var links(static_cast<QAXBaseUnknown*>(iDocument));
+    QAXListValQAXBaseUnknown_var list;
+    if (!!links)
+      links->ListExternalLinks(list);
+    for (int i = 1; i <= list.Size(); ++i) {
+      QAXISynchronize_var link(list[i]);
+      int synchronized = 1;
+      if (!!link && SUCCEEDED(link->IsSynchronized(synchronized)) && synchronized == 0)
+        link->Synchronize();
+    }
+    QAXIPrtPart_var asPart(part);
+    if (!!asPart && !asPart->IsUpToDate()) {
+      asPart->Update();
+      QAXIMuiPartModelEventManagement_var events(part);
+      if (!!events)
+        events->NotifyPartModified(part);
+    }
+  } catch (const QAXErrorException& e) {
+    oMessage = e.GetError() ? e.GetError()->GetNLSMessage() : QAXUnicodeString();
+    return E_FAIL;
+  }
+  return S_OK;
+}
+
+} // namespace
+
+HRESULT QAXPevResolvedDocumentQAXPartTemporary::UpdateResolvedDocument(
+    int, const QAXListPtrQAXDocument* iDocuments, QAXUnicodeString& oMessage) {
   oMessage = QAXUnicodeString();
+  if (!iDocuments)
+    return UpdateOne(Document(), oMessage);
+  for (int i = 1; i <= iDocuments->Size(); ++i)
+    if (FAILED(UpdateOne((*iDocuments)[i], oMessage)))
+      return E_FAIL;
   return S_OK;
 }

@@ -7,25 +7,26 @@
 //   - FilterPathsToCopy: the first path, then every later path ending with ".QAXShape"; S_OK.
 #pragma once
 
-#include "QAXBaseUnknown.h"
+#include "QAXECatalogNewFromDocument.h"
 #include "QAXClassMacros.h"
 #include "QAXListPtrQAXIDocId.h"
 #include "QAXListValQAXUnicodeString.h"
 
 class QAXICatalogDescription;
 
-class QAXPevNewFromDocumentQAXPartTemporary : public QAXBaseUnknown {
+class QAXPevNewFromDocumentQAXPartTemporary : public QAXECatalogNewFromDocument {
   QAXDeclareClass;
 
 public:
   QAXPevNewFromDocumentQAXPartTemporary();
 
-  HRESULT GetNewFromMode(QAXICatalogDescription* iDescription, int& oMode);
+  HRESULT GetNewFromMode(QAXICatalogDescription* iDescription, int& oMode) override;
   HRESULT FilterDocumentsToCopy(QAXICatalogDescription* iDescription,
-                                const QAXListPtrQAXIDocId& iDocIds, QAXListPtrQAXIDocId& oDocIds);
+                                const QAXListPtrQAXIDocId& iDocIds,
+                                QAXListPtrQAXIDocId& oDocIds) override;
   HRESULT FilterPathsToCopy(QAXICatalogDescription* iDescription,
                             const QAXListValQAXUnicodeString& iPaths,
-                            QAXListValQAXUnicodeString& oPaths);
+                            QAXListValQAXUnicodeString& oPaths) override;
 
 protected:
   ~QAXPevNewFromDocumentQAXPartTemporary() override;
