@@ -70,6 +70,9 @@ class TRZInstantiationTest : public ResolvedPartsTest {
 protected:
   void SetUp() override {
     ResolvedPartsTest::SetUp();
+    // Refusals are reported, and the report writes the catalog error log: keep it in this test's
+    // directory.
+    _log = std::make_unique<ErrorLogIn>(_dir.File("QAXCatalogErrorLog.error"));
     _iid = LibraryIID("IID_QAXICatalogInstantiation");
     for (const char* lateType : {"QAXPart_ForCatalog", "QAXDocumentTemplate"})
       _handlers.push_back(QAXTestRegisterComponent(lateType, _iid, [this](QAXBaseUnknown*) {
@@ -87,7 +90,9 @@ protected:
     _handlers.clear();
     QAXJomSettings::GetJomSettings(1)->SetResolvedComponentsMode(0);
     ResolvedPartsTest::TearDown();
+    _log.reset();
   }
+  std::unique_ptr<ErrorLogIn> _log;
 
   // A new instantiation object on the target document (one reference).
   QAXBaseUnknown* NewInstantiation(QAXDocument* iTarget) {
