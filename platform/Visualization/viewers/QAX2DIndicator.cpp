@@ -1,0 +1,57 @@
+#include "QAX2DIndicator.h"
+
+#include <cstring>
+
+#include "QAXContext.h"
+#include "QAXViewer.h"
+#include "QAXViewpoint.h"
+
+void QAXManipulator::Destroy() {
+  RequestDelayedDestruction();
+}
+
+int QAXManipulator::IsAKindOf(const char* iName) const {
+  if (iName && std::strcmp(iName, "QAXManipulator") == 0)
+    return 1;
+  return QAXCommand::IsAKindOf(iName);
+}
+
+int QAXContext::IsAKindOf(const char* iName) const {
+  if (iName && std::strcmp(iName, "QAXContext") == 0)
+    return 1;
+  return QAXNotification::IsAKindOf(iName);
+}
+
+QAX2DIndicator::QAX2DIndicator(QAXCommand* iFather, const char* iName, QAXViewpoint* iViewpoint,
+                               int iStyle1, int iStyle2)
+    : QAXManipulator(iFather, iName ? iName : ""),
+      _viewpoint(iViewpoint), _styles{iStyle1, iStyle2} {}
+
+QAX2DIndicator::~QAX2DIndicator() {
+  LeaveViewer();
+  if (_kind)
+    _kind->Release();
+}
+
+void QAX2DIndicator::LeaveViewer() {
+  QAXViewer* viewer = _viewpoint ? _viewpoint->GetViewer() : nullptr;
+  if (viewer && viewer->GetIndicator() == this)
+    viewer->SetIndicator(nullptr, 0);
+}
+
+QAXNotification* QAX2DIndicator::GetContextNotification() {
+  if (!_kind)
+    _kind = new QAXContext();
+  return _kind;
+}
+
+void QAX2DIndicator::Destroy() {
+  LeaveViewer();
+  QAXManipulator::Destroy();
+}
+
+int QAX2DIndicator::IsAKindOf(const char* iName) const {
+  if (iName && std::strcmp(iName, "QAX2DIndicator") == 0)
+    return 1;
+  return QAXManipulator::IsAKindOf(iName);
+}

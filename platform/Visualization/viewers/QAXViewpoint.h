@@ -1,0 +1,27 @@
+// What a viewer shows: its representations in order, one reference each, and the selection sets
+// attached to it. Made and owned by its viewer.
+#pragma once
+
+#include <vector>
+
+class QAXRep;
+class QAXViewer;
+
+class QAXViewpoint {
+public:
+  explicit QAXViewpoint(QAXViewer* iViewer) : _viewer(iViewer) {}
+  ~QAXViewpoint();
+  QAXViewpoint(const QAXViewpoint&) = delete;
+  QAXViewpoint& operator=(const QAXViewpoint&) = delete;
+
+  // Null or a representation already shown adds nothing.
+  void AddRep(QAXRep* iRep);
+  void RemoveRep(QAXRep* iRep);
+  // No reference.
+  const std::vector<QAXRep*>& GetReps() const { return _reps; }
+  QAXViewer* GetViewer() const { return _viewer; }
+
+private:
+  QAXViewer* _viewer;
+  std::vector<QAXRep*> _reps;
+};
