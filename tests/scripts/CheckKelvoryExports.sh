@@ -117,6 +117,14 @@ QAXJomRunCmd::RunInstantiateLink(QAXICatalogLink const*, QAXICatalogBrowser cons
 QAXJomRunCmd::ValuateDescriptionWithLiteral(QAX_var<QAXICatalogDescription>&, QAXUnicodeString const&, QAX_var<QAXIFepParm> const&)
 QAXJomRunCmd::ValuateLiteralWithDescription(QAX_var<QAXIFepParm>&, QAXUnicodeString const&, QAX_var<QAXICatalogDescription> const&)
 QAXJomViewServices::GetQryResVisuLimit()
+QAXJomDescriptionPreviewFrame::QAXJomDescriptionPreviewFrame(QAXDlgFrame*, QAXString const&, int, int, unsigned long long)
+QAXJomDescriptionPreviewFrame::QAXJomDescriptionPreviewFrame(QAXDlgFrame*, QAXString const&, unsigned long long)
+QAXJomDescriptionPreviewFrame::UpdatePixelIconViewer(QAX_var<QAXICatalogDescription> const&)
+QAXJomDescriptionPreviewFrame::UpdatePixelIconViewer(QAXBaseUnknown*)
+QAXJomDescriptionPreviewFrame::Clean()
+QAXJomDescriptionPreviewFrame::GetPreviewViewerSize(int&, int&)
+QAXJomDescriptionPreviewFrame::MetaObject()
+typeinfo for QAXJomDescriptionPreviewFrame
 typeinfo for QAXJomFrameQuery
 typeinfo for QAXJomFrameKeywordValue
 typeinfo for QAXJomPanelQuery

@@ -4,6 +4,7 @@
 #include "QAXCatalogModelEvents.h"
 #include "QAXICatalogVisu.h"
 #include "QAXIModelEvents.h"
+#include "QAXJomDescriptionPreviewFrame.h"
 #include "QAXJomFrameBasicQuery.h"
 #include "QAXJomPanelQuery.h"
 #include "QAXJomQueryChangedNotification.h"
@@ -18,4 +19,4 @@ QAXKelvoryRow(QAXCatalogModelEvents, QAXIModelEvents, TIE);
 // Classes registered without an interface of their own: their metaclasses are entered now.
 [[maybe_unused]] static const QAXMetaClass* const QAXJomQueryClasses[] = {
     QAXJomQueryChangedNotification::MetaObject(), QAXJomPanelQuery::MetaObject(),
-    QAXJomFrameBasicQuery::MetaObject()};
+    QAXJomFrameBasicQuery::MetaObject(), QAXJomDescriptionPreviewFrame::MetaObject()};
