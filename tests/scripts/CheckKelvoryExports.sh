@@ -125,6 +125,11 @@ QAXJomDescriptionPreviewFrame::Clean()
 QAXJomDescriptionPreviewFrame::GetPreviewViewerSize(int&, int&)
 QAXJomDescriptionPreviewFrame::MetaObject()
 typeinfo for QAXJomDescriptionPreviewFrame
+QAXCatalogQueryResultVisu::QAXCatalogQueryResultVisu()
+QAXCatalogQueryResultVisu::BuildRep()
+QAXCatalogQueryResultVisu::BuildHighlightLook(QAXRep*, QAXPathElement*, QAXRepPath*)
+QAXCatalogQueryResultVisu::UnreferenceRep()
+typeinfo for QAXCatalogQueryResultVisu
 typeinfo for QAXJomFrameQuery
 typeinfo for QAXJomFrameKeywordValue
 typeinfo for QAXJomPanelQuery
