@@ -1,6 +1,7 @@
 // Registration block of the view-controller module: its rows run in this order when the library
 // loads and are undone in reverse order when it unloads.
 #include "QAXCatalogDescriptionIconView.h"
+#include "QAXCatalogIconsTabPage.h"
 #include "QAXCatalogDescriptionVisu.h"
 #include "QAXCatalogModelEvents.h"
 #include "QAXCatalogQueryResultVisuExt.h"
@@ -25,4 +26,5 @@ QAXKelvoryRow(QAXCatalogQueryResultVisuExt, QAXIVisu, TIE);
 // Classes registered without an interface of their own: their metaclasses are entered now.
 [[maybe_unused]] static const QAXMetaClass* const QAXJomQueryClasses[] = {
     QAXJomQueryChangedNotification::MetaObject(), QAXJomPanelQuery::MetaObject(),
-    QAXJomFrameBasicQuery::MetaObject(), QAXJomDescriptionPreviewFrame::MetaObject()};
+    QAXJomFrameBasicQuery::MetaObject(), QAXJomDescriptionPreviewFrame::MetaObject(),
+    QAXCatalogIconsTabPage::MetaObject()};

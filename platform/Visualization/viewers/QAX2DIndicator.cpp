@@ -29,14 +29,15 @@ QAX2DIndicator::QAX2DIndicator(QAXCommand* iFather, const char* iName, QAXViewpo
 
 QAX2DIndicator::~QAX2DIndicator() {
   LeaveViewer();
+  if (_viewpoint)
+    _viewpoint->RemoveIndicator(this);
   if (_kind)
     _kind->Release();
 }
 
 void QAX2DIndicator::LeaveViewer() {
-  QAXViewer* viewer = _viewpoint ? _viewpoint->GetViewer() : nullptr;
-  if (viewer && viewer->GetIndicator() == this)
-    viewer->SetIndicator(nullptr, 0);
+  // Asked of the viewers alive: the viewpoint may have gone before the indicator.
+  QAXViewer::ForgetIndicator(this);
 }
 
 QAXNotification* QAX2DIndicator::GetContextNotification() {

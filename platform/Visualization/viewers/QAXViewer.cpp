@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 #include "QAX2DIndicator.h"
 #include "QAX2DViewer.h"
@@ -15,8 +16,18 @@
 #include "QAXVisManager.h"
 
 QAXViewpoint::~QAXViewpoint() {
+  for (QAX2DIndicator* indicator : _indicators)
+    indicator->ForgetViewpoint();
   for (QAXRep* rep : _reps)
     rep->Release();
+}
+
+void QAXViewpoint::RemoveIndicator(QAX2DIndicator* iIndicator) {
+  for (auto it = _indicators.begin(); it != _indicators.end(); ++it)
+    if (*it == iIndicator) {
+      _indicators.erase(it);
+      return;
+    }
 }
 
 void QAXViewpoint::AddRep(QAXRep* iRep) {
@@ -38,14 +49,30 @@ void QAXViewpoint::RemoveRep(QAXRep* iRep) {
     }
 }
 
+namespace {
+
+std::set<QAXViewer*>& LiveViewers() {
+  static auto* viewers = new std::set<QAXViewer*>; // never destroyed: viewers may go at exit
+  return *viewers;
+}
+
+} // namespace
+
+void QAXViewer::ForgetIndicator(QAX2DIndicator* iIndicator) {
+  for (QAXViewer* viewer : LiveViewers())
+    if (viewer->_indicator == iIndicator)
+      viewer->_indicator = nullptr;
+}
+
 QAXViewer::QAXViewer(QAXDialog* iFather, const QAXString& iName, long iStyle, int iWidth,
                      int iHeight)
     : QAXDialog(iFather, iName, iStyle), _width((float)iWidth), _height((float)iHeight),
-      _viewpoint(std::make_unique<QAXViewpoint>(this)) {}
+      _viewpoint(std::make_unique<QAXViewpoint>(this)) {
+  LiveViewers().insert(this);
+}
 
 QAXViewer::~QAXViewer() {
-  if (_indicator)
-    _indicator->ForgetViewpoint();
+  LiveViewers().erase(this);
   QAXVisManager::GetVisManager()->ForgetViewer(this);
 }
 

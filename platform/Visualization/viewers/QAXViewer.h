@@ -41,6 +41,8 @@ public:
   // reference is held either way).
   QAX2DIndicator* SetIndicator(QAX2DIndicator* iIndicator, int iPlacement);
   QAX2DIndicator* GetIndicator() const { return _indicator; }
+  // Every viewer alive whose indicator iIndicator is gets none.
+  static void ForgetIndicator(QAX2DIndicator* iIndicator);
   // The viewer's contextual menu "CtxMenu", made on first use.
   QAXDlgContextualMenu* GetContextualMenu();
 

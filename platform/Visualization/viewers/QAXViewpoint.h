@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class QAX2DIndicator;
 class QAXRep;
 class QAXViewer;
 
@@ -21,7 +22,12 @@ public:
   const std::vector<QAXRep*>& GetReps() const { return _reps; }
   QAXViewer* GetViewer() const { return _viewer; }
 
+  // The indicators made on this viewpoint, told when it goes (no references).
+  void AddIndicator(QAX2DIndicator* iIndicator) { _indicators.push_back(iIndicator); }
+  void RemoveIndicator(QAX2DIndicator* iIndicator);
+
 private:
   QAXViewer* _viewer;
   std::vector<QAXRep*> _reps;
+  std::vector<QAX2DIndicator*> _indicators;
 };
