@@ -25,7 +25,10 @@ int QAXContext::IsAKindOf(const char* iName) const {
 QAX2DIndicator::QAX2DIndicator(QAXCommand* iFather, const char* iName, QAXViewpoint* iViewpoint,
                                int iStyle1, int iStyle2)
     : QAXManipulator(iFather, iName ? iName : ""),
-      _viewpoint(iViewpoint), _styles{iStyle1, iStyle2} {}
+      _viewpoint(iViewpoint), _styles{iStyle1, iStyle2} {
+  if (_viewpoint)
+    _viewpoint->AddIndicator(this);
+}
 
 QAX2DIndicator::~QAX2DIndicator() {
   LeaveViewer();

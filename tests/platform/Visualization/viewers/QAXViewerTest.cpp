@@ -252,6 +252,26 @@ TEST_F(ViewerTest, ObjectsWithoutRepresentationAreNotAttached) {
   plain->Release();
 }
 
+// An indicator may outlive the viewer it was made on, and a viewer the indicator it had.
+TEST(ViewerIndicatorTest, IndicatorsAndViewersGoInEitherOrder) {
+  for (bool viewerFirst : {true, false}) {
+    auto* window = new QAXDlgDialog(nullptr, "Window", 0);
+    auto* viewer = new QAXNavigation2DViewer(window, "viewer", 0, 40, 30, 8);
+    auto* owner = new QAXCommand();
+    auto* indicator = new QAX2DIndicator(owner, "bgIndicator", viewer->GetMain2DViewpoint(), 1, 1);
+    viewer->SetIndicator(indicator, 0);
+    if (viewerFirst) {
+      window->Release();
+      EXPECT_EQ(nullptr, indicator->GetViewpoint());
+      owner->Release();
+    } else {
+      owner->Release();
+      EXPECT_EQ(nullptr, viewer->GetIndicator());
+      window->Release();
+    }
+  }
+}
+
 TEST(GraphNodeIconFileTest, ShippedIconsAreDistinctPicturesTaggedByName) {
   const char* names[] = {"I_Catalog",
                          "I_CatalogFolder",
