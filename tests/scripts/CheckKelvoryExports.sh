@@ -130,6 +130,10 @@ QAXCatalogQueryResultVisu::BuildRep()
 QAXCatalogQueryResultVisu::BuildHighlightLook(QAXRep*, QAXPathElement*, QAXRepPath*)
 QAXCatalogQueryResultVisu::UnreferenceRep()
 typeinfo for QAXCatalogQueryResultVisu
+QAXJomRunQueryCmd::RunDeletePersistentQuery(QAXListValQAXICatalogPersistentQuery_var const*)
+QAXJomRunQueryCmd::RunResolveQuery(QAXListValQAXICatalogPersistentQuery_var const*)
+QAXJomRunQueryCmd::RunResetQuery(QAXListValQAXICatalogPersistentQuery_var const*)
+QAXJomRunQueryCmd::RunEditDefaultValue(QAX_var<QAXICatalogPersistentQuery> const&)
 typeinfo for QAXJomFrameQuery
 typeinfo for QAXJomFrameKeywordValue
 typeinfo for QAXJomPanelQuery
