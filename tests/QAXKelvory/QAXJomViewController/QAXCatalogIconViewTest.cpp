@@ -11,6 +11,7 @@
 #include "QAXICatalogQuery.h"
 #include "QAXICatalogQueryResult.h"
 #include "QAXIVisu.h"
+#include "QAXModelIdentificator.h"
 #include "QAXNavigation2DViewer.h"
 #include "QAXPathElement.h"
 #include "QAXPixelImage.h"
@@ -154,6 +155,19 @@ TEST_F(IconViewTest, PicturesAreScaledIntoTheBoxAndLabelsShortened) {
               std::string::npos)
         << labels[i];
   }
+}
+
+// A description never placed by a result's bag lands left of the first column.
+TEST_F(IconViewTest, ADescriptionNeverPlacedLandsBeforeTheGrid) {
+  AddDescription(*_chapter, "Placed");
+  Show(600);
+  Ref<QAXICatalogDescription> loose = AddDescription(*_chapter, "Loose");
+  Ref<QAXRep> cell(QAXVisManager::GetVisManager()->BuildRep(QAXModelIdentificator(loose.get())));
+  ASSERT_TRUE(cell);
+  std::vector<std::string> lines;
+  cell->Describe(lines, 0);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ("QAX2DBagRep matrix=(1,0,0,1,-150,-110)", lines[0]);
 }
 
 TEST_F(IconViewTest, TheHighlightLookFramesThePickedCell) {
