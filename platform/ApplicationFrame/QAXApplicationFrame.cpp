@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "QAXCmdWorkshop.h"
+#include "QAXCommandHeader.h"
 #include "QAXDialog.h"
 #include "QAXDiaNoEngine.h"
 #include "QAXDlgDelivery.h"
@@ -38,6 +39,7 @@ HRESULT QAXApplicationFrame::Start(int iWithMainWindow) {
   if (gFrame)
     return S_FALSE;
   gFrame = new QAXApplicationFrame(iWithMainWindow);
+  QAXCommandHeader::MakeStandardHeaders();
   // The user cannot act while the current editor's transactions are locked; each action ends
   // with the command-end event.
   QAXDlgDelivery::SetUserActionHooks(
@@ -65,6 +67,7 @@ void QAXApplicationFrame::Stop() {
     gFrame->_editors.front()->Shut();
   gFrame->_layout->CloseAllWindows();
   QAXCmdWorkshop::ReleaseGlobal();
+  QAXCommandHeader::ReleaseStandardHeaders();
   QAXDlgDelivery::SetUserActionHooks(nullptr, nullptr);
   delete gFrame;
   gFrame = nullptr;

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "QAXApplicationFrame.h"
+#include "QAXCSO.h"
 #include "QAXDocument.h"
 #include "QAXFrmLayout.h"
+#include "QAXHSO.h"
 #include "QAXNotification.h"
+#include "QAXPSO.h"
 #include "QAXPathElement.h"
 
 const char* const EDITOR_ACTIVATED = "EDITOR_ACTIVATED";
@@ -42,7 +45,8 @@ void PublishOnLayout(const char* iEvent, QAXFrmEditor* iEditor) {
 
 } // namespace
 
-QAXFrmEditor::QAXFrmEditor(QAXDocument* iDocument) : _document(iDocument) {
+QAXFrmEditor::QAXFrmEditor(QAXDocument* iDocument)
+    : _document(iDocument), _cso(new QAXCSO), _hso(new QAXHSO), _pso(new QAXPSO) {
   if (_document) {
     _document->AddRef();
     _document->AttachEditor();
@@ -58,6 +62,9 @@ QAXFrmEditor::~QAXFrmEditor() {
     gCurrent = nullptr;
   if (_uiActive)
     _uiActive->Release();
+  _cso->Release();
+  _hso->Release();
+  _pso->Release();
   if (_document) {
     if (!_closed)
       _document->DetachEditor();
@@ -141,4 +148,19 @@ void QAXFrmEditor::SetUIActiveObject(QAXPathElement* iPath) {
 
 int QAXFrmEditor::IsAKindOf(const char* iName) const {
   return (iName && std::strcmp(iName, "QAXFrmEditor") == 0) || QAXBaseUnknown::IsAKindOf(iName);
+}
+
+QAXCSO* QAXFrmEditor::GetCSO() const {
+  _cso->AddRef();
+  return _cso;
+}
+
+QAXHSO* QAXFrmEditor::GetHSO() const {
+  _hso->AddRef();
+  return _hso;
+}
+
+QAXPSO* QAXFrmEditor::GetPSO() const {
+  _pso->AddRef();
+  return _pso;
 }

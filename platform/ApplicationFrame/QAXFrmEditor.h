@@ -16,8 +16,11 @@
 #include "QAXDiaNoEngine.h"
 #include "QAXString.h"
 
+class QAXCSO;
 class QAXDocument;
+class QAXHSO;
 class QAXPathElement;
+class QAXPSO;
 
 extern const char* const EDITOR_ACTIVATED;
 extern const char* const EDITOR_CLOSE_ENDED;
@@ -47,6 +50,11 @@ public:
   // Without ownership; null until set.
   QAXCCPDropSource* GetDropSource() const { return _dropSource.get(); }
   QAXCCPDropTarget* GetDropTarget() const { return _dropTarget.get(); }
+
+  // The editor's selection sets, one reference each for the caller; always present.
+  QAXCSO* GetCSO() const;
+  QAXHSO* GetHSO() const;
+  QAXPSO* GetPSO() const;
 
   // A copy of the UI-active path with one reference for the caller; null while none is set.
   QAXPathElement* GetUIActiveObject() const;
@@ -82,4 +90,7 @@ private:
   std::unique_ptr<QAXDiaNoEngine> _noEngine = std::make_unique<QAXDiaNoEngine>();
   bool _closed = false;
   QAXPathElement* _uiActive = nullptr; // one reference
+  QAXCSO* _cso;                        // one reference each
+  QAXHSO* _hso;
+  QAXPSO* _pso;
 };

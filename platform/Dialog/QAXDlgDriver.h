@@ -17,6 +17,7 @@
 #include "QAXSysTypes.h"
 #include "QAXUnicodeString.h"
 
+class QAXBaseUnknown;
 class QAXDialog;
 
 class QAXDlgDriver {
@@ -67,6 +68,17 @@ public:
   // A parameter's editing frame (QAXIFepParamFrame): the text typed into its input and validated;
   // a combo input picks the line of that text (refused when none spells it).
   static HRESULT EnterParameterValue(const char* iPath, const QAXUnicodeString& iText);
+
+  // Viewers (defined with them). A right-click on what the viewer at iViewerPath shows: a
+  // representation, or the object one stands for; null clicks the background. The viewer's
+  // indicator sends its context notification with the picked path (none on the background) and
+  // the viewer's contextual menu, which is then shown. Refused without an indicator or when
+  // nothing shown is picked.
+  static HRESULT ContextClick(const char* iViewerPath, QAXBaseUnknown* iPicked);
+  // The viewer's graphic size.
+  static HRESULT ResizeViewer(const char* iPath, int iWidth, int iHeight);
+  // The viewer drawn into a PNG file (QAXViewer::SaveImage); not a user action.
+  static HRESULT SaveViewerImage(const char* iPath, const char* iFile);
 
   // The answer the next message box gives (QAXDlgNfyAnswer); answers queue in order.
   static void AnswerNextMessageBox(int iAnswer);

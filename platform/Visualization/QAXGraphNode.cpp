@@ -5,6 +5,7 @@
 #include <string>
 
 #include "QAXPath.h"
+#include "QAXPixelImage.h"
 #include "QAXResourcePath.h"
 
 namespace {
@@ -50,4 +51,22 @@ QAXUnicodeString QAXGraphNode::isPixmapNameValid(const QAXString& iName) {
 
 void QAXGraphNode::isPixmapNameValid(const QAXString& iName, QAXString& oUsableName) {
   oUsableName = QAXString(FindIcon(iName).c_str());
+}
+
+QAXPixelImage* QAXGraphNode::GetPixelImageFromFile(const QAXUnicodeString& iFile, int iReadOnly,
+                                                   int* oStatus) {
+  QAXPixelImage* image = QAXPixelImage::CreateFromFile(iFile, iReadOnly);
+  if (oStatus)
+    *oStatus = image ? 0 : 1;
+  if (!image)
+    return nullptr;
+  std::string name = iFile.ToUTF8();
+  const std::size_t slash = name.find_last_of('/');
+  if (slash != std::string::npos)
+    name.erase(0, slash + 1);
+  const std::size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos)
+    name.erase(dot);
+  image->SetSourceTag(QAXUnicodeString(("icon:" + name).c_str()));
+  return image;
 }

@@ -34,7 +34,8 @@ classes='QAXCatalogServices QAXCatalogSpecServices QAXPevPrivateServices
   QAXCatalogQueryResult QAXCatalogProtectedServices QAXPevDTCache QAXPevDTCacheItem
   QAXPartFamilyDesignTableHelper QAXTRZInstantiation QAXECatalogNewFromDocument
   QAXECatalogResolvedDocument
-  QAXCatalogWindow QAXCatalogQueryResultVisu QAXJomDescriptionPreviewFrame QAXJomFrameQuery
+  QAXCatalogWindow QAXCatalogQueryResultVisu QAXCatalogIconsTabPage QAXJomDescriptionPreviewFrame
+  QAXJomFrameQuery
   QAXJomPanelQuery QAXJomFrameKeywordValue QAXJomFrameReferenceTable QAXJomQueryResultTableFrame
   QAXJomFrameGenerativeTable QAXJomRunCmd QAXJomRunQueryCmd QAXJomViewServices
   QAXCatalogNode'
@@ -118,6 +119,23 @@ QAXJomRunCmd::RunInstantiateLink(QAXICatalogLink const*, QAXICatalogBrowser cons
 QAXJomRunCmd::ValuateDescriptionWithLiteral(QAX_var<QAXICatalogDescription>&, QAXUnicodeString const&, QAX_var<QAXIFepParm> const&)
 QAXJomRunCmd::ValuateLiteralWithDescription(QAX_var<QAXIFepParm>&, QAXUnicodeString const&, QAX_var<QAXICatalogDescription> const&)
 QAXJomViewServices::GetQryResVisuLimit()
+QAXJomDescriptionPreviewFrame::QAXJomDescriptionPreviewFrame(QAXDlgFrame*, QAXString const&, int, int, unsigned long long)
+QAXJomDescriptionPreviewFrame::QAXJomDescriptionPreviewFrame(QAXDlgFrame*, QAXString const&, unsigned long long)
+QAXJomDescriptionPreviewFrame::UpdatePixelIconViewer(QAX_var<QAXICatalogDescription> const&)
+QAXJomDescriptionPreviewFrame::UpdatePixelIconViewer(QAXBaseUnknown*)
+QAXJomDescriptionPreviewFrame::Clean()
+QAXJomDescriptionPreviewFrame::GetPreviewViewerSize(int&, int&)
+QAXJomDescriptionPreviewFrame::MetaObject()
+typeinfo for QAXJomDescriptionPreviewFrame
+QAXCatalogQueryResultVisu::QAXCatalogQueryResultVisu()
+QAXCatalogQueryResultVisu::BuildRep()
+QAXCatalogQueryResultVisu::BuildHighlightLook(QAXRep*, QAXPathElement*, QAXRepPath*)
+QAXCatalogQueryResultVisu::UnreferenceRep()
+typeinfo for QAXCatalogQueryResultVisu
+QAXJomRunQueryCmd::RunDeletePersistentQuery(QAXListValQAXICatalogPersistentQuery_var const*)
+QAXJomRunQueryCmd::RunResolveQuery(QAXListValQAXICatalogPersistentQuery_var const*)
+QAXJomRunQueryCmd::RunResetQuery(QAXListValQAXICatalogPersistentQuery_var const*)
+QAXJomRunQueryCmd::RunEditDefaultValue(QAX_var<QAXICatalogPersistentQuery> const&)
 typeinfo for QAXJomFrameQuery
 typeinfo for QAXJomFrameKeywordValue
 typeinfo for QAXJomPanelQuery

@@ -3,14 +3,21 @@
 #include <unordered_set>
 
 #include "QAXCatalogInternalServices.h"
+#include "QAXDocument.h"
+#include "QAXDocumentServices.h"
 #include "QAXEnvironment.h"
+#include "QAXGraphNode.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogDescription.h"
 #include "QAXICatalogDescriptionPrivate.h"
+#include "QAXICatalogPDMServices.h"
+#include "QAXIDocEnvironment.h"
 #include "QAXIDocId.h"
+#include "QAXIObjectPreview.h"
 #include "QAXJomSettings.h"
 #include "QAXPath.h"
 #include "QAXPixelImage.h"
+#include "LifeCycleObject.h"
 
 QAXKelvoryClass(QAXCatalogDescriptionVisu, 2, QAXICatalogVisu, "QAXCatalogDescription");
 QAXImplementBOA(QAXICatalogVisu, QAXCatalogDescriptionVisu);
@@ -45,9 +52,56 @@ QAXPixelImage* ReadZoomed(const QAXUnicodeString& iPath, int iReadOnly, int iWid
   return zoomed;
 }
 
-// The icon's picture at the size; none while the platform offers no icon images.
-QAXPixelImage* GetIconImage(const char*, int, int) {
-  return nullptr;
+// The icon's picture at the size in the picture format, or null.
+QAXPixelImage* GetIconImage(const char* iName, int iWidth, int iHeight) {
+  if (!iName || !*iName)
+    return nullptr;
+  const QAXUnicodeString name(iName);
+  if (name.GetLengthInChar() > 300) {
+    QAXUnicodeString directory, file;
+    if (FAILED(QAXSplitPath(name, directory, file)))
+      return nullptr;
+  }
+  const QAXUnicodeString file = QAXGraphNode::isPixmapNameValid(iName);
+  if (file.IsEmpty())
+    return nullptr;
+  QAXPixelImage* read = QAXGraphNode::GetPixelImageFromFile(file, 1, nullptr);
+  if (!read)
+    return nullptr;
+  QAXPixelImage* zoomed = read->CreateZoomedImage(iWidth, iHeight, kKeepAspect);
+  read->Release();
+  return InPictureFormat(zoomed);
+}
+
+// The object's preview at the size; ioState follows the preview's state answer (1: 0, 0: 2).
+QAXPixelImage* PreviewOf(QAXBaseUnknown* iObject, int iWidth, int iHeight, int& ioState) {
+  if (!iObject)
+    return nullptr;
+  QAXIObjectPreview_var preview(iObject);
+  if (!preview)
+    return nullptr;
+  QAXPixelImage* image = preview->GetPreview((float)iWidth, (float)iHeight);
+  const int state = preview->GetPreviewState();
+  if (state == 1)
+    ioState = 0;
+  else if (state == 0)
+    ioState = 2;
+  return InPictureFormat(image);
+}
+
+// The preview of a document opened only for it, which is then removed again; a document that
+// was already loaded (S_FALSE) stays.
+QAXPixelImage* PreviewOfOpened(HRESULT iOpened, QAXDocument* iDocument, int iWidth, int iHeight,
+                               int& ioState) {
+  if (FAILED(iOpened) || !iDocument)
+    return nullptr;
+  QAXPixelImage* image = PreviewOf(iDocument, iWidth, iHeight, ioState);
+  if (iOpened == S_OK) {
+    LifeCycleObject_var life(static_cast<QAXBaseUnknown*>(iDocument));
+    if (!!life)
+      life->remove(0);
+  }
+  return image;
 }
 
 } // namespace
@@ -151,7 +205,7 @@ QAXPixelImage* QAXCatalogDescriptionVisu::Search(QAXICatalogDescription& iDescri
 }
 
 QAXPixelImage* QAXCatalogDescriptionVisu::PointedPicture(QAXICatalogDescription& iDescription,
-                                                         int iMode, bool) {
+                                                         int iMode, bool iMayRead) {
   COMPONENT_KINDOF kind = COMPONENT_UNSET;
   if (iDescription.IsObjectASubchapter() || FAILED(iDescription.KindOf(kind)))
     return nullptr;
@@ -164,9 +218,56 @@ QAXPixelImage* QAXCatalogDescriptionVisu::PointedPicture(QAXICatalogDescription&
     QAXPixelImage* picture = !!visu ? visu->GetPixelImage(iMode) : nullptr;
     return picture ? picture : GetIconImage("I_Search", kWidth, kHeight);
   }
-  // Documents (kinds 0 and 3) and features (kind 1) show their own previews, which the
-  // platform does not make yet.
+  if (!iMayRead)
+    return nullptr;
+  if (kind == COMPONENT_DOCUMENT) {
+    QAXIDocId* docId = nullptr;
+    iDescription.GetObjectDocId(docId);
+    QAXPixelImage* preview = GetPreviewFromDocId(docId, kWidth, kHeight);
+    if (docId)
+      docId->Release();
+    return preview;
+  }
+  if (kind == COMPONENT_FEATURE || kind == COMPONENT_MODEL_OR_LIBRARY) {
+    QAXBaseUnknown* object = nullptr;
+    iDescription.GetObject(object);
+    QAXPixelImage* preview = PreviewOf(object, kWidth, kHeight, _imageState);
+    if (object)
+      object->Release();
+    return preview;
+  }
   return nullptr;
+}
+
+QAXPixelImage* QAXCatalogDescriptionVisu::GetPreviewFromPath(const QAXUnicodeString& iPath,
+                                                             int iWidth, int iHeight) {
+  if (iPath.IsEmpty())
+    return nullptr;
+  // A document already loaded from that file answers S_FALSE and stays loaded.
+  QAXDocument* document = nullptr;
+  const HRESULT opened = QAXDocumentServices::Open(iPath, document, 1);
+  return PreviewOfOpened(opened, document, iWidth, iHeight, _imageState);
+}
+
+QAXPixelImage* QAXCatalogDescriptionVisu::GetPreviewFromDocId(QAXIDocId* iDocId, int iWidth,
+                                                              int iHeight) {
+  if (!iDocId)
+    return nullptr;
+  QAXDocument* document = nullptr;
+  if (SUCCEEDED(QAXDocumentServices::GetDocumentInSession(iDocId, document)) && document)
+    return PreviewOf(document, iWidth, iHeight, _imageState);
+  if (QAXIDocEnvironment* environment = iDocId->GetDocEnvironment()) {
+    QAXICatalogPDMServices_var pdm(static_cast<QAXBaseUnknown*>(environment));
+    environment->Release();
+    if (!!pdm) {
+      QAXPixelImage* image = nullptr;
+      pdm->GetDocumentPreview(iDocId, image);
+      if (image)
+        return InPictureFormat(image);
+    }
+  }
+  const HRESULT opened = QAXDocumentServices::Open(iDocId, document, 1);
+  return PreviewOfOpened(opened, document, iWidth, iHeight, _imageState);
 }
 
 QAXPixelImage* QAXCatalogDescriptionVisu::FallbackIcon(QAXICatalogDescription& iDescription,

@@ -16,6 +16,7 @@
 #include "QAXUnicodeString.h"
 
 class QAXICatalogDescription;
+class QAXIDocId;
 class QAXPixelImage;
 
 class QAXCatalogDescriptionVisu : public QAXICatalogVisu {
@@ -41,6 +42,11 @@ public:
   // A preview image file at iWidth x iHeight in format 3, with one reference, or null: the name
   // as given (or its real path), else the first directory of QAXGraphicPath holding it.
   static QAXPixelImage* ReadPreviewFile(const QAXUnicodeString& iName, int iWidth, int iHeight);
+
+  // The preview of the document of that path (or identifier) at iWidth x iHeight in format 3,
+  // one reference, or null. A document opened only for it is removed again.
+  QAXPixelImage* GetPreviewFromPath(const QAXUnicodeString& iPath, int iWidth, int iHeight);
+  QAXPixelImage* GetPreviewFromDocId(QAXIDocId* iDocId, int iWidth, int iHeight);
 
 protected:
   ~QAXCatalogDescriptionVisu() override;

@@ -1,9 +1,14 @@
 // Registration block of the view-controller module: its rows run in this order when the library
 // loads and are undone in reverse order when it unloads.
+#include "QAXCatalogDescriptionIconView.h"
+#include "QAXCatalogIconsTabPage.h"
 #include "QAXCatalogDescriptionVisu.h"
 #include "QAXCatalogModelEvents.h"
+#include "QAXCatalogQueryResultVisuExt.h"
 #include "QAXICatalogVisu.h"
 #include "QAXIModelEvents.h"
+#include "QAXIVisu.h"
+#include "QAXJomDescriptionPreviewFrame.h"
 #include "QAXJomFrameBasicQuery.h"
 #include "QAXJomPanelQuery.h"
 #include "QAXJomQueryChangedNotification.h"
@@ -15,7 +20,11 @@ QAXKelvoryAlsoExtends(QAXCatalogModelEvents, "QAXCatalogQueryResult");
 // The document's change callbacks dispatch through the catalog container's model events.
 QAXKelvoryAlsoExtends(QAXCatalogModelEvents, "catalogContainer");
 QAXKelvoryRow(QAXCatalogModelEvents, QAXIModelEvents, TIE);
+// The icons view: cells of descriptions and the bag of a query result.
+QAXKelvoryRow(QAXCatalogDescriptionIconView, QAXIVisu, TIE);
+QAXKelvoryRow(QAXCatalogQueryResultVisuExt, QAXIVisu, TIE);
 // Classes registered without an interface of their own: their metaclasses are entered now.
 [[maybe_unused]] static const QAXMetaClass* const QAXJomQueryClasses[] = {
     QAXJomQueryChangedNotification::MetaObject(), QAXJomPanelQuery::MetaObject(),
-    QAXJomFrameBasicQuery::MetaObject()};
+    QAXJomFrameBasicQuery::MetaObject(), QAXJomDescriptionPreviewFrame::MetaObject(),
+    QAXCatalogIconsTabPage::MetaObject()};

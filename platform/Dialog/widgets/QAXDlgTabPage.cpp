@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+QAXImplementClassWithoutCreation(QAXDlgTabPage, QAXMetaClass::Implementation, QAXDialog, nullptr,
+                                 "Dialog");
+
 QAXDlgTabPage::QAXDlgTabPage(QAXDialog* iFather, const QAXString& iName, long iStyle)
     : QAXDialog(iFather, iName, iStyle) {}
 

@@ -4,6 +4,8 @@
 #include "QAXDialog.h"
 
 class QAXDlgTabPage : public QAXDialog {
+  QAXDeclareClass;
+
 public:
   QAXDlgTabPage(QAXDialog* iFather, const QAXString& iName, long iStyle);
 

@@ -112,13 +112,19 @@ TEST_F(DescriptionVisuTest, AStoredPreviewIsHandedOutAsStoredAndKept) {
   EXPECT_EQ(SizeOf(PictureOf(*visu, 0).get()), (Size{60, 20}));
 }
 
-TEST_F(DescriptionVisuTest, ADescriptionWithoutAnyPictureAnswersNull) {
+// A description without picture shows the description icon, which does not count as found.
+TEST_F(DescriptionVisuTest, ADescriptionWithoutAnyPictureShowsTheDescriptionIcon) {
   Ref<QAXICatalogDescription> description = AddDescription(*_chapter, "Bare");
   Ref<QAXICatalogVisu> visu = Visu(description.get());
   ASSERT_TRUE(visu);
-  EXPECT_EQ(visu->GetPixelImage(0), nullptr);
-  EXPECT_EQ(visu->GetPixelImage(1), nullptr);
-  EXPECT_EQ(visu->GetPixelImageStatus(), E_FAIL);
+  for (int mode : {0, 1, 2}) {
+    Ref<QAXPixelImage> picture = PictureOf(*visu, mode);
+    ASSERT_TRUE(picture) << mode;
+    EXPECT_EQ(picture->GetSourceTag().ToUTF8(), "icon:I_CatalogDescription");
+    EXPECT_EQ(SizeOf(picture.get()), (Size{130, 110}));
+    EXPECT_EQ(picture->GetFormat(), QAXPixelImage::RGBA);
+    EXPECT_EQ(visu->GetPixelImageStatus(), E_FAIL);
+  }
 }
 
 TEST_F(DescriptionVisuTest, APreviewFileIsReadAtTheFixedSize) {
@@ -135,7 +141,7 @@ TEST_F(DescriptionVisuTest, APreviewFileIsReadAtTheFixedSize) {
   // With the minimise-document-access setting the name is not read, unless mode 2 asks.
   ASSERT_TRUE(QAXJomSettings::GetJomSettings());
   QAXJomSettings::GetJomSettings()->SetMinimizeDocumentAccessMode(1);
-  EXPECT_EQ(visu->GetPixelImage(1), nullptr);
+  EXPECT_EQ(PictureOf(*visu, 1)->GetSourceTag().ToUTF8(), "icon:I_CatalogDescription");
   EXPECT_EQ(visu->GetPixelImageStatus(), E_FAIL);
   EXPECT_EQ(SizeOf(PictureOf(*visu, 2).get()), (Size{130, 110}));
 }
@@ -168,7 +174,28 @@ TEST_F(DescriptionVisuTest, APreviewFileIsFoundAlongTheGraphicPath) {
   EXPECT_EQ(picture->GetSourceTag().ToUTF8(), inFirst);
 
   unsetenv("QAXGraphicPath");
-  EXPECT_EQ(visu->GetPixelImage(1), nullptr);
+  EXPECT_EQ(PictureOf(*visu, 1)->GetSourceTag().ToUTF8(), "icon:I_CatalogDescription");
+}
+
+// A preview file that cannot be read as a picture gives the description icon.
+TEST_F(DescriptionVisuTest, ABadPreviewFileGivesTheFallbackIcon) {
+  const std::string jpeg = kelvory::test::ReadFile(JpegFile("good.jpg", 64, 48));
+  const std::string truncated = _dir.File("truncated.jpg");
+  WriteFile(truncated, jpeg.substr(0, jpeg.size() / 2));
+  const std::string text = _dir.File("text.jpg");
+  WriteFile(text, "not a picture");
+  const std::string empty = _dir.File("empty.png");
+  WriteFile(empty, "");
+  int n = 0;
+  for (const std::string& file :
+       {truncated, text, empty, _dir.File("missing.jpg"), _dir.Path().string()}) {
+    Ref<QAXICatalogDescription> description =
+        AddDescription(*_chapter, "Bad" + std::to_string(++n));
+    ASSERT_EQ(description->SetPreviewName(U(file)), S_OK);
+    Ref<QAXPixelImage> picture = PictureOf(*Visu(description.get()), 1);
+    ASSERT_TRUE(picture) << file;
+    EXPECT_EQ(picture->GetSourceTag().ToUTF8(), "icon:I_CatalogDescription") << file;
+  }
 }
 
 // The description's link to another description, written as the catalog writes it.
@@ -192,7 +219,7 @@ TEST_F(DescriptionVisuTest, ADescriptionPointingToADescriptionShowsItsPicture) {
   EXPECT_EQ(SizeOf(PictureOf(*visu, 1).get()), (Size{50, 40}));
 }
 
-// Two descriptions pointing to each other: the search ends.
+// Two descriptions pointing to each other: the search ends with the search icon.
 TEST_F(DescriptionVisuTest, DescriptionsPointingToEachOtherEndTheSearch) {
   Ref<QAXICatalogDescription> a = AddDescription(*_chapter, "A");
   Ref<QAXICatalogDescription> b = AddDescription(*_chapter, "B");
@@ -201,12 +228,43 @@ TEST_F(DescriptionVisuTest, DescriptionsPointingToEachOtherEndTheSearch) {
   PointTo(*b, *a);
   for (int mode : {0, 1, 2}) {
     Ref<QAXICatalogVisu> visu = Visu(a.get());
-    EXPECT_EQ(visu->GetPixelImage(mode), nullptr) << mode;
+    Ref<QAXPixelImage> picture = PictureOf(*visu, mode);
+    ASSERT_TRUE(picture) << mode;
+    EXPECT_EQ(picture->GetSourceTag().ToUTF8(), "icon:I_Search") << mode;
   }
   // Once B has a picture, A shows it.
   Ref<QAXPixelImage> stored = Picture(20, 10);
   ASSERT_EQ(b->SetPreview(stored.get()), S_OK);
   EXPECT_EQ(SizeOf(PictureOf(*Visu(a.get()), 1).get()), (Size{20, 10}));
+}
+
+// A description of a sub-chapter shows the chapter's icon, with the catalog's substitutions.
+TEST_F(DescriptionVisuTest, ASubChapterDescriptionShowsItsChaptersIcon) {
+  Ref<QAXICatalogChapter> sub = MakeChapter("Sub");
+  Ref<QAXICatalogDescription> description = AddDescription(*_chapter, "Below");
+  ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, U(_dir.File("sub.catalog"))), S_OK);
+  Ref<QAXILinkableObject> target = Ask<QAXILinkableObject>(sub.get(), IID_QAXILinkableObject);
+  ASSERT_TRUE(target);
+  ASSERT_EQ(description->SetObject(target.get()), S_OK);
+  ASSERT_EQ(description->IsObjectASubchapter(), 1);
+  const std::string endIcon = sub->IsEndChapter() ? "icon:I_CatalogFamily" : "icon:I_CatalogFolder";
+  struct Case {
+    const char* chapterIcon;
+    std::string shown;
+  };
+  const Case cases[] = {{"I_Envelope", "icon:I_CatalogFamily"},
+                        {"I_CatalogChapter", "icon:I_CatalogFolder"},
+                        {"I_Find", "icon:I_Find"},
+                        {"I_NoSuchIcon", endIcon},
+                        {"", endIcon}};
+  Ref<QAXICatalogVisu> visu = Visu(description.get());
+  for (const Case& c : cases) {
+    ASSERT_EQ(sub->SetIconName(U(c.chapterIcon)), S_OK);
+    Ref<QAXPixelImage> picture = PictureOf(*visu, 1);
+    ASSERT_TRUE(picture) << c.chapterIcon;
+    EXPECT_EQ(picture->GetSourceTag().ToUTF8(), c.shown) << c.chapterIcon;
+    EXPECT_EQ(SizeOf(picture.get()), (Size{130, 110}));
+  }
 }
 
 TEST_F(DescriptionVisuTest, TheRangePlaceIsKept) {
