@@ -6,6 +6,8 @@
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"
 #include "QAXEnvironment.h"
+#include "QAXFmuServices.h"
+#include "QAXGorbInternalDescriptor.h"
 #include "QAXGraphNode.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogDescription.h"
@@ -87,6 +89,19 @@ QAXPixelImage* PreviewOf(QAXBaseUnknown* iObject, int iWidth, int iHeight, int& 
   else if (state == 0)
     ioState = 2;
   return InPictureFormat(image);
+}
+
+// The preview read from a file descriptor of the path or identifier, without loading the document.
+QAXPixelImage* PreviewOfDescriptor(const QAXUnicodeString& iText, int iWidth, int iHeight,
+                                   int& ioState) {
+  if (iText.IsEmpty())
+    return nullptr;
+  QAXBaseUnknown* descriptor = QAXGorbInternalDescriptor::CreateFileDescriptor(iText);
+  if (!descriptor)
+    return nullptr;
+  QAXPixelImage* image = PreviewOf(descriptor, iWidth, iHeight, ioState);
+  descriptor->Release();
+  return image;
 }
 
 // The preview of a document opened only for it, which is then removed again; a document that
@@ -243,8 +258,12 @@ QAXPixelImage* QAXCatalogDescriptionVisu::GetPreviewFromPath(const QAXUnicodeStr
                                                              int iWidth, int iHeight) {
   if (iPath.IsEmpty())
     return nullptr;
-  // A document already loaded from that file answers S_FALSE and stays loaded.
   QAXDocument* document = nullptr;
+  if (QAXFmuServices::GetDocumentInSession(iPath, document) == S_OK && document)
+    return PreviewOf(document, iWidth, iHeight, _imageState);
+  if (QAXPixelImage* described = PreviewOfDescriptor(iPath, iWidth, iHeight, _imageState))
+    return described;
+  // A document already loaded from that file answers S_FALSE and stays loaded.
   const HRESULT opened = QAXDocumentServices::Open(iPath, document, 1);
   return PreviewOfOpened(opened, document, iWidth, iHeight, _imageState);
 }
@@ -266,6 +285,8 @@ QAXPixelImage* QAXCatalogDescriptionVisu::GetPreviewFromDocId(QAXIDocId* iDocId,
         return InPictureFormat(image);
     }
   }
+  if (QAXPixelImage* described = PreviewOfDescriptor(iDocId->GetIdentifier(), iWidth, iHeight, _imageState))
+    return described;
   const HRESULT opened = QAXDocumentServices::Open(iDocId, document, 1);
   return PreviewOfOpened(opened, document, iWidth, iHeight, _imageState);
 }
