@@ -61,10 +61,13 @@ grep -q 'Description Name: M4x12' "$work/dump.txt" || fail "dump: no description
 [ $? -eq 1 ] || fail "build from a missing file: not exit 1"
 [ ! -e "$work/none.catalog" ] || fail "build from a missing file left a catalog"
 
-# A host whose lib directory lacks the library, with nothing on the library path.
-mkdir -p "$work/bin"
+# A host whose lib directory lacks the library, with nothing on the library path: the platform
+# library beside it, and no catalog library.
+mkdir -p "$work/bin" "$work/lib"
 cp "$kelvory" "$work/bin/kelvory"
-QAXLibraryPath="$work/none" "$work/bin/kelvory" registry >/dev/null 2>"$work/err"
+cp "$(dirname "$kelvory")/../lib/libQAXPlatform.so" "$work/lib/"
+LD_LIBRARY_PATH="$work/lib" QAXLibraryPath="$work/none" "$work/bin/kelvory" registry >/dev/null \
+  2>"$work/err"
 rc=$?
 [ $rc -eq 1 ] || fail "missing library: exit $rc, not 1"
 grep -q 'QAXKelvory' "$work/err" || fail "missing library: the message does not name it"
