@@ -24,14 +24,18 @@ QAXCatalogDocumentExt::~QAXCatalogDocumentExt() {
 int QAXCatalogDocumentExt::BuildCatalogFromDescription(
     unsigned int iDescriptionFd, unsigned int iReportFd, const QAXUnicodeString& iCatalogPath,
     QAXUnicodeString& ioMessage, QAXICatalogChapterFactory* iFactory,
-    QAXListValQAXICatalogChapter_var*& ioChapters, QAXListValQAXUnicodeString*& ioNames) {
+    QAXListValQAXICatalogChapter_var*& ioChapters, QAXListValQAXUnicodeString*& ioNames,
+    int* oLine) {
   if (!ioChapters)
     ioChapters = new QAXListValQAXICatalogChapter_var;
   if (!ioNames)
     ioNames = new QAXListValQAXUnicodeString;
   QAXCatalogBatchBuilder builder(iDescriptionFd, iReportFd, iCatalogPath, ioMessage, iFactory,
                                  *ioChapters, *ioNames);
-  return builder.Build();
+  const int code = builder.Build();
+  if (oLine)
+    *oLine = builder.LastLine();
+  return code;
 }
 
 QAXUnicodeString QAXCatalogDocumentExt::ReportPathOf(const QAXUnicodeString& iCatalogPath) {
