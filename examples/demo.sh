@@ -4,8 +4,7 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-export QAXLibraryPath="$build/lib"
-export QAXResourcePath="$here/../resources"
+# The command finds its library and resources from its own place.
 kelvory="$build/bin/kelvory"
 out="${KELVORY_DEMO_DIR:-$build/demo}"
 rm -rf "$out"
