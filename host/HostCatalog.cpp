@@ -73,8 +73,9 @@ std::string OutputRefusal(const char* iPath, std::initializer_list<InputFile> iI
     struct stat target;
     for (const InputFile& input : iInputs) {
       struct stat in;
-      if (::stat(iPath, &target) == 0 && ::stat(input.path, &in) == 0 &&
-          target.st_dev == in.st_dev && target.st_ino == in.st_ino)
+      if (::stat(iPath, &target) != 0)
+        break;
+      if (::stat(input.path, &in) == 0 && target.st_dev == in.st_dev && target.st_ino == in.st_ino)
         return path + " is " + input.role + " " + input.path + " itself";
     }
     return path + " is a symbolic link: an output is not written through one";
