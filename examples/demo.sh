@@ -6,8 +6,7 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-export QAXLibraryPath="$build/lib"
-export QAXResourcePath="$here/../resources"
+# The command finds its library and resources from its own place.
 # Settings of the demo's own (resolved parts go beside the catalog).
 export QAXUserSettingsPath="${KELVORY_DEMO_DIR:-$build/demo}/settings"
 kelvory="$build/bin/kelvory"

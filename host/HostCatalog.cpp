@@ -1,6 +1,9 @@
 #include "HostCatalog.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"
@@ -24,6 +27,67 @@ std::string LastErrorText(const char* iFallback) {
     error->Release();
   }
   return text;
+}
+
+std::string InputRefusal(const char* iPath) {
+  struct stat st;
+  const std::string path(iPath);
+  if (::stat(iPath, &st) != 0)
+    return path + (errno == ENOENT ? " does not exist" : ": " + std::string(std::strerror(errno)));
+  if (S_ISDIR(st.st_mode))
+    return path + " is a directory";
+  if (!S_ISREG(st.st_mode))
+    return path + " is not a regular file";
+  return {};
+}
+
+namespace {
+
+// The directory part of a path, "." for a bare name.
+std::string DirectoryOf(const std::string& iPath) {
+  const std::size_t slash = iPath.find_last_of('/');
+  if (slash == std::string::npos)
+    return ".";
+  return slash == 0 ? "/" : iPath.substr(0, slash);
+}
+
+} // namespace
+
+std::string OutputRefusal(const char* iPath, std::initializer_list<InputFile> iInputs) {
+  const std::string path(iPath);
+  if (path.empty())
+    return "an empty output path";
+  struct stat st;
+  if (::lstat(iPath, &st) != 0) {
+    if (errno != ENOENT)
+      return path + ": " + std::strerror(errno);
+    struct stat dir;
+    if (path.back() == '/' || ::stat(DirectoryOf(path).c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode))
+      return "the directory of " + path + " does not exist";
+    return {};
+  }
+  if (S_ISDIR(st.st_mode))
+    return path + " is a directory";
+  if (S_ISLNK(st.st_mode)) {
+    // Said first when the link leads to an input: that is what the user must hear.
+    struct stat target;
+    for (const InputFile& input : iInputs) {
+      struct stat in;
+      if (::stat(iPath, &target) != 0)
+        break;
+      if (::stat(input.path, &in) == 0 && target.st_dev == in.st_dev && target.st_ino == in.st_ino)
+        return path + " is " + input.role + " " + input.path + " itself";
+    }
+    return path + " is a symbolic link: an output is not written through one";
+  }
+  if (!S_ISREG(st.st_mode))
+    return path + " is not a regular file";
+  for (const InputFile& input : iInputs) {
+    struct stat in;
+    if (::stat(input.path, &in) == 0 && in.st_dev == st.st_dev && in.st_ino == st.st_ino)
+      return path + " is " + input.role + " " + input.path + " itself";
+  }
+  return {};
 }
 
 const IID* LibraryIID(const char* iName) {

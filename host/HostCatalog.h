@@ -2,6 +2,7 @@
 // factory, and the texts of errors.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "QAXBaseUnknown.h"
@@ -14,6 +15,21 @@ namespace kelvory::host {
 
 // The text of the last error, else the fallback.
 std::string LastErrorText(const char* iFallback);
+
+// Why a command cannot read the file at iPath ("x does not exist", "x is a directory", "x is not
+// a regular file"), or empty when it is a regular file. Nothing is opened.
+std::string InputRefusal(const char* iPath);
+
+// A file that a command reads, named by its role ("the catalog") for messages.
+struct InputFile {
+  const char* role;
+  const char* path;
+};
+
+// Why a command must not write the file at iPath, or empty when it may: the file is absent in an
+// existing directory, or a regular file (not reached through a symbolic link) that none of the
+// inputs is, whatever the names (symbolic links, "./", hard links). Nothing is opened.
+std::string OutputRefusal(const char* iPath, std::initializer_list<InputFile> iInputs);
 
 // An interface identifier that the library exports, or null.
 const IID* LibraryIID(const char* iName);

@@ -1,8 +1,9 @@
 // kelvory export CATALOG_PATH CSV_PATH: the CSV export of a catalog file ("catalog_csv").
 // kelvory dump CATALOG_PATH TXT_PATH: the text dump of a catalog ("txt").
+#include <sys/stat.h>
+
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
+#include <string>
 
 #include "HostCatalog.h"
 #include "HostCommands.h"
@@ -14,12 +15,28 @@
 
 namespace kelvory::host {
 
+namespace {
+
+// The output of an export or a dump, checked before anything is loaded or written; false after a
+// message.
+bool CheckOutput(const char* iCatalog, const char* iOutput) {
+  const std::string refusal = OutputRefusal(iOutput, {{"the catalog", iCatalog}});
+  if (refusal.empty())
+    return true;
+  std::fprintf(stderr, "kelvory: %s; nothing is written\n", refusal.c_str());
+  return false;
+}
+
+} // namespace
+
 int RunExportCommand(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "kelvory: export takes CATALOG_PATH CSV_PATH\n");
     Usage(stderr);
     return 2;
   }
+  if (!CheckOutput(argv[0], argv[1]))
+    return 1;
   LoadedLibrary library;
   if (!library.Loaded())
     return 1;
@@ -45,6 +62,8 @@ int RunDumpCommand(int argc, char** argv) {
     Usage(stderr);
     return 2;
   }
+  if (!CheckOutput(argv[0], argv[1]))
+    return 1;
   LoadedLibrary library;
   if (!library.Loaded())
     return 1;
@@ -58,13 +77,19 @@ int RunDumpCommand(int argc, char** argv) {
     std::fprintf(stderr, "kelvory: the text dump is not available\n");
     return 1;
   }
-  // The dump reports nothing to its caller: whether the file was written tells.
-  std::error_code ignored;
-  std::filesystem::remove(argv[1], ignored);
+  // The dump reports nothing to its caller: whether the file was written tells. A file already
+  // there is replaced only by a dump that could open it.
+  struct stat before {};
+  const bool existed = ::stat(argv[1], &before) == 0;
   QAXDataExportDestination destination{QAXUnicodeString(argv[1])};
   data->WriteData(QAXUnicodeString("txt"), &destination);
   data->Release();
-  if (!std::filesystem::is_regular_file(argv[1], ignored)) {
+  struct stat after {};
+  const bool written =
+      ::stat(argv[1], &after) == 0 && S_ISREG(after.st_mode) &&
+      (!existed || after.st_mtim.tv_sec != before.st_mtim.tv_sec ||
+       after.st_mtim.tv_nsec != before.st_mtim.tv_nsec || after.st_size != before.st_size);
+  if (!written) {
     std::fprintf(stderr, "kelvory: the dump of %s could not be written to %s\n", argv[0], argv[1]);
     return 1;
   }

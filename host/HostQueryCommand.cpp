@@ -1,9 +1,12 @@
 // kelvory query CATALOG_PATH CHAPTER_NAME QUERY_TEXT [--below]: the descriptions that the query
 // selects in the chapter (below it, in its end chapters, with --below), one line each: the name,
 // then the value text of each keyword, tab-separated, after a header line of the keyword names.
+#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -17,6 +20,13 @@
 #include "QAXICatalogKeyword.h"
 #include "QAXICatalogQuery.h"
 #include "QAXICatalogQueryResult.h"
+#include "QAXIFepMagnitude.h"
+#include "QAXIFepType.h"
+#include "QAXKnowledgeLexer.h"
+#include "QAXKnowledgeMagnitude.h"
+#include "QAXKnowledgeUnit.h"
+#include "QAXLifErrorManager.h"
+#include "QAXListValQAXICatalogChapter_var.h"
 #include "QAXListValQAXICatalogDescription_var.h"
 #include "QAXListValQAXICatalogKeyword_var.h"
 
@@ -71,6 +81,184 @@ std::string Cell(const QAXUnicodeString& iText) {
   return text;
 }
 
+// The chapters a query walks: the chapter itself, or with --below the end chapters reached from
+// it through sub-chapters (each once; a cycle ends).
+void WalkedChapters(QAXICatalogChapter* iChapter, bool iBelow,
+                    std::vector<QAXICatalogChapter*>& ioChapters,
+                    std::unordered_set<QAXBaseUnknown*>& ioSeen) {
+  if (!iChapter || !ioSeen.insert(iChapter->GetImpl()).second)
+    return;
+  if (!iBelow || iChapter->IsEndChapter()) {
+    iChapter->AddRef();
+    ioChapters.push_back(iChapter);
+    if (!iBelow)
+      return;
+  }
+  std::unique_ptr<QAXListValQAXICatalogDescription_var> descriptions(iChapter->ListDescriptions());
+  for (int i = 1; descriptions && i <= descriptions->Size(); ++i) {
+    QAXICatalogDescription* description = (*descriptions)[i];
+    QAXICatalogChapter* sub = description ? description->GetSubChapter() : nullptr;
+    if (sub) {
+      WalkedChapters(sub, iBelow, ioChapters, ioSeen);
+      sub->Release();
+    }
+  }
+}
+
+std::string Lower(std::string iText) {
+  for (char& c : iText)
+    c = (char)std::tolower((unsigned char)c);
+  return iText;
+}
+
+// "a length", "an angle".
+std::string WithArticle(const std::string& iMagnitude) {
+  const std::string name = Lower(iMagnitude);
+  const bool vowel = !name.empty() && std::strchr("aeiou", name[0]);
+  return (vowel ? "an " : "a ") + name;
+}
+
+// The keywords that the walked chapters declare, by name and display name: the names of their
+// magnitudes ("" for a keyword that is none).
+std::map<std::string, std::set<std::string>>
+KeywordMagnitudes(const std::vector<QAXICatalogChapter*>& iChapters) {
+  std::map<std::string, std::set<std::string>> known;
+  for (QAXICatalogChapter* chapter : iChapters) {
+    std::unique_ptr<QAXListValQAXICatalogKeyword_var> keywords(chapter->ListKeywords());
+    for (int k = 1; keywords && k <= keywords->Size(); ++k) {
+      QAXICatalogKeyword* keyword = (*keywords)[k];
+      if (!keyword)
+        continue;
+      std::string magnitude;
+      if (QAXIFepType* type = keyword->GetType()) {
+        void* found = nullptr;
+        if (SUCCEEDED(type->QueryInterface(IID_QAXIFepMagnitude, &found)) && found) {
+          magnitude = static_cast<QAXIFepMagnitude*>(found)->GetName().ToUTF8();
+          static_cast<QAXIFepMagnitude*>(found)->Release();
+        }
+        type->Release();
+      }
+      known[keyword->GetName().ToUTF8()].insert(magnitude);
+      known[keyword->GetDisplayName().ToUTF8()].insert(magnitude);
+    }
+  }
+  return known;
+}
+
+// What makes a valid query select nothing: a keyword the walked chapters do not have, or a
+// magnitude keyword compared with a value of another magnitude. One warning each, in order.
+std::vector<std::string> QueryWarnings(const QAXUnicodeString& iQuery,
+                                       const std::vector<QAXICatalogChapter*>& iChapters,
+                                       const std::string& iWhere) {
+  using qax::knowledge::Token;
+  using qax::knowledge::TokenKind;
+  std::vector<Token> tokens;
+  qax::knowledge::Lexer lexer(iQuery.Units());
+  for (Token t = lexer.Next(); t.kind != TokenKind::End && t.kind != TokenKind::Error;
+       t = lexer.Next())
+    tokens.push_back(t);
+  const std::map<std::string, std::set<std::string>> known = KeywordMagnitudes(iChapters);
+  auto text = [](const Token& iToken) { return QAXUnicodeString(std::u16string(iToken.text)); };
+  auto isComparison = [](TokenKind iKind) {
+    return iKind == TokenKind::Equal || iKind == TokenKind::NotEqual || iKind == TokenKind::Less ||
+           iKind == TokenKind::LessEqual || iKind == TokenKind::Greater ||
+           iKind == TokenKind::GreaterEqual;
+  };
+  // Whether a keyword is named at i: x."Name" or x.Name, not a method.
+  auto keywordAt = [&](std::size_t i) -> bool {
+    return i + 2 < tokens.size() && tokens[i].kind == TokenKind::Identifier &&
+           tokens[i + 1].kind == TokenKind::Dot &&
+           (tokens[i + 2].kind == TokenKind::String ||
+            tokens[i + 2].kind == TokenKind::Identifier) &&
+           !(i + 3 < tokens.size() && tokens[i + 3].kind == TokenKind::LeftParen);
+  };
+  constexpr std::size_t kNone = std::string::npos;
+  auto isLiteral = [&](std::size_t i) {
+    return i < tokens.size() && tokens[i].kind == TokenKind::Number && tokens[i].unit;
+  };
+  // The magnitude literal at i (a sign before it allowed): its index, or kNone.
+  auto literalAt = [&](std::size_t i) {
+    if (i < tokens.size() &&
+        (tokens[i].kind == TokenKind::Minus || tokens[i].kind == TokenKind::Plus))
+      ++i;
+    return isLiteral(i) ? i : kNone;
+  };
+  std::vector<std::string> warnings;
+  std::set<std::string> said;
+  auto warn = [&](const std::string& iText) {
+    if (said.insert(iText).second)
+      warnings.push_back(iText);
+  };
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (!keywordAt(i))
+      continue;
+    const std::string name = text(tokens[i + 2]).ToUTF8();
+    const auto found = known.find(name);
+    if (found == known.end()) {
+      warn("no keyword \"" + name + "\" " + iWhere);
+      continue;
+    }
+    // The value compared with it, on either side.
+    std::size_t literal = kNone;
+    if (i + 3 < tokens.size() && isComparison(tokens[i + 3].kind))
+      literal = literalAt(i + 4);
+    if (literal == kNone && i >= 2 && isComparison(tokens[i - 1].kind) && isLiteral(i - 2))
+      literal = i - 2;
+    if (literal == kNone || found->second.count(""))
+      continue;
+    const std::string magnitude = tokens[literal].unit->GetMagnitude().GetName();
+    bool fits = false;
+    for (const std::string& own : found->second)
+      fits = fits || Lower(own) == Lower(magnitude);
+    if (fits)
+      continue;
+    const Token& number = tokens[literal];
+    const std::string written =
+        QAXUnicodeString(std::u16string(iQuery.Units().substr(number.position, number.length)))
+            .ToUTF8();
+    warn(name + " is " + WithArticle(*found->second.begin()) + ", " + written + " is " +
+         WithArticle(magnitude));
+  }
+  return warnings;
+}
+
+// Why the evaluator refused the query: the compile error it reported, with the place in the
+// query and a caret under it.
+std::string RefusalOf(const std::string& iQuery) {
+  QAXLifErrorManager* errors = QAXLifErrorManager::Instance();
+  if (!errors)
+    return {};
+  for (const QAXLifErrorRecord& record : errors->Reported()) {
+    if (!QAXLifErrorManager::IsOfClass(record.errorClass, "QAXLifSyntaxError"))
+      continue;
+    std::string text = record.text.ToUTF8();
+    // "function "Exp" does not compile: <why> (body, at <n>)": the body is the query.
+    const std::string marker = "does not compile: ";
+    const std::size_t start = text.find(marker);
+    const std::size_t place = text.rfind(" (body, at ");
+    if (start == std::string::npos || place == std::string::npos || place < start ||
+        record.position < 0)
+      return text;
+    const std::string why = text.substr(start + marker.size(), place - start - marker.size());
+    return why + " at " + std::to_string(record.position + 1) + "\n  " + iQuery + "\n  " +
+           std::string((std::size_t)record.position, ' ') + "^";
+  }
+  return {};
+}
+
+// The names of the catalog's chapters, comma-separated.
+std::string ChapterNames(QAXICatalogChapterFactory& iFactory) {
+  std::string names;
+  std::unique_ptr<QAXListValQAXICatalogChapter_var> chapters(iFactory.ListChapters());
+  for (int i = 1; chapters && i <= chapters->Size(); ++i) {
+    QAXICatalogChapter* chapter = (*chapters)[i];
+    if (!chapter)
+      continue;
+    names += (names.empty() ? "" : ", ") + chapter->GetName().ToUTF8();
+  }
+  return names;
+}
+
 } // namespace
 
 int RunQueryCommand(int argc, char** argv) {
@@ -96,7 +284,12 @@ int RunQueryCommand(int argc, char** argv) {
   QAXICatalogChapterFactory* factory = catalog.Factory();
   QAXICatalogChapter* chapter = nullptr;
   if (!factory || FAILED(factory->FindChapter(QAXUnicodeString(args[1]), chapter)) || !chapter) {
-    std::fprintf(stderr, "kelvory: %s: no chapter \"%s\"\n", args[0], args[1]);
+    const std::string names = factory ? ChapterNames(*factory) : std::string();
+    if (names.empty())
+      std::fprintf(stderr, "kelvory: %s: no chapter \"%s\"\n", args[0], args[1]);
+    else
+      std::fprintf(stderr, "kelvory: %s: no chapter \"%s\"; its chapters: %s\n", args[0], args[1],
+                   names.c_str());
     if (factory)
       factory->Release();
     return 1;
@@ -108,6 +301,8 @@ int RunQueryCommand(int argc, char** argv) {
     chapter->QueryInterface(*queryIID, &found);
   auto* query = static_cast<QAXICatalogQuery*>(found);
   QAXICatalogQueryResult* result = nullptr;
+  if (QAXLifErrorManager* errors = QAXLifErrorManager::Instance())
+    errors->ClearReported();
   const HRESULT hr =
       query ? query->RunQuery(result, QAXUnicodeString(args[2]),
                               below ? CatalogQueryOnEndChapters : CatalogQueryOnChapter)
@@ -115,12 +310,27 @@ int RunQueryCommand(int argc, char** argv) {
   if (query)
     query->Release();
   if (FAILED(hr) || !result) {
-    std::fprintf(stderr, "kelvory: the query \"%s\" cannot be run: %s\n", args[2],
-                 LastErrorText("it is not a valid query").c_str());
+    const std::string why = RefusalOf(args[2]);
+    if (!why.empty())
+      std::fprintf(stderr, "kelvory: the query is not valid: %s\n", why.c_str());
+    else
+      std::fprintf(stderr, "kelvory: the query \"%s\" cannot be run: %s\n", args[2],
+                   LastErrorText("it is not a valid query").c_str());
     if (result)
       result->Release();
     chapter->Release();
     return 1;
+  }
+  {
+    std::vector<QAXICatalogChapter*> walked;
+    std::unordered_set<QAXBaseUnknown*> seen;
+    WalkedChapters(chapter, below, walked, seen);
+    const std::string where =
+        std::string(below ? "in the end chapters below \"" : "in chapter \"") + args[1] + "\"";
+    for (const std::string& warning : QueryWarnings(QAXUnicodeString(args[2]), walked, where))
+      std::fprintf(stderr, "kelvory: warning: %s\n", warning.c_str());
+    for (QAXICatalogChapter* c : walked)
+      c->Release();
   }
   std::unique_ptr<QAXListValQAXICatalogDescription_var> selected(result->AsAList());
   QAXListValQAXICatalogDescription_var none;

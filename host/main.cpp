@@ -22,6 +22,7 @@ const char* kLibrary = "QAXKelvory";
 struct Subcommand {
   const char* name;
   const char* usage;
+  const char* help; // what it does, in lines of two blanks' indent
   int (*run)(int argc, char** argv);
 };
 
@@ -83,32 +84,86 @@ int RunRegistry(int argc, char**) {
 }
 
 const Subcommand kSubcommands[] = {
-    {"registry", "kelvory registry   list the interfaces and late types the library registers",
-     &RunRegistry},
-    {"build",
-     "kelvory build DESCRIPTION_FILE CATALOG_PATH   a catalog built from a description file "
-     "(report beside it)",
+    {"build", "kelvory build DESCRIPTION_FILE CATALOG_PATH",
+     "  Builds a catalog from a description file and saves it under CATALOG_PATH, which ends in\n"
+     "  \".catalog\". The report of the build lies beside it (CATALOG_PATH with the extension\n"
+     "  \".report\"): every chapter made and every line refused. A failed build prints its first\n"
+     "  error, with its line in the description file, and saves nothing. On a terminal the rows\n"
+     "  read are shown while the build runs.\n",
      &RunBuildCommand},
-    {"export", "kelvory export CATALOG_PATH CSV_PATH   the catalog as a CSV table",
-     &RunExportCommand},
-    {"dump", "kelvory dump CATALOG_PATH TXT_PATH   the catalog as a text listing", &RunDumpCommand},
-    {"query",
-     "kelvory query CATALOG_PATH CHAPTER_NAME QUERY_TEXT [--below]   the descriptions the query "
-     "selects (--below: in the end chapters below the chapter)",
+    {"query", "kelvory query CATALOG_PATH CHAPTER QUERY [--below]",
+     "  Prints the descriptions of the chapter that the query selects, one line each: the name,\n"
+     "  then the value of each keyword, tab-separated, after a header line. With --below the\n"
+     "  query runs over every end chapter below CHAPTER. A keyword the chapter does not have, or\n"
+     "  a value of another magnitude than its keyword's, selects nothing: a warning says so.\n",
      &RunQueryCommand},
-    {"part",
-     "kelvory part PART_PATH TABLE_FILE   a part whose parameters are the table's columns, "
-     "with the table as its design table",
+    {"export", "kelvory export CATALOG_PATH CSV_PATH",
+     "  Writes the catalog as one semicolon-separated table: a row per chapter and description,
+"
+     "  a column per keyword, magnitudes in their storage unit (metres, kilograms, ...).
+",
+     &RunExportCommand},
+    {"dump", "kelvory dump CATALOG_PATH TXT_PATH",
+     "  Writes a readable listing of every chapter of the catalog: keywords, descriptions and
+"
+     "  their values.
+",
+     &RunDumpCommand},
+    {"part", "kelvory part PART_PATH TABLE_FILE",
+     "  Makes a part document whose parameters are the table's columns, with the table as its
+"
+     "  design table.
+",
      &RunPartCommand},
-    {"family",
-     "kelvory family CATALOG_PATH PART_PATH [CHAPTER]   a family chapter from the part's design "
-     "table",
+    {"family", "kelvory family CATALOG_PATH PART_PATH [CHAPTER]",
+     "  Adds a family chapter made from the part's design table to the catalog: one member per
+"
+     "  row, keyed by its part number.
+",
      &RunFamilyCommand},
-    {"resolve",
-     "kelvory resolve CATALOG_PATH CHAPTER [MEMBER]   members resolved into part files (their "
-     "paths printed)",
+    {"resolve", "kelvory resolve CATALOG_PATH CHAPTER [MEMBER]",
+     "  Resolves one member, or every member, of a family chapter into part files of the
+"
+     "  resolved-components directory, and prints the path of each.
+",
      &RunResolveCommand},
+    {"registry", "kelvory registry",
+     "  Lists the interfaces and late types that the library registers when it is loaded.
+",
+     &RunRegistry},
 };
+
+const char* const kExitCodes =
+    "exit codes: 0 done, 1 the operation failed, 2 a usage error, 3 a fatal error (a broken\n"
+    "internal invariant). Output files are never the input files, and never replace a\n"
+    "directory or anything but a regular file.\n";
+
+const char* const kReadMore =
+    "The description-file format and the query syntax: README.md of Kelvory, sections \"Writing\n"
+    "a description file\" and \"Queries\" (installed as share/doc/Kelvory/README.md).\n";
+
+const Subcommand* FindSubcommand(const char* iName) {
+  for (const Subcommand& s : kSubcommands)
+    if (std::strcmp(iName, s.name) == 0)
+      return &s;
+  return nullptr;
+}
+
+bool IsHelp(const char* iArg) {
+  return std::strcmp(iArg, "--help") == 0 || std::strcmp(iArg, "-h") == 0;
+}
+
+void Help(const Subcommand& iCommand) {
+  std::printf("usage: %s\n\n%s\n%s%s", iCommand.usage, iCommand.help, kExitCodes, kReadMore);
+}
+
+void FullHelp() {
+  std::printf("kelvory: builds, queries and exports component catalogs.\n\n");
+  for (const Subcommand& s : kSubcommands)
+    std::printf("%s\n%s\n", s.usage, s.help);
+  std::printf("kelvory --help, kelvory COMMAND --help   this text, or a command's own\n\n%s%s",
+              kExitCodes, kReadMore);
+}
 
 } // namespace
 
@@ -116,7 +171,7 @@ void Usage(std::FILE* iOut) {
   std::fprintf(iOut, "usage:\n");
   for (const Subcommand& s : kSubcommands)
     std::fprintf(iOut, "  %s\n", s.usage);
-  std::fprintf(iOut, "  kelvory --help     show this text\n");
+  std::fprintf(iOut, "  kelvory --help | kelvory COMMAND --help\n");
 }
 
 namespace {
@@ -126,13 +181,17 @@ int Main(int argc, char** argv) {
     Usage(stderr);
     return 2;
   }
-  if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-    Usage(stdout);
+  if (IsHelp(argv[1])) {
+    FullHelp();
     return 0;
   }
-  for (const Subcommand& s : kSubcommands)
-    if (std::strcmp(argv[1], s.name) == 0)
-      return s.run(argc - 2, argv + 2);
+  if (const Subcommand* command = FindSubcommand(argv[1])) {
+    if (argc == 3 && IsHelp(argv[2])) {
+      Help(*command);
+      return 0;
+    }
+    return command->run(argc - 2, argv + 2);
+  }
   std::fprintf(stderr, "kelvory: unknown subcommand \"%s\"\n", argv[1]);
   Usage(stderr);
   return 2;

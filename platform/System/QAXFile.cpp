@@ -36,43 +36,94 @@ bool WriteAll(int fd, const char* p, std::size_t n) {
   return true;
 }
 
+struct Replacement {
+  std::string temporary;
+  std::string target;
+};
+
+std::unordered_map<unsigned int, Replacement>& Replacements() {
+  static std::unordered_map<unsigned int, Replacement> replacements;
+  return replacements;
+}
+
+constexpr int kTemporarySuffixLength = 4; // ".tmp"
+
+// A short name in the target's directory, whatever the length of the target's own name.
+std::string TemporaryBeside(const std::string& iPath) {
+  const std::size_t slash = iPath.rfind('/');
+  const std::string dir = slash == std::string::npos ? "" : iPath.substr(0, slash + 1);
+  return dir + ".kelvory-XXXXXX.tmp";
+}
+
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+void SyncDirectoryOf(const std::string& iPath) {
+  const std::size_t slash = iPath.rfind('/');
+  const std::string dir =
+      slash == std::string::npos ? "." : (slash == 0 ? "/" : iPath.substr(0, slash));
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+}
+
 } // namespace
 
-HRESULT QAXFOpen(const QAXUnicodeString& iPath, const char* iMode, unsigned int* oFd) {
-  if (!iMode || !oFd)
-    return E_FAIL;
+std::FILE* QAXFOpenStream(const QAXUnicodeString& iPath, const char* iMode) {
+  if (!iMode)
+    return nullptr;
   std::string mode(iMode);
   int flags;
   const char* stdioMode;
+  bool truncate = false;
   if (mode == "r" || mode == "rb" || mode == "rt") {
     flags = O_RDONLY;
     stdioMode = "r";
   } else if (mode == "w" || mode == "wb" || mode == "wt") {
-    flags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW;
+    flags = O_WRONLY | O_CREAT | O_NOFOLLOW;
     stdioMode = "w";
+    truncate = true;
   } else if (mode == "a" || mode == "ab" || mode == "at") {
     flags = O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW;
     stdioMode = "a";
   } else {
-    return E_FAIL;
+    return nullptr;
   }
   std::string path = QAXNativePath(iPath);
   if (path.empty())
-    return E_FAIL;
-  int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-  if (fd < 0)
-    return E_FAIL;
+    return nullptr;
+  // Anything but a regular file is refused before it is opened, and again once open: a FIFO or a
+  // device would block the open or the reads, or take the data nowhere.
   struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    return nullptr;
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0)
+    return nullptr;
+  const int status = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || status < 0 ||
+      ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0 || (truncate && ::ftruncate(fd, 0) != 0)) {
     ::close(fd);
-    return E_FAIL;
+    return nullptr;
   }
   FILE* f = ::fdopen(fd, stdioMode);
-  if (!f) {
+  if (!f)
     ::close(fd);
+  return f;
+}
+
+HRESULT QAXFOpen(const QAXUnicodeString& iPath, const char* iMode, unsigned int* oFd) {
+  if (!oFd)
     return E_FAIL;
-  }
-  unsigned int id = (unsigned int)fd;
+  FILE* f = QAXFOpenStream(iPath, iMode);
+  if (!f)
+    return E_FAIL;
+  unsigned int id = (unsigned int)::fileno(f);
   Files()[id] = f;
   *oFd = id;
   return S_OK;
@@ -134,7 +185,67 @@ HRESULT QAXFClose(unsigned int iFd) {
     return E_FAIL;
   FILE* f = it->second;
   Files().erase(it);
-  return std::fclose(f) == 0 ? S_OK : E_FAIL;
+  const bool closed = std::fclose(f) == 0;
+  // A replacement closed without commit goes, and leaves its target as it was.
+  auto replacement = Replacements().find(iFd);
+  if (replacement != Replacements().end()) {
+    ::unlink(replacement->second.temporary.c_str());
+    Replacements().erase(replacement);
+  }
+  return closed ? S_OK : E_FAIL;
+}
+
+HRESULT QAXFOpenReplacement(const QAXUnicodeString& iTarget, unsigned int* oFd) {
+  if (!oFd)
+    return E_FAIL;
+  std::string path = QAXNativePath(iTarget);
+  if (path.empty() || path.back() == '/')
+    return E_FAIL;
+  struct stat st;
+  const bool exists = ::lstat(path.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode))
+    return E_FAIL;
+  std::string temporary = TemporaryBeside(path);
+  int fd = ::mkostemps(temporary.data(), kTemporarySuffixLength, O_CLOEXEC);
+  if (fd < 0)
+    return E_FAIL;
+  FILE* f = ::fchmod(fd, exists ? (st.st_mode & 07777) : NewFileMode()) == 0 ? ::fdopen(fd, "w")
+                                                                             : nullptr;
+  if (!f) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return E_FAIL;
+  }
+  unsigned int id = (unsigned int)fd;
+  Files()[id] = f;
+  Replacements()[id] = Replacement{temporary, path};
+  *oFd = id;
+  return S_OK;
+}
+
+HRESULT QAXFCommitReplacement(unsigned int iFd) {
+  auto replacement = Replacements().find(iFd);
+  auto file = Files().find(iFd);
+  if (replacement == Replacements().end() || file == Files().end())
+    return E_FAIL;
+  const Replacement made = replacement->second;
+  Replacements().erase(replacement);
+  FILE* f = file->second;
+  Files().erase(file);
+  bool ok = std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+  ok = std::fclose(f) == 0 && ok;
+  // The target may have become something else than a regular file meanwhile.
+  struct stat st;
+  if (ok && ::lstat(made.target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    ok = false;
+  if (ok)
+    ok = ::rename(made.temporary.c_str(), made.target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(made.temporary.c_str());
+    return E_FAIL;
+  }
+  SyncDirectoryOf(made.target);
+  return S_OK;
 }
 
 HRESULT QAXAtomicWriteFile(const QAXUnicodeString& iPath, const void* iData, int iLength) {

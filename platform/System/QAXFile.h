@@ -3,13 +3,19 @@
 // (the open fails) and create files with mode 0666 less the umask.
 #pragma once
 
+#include <cstdio>
+
 #include "QAXSysTypes.h"
 #include "QAXUnicodeString.h"
 
 // Modes "r", "rb", "rt", "w", "wb", "wt", "a", "ab", "at"; "t" changes nothing. "w" creates or
-// truncates, "a" creates or appends. S_OK with *oFd; E_FAIL (a directory, a missing file, a
-// symlink for a write, an unknown mode) leaves *oFd unchanged.
+// truncates, "a" creates or appends. Only a regular file is opened (or created): a directory, a
+// FIFO, a device or a socket is refused without blocking and without truncating it. S_OK with
+// *oFd; E_FAIL (such a file, a missing file, a symlink for a write, an unknown mode) leaves *oFd
+// unchanged.
 HRESULT QAXFOpen(const QAXUnicodeString& iPath, const char* iMode, unsigned int* oFd);
+// The same opening as a C stream the caller closes with fclose; null where QAXFOpen fails.
+std::FILE* QAXFOpenStream(const QAXUnicodeString& iPath, const char* iMode);
 
 // Reads up to and including the next LF, at most iSize - 1 bytes, NUL-terminated; CR is kept
 // and a longer line arrives in chunks. S_OK when at least one byte was read, else E_FAIL.
@@ -25,8 +31,19 @@ HRESULT QAXFRead(unsigned int iFd, void* oBuf, int iSize, int* oRead);
 HRESULT QAXFWrite(unsigned int iFd, const void* iBuf, int iLength);
 HRESULT QAXFFlush(unsigned int iFd);
 // Closes and forgets the descriptor; E_FAIL for an unknown one or when pending data could not
-// be written.
+// be written. A replacement (below) closed this way is removed and its target left as it was.
 HRESULT QAXFClose(unsigned int iFd);
+
+// A file written in place of iTarget and put there whole by QAXFCommitReplacement: it is a
+// temporary file of a short name in the target's directory, so a process killed meanwhile leaves
+// the target as it was. It takes the target's mode, else 0666 less the umask. E_FAIL, *oFd
+// unchanged, when the target exists and is not a regular file (a directory, a symbolic link, a
+// FIFO, a device, a socket) or the directory cannot hold the temporary file.
+HRESULT QAXFOpenReplacement(const QAXUnicodeString& iTarget, unsigned int* oFd);
+// Flushes and syncs the replacement, renames it over its target and syncs the directory; the
+// descriptor is forgotten. E_FAIL (the temporary file removed, the target unchanged) when a step
+// fails, the target has become other than a regular file, or iFd is no open replacement.
+HRESULT QAXFCommitReplacement(unsigned int iFd);
 
 // Replaces the file at iPath with the data, all or nothing: a temporary file beside the target
 // is written, flushed and synced, renamed over the target, and the directory is synced. A

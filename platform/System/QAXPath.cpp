@@ -157,6 +157,14 @@ int QAXIsRegularFile(const QAXUnicodeString& iPath) {
   return Stat(iPath, st) && !S_ISDIR(st.st_mode) ? 1 : 0;
 }
 
+int QAXIsSameFile(const QAXUnicodeString& iPath1, const QAXUnicodeString& iPath2) {
+  struct stat st1, st2;
+  return Stat(iPath1, st1) && Stat(iPath2, st2) && st1.st_dev == st2.st_dev &&
+                 st1.st_ino == st2.st_ino
+             ? 1
+             : 0;
+}
+
 HRESULT QAXGetFileInfo(const char* iPath, QAXFileInfo* oInfo) {
   if (!iPath || !oInfo)
     return E_FAIL;

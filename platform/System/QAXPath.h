@@ -38,6 +38,8 @@ QAXUnicodeString GetPath(const QAXUnicodeString& iPath);
 int ExistUnicodeName(const QAXUnicodeString& iPath);
 // 1 when it exists and is not a directory.
 int QAXIsRegularFile(const QAXUnicodeString& iPath);
+// 1 when both paths exist and name the same file (symbolic links followed, hard links too).
+int QAXIsSameFile(const QAXUnicodeString& iPath1, const QAXUnicodeString& iPath2);
 
 // The last "." of the file-name part: S_OK with oDotPos its 0-based index in iName, oExtension
 // the text after it and oRemainder iName up to it; S_FALSE without one (oDotPos -1, oExtension

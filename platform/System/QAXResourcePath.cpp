@@ -1,11 +1,44 @@
 #include "QAXResourcePath.h"
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <sys/stat.h>
 
-#ifndef KELVORY_RESOURCE_DIR
-#define KELVORY_RESOURCE_DIR "resources"
+// The resources relative to the installed library directory.
+#ifndef KELVORY_RESOURCE_RELPATH
+#define KELVORY_RESOURCE_RELPATH "../share/kelvory/resources"
 #endif
+
+namespace {
+
+bool IsDirectory(const std::string& iPath) {
+  struct stat st;
+  return ::stat(iPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The installed layout first, then the build tree's (its lib/ beside share/).
+std::string DefaultResourceDirectory() {
+  static const std::string lib = QAXGetPlatformLibraryDirectory();
+  if (lib.empty())
+    return "resources";
+  const std::string installed = lib + "/" + KELVORY_RESOURCE_RELPATH;
+  const std::string built = lib + "/../share/kelvory/resources";
+  return IsDirectory(installed) || !IsDirectory(built) ? installed : built;
+}
+
+} // namespace
+
+std::string QAXGetPlatformLibraryDirectory() {
+  Dl_info info;
+  if (!::dladdr(reinterpret_cast<void*>(&QAXGetPlatformLibraryDirectory), &info) ||
+      !info.dli_fname || !*info.dli_fname)
+    return {};
+  const std::string file(info.dli_fname);
+  const std::size_t slash = file.rfind('/');
+  if (slash == std::string::npos)
+    return ".";
+  return slash == 0 ? "/" : file.substr(0, slash);
+}
 
 std::vector<std::string> QAXGetResourceDirectories() {
   std::vector<std::string> dirs;
@@ -23,7 +56,7 @@ std::vector<std::string> QAXGetResourceDirectories() {
     }
   }
   if (dirs.empty())
-    dirs.push_back(KELVORY_RESOURCE_DIR);
+    dirs.push_back(DefaultResourceDirectory());
   return dirs;
 }
 

@@ -18,7 +18,17 @@ grep -q '^  catalog_csv: \(.*, \)\?QAXIExportTypeManager (by name)$' <<<"$out" |
 [ ! -s "$work/err" ] || fail "registry: wrote to stderr"
 
 "$kelvory" --help >"$work/out" 2>&1 || fail "--help: exit $?"
-grep -q 'kelvory registry' "$work/out" || fail "--help: no registry line"
+for text in 'kelvory registry' 'kelvory build DESCRIPTION_FILE CATALOG_PATH' \
+  'kelvory query CATALOG_PATH CHAPTER QUERY \[--below\]' 'exit codes: 0 done, 1' 'README.md' \
+  'Writing' 'Queries'; do
+  grep -q "$text" "$work/out" || fail "--help: no \"$text\""
+done
+for command in build query export dump registry; do
+  "$kelvory" $command --help >"$work/out" 2>&1 || fail "$command --help: exit $?"
+  grep -q "^usage: kelvory $command" "$work/out" || fail "$command --help: no usage line"
+  grep -q 'exit codes:' "$work/out" || fail "$command --help: no exit codes"
+  grep -q 'README.md' "$work/out" || fail "$command --help: does not say where to read more"
+done
 
 for args in "" "bogus" "registry extra" "build one" "export one" "dump a b c" "query a b" \
   "query a b c d" "part one" "family one" "family a b c d" "resolve one" "resolve a b c d"; do
@@ -47,8 +57,34 @@ out=$("$kelvory" query "$work/fasteners.catalog" Fasteners 'x."Diameter">=0.5cm'
   fail "query --below: selected: $out"
 "$kelvory" query "$work/fasteners.catalog" Screws 'x."Diameter" >>= 4' >/dev/null 2>"$work/err"
 [ $? -eq 1 ] || fail "query of an invalid text: not exit 1"
+"$kelvory" query "$work/fasteners.catalog" Screws 'x."Grade"!8' >/dev/null 2>"$work/err"
+[ $? -eq 1 ] || fail "query with a stray character: not exit 1"
+grep -q 'unexpected character "!" at 10$' "$work/err" ||
+  fail "query: the refusal lacks its detail: $(cat "$work/err")"
+grep -q '^           \^$' "$work/err" || fail "query: no caret under the fault: $(cat "$work/err")"
 "$kelvory" query "$work/fasteners.catalog" Bolts 'x."Diameter">=4mm' >/dev/null 2>"$work/err"
 [ $? -eq 1 ] || fail "query of a missing chapter: not exit 1"
+grep -q 'no chapter "Bolts"; its chapters: Fasteners, Screws, Nuts, Washers$' "$work/err" ||
+  fail "query of a missing chapter: the chapters are not listed: $(cat "$work/err")"
+# Valid queries that select nothing, and say why.
+while IFS='|' read -r query warning; do
+  out=$("$kelvory" query "$work/fasteners.catalog" Screws "$query" 2>"$work/err")
+  [ $? -eq 0 ] || fail "query '$query': not exit 0"
+  [ "$out" = "$(printf 'Name\tLabel\tDiameter\tLength\tGrade\tMass\tCoated')" ] ||
+    fail "query '$query': selected: $out"
+  grep -qx "kelvory: warning: $warning" "$work/err" ||
+    fail "query '$query': warning: $(cat "$work/err")"
+done <<'QUERIES'
+x."Nope"==4|no keyword "Nope" in chapter "Screws"
+x."Diameter"==5kg|Diameter is a length, 5kg is a mass
+5 kg<=x."Diameter"|Diameter is a length, 5 kg is a mass
+QUERIES
+"$kelvory" query "$work/fasteners.catalog" Fasteners 'x."Weight">1' --below >/dev/null \
+  2>"$work/err" || fail "query --below of a missing keyword: not exit 0"
+grep -qx 'kelvory: warning: no keyword "Weight" in the end chapters below "Fasteners"' \
+  "$work/err" || fail "query --below of a missing keyword: $(cat "$work/err")"
+"$kelvory" query "$work/fasteners.catalog" Screws 'x."Diameter">=4mm' >/dev/null 2>"$work/err"
+[ ! -s "$work/err" ] || fail "a query that fits its chapter warned: $(cat "$work/err")"
 "$kelvory" export "$work/fasteners.catalog" "$work/export.csv" 2>"$work/err" ||
   fail "export: exit $?: $(cat "$work/err")"
 head -1 "$work/export.csv" | grep -q '^ObjectPath;ObjectType;' || fail "export: first header row"
@@ -75,10 +111,113 @@ QAXUserSettingsPath="$work/settings" "$kelvory" resolve "$work/bolts.catalog" Bo
 "$kelvory" family "$work/bolts.catalog" "$work/bolts.txt" Nuts >/dev/null 2>&1
 [ $? -eq 1 ] || fail "family of a file that is no part: not exit 1"
 
-# A host whose lib directory lacks the library, with nothing on the library path.
-mkdir -p "$work/bin"
+# Outputs that are the input, however named, or a directory: refused before anything is written.
+catalog="$work/fasteners.catalog"
+cp "$catalog" "$work/kept.catalog"
+ln -s "$catalog" "$work/link.catalog"
+ln "$catalog" "$work/hard.catalog"
+mkdir "$work/empty"
+for command in dump export; do
+  for out in "$catalog" "$work/./fasteners.catalog" "$work/link.catalog" "$work/hard.catalog"; do
+    "$kelvory" $command "$catalog" "$out" >/dev/null 2>"$work/err"
+    [ $? -eq 1 ] || fail "$command onto the catalog ($out): not exit 1"
+    grep -q "is the catalog .* itself; nothing is written" "$work/err" ||
+      fail "$command onto the catalog ($out): $(cat "$work/err")"
+  done
+  "$kelvory" $command "$catalog" "$work/empty" >/dev/null 2>"$work/err"
+  [ $? -eq 1 ] || fail "$command into a directory: not exit 1"
+  grep -q "empty is a directory; nothing is written" "$work/err" ||
+    fail "$command into a directory: $(cat "$work/err")"
+  [ -d "$work/empty" ] || fail "$command replaced a directory"
+done
+cmp -s "$catalog" "$work/kept.catalog" || fail "an output path that is the catalog changed it"
+mkdir "$work/dir.catalog" "$work/taken.report"
+cp "$example" "$work/again.csv"
+for target in again.csv dir.catalog taken.catalog; do
+  "$kelvory" build "$work/again.csv" "$work/$target" >/dev/null 2>"$work/err"
+  [ $? -eq 1 ] || fail "build onto $target: not exit 1"
+  grep -q "; the catalog is not built$" "$work/err" || fail "build onto $target: $(cat "$work/err")"
+done
+cmp -s "$example" "$work/again.csv" || fail "a build onto its description file changed it"
+[ -d "$work/dir.catalog" ] && [ -d "$work/taken.report" ] || fail "a build replaced a directory"
+
+# FIFOs, devices and sockets are refused at once, and left as they are.
+mkfifo "$work/pipe"
+for args in "build $work/pipe $work/p.catalog" "dump $catalog $work/pipe" \
+  "export $catalog $work/pipe" "dump $catalog /dev/null" "build $work/again.csv $work/pipe.catalog"; do
+  [ "$args" = "build $work/again.csv $work/pipe.catalog" ] && mkfifo "$work/pipe.report"
+  # shellcheck disable=SC2086
+  timeout 20 "$kelvory" $args >/dev/null 2>"$work/err"
+  rc=$?
+  [ $rc -eq 1 ] || fail "'$args': exit $rc, not 1"
+  grep -q "is not a regular file" "$work/err" || fail "'$args': $(cat "$work/err")"
+done
+[ -p "$work/pipe" ] && [ -p "$work/pipe.report" ] || fail "a FIFO was replaced"
+
+# Line ends of a carriage return alone; a file that makes no chapter.
+printf 'ENDCHAPTER;Bolts\rKeywords;Size\rTypes;Integer\r\rM6;6\rM8;8\rEND\r' >"$work/cr.csv"
+"$kelvory" build "$work/cr.csv" "$work/cr.catalog" 2>"$work/err" || fail "CR file: $(cat "$work/err")"
+out=$("$kelvory" query "$work/cr.catalog" Bolts 'x."Size">0' 2>&1)
+[ "$(tail -n +2 <<<"$out" | cut -f1 | tr '\n' ' ')" = "M6 M8 " ] || fail "CR file: rows: $out"
+printf "\r\r\n\n,,\n" >"$work/blank.csv"
+"$kelvory" build "$work/blank.csv" "$work/blank.catalog" >/dev/null 2>"$work/err"
+[ $? -eq 1 ] || fail "a file of blank lines: not exit 1"
+grep -q "blank.csv: The description file makes no chapter" "$work/err" ||
+  fail "a file of blank lines: $(cat "$work/err")"
+[ ! -e "$work/blank.catalog" ] || fail "a file of blank lines left a catalog"
+
+# A failed build tells its first error with its line, and names the report only when it wrote one.
+printf 'ENDCHAPTER;Bolts\nKeywords;Size\nTypes;mm\nM6;6\nM8;eight\nEND\n' >"$work/bad.csv"
+"$kelvory" build "$work/bad.csv" "$work/bad.catalog" >/dev/null 2>"$work/err"
+[ $? -eq 1 ] || fail "a bad value: not exit 1"
+grep -qx "kelvory: $work/bad.csv, line 5: The value of keyword Size of description 2 is not a number of the keyword's magnitude." "$work/err" ||
+  fail "a bad value: first error: $(cat "$work/err")"
+grep -qx "kelvory: the catalog is not built; see the report $work/bad.report" "$work/err" ||
+  fail "a bad value: the report is not named: $(cat "$work/err")"
+head -1 "$work/bad.report" | grep -qiv 'built\|success' || fail "a failed report starts as a success"
+echo "an old report" >"$work/old.report"
+touch "$work/notadir"
+for target in "$work/none/bad.catalog" "$work/notadir/bad.catalog"; do
+  "$kelvory" build "$work/bad.csv" "$target" >/dev/null 2>"$work/err"
+  [ $? -eq 1 ] || fail "build to $target: not exit 1"
+  ! grep -q "see the report" "$work/err" || fail "build to $target names a report: $(cat "$work/err")"
+done
+printf 'ENDCHAPTER;Bolts\nKeywords;Size\nTypes;mm\nM6;1e3\nEND\n' >"$work/exp.csv"
+"$kelvory" build "$work/exp.csv" "$work/exp.catalog" 2>"$work/err" || fail "exponent: $(cat "$work/err")"
+"$kelvory" query "$work/exp.catalog" Bolts 'x."Size"==1m' | grep -q "^M6	1000 mm$" ||
+  fail "exponent: 1e3 in mm is not 1000 mm"
+
+# Progress on a terminal only, and gone when the build ends.
+{
+  echo "ENDCHAPTER;Bulk"
+  echo "Keywords;Size;Label"
+  echo "Types;mm;String"
+  seq 1 1500 | sed 's/.*/R&;&;label &/'
+  echo "END"
+} >"$work/bulk.csv"
+"$kelvory" build "$work/bulk.csv" "$work/bulk.catalog" 2>"$work/err" || fail "bulk: $(cat "$work/err")"
+[ ! -s "$work/err" ] || fail "progress shown off a terminal: $(head -c 200 "$work/err")"
+if command -v script >/dev/null; then
+  rm -f "$work/bulk.catalog"
+  start=$(date +%s%N)
+  script -qfec "'$kelvory' build '$work/bulk.csv' '$work/bulk.catalog'" /dev/null >"$work/tty" 2>&1
+  elapsed=$((($(date +%s%N) - start) / 1000000))
+  # A build of less than half a second ends before the first update is due.
+  if [ "$elapsed" -ge 500 ]; then
+    grep -aq 'kelvory: [0-9]* rows read' "$work/tty" ||
+      fail "no progress on a terminal: $(head -c 300 "$work/tty")"
+  fi
+  [ -f "$work/bulk.catalog" ] || fail "bulk build on a terminal: no catalog"
+  [ "$(grep -ao 'rows read' "$work/tty" | wc -l)" -lt 200 ] || fail "progress shown too often"
+fi
+
+# A host whose lib directory lacks the library, with nothing on the library path: the platform
+# library beside it, and no catalog library.
+mkdir -p "$work/bin" "$work/lib"
 cp "$kelvory" "$work/bin/kelvory"
-QAXLibraryPath="$work/none" "$work/bin/kelvory" registry >/dev/null 2>"$work/err"
+cp "$(dirname "$kelvory")/../lib/libQAXPlatform.so" "$work/lib/"
+LD_LIBRARY_PATH="$work/lib" QAXLibraryPath="$work/none" "$work/bin/kelvory" registry >/dev/null \
+  2>"$work/err"
 rc=$?
 [ $rc -eq 1 ] || fail "missing library: exit $rc, not 1"
 grep -q 'QAXKelvory' "$work/err" || fail "missing library: the message does not name it"

@@ -5,6 +5,7 @@
 #include "QAXICatalogChapterFactory.h"
 #include "QAXPevDescriptionLines.h"
 #include "QAXPevDescriptionReader.h"
+#include "QAXProgress.h"
 
 QAXCatalogBatchBuilder::QAXCatalogBatchBuilder(unsigned int iDescriptionFd, unsigned int iReportFd,
                                                const QAXUnicodeString& iCatalogPath,
@@ -21,17 +22,26 @@ QAXCatalogBatchBuilder::QAXCatalogBatchBuilder(unsigned int iDescriptionFd, unsi
 int QAXCatalogBatchBuilder::Build() {
   QAXPevDescriptionLines lines(_descriptionFd);
   std::string line;
+  _line = 0;
   // Every line of the file is taken, the last one too; only a file without any line is empty.
   if (FAILED(lines.Next(line)))
     return QAXBuildEmptyFile;
+  const int madeBefore = _chapters.Size();
   int code = QAXBuildDone;
   do {
+    QAXReportProgress("rows", ++_line);
     code = TakeLine(line);
     if (code != QAXBuildDone)
       break;
     if (!_block.goesOn)
       _block = Block();
   } while (SUCCEEDED(lines.Next(line)));
+  // A file of blank lines, or of blocks that never reach a row or their END line, makes nothing:
+  // that is no catalog.
+  if (code == QAXBuildDone && _chapters.Size() == madeBefore) {
+    _report.Fail("NoChapter.ErrorMessage");
+    code = QAXBuildNoChapter;
+  }
   if (code == QAXBuildDone)
     LinkChapters();
   _block = Block();
@@ -43,7 +53,11 @@ int QAXCatalogBatchBuilder::TakeLine(const std::string& iLine) {
   QAXUnicodeString first;
   if (!IsBlankLineEnd(text)) {
     if (_block.firstLine) {
-      _report.Write(QAXUnicodeString("******************line == ") + QAXUnicodeString(text));
+      // A line that ends with a carriage return alone is echoed with a line feed after it, so
+      // the report's next line starts on a line of its own.
+      const bool loneReturn = !iLine.empty() && iLine.back() == '\r';
+      _report.Write(QAXUnicodeString("******************line == ") + QAXUnicodeString(text) +
+                    QAXUnicodeString(loneReturn ? "\n" : ""));
       DetectFieldSeparator(text);
       _block.firstLine = false;
     }

@@ -3,7 +3,9 @@
 // step; at the end of the file it links the chapters it made into one tree. It neither opens nor
 // closes the files, and saves nothing.
 //
-// Build answers a QAXCatalogBuildCode. On a failure the build stops at once: what was made stays
+// Build answers a QAXCatalogBuildCode; a file read to its end that made no chapter is a failure
+// (nothing would be saved). Each line read is reported as progress ("rows", QAXProgress.h).
+// On a failure the build stops at once: what was made stays
 // in the document, no linking is done, and the failing step's message is left in the caller's
 // message buffer (not written). The chapters made and their names are appended to the caller's
 // lists, at the same positions.
@@ -35,6 +37,8 @@ public:
   QAXCatalogBatchBuilder& operator=(const QAXCatalogBatchBuilder&) = delete;
 
   int Build();
+  // The number of the line (from 1) read last: after a failure, the failing line.
+  int LastLine() const { return _line; }
 
 private:
   enum class Kind { Integer, Boolean, String, Real, Magnitude };
@@ -88,4 +92,5 @@ private:
   // Name of each chapter made by this build -> its first position in the lists.
   std::unordered_map<QAXUnicodeString, int> _madeNames;
   Block _block;
+  int _line = 0;
 };

@@ -116,7 +116,7 @@ int QAXCatalogBatchBuilder::SetValue(QAXICatalogDescription* iDescription, const
     }
     iDescription->SetDouble(iKeyword.name, value);
     // A bare number is shown in the keyword's unit; a number with its unit as written.
-    if (!HoldsLetter(iField))
+    if (IsBareNumber(iField))
       shown = number + QAXUnicodeString(" ") + iKeyword.unitText;
     break;
   }

@@ -29,6 +29,8 @@ enum QAXCatalogBuildCode {
   QAXBuildChapterDeclaredTwice = -31,
   // A "Keywords" or "Types" line with more entries than a block can declare.
   QAXBuildTooManyKeywords = -32,
+  // A file read to its end that made no chapter: nothing would be saved.
+  QAXBuildNoChapter = -33,
 };
 
 // A block declares at most this many keywords.

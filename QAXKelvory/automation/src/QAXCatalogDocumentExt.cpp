@@ -25,7 +25,8 @@ QAXCatalogDocumentExt::~QAXCatalogDocumentExt() {
 int QAXCatalogDocumentExt::BuildCatalogFromDescription(
     unsigned int iDescriptionFd, unsigned int iReportFd, const QAXUnicodeString& iCatalogPath,
     QAXUnicodeString& ioMessage, QAXICatalogChapterFactory* iFactory,
-    QAXListValQAXICatalogChapter_var*& ioChapters, QAXListValQAXUnicodeString*& ioNames) {
+    QAXListValQAXICatalogChapter_var*& ioChapters, QAXListValQAXUnicodeString*& ioNames,
+    int* oLine) {
   if (!ioChapters)
     ioChapters = new QAXListValQAXICatalogChapter_var;
   if (!ioNames)
@@ -33,7 +34,10 @@ int QAXCatalogDocumentExt::BuildCatalogFromDescription(
   QAXCatalogBatchBuilder builder(iDescriptionFd, iReportFd, iCatalogPath, ioMessage, iFactory,
                                  *ioChapters, *ioNames);
   QAXSpecChangeBatch batch;
-  return builder.Build();
+  const int code = builder.Build();
+  if (oLine)
+    *oLine = builder.LastLine();
+  return code;
 }
 
 QAXUnicodeString QAXCatalogDocumentExt::ReportPathOf(const QAXUnicodeString& iCatalogPath) {

@@ -19,10 +19,16 @@ public:
   QAXCatalogDocumentExt();
 
   // S_OK when the whole description file was built and the document saved under iCatalogPath;
-  // E_FAIL when the build aborted (wrong extension, a file that cannot be opened, no catalog
-  // container, a builder failure, a failed save): the report then ends with
-  // "BatchAborted.Message" and nothing is written at iCatalogPath. No report at all when the
-  // report file cannot be created.
+  // E_FAIL when the build aborted (wrong extension, a file that cannot be opened, a catalog path
+  // that is the description file, no catalog container, a builder failure, a build that made no
+  // chapter, a failed save): the report then ends with "BatchAborted.Message" and nothing is
+  // written at iCatalogPath. No report at all when the report file cannot be created (its
+  // directory is missing or read-only, the path is no regular file, or it is the description
+  // file). The report is written whole when the build ends, in place of the previous one, which
+  // stays as it was until then. A failure leaves its cause as the last error (catalog
+  // "QAXCatalogBatchBuilder_msg"): "ReportNotCreated.ErrorMessage" (the report path) when no
+  // report was written, else "BuildFailed.ErrorMessage" whose text is the report's error line,
+  // for a builder failure with the description file and the line number before it.
   HRESULT CreateCatalogFromcsv(const BSTR& iDescriptionFile, const BSTR& iCatalogPath);
   // S_OK always; the outcome goes to the common reporter.
   HRESULT CreateCatalogFromLibrary(const BSTR& iPath1, const BSTR& iPath2, const BSTR& iPath3,
@@ -32,13 +38,15 @@ public:
 
   // Builds the description file's content through the chapter factory, writing the report (see
   // QAXCatalogBatchBuilder): 0 built and linked, 1 an empty file, a negative code with its message
-  // in ioMessage. Null lists are made here and handed to the caller, who deletes them.
+  // in ioMessage. Null lists are made here and handed to the caller, who deletes them. oLine,
+  // when given, receives the number of the line read last (the failing line after a failure).
   static int BuildCatalogFromDescription(unsigned int iDescriptionFd, unsigned int iReportFd,
                                          const QAXUnicodeString& iCatalogPath,
                                          QAXUnicodeString& ioMessage,
                                          QAXICatalogChapterFactory* iFactory,
                                          QAXListValQAXICatalogChapter_var*& ioChapters,
-                                         QAXListValQAXUnicodeString*& ioNames);
+                                         QAXListValQAXUnicodeString*& ioNames,
+                                         int* oLine = nullptr);
 
   // The report file of a catalog path: the extension of its file-name part replaced by "report",
   // or ".report" appended when it has none.
@@ -50,5 +58,7 @@ protected:
 private:
   HRESULT BuildFromDescriptionFile(const QAXUnicodeString& iDescriptionFile,
                                    const QAXUnicodeString& iCatalogPath);
-  HRESULT SaveBuiltCatalog(const QAXUnicodeString& iCatalogPath, unsigned int iReportFd);
+  // oError receives the report's lines of a failed save.
+  HRESULT SaveBuiltCatalog(const QAXUnicodeString& iCatalogPath, unsigned int iReportFd,
+                           QAXUnicodeString& oError);
 };

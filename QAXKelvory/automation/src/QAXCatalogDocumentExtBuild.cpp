@@ -1,13 +1,17 @@
 // CreateCatalogFromcsv: the report file, the description file, the document's chapter factory,
 // the builder, and the save of a catalog built whole.
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "QAXAutomationHooks.h"
+#include "QAXCatalogBuildCodes.h"
 #include "QAXCatalogBuildReport.h"
 #include "QAXCatalogDocumentExt.h"
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"
+#include "QAXError.h"
 #include "QAXFile.h"
 #include "QAXICatalogChapterFactory.h"
 #include "QAXInit.h"
@@ -45,15 +49,13 @@ HRESULT QAXCatalogDocumentExt::CreateCatalogFromcsv(const BSTR& iDescriptionFile
 
 namespace {
 
-// Opens the report file for writing; false when it cannot be opened, or would replace the
-// description file itself (the file would be lost).
+// Opens the report in place of the previous one (which stays whole until the build ends); false
+// when it cannot be opened, or would replace the description file itself (the file would be
+// lost).
 bool OpenReport(const QAXUnicodeString& iDescriptionFile, const QAXUnicodeString& iReportPath,
                 unsigned int& oFd) {
-  QAXUnicodeString realDescription, realReport;
-  const bool overwritesDescription = SUCCEEDED(QAXGetRealPath(iDescriptionFile, realDescription)) &&
-                                     SUCCEEDED(QAXGetRealPath(iReportPath, realReport)) &&
-                                     realDescription == realReport;
-  return !overwritesDescription && SUCCEEDED(QAXFOpen(iReportPath, "w", &oFd));
+  return !QAXIsSameFile(iDescriptionFile, iReportPath) &&
+         SUCCEEDED(QAXFOpenReplacement(iReportPath, &oFd));
 }
 
 // The chapter factory of the initialised document's root container, with one reference; null,
@@ -70,6 +72,37 @@ QAXICatalogChapterFactory* RootChapterFactory(QAXDocument* iDocument, const char
   if (!factory)
     oFailure = "CatalogDocRoot.ErrorMessage";
   return factory;
+}
+
+// A report text as one line: without the line ends and blanks around it, its inner line ends
+// made blanks.
+QAXUnicodeString OneLine(const QAXUnicodeString& iText) {
+  std::u16string units = iText.Units();
+  auto blank = [](char16_t c) { return c == u'\n' || c == u'\r' || c == u' '; };
+  while (!units.empty() && blank(units.back()))
+    units.pop_back();
+  std::size_t first = 0;
+  while (first < units.size() && blank(units[first]))
+    ++first;
+  units.erase(0, first);
+  for (char16_t& c : units)
+    if (c == u'\n' || c == u'\r')
+      c = u' ';
+  return QAXUnicodeString(units);
+}
+
+// Makes the cause of a failed build the last error; answers E_FAIL.
+HRESULT Failed(const char* iKey, std::initializer_list<QAXUnicodeString> iParams) {
+  auto* error = new QAXInternalError(iKey, QAXCatalogBuildMessages());
+  const std::vector<QAXUnicodeString> params(iParams);
+  error->SetNLSParameters((int)params.size(), params.data());
+  const HRESULT hr = QAXError::GetReturn(error);
+  error->Release();
+  return hr;
+}
+
+HRESULT Failed(const QAXUnicodeString& iReportText) {
+  return Failed("BuildFailed.ErrorMessage", {OneLine(iReportText)});
 }
 
 } // namespace
@@ -98,24 +131,40 @@ HRESULT QAXCatalogDocumentExt::BuildFromDescriptionFile(const QAXUnicodeString& 
       std::fputs(message.ToUTF8().c_str(), stdout);
       std::fflush(stdout);
     }
-    return E_FAIL;
+    return Failed("ReportNotCreated.ErrorMessage", {reportPath});
   }
-  const QAXUnicodeString aborted = Report::Message("BatchAborted.Message");
-  auto abort = [&](const QAXUnicodeString& iText) {
-    Report::WriteTo(reportFd, iText + aborted);
-    QAXFClose(reportFd);
+  // The report is put in place whole when the build ends, whatever its outcome.
+  auto close = [&](HRESULT iResult) {
+    const bool written = SUCCEEDED(QAXFCommitReplacement(reportFd));
+    if (!written)
+      trace << "THE REPORT FILE COULD NOT BE WRITTEN" << QAXTraceEndLine;
     TraceExit();
-    return E_FAIL;
+    return written || SUCCEEDED(iResult) ? iResult
+                                         : Failed("ReportNotCreated.ErrorMessage", {reportPath});
+  };
+  const QAXUnicodeString aborted = Report::Message("BatchAborted.Message");
+  // iCause has already made the failure's cause the last error.
+  auto abort = [&](const QAXUnicodeString& iText, HRESULT iCause) {
+    Report::WriteTo(reportFd, iText + aborted);
+    return close(iCause);
   };
   if (wrongExtension)
-    return abort(message);
+    return abort(message, Failed(message));
 
   Report::WriteTo(reportFd,
                   Report::Message("Parameters.Message", {iCatalogPath, iDescriptionFile}));
+  // Saving over the description file would lose it.
+  if (QAXIsSameFile(iDescriptionFile, iCatalogPath)) {
+    const QAXUnicodeString text =
+        Report::Message("CatalogIsDescription.ErrorMessage", {iCatalogPath, iDescriptionFile});
+    return abort(text, Failed(text));
+  }
   unsigned int descriptionFd = 0;
   if (FAILED(QAXFOpen(iDescriptionFile, "r", &descriptionFd))) {
     trace << "CSV FILE IS : " << iDescriptionFile << QAXTraceEndLine;
-    return abort(Report::Message("OpenError.Message", {iCatalogPath, iDescriptionFile}));
+    const QAXUnicodeString text =
+        Report::Message("OpenError.Message", {iCatalogPath, iDescriptionFile});
+    return abort(text, Failed(text));
   }
 
   QAXDocument* document = Document();
@@ -123,7 +172,8 @@ HRESULT QAXCatalogDocumentExt::BuildFromDescriptionFile(const QAXUnicodeString& 
   QAXICatalogChapterFactory* factory = RootChapterFactory(document, failure);
   if (!factory) {
     QAXFClose(descriptionFd);
-    return abort(Report::Message(failure));
+    const QAXUnicodeString text = Report::Message(failure);
+    return abort(text, Failed(text));
   }
 
   // The links the builder makes between the catalog's own chapters name the document's file:
@@ -132,28 +182,37 @@ HRESULT QAXCatalogDocumentExt::BuildFromDescriptionFile(const QAXUnicodeString& 
   document->SetStorageName(iCatalogPath.ToUTF8().c_str());
   QAXListValQAXICatalogChapter_var* chapters = nullptr;
   QAXListValQAXUnicodeString* names = nullptr;
+  int line = 0;
   const int code = BuildCatalogFromDescription(descriptionFd, reportFd, iCatalogPath, message,
-                                               factory, chapters, names);
+                                               factory, chapters, names, &line);
   delete chapters;
   delete names;
   factory->Release();
   QAXFClose(descriptionFd);
   if (code != 0) {
     document->SetStorageName(previousStorage);
-    return abort(code == 1 ? QAXUnicodeString() : message);
+    if (code == QAXBuildEmptyFile)
+      return abort(QAXUnicodeString(),
+                   Failed("EmptyDescriptionFile.ErrorMessage", {iDescriptionFile}));
+    if (code == QAXBuildNoChapter)
+      return abort(message,
+                   Failed("BuildFailedInFile.ErrorMessage", {iDescriptionFile, OneLine(message)}));
+    return abort(message, Failed("BuildFailedAtLine.ErrorMessage",
+                                 {iDescriptionFile, QAXUnicodeString::BuildFromNum(line, "%d"),
+                                  OneLine(message)}));
   }
-  if (FAILED(SaveBuiltCatalog(iCatalogPath, reportFd))) {
+  QAXUnicodeString saveError;
+  if (FAILED(SaveBuiltCatalog(iCatalogPath, reportFd, saveError))) {
     document->SetStorageName(previousStorage);
-    return abort(QAXUnicodeString());
+    return abort(QAXUnicodeString(), Failed(saveError));
   }
   Report::WriteTo(reportFd, Report::Message("BatchSuccessful.Message"));
-  QAXFClose(reportFd);
-  TraceExit();
-  return S_OK;
+  // A build whose report alone could not be put in place still saved its catalog.
+  return close(S_OK);
 }
 
 HRESULT QAXCatalogDocumentExt::SaveBuiltCatalog(const QAXUnicodeString& iCatalogPath,
-                                                unsigned int iReportFd) {
+                                                unsigned int iReportFd, QAXUnicodeString& oError) {
   QAXSession* session = QAXSession::GetPtrSession();
   if (session) {
     session->Reset();
@@ -162,12 +221,15 @@ HRESULT QAXCatalogDocumentExt::SaveBuiltCatalog(const QAXUnicodeString& iCatalog
   QAXDocument* document = Document();
   // The save is atomic: a failed one leaves whatever the path held before.
   const HRESULT hr = document ? QAXDocumentServices::SaveAs(document, iCatalogPath, "", 1) : E_FAIL;
-  if (FAILED(hr))
-    Report::WriteTo(iReportFd, Report::Message("PersistentChapter.ErrorMessage"));
+  if (FAILED(hr)) {
+    oError = Report::Message("PersistentChapter.ErrorMessage");
+    Report::WriteTo(iReportFd, oError);
+  }
   if (session && session->HasError()) {
     QAXUnicodeString text;
     session->GetErrorText(text);
     Report::WriteTo(iReportFd, text);
+    oError += QAXUnicodeString(" ") + text;
     session->Reset();
   }
   return hr;

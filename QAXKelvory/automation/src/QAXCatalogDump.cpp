@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "QAXBaseUnknown.h"
+#include "QAXDocument.h"
+#include "QAXFile.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogChapterFactory.h"
 #include "QAXICatalogChapterPrivate.h"
@@ -98,7 +100,12 @@ HRESULT QAXCatalogDump::WriteData(QAXUnicodeString iFormat,
   QAXBaseUnknown* document = GetImpl();
   if (!document)
     return S_OK;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.ConvertToChar(), "w"));
+  // Writing over the catalog's own file would lose it.
+  auto* catalog = dynamic_cast<QAXDocument*>(document);
+  if (catalog && QAXIsSameFile(catalog->StorageName(), path))
+    return S_OK;
+  // Only a regular file is written: a FIFO or a device would block the dump or swallow it.
+  std::unique_ptr<std::FILE, FileCloser> file(QAXFOpenStream(path, "w"));
   if (!file)
     return S_OK;
   QAXInit_var init(document);

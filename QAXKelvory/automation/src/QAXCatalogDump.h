@@ -5,9 +5,10 @@
 // created or emptied. The catalog is only read; the dump keeps nothing between calls.
 //
 // WriteData answers S_OK whatever happens, as the dump reports nothing to its caller: an
-// unsupported format, no destination or no document touches no file; a file that cannot be
-// opened gets nothing; a catalog without chapter factory, root chapter or chapter list leaves
-// the file empty.
+// unsupported format, no destination or no document touches no file, nor does a destination
+// that is the catalog's own file or no regular file (a directory, a FIFO, a device, a socket);
+// a file that cannot be opened gets nothing; a catalog without chapter factory, root chapter or
+// chapter list leaves the file empty.
 #pragma once
 
 #include <cstdio>

@@ -6,6 +6,7 @@
 #include "QAXFile.h"
 #include "QAXICatalogChapterFactory.h"
 #include "QAXInit.h"
+#include "QAXPath.h"
 #include "QAXKelvoryRegistration.h"
 #include "TIE_QAXIExportTypeManager.h"
 
@@ -35,6 +36,9 @@ HRESULT QAXCatalogExportToCsv::ExportFromFile(QAXUnicodeString iInputPath,
 }
 
 HRESULT QAXCatalogExportToCsv::Export(QAXDocument& iDocument, const QAXUnicodeString& iOutputPath) {
+  // Writing over the catalog's own file would lose it.
+  if (QAXIsSameFile(iDocument.StorageName(), iOutputPath))
+    return E_FAIL;
   unsigned int output = 0;
   const HRESULT opened = QAXFOpen(iOutputPath, "wt", &output);
   if (FAILED(opened))

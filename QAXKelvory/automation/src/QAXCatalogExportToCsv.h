@@ -4,7 +4,8 @@
 // and member, per description and per chapter of another document, with one column per distinct
 // (keyword, magnitude) pair. The catalog is only read.
 //
-// Results: E_FAIL for a null document; the failure of opening the input document or the output
+// Results: E_FAIL for a null document, and for an output path that is the document's own file
+// (nothing is written); the failure of opening the input document or the output
 // file, unchanged; else the result of the single write (and, from a file, of removing the input
 // document when this export loaded it). What cannot be read of the model makes fewer rows or
 // empty cells, never a failure.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "QAXCatalogExportToCsv.h"
+#include "QAXCatalogNumberTexts.h"
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"
 #include "QAXIAProduct.h"
@@ -139,11 +140,9 @@ bool SlotText(QAXCatalogValueSlots& iSlots, const Cell& iCell, QAXUnicodeString&
     double value = 0.0;
     if (FAILED(iSlots.GetDouble(iCell.slot, value)))
       return false;
-    QAXUnicodeString text =
-        QAXCatalogNumberTexts::Format("%g", iCell.unitObject->FromStorage(value));
-    text.Append(QAXUnicodeString(" "));
-    text.Append(iCell.unitObject->GetName());
-    oText = text;
+    // A column holds one magnitude whatever the unit of each chapter's keyword: the value in the
+    // magnitude's storage unit, "%g" and a blank.
+    oText = QAXCatalogNumberTexts::Format("%g", value) + QAXUnicodeString(" ");
     return true;
   }
   }
@@ -267,14 +266,22 @@ HRESULT QAXCatalogExportToCsv::SetKeywordValues(QAXICatalogDescription& iDescrip
     if (iSlots && keyword.direct) {
       if (!SlotText(*iSlots, keyword, value))
         continue;
-    } else if (FAILED(iDescription.GetValue(keyword.name, value))) {
-      continue;
+    } else {
+      const HRESULT read = iDescription.GetValue(keyword.name, value);
+      if (FAILED(read))
+        continue;
+      double stored = 0.0;
+      if (!keyword.unit.IsEmpty() && read == S_OK &&
+          SUCCEEDED(iDescription.GetDouble(keyword.name, stored))) {
+        value = QAXCatalogNumberTexts::Format("%g", stored) + QAXUnicodeString(" ");
+      } else if (!keyword.unit.IsEmpty()) {
+        // A computed value reads "number unit": the cell keeps the number and its blank.
+        const int length = keyword.unit.GetLengthInChar();
+        const int at = value.GetLengthInChar() - length;
+        if (at >= 0 && value.SubString(at, length) == keyword.unit)
+          value = value.SubString(0, at);
+      }
     }
-    // A magnitude reads "number unit": the cell keeps the number and its blank.
-    const int length = keyword.unit.GetLengthInChar();
-    const int at = value.GetLengthInChar() - length;
-    if (length > 0 && at >= 0 && value.SubString(at, length) == keyword.unit)
-      value = value.SubString(0, at);
     _table.SetLastCell(keyword.column, value);
   }
   if (iSlots)

@@ -29,10 +29,26 @@ HRESULT QAXPevDescriptionLines::Next(std::string& oLine) {
   oLine.clear();
   std::size_t searched = _start;
   for (;;) {
-    const std::size_t end = _buffer.find('\n', searched);
+    std::size_t end = _buffer.find_first_of("\n\r", searched);
     if (end != std::string::npos) {
-      oLine.assign(_buffer, _start, end + 1 - _start);
-      _start = end + 1;
+      std::size_t last = end;
+      if (_buffer[end] == '\r') {
+        if (end + 1 == _buffer.size()) {
+          // Whether a line feed follows is told by the next chunk.
+          const std::size_t offset = end - _start;
+          const bool more = Fill();
+          end = _start + offset;
+          if (more) {
+            searched = end;
+            continue;
+          }
+          last = end;
+        } else if (_buffer[end + 1] == '\n') {
+          last = end + 1;
+        }
+      }
+      oLine.assign(_buffer, _start, last + 1 - _start);
+      _start = last + 1;
       return S_OK;
     }
     searched = _buffer.size() - _start;

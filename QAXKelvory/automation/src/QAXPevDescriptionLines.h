@@ -1,7 +1,8 @@
 // The lines of a description file, each whole whatever its length, its line end included: the
-// text up to and including each line feed, and the rest of the file after the last one. Bytes
-// are kept as they are (a NUL byte stays inside its line). The file stays the caller's, who keeps
-// it open while lines are read.
+// text up to and including each line end, and the rest of the file after the last one. A line
+// ends with a line feed, a carriage return followed by a line feed, or a carriage return alone
+// (as old spreadsheets save text). Bytes are kept as they are (a NUL byte stays inside its line).
+// The file stays the caller's, who keeps it open while lines are read.
 #pragma once
 
 #include <string>

@@ -110,5 +110,5 @@ bool IsSkippedDescriptionLine(const char* iLine, const QAXUnicodeString& iFirstF
   const char* p = iLine;
   while (*p == ',')
     ++p;
-  return *p == '\0' || std::strcmp(p, "\n") == 0 || IsBlankLineEnd(p);
+  return *p == '\0' || std::strcmp(p, "\n") == 0 || std::strcmp(p, "\r") == 0 || IsBlankLineEnd(p);
 }

@@ -33,5 +33,6 @@ void ResetFieldSeparator();
 bool IsBlankLineEnd(const char* iLine);
 
 // A row that creates nothing: it begins with ";;", or it holds no ";", its first field is not
-// "END", and it is only "," characters up to its line end (an empty line among them).
+// "END", and it is only "," characters up to its line end, whichever it is (an empty line among
+// them).
 bool IsSkippedDescriptionLine(const char* iLine, const QAXUnicodeString& iFirstField);

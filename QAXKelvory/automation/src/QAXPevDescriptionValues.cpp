@@ -1,6 +1,8 @@
 #include "QAXPevDescriptionValues.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "QAXIFepType.h"
 #include "QAXIFepUnit.h"
@@ -82,9 +84,29 @@ bool ReadRealValue(const QAXUnicodeString& iText, double& oValue) {
   return true;
 }
 
+bool IsBareNumber(const QAXUnicodeString& iText) {
+  if (!HoldsLetter(iText))
+    return true;
+  // The only letter may be the exponent of a number that makes the whole text ("1e3", "2,5E-1").
+  int letters = 0;
+  for (QAXUnicodeChar c : iText.Units())
+    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) {
+      if ((c != u'e' && c != u'E') || ++letters > 1)
+        return false;
+    }
+  const std::string text = WithDecimalPoint(iText).ToUTF8();
+  char* end = nullptr;
+  std::strtod(text.c_str(), &end);
+  if (end == text.c_str())
+    return false;
+  while (*end == ' ')
+    ++end;
+  return *end == '\0';
+}
+
 bool ReadMagnitudeValue(const QAXUnicodeString& iText, QAXIFepType* iType, QAXIFepUnit* iUnit,
                         double& oValue, QAXUnicodeString& oNumberText) {
-  if (HoldsLetter(iText)) {
+  if (!IsBareNumber(iText)) {
     double value = 0.0;
     if (!QAXTyvServices::IsNumerical(iText, value) || !std::isfinite(value))
       return false;

@@ -32,8 +32,14 @@ bool ReadRealValue(const QAXUnicodeString& iText, double& oValue);
 // True when the text holds an ASCII letter (a magnitude value then carries its unit).
 bool HoldsLetter(const QAXUnicodeString& iText);
 
-// A magnitude value in storage units. A text holding a letter is a number with its unit, taken
-// when the knowledge services read it and find it fits iType. Any other text is a bare number in
-// iUnit, read as ReadRealValue does. oNumberText receives the number text read (bare numbers).
+// True when the text is a number without unit: it holds no letter, or its only letter is the
+// exponent of a number that makes the whole text ("1e3", "2.5E-1"; trailing blanks allowed).
+bool IsBareNumber(const QAXUnicodeString& iText);
+
+// A magnitude value in storage units. A bare number (IsBareNumber) is in iUnit, read as
+// ReadRealValue does; any other text is a number with its unit ("1e3mm", "1E3 mm", "0.5in"),
+// taken when the knowledge services read it and find it fits iType (an unknown unit, or one of
+// another magnitude, is refused). oNumberText receives the number text read (bare numbers), or
+// the text itself.
 bool ReadMagnitudeValue(const QAXUnicodeString& iText, QAXIFepType* iType, QAXIFepUnit* iUnit,
                         double& oValue, QAXUnicodeString& oNumberText);

@@ -16,6 +16,7 @@
 #include "QAXOmNode.h"
 #include "QAXOmRegistry.h"
 #include "QAXRegistrationLog.h"
+#include "QAXResourcePath.h"
 #include "QAXSysAssert.h"
 
 namespace {
@@ -69,6 +70,11 @@ std::vector<std::string> SearchDirectories() {
       start = end + 1;
     }
   }
+  // The libraries lie beside the platform's own, as installed; a program of the package also
+  // finds them in its ../lib.
+  const std::string platform = QAXGetPlatformLibraryDirectory();
+  if (!platform.empty())
+    dirs.push_back(platform);
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec)

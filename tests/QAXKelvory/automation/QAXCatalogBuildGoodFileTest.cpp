@@ -47,5 +47,33 @@ TEST_F(AutomationTest, AGoodFileBuildsACatalogThatReopensWithItsContent) {
   EXPECT_EQ(rows[1].substr(0, rows[1].find(" | ")), "M8: M8 20 mm  false 2.50000");
 }
 
+// A number with an exponent is a number wherever it stands: bare, in the keyword's unit; with a
+// unit, in that unit. Neither is taken for a unit of its own.
+TEST_F(AutomationTest, NumbersWithAnExponentAreReadInTheKeywordsUnitOrTheirOwn) {
+  const std::string description = "ENDCHAPTER;Bearings\n"
+                                  "Keywords;Bore\n"
+                                  "Types;mm\n"
+                                  "B1;1e3\n"
+                                  "B2;2.5E-1\n"
+                                  "B3;1e3mm\n"
+                                  "B4;1E3 mm\n"
+                                  "B5;1e-3 m\n"
+                                  "B6;2,5e1\n"
+                                  "END\n";
+  ASSERT_EQ(Build(description), S_OK) << Report();
+  const std::string report = Report();
+  EXPECT_NE(report.find("  Bore = 1e3 mm\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("  Bore = 1E3 mm\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("  Bore = 2.5e1 mm\n"), std::string::npos) << report;
+  ReopenedCatalog catalog = Reopen();
+  Ref<QAXICatalogChapter> bearings = catalog.Chapter("Bearings");
+  ASSERT_TRUE(bearings);
+  std::vector<std::string> values;
+  for (const std::string& row : Descriptions(*bearings))
+    values.push_back(row.substr(0, row.find(" | ")));
+  EXPECT_EQ(values, (std::vector<std::string>{"B1: 1000 mm", "B2: 0.25 mm", "B3: 1000 mm",
+                                              "B4: 1000 mm", "B5: 1 mm", "B6: 25 mm"}));
+}
+
 } // namespace
 } // namespace kelvory::test::automation

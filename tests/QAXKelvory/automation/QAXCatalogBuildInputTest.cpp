@@ -41,6 +41,28 @@ TEST_F(AutomationTest, CRLFFilesWithBlankLinesAndSkippedRowsMakeOnlyTheirDescrip
   EXPECT_EQ(RowNames(*nuts), (std::vector<std::string>{"N6", "Description"}));
 }
 
+// Old spreadsheets end lines with a carriage return alone, or with a line feed and a carriage
+// return: each is a line end, and the blank lines among them are skipped.
+TEST_F(AutomationTest, LinesEndedByACarriageReturnAloneAreLines) {
+  for (const char* end : {"\r", "\n\r"}) {
+    SCOPED_TRACE(end == std::string("\r") ? "CR" : "LF CR");
+    FreshDocument();
+    std::string description;
+    for (const char* line :
+         {"ENDCHAPTER;Bolts", "Keywords;Size", "", "Types;Integer", "M6;6", "", "M8;8", "END"})
+      description += std::string(line) + end;
+    ASSERT_EQ(Build(description), S_OK) << Report();
+    // The echo of the header stands on a line of its own.
+    const std::string echo = std::string("******************line == ENDCHAPTER;Bolts") +
+                             (end == std::string("\r") ? "\r\n" : "\n");
+    EXPECT_NE(Report().find(echo), std::string::npos) << Report();
+    ReopenedCatalog catalog = Reopen();
+    Ref<QAXICatalogChapter> bolts = catalog.Chapter("Bolts");
+    ASSERT_TRUE(bolts);
+    EXPECT_EQ(Descriptions(*bolts), (std::vector<std::string>{"M6: 6 | ", "M8: 8 | "}));
+  }
+}
+
 TEST_F(AutomationTest, ALastLineWithoutLineEndIsTaken) {
   ASSERT_EQ(Build("ENDCHAPTER;Bolts\nKeywords;Size\nTypes;Integer\nM6;6"), S_OK);
   ReopenedCatalog catalog = Reopen();

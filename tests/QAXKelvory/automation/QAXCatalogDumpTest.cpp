@@ -2,6 +2,9 @@
 // does for other formats and destinations.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "ExportFixture.h"
@@ -189,6 +192,31 @@ TEST_F(QAXCatalogDumpTest, DestinationsWithoutAUsableFileTouchNothing) {
   QAXDataExportDestination folder{U(_dir.File("folder"))};
   EXPECT_EQ(dump->WriteData(U("txt"), &folder), S_OK);
   EXPECT_TRUE(std::filesystem::is_empty(_dir.File("folder")));
+}
+
+// The catalog's own file, whatever its name, and anything but a regular file are never written:
+// the dump would lose the catalog, block on a FIFO or write nowhere.
+TEST_F(QAXCatalogDumpTest, TheCatalogsOwnFileAndFilesThatAreNoRegularFilesAreNotWritten) {
+  NewChapter("Root", 0);
+  const std::string catalog = _dir.File("own.catalog");
+  ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, U(catalog)), S_OK);
+  const std::string saved = ReadFile(catalog);
+  ASSERT_EQ(::symlink(catalog.c_str(), _dir.File("link.txt").c_str()), 0);
+  ASSERT_EQ(::link(catalog.c_str(), _dir.File("hard.txt").c_str()), 0);
+  ASSERT_EQ(::mkfifo(_dir.File("fifo.txt").c_str(), 0600), 0);
+  Ref<QAXIDataObject> dump = DataObject();
+  ASSERT_TRUE(dump);
+  for (const std::string& path :
+       {catalog, (_dir.Path() / "." / "own.catalog").string(), _dir.File("link.txt"),
+        _dir.File("hard.txt"), _dir.File("fifo.txt")}) {
+    SCOPED_TRACE(path);
+    QAXDataExportDestination destination{U(path)};
+    EXPECT_EQ(dump->WriteData(U("txt"), &destination), S_OK);
+  }
+  EXPECT_EQ(ReadFile(catalog), saved);
+  struct stat st;
+  ASSERT_EQ(::stat(_dir.File("fifo.txt").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(QAXCatalogDumpTest, ACatalogWithoutChaptersEmptiesTheFile) {

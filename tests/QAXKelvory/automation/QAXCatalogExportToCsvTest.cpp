@@ -2,6 +2,9 @@
 // from a file and from an open document, and their failures.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "ExportFixture.h"
@@ -41,13 +44,14 @@ const char* const kFixtureCsv =
     "Catalog#Bolts#M6;DESCRIPTION;;;;UNSET;6;2.50000;false;DIN 933;0.02 ;;\n"
     "Catalog#Bolts#M8;DESCRIPTION;<dir>/shaft.catalog;;;DOCUMENT;8;1.50000;true;ISO;0.03 ;;\n"
     "Catalog#Nuts;CHAPTER;;;;;;;;;;;\n"
-    "Catalog#Nuts#N6;DESCRIPTION;;;;UNSET;6;;;;5 ;coarse;\n";
+    "Catalog#Nuts#N6;DESCRIPTION;;;;UNSET;6;;;;0.005 ;coarse;\n";
 
 TEST_F(QAXCatalogExportToCsvTest, TheFixtureCatalogGivesItsTableExactly) {
   MakeFixtureCatalog();
   // Sub-chapters right after their parent's earlier rows, the pointing descriptions without a
   // row; "Size" and "Length" (a magnitude in both chapters, in m and in mm) share their columns;
-  // "Thread" comes late and is empty before; magnitudes keep their number and its blank.
+  // "Thread" comes late and is empty before; magnitudes are in their storage unit (the nut's
+  // 5 mm is 0.005), a number and its blank.
   EXPECT_EQ(Export(_doc), WithDir(kFixtureCsv));
   EXPECT_FALSE(Loaded(ShaftPath())) << "the pointed document is removed again";
 }
@@ -84,7 +88,8 @@ TEST_F(QAXCatalogExportToCsvTest, AKeywordNameOfAnotherTypeGetsAColumnOfItsOwn) 
                           "Root#First;CHAPTER;;;;;;;\n"
                           "Root#First#F;DESCRIPTION;;;;UNSET;2 ;;\n"
                           "Root#Second;CHAPTER;;;;;;;\n"
-                          "Root#Second#S;DESCRIPTION;;;;UNSET;3 ;;\n"
+                          // 3 mm shares the column of the lengths in m: it reads 0.003.
+                          "Root#Second#S;DESCRIPTION;;;;UNSET;0.003 ;;\n"
                           "Root#Third;CHAPTER;;;;;;;\n"
                           "Root#Third#T;DESCRIPTION;;;;UNSET;;long;\n");
 }
@@ -203,6 +208,31 @@ TEST_F(QAXCatalogExportToCsvTest, FromAFileTheExportRemovesOnlyTheDocumentItLoad
   ASSERT_EQ(exporter->ExportFromFile(U(path), U(fresh)), S_OK);
   EXPECT_EQ(ReadFile(fresh), WithDir(kFixtureCsv));
   EXPECT_FALSE(Loaded(path));
+}
+
+// An output that is the exported catalog's own file, whatever its name, or no regular file,
+// fails and is left as it was: the export would lose the catalog or block on a FIFO.
+TEST_F(QAXCatalogExportToCsvTest, TheCatalogsOwnFileAndFilesThatAreNoRegularFilesAreRefused) {
+  MakeFixtureCatalog();
+  const std::string path = _dir.File("fixture.catalog");
+  ASSERT_EQ(QAXDocumentServices::Save(_doc), S_OK);
+  const std::string saved = ReadFile(path);
+  ASSERT_EQ(::symlink(path.c_str(), _dir.File("link.csv").c_str()), 0);
+  ASSERT_EQ(::link(path.c_str(), _dir.File("hard.csv").c_str()), 0);
+  ASSERT_EQ(::mkfifo(_dir.File("fifo.csv").c_str(), 0600), 0);
+  Ref<QAXIExportTypeManager> exporter = Exporter();
+  ASSERT_TRUE(exporter);
+  for (const std::string& out :
+       {path, (_dir.Path() / "." / "fixture.catalog").string(), _dir.File("link.csv"),
+        _dir.File("hard.csv"), _dir.File("fifo.csv")}) {
+    SCOPED_TRACE(out);
+    EXPECT_EQ(exporter->ExportFromDocument(_doc, U(out)), E_FAIL);
+    EXPECT_EQ(exporter->ExportFromFile(U(path), U(out)), E_FAIL);
+  }
+  EXPECT_EQ(ReadFile(path), saved);
+  struct stat st;
+  ASSERT_EQ(::stat(_dir.File("fifo.csv").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(QAXCatalogExportToCsvTest, InputsThatAreNoCatalogFailAndWriteNothing) {

@@ -114,6 +114,16 @@ TEST_F(DescriptionReaderTest, LinesAreReadWholeWhateverTheirLength) {
        "first\n" + longRow + "last without end",
        {"first\n", longRow, "last without end"}},
       {"line ends kept", "a\r\n\r\n\nb\n", {"a\r\n", "\r\n", "\n", "b\n"}},
+      {"a carriage return alone ends a line",
+       "a\rb\r\rc\n\rd\r",
+       {"a\r", "b\r", "\r", "c\n", "\r", "d\r"}},
+      // The reader takes the file in chunks of 64 KiB: a pair split between two stays one end.
+      {"a carriage return and line feed across chunks",
+       std::string(65535, 'x') + "\r\nnext\r",
+       {std::string(65535, 'x') + "\r\n", "next\r"}},
+      {"a carriage return alone at the end of a chunk",
+       std::string(65535, 'y') + "\rnext",
+       {std::string(65535, 'y') + "\r", "next"}},
       {"a NUL byte stays in its line", nul + "next\n", {nul, "next\n"}},
       {"an empty file", "", {}},
   };
@@ -130,9 +140,9 @@ TEST_F(DescriptionReaderTest, SkippedLines) {
     bool skipped;
   };
   const Case cases[] = {
-      {"\n", "", true},      {",,,\n", "", true}, {",,\r\n", "", true},      {",,\n\r", "", true},
-      {";;a;b\n", "", true}, {";x\n", "", false}, {"END,,\n", "END", false}, {"a,,\n", "a", false},
-      {",a\n", "", false},   {";,\n", "", false},
+      {"\n", "", true},          {"\r", "", true},      {",,\r", "", true},    {",,,\n", "", true},
+      {",,\r\n", "", true},      {",,\n\r", "", true},  {";;a;b\n", "", true}, {";x\n", "", false},
+      {"END,,\n", "END", false}, {"a,,\n", "a", false}, {",a\n", "", false},   {";,\n", "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

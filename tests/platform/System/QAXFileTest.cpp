@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <string>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -130,6 +133,101 @@ TEST(QAXFile, OpenFailuresLeaveTheDescriptorUnchanged) {
   EXPECT_EQ(QAXFGets(buf, sizeof buf, 999999), E_FAIL);
   EXPECT_EQ(QAXFEof(999999), 0);
   EXPECT_EQ(QAXFWrite(999999, "x", 1), E_FAIL);
+}
+
+// A FIFO with no writer would block a read open forever, and one with no reader a write open; a
+// device would take the data nowhere. Each is refused at once and left as it was.
+TEST(QAXFile, OnlyRegularFilesAreOpenedAndNothingElseBlocksOrIsTruncated) {
+  TempDir dir;
+  const std::string fifo = dir.File("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string socketPath = dir.File("sock");
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, socketPath.c_str());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  for (const std::string& path :
+       {fifo, socketPath, std::string("/dev/null"), std::string("/dev/zero")})
+    for (const char* mode : {"r", "w", "a"}) {
+      SCOPED_TRACE(path + " " + mode);
+      unsigned int fd = 777;
+      EXPECT_EQ(QAXFOpen(path.c_str(), mode, &fd), E_FAIL);
+      EXPECT_EQ(fd, 777u);
+      EXPECT_EQ(QAXFOpenStream(path.c_str(), mode), nullptr);
+    }
+  ::close(sock);
+  struct stat st;
+  ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+  // A regular file is still emptied by "w", once it is known to be one.
+  WriteFile(dir.File("plain.txt"), "old text");
+  std::FILE* f = QAXFOpenStream(dir.File("plain.txt").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("new", f);
+  std::fclose(f);
+  EXPECT_EQ(ReadFile(dir.File("plain.txt")), "new");
+}
+
+// A replacement is written beside its target under a short name and put in place whole: until
+// the commit the target is as it was, a close without commit leaves it so, and no temporary file
+// stays either way.
+TEST(QAXFile, AReplacementTakesTheTargetsPlaceWholeOnlyWhenCommitted) {
+  TempDir dir;
+  const std::string target = dir.File("build.report");
+  WriteFile(target, "the previous report");
+  ::chmod(target.c_str(), 0640);
+  auto entries = [&] {
+    int n = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.Path())) {
+      (void)e;
+      ++n;
+    }
+    return n;
+  };
+
+  unsigned int fd = 0;
+  ASSERT_EQ(QAXFOpenReplacement(target.c_str(), &fd), S_OK);
+  EXPECT_EQ(QAXFWrite(fd, "half a", 6), S_OK);
+  ASSERT_EQ(QAXFFlush(fd), S_OK);
+  EXPECT_EQ(ReadFile(target), "the previous report");
+  EXPECT_EQ(QAXFClose(fd), S_OK);
+  EXPECT_EQ(ReadFile(target), "the previous report");
+  EXPECT_EQ(entries(), 1);
+
+  ASSERT_EQ(QAXFOpenReplacement(target.c_str(), &fd), S_OK);
+  EXPECT_EQ(QAXFWrite(fd, "the new report", 14), S_OK);
+  EXPECT_EQ(ReadFile(target), "the previous report");
+  EXPECT_EQ(QAXFCommitReplacement(fd), S_OK);
+  EXPECT_EQ(ReadFile(target), "the new report");
+  struct stat st;
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(entries(), 1);
+  EXPECT_EQ(QAXFCommitReplacement(fd), E_FAIL); // forgotten once committed
+
+  // A name of 255 bytes has room for no suffix: the temporary name is short.
+  const std::string longest = dir.File(std::string(255, 'r'));
+  ASSERT_EQ(QAXFOpenReplacement(longest.c_str(), &fd), S_OK);
+  EXPECT_EQ(QAXFCommitReplacement(fd), S_OK);
+  EXPECT_TRUE(std::filesystem::is_regular_file(longest));
+
+  // What is no regular file is not replaced.
+  std::filesystem::create_directory(dir.Path() / "adir");
+  ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink(target.c_str(), dir.File("ln").c_str()), 0);
+  for (const std::string& path :
+       {dir.File("adir"), dir.File("fifo"), dir.File("ln"), dir.File("none/f"), std::string()}) {
+    SCOPED_TRACE(path);
+    unsigned int refused = 777;
+    EXPECT_EQ(QAXFOpenReplacement(path.c_str(), &refused), E_FAIL);
+    EXPECT_EQ(refused, 777u);
+  }
+  EXPECT_EQ(entries(), 5); // the target, the longest name, adir, fifo, ln
+  EXPECT_EQ(ReadFile(target), "the new report");
 }
 
 TEST(QAXFile, AtomicWriteReplacesWholeOrNothing) {

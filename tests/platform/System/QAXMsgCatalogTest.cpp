@@ -148,6 +148,28 @@ TEST_F(MsgCatalogTest, ResourceDirectoriesAreSearchedInOrderAndReadOnce) {
   EXPECT_EQ(Build("Both", "K"), "changed");
 }
 
+// Without the variable, the resources are those beside the platform library, in the build tree
+// as in an installed package: found from the library's own place, not from the working
+// directory or the sources.
+TEST_F(MsgCatalogTest, WithoutTheVariableTheResourcesBesideThePlatformLibraryServe) {
+  unsetenv("QAXResourcePath");
+  QAXMsgCatalog::Reset();
+  const std::string library = QAXGetPlatformLibraryDirectory();
+  ASSERT_FALSE(library.empty());
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(library) / "libQAXPlatform.so"));
+  const std::vector<std::string> dirs = QAXGetResourceDirectories();
+  ASSERT_EQ(dirs.size(), 1u);
+  EXPECT_EQ(std::filesystem::weakly_canonical(dirs[0]),
+            std::filesystem::weakly_canonical(std::filesystem::path(library) /
+                                              "../share/kelvory/resources"));
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(_first.Path());
+  std::string where;
+  EXPECT_EQ(QAXFindResource("msg/QAXPlatformMsg.msg", where), S_OK);
+  EXPECT_EQ(QAXMsgCatalog::LoadMsgCatalog("QAXPlatformMsg"), S_OK);
+  std::filesystem::current_path(before);
+}
+
 TEST(QAXPlatformMsg, PlatformErrorKeysHaveTexts) {
   QAXMsgCatalog::Reset();
   ASSERT_EQ(QAXMsgCatalog::LoadMsgCatalog("QAXPlatformMsg"), S_OK);

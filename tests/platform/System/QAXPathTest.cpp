@@ -96,6 +96,34 @@ TEST(QAXPath, ExistenceRealPathAndRegularFiles) {
   EXPECT_EQ(S(real), "untouched");
 }
 
+TEST(QAXPath, TheSameFileWhateverItsNames) {
+  TempDir dir;
+  WriteFile(dir.File("f.txt"), "x");
+  WriteFile(dir.File("other.txt"), "x");
+  std::filesystem::create_directory(dir.Path() / "sub");
+  ASSERT_EQ(::symlink(dir.File("f.txt").c_str(), dir.File("sub/ln").c_str()), 0);
+  ASSERT_EQ(::link(dir.File("f.txt").c_str(), dir.File("hard.txt").c_str()), 0);
+  const std::string f = dir.File("f.txt");
+  struct Row {
+    std::string other;
+    int same;
+  } rows[] = {
+      {f, 1},
+      {dir.Path().string() + "/./sub/../f.txt", 1},
+      {dir.Path().string() + "\\sub\\ln", 1},
+      {dir.File("hard.txt"), 1},
+      {dir.File("other.txt"), 0},
+      {dir.File("none.txt"), 0},
+      {"", 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.other);
+    EXPECT_EQ(QAXIsSameFile(f.c_str(), r.other.c_str()), r.same);
+    EXPECT_EQ(QAXIsSameFile(r.other.c_str(), f.c_str()), r.same);
+  }
+  EXPECT_EQ(QAXIsSameFile(dir.File("none.txt").c_str(), dir.File("none.txt").c_str()), 0);
+}
+
 TEST(QAXPath, ExtensionsAndNames) {
   struct Row {
     const char* name;
