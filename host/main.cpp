@@ -98,38 +98,27 @@ const Subcommand kSubcommands[] = {
      "  a value of another magnitude than its keyword's, selects nothing: a warning says so.\n",
      &RunQueryCommand},
     {"export", "kelvory export CATALOG_PATH CSV_PATH",
-     "  Writes the catalog as one semicolon-separated table: a row per chapter and description,
-"
-     "  a column per keyword, magnitudes in their storage unit (metres, kilograms, ...).
-",
+     "  Writes the catalog as one semicolon-separated table: a row per chapter and description,\n"
+     "  a column per keyword, magnitudes in their storage unit (metres, kilograms, ...).\n",
      &RunExportCommand},
     {"dump", "kelvory dump CATALOG_PATH TXT_PATH",
-     "  Writes a readable listing of every chapter of the catalog: keywords, descriptions and
-"
-     "  their values.
-",
+     "  Writes a readable listing of every chapter of the catalog: keywords, descriptions and\n"
+     "  their values.\n",
      &RunDumpCommand},
     {"part", "kelvory part PART_PATH TABLE_FILE",
-     "  Makes a part document whose parameters are the table's columns, with the table as its
-"
-     "  design table.
-",
+     "  Makes a part document whose parameters are the table's columns, with the table as its\n"
+     "  design table.\n",
      &RunPartCommand},
     {"family", "kelvory family CATALOG_PATH PART_PATH [CHAPTER]",
-     "  Adds a family chapter made from the part's design table to the catalog: one member per
-"
-     "  row, keyed by its part number.
-",
+     "  Adds a family chapter made from the part's design table to the catalog: one member per\n"
+     "  row, keyed by its part number.\n",
      &RunFamilyCommand},
     {"resolve", "kelvory resolve CATALOG_PATH CHAPTER [MEMBER]",
-     "  Resolves one member, or every member, of a family chapter into part files of the
-"
-     "  resolved-components directory, and prints the path of each.
-",
+     "  Resolves one member, or every member, of a family chapter into part files of the\n"
+     "  resolved-components directory, and prints the path of each.\n",
      &RunResolveCommand},
     {"registry", "kelvory registry",
-     "  Lists the interfaces and late types that the library registers when it is loaded.
-",
+     "  Lists the interfaces and late types that the library registers when it is loaded.\n",
      &RunRegistry},
 };
 
