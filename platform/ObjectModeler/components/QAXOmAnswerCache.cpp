@@ -60,6 +60,11 @@ std::shared_ptr<const Walk> AnswerCache::Find(Registry& iRegistry, const IID& iI
 
 std::shared_ptr<const Walk> AnswerCache::FindSlot(Registry& iRegistry, const IID& iIID,
                                                   const std::vector<const char*>& iChain) {
+  // Interfaces nothing serves are not remembered by chain.
+  if (!iRegistry.HasEntries(iIID)) {
+    static const std::shared_ptr<const Walk> none = std::make_shared<const Walk>();
+    return none;
+  }
   std::size_t hash = QAXIIDHash{}(iIID);
   for (const char* p : iChain)
     hash = hash * 1099511628211ull ^ std::hash<const void*>{}(p);
