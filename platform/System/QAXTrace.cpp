@@ -24,17 +24,23 @@ QAXTrace::QAXTrace(const char* n, const char* d, int, const char* dest, int)
 QAXTrace::~QAXTrace() = default;
 
 bool QAXTrace::IsEnabled() const {
-  std::stringstream ss(Enabled());
-  std::string item;
-  while (std::getline(ss, item, ','))
-    if (item == "all" || item == _name) return true;
-  return false;
+  if (_enabled < 0) {
+    _enabled = 0;
+    std::stringstream ss(Enabled());
+    std::string item;
+    while (std::getline(ss, item, ','))
+      if (item == "all" || item == _name)
+        _enabled = 1;
+  }
+  return _enabled == 1;
 }
 
 void QAXTrace::TraceLine(const QAXUnicodeString& iLine) {
   const char* line = iLine.ConvertToChar();
-  if (TheSink()) TheSink()(_name.c_str(), line);
-  if (_destination == "STDERR" && IsEnabled()) std::fprintf(stderr, "%s: %s\n", _name.c_str(), line);
+  if (TheSink())
+    TheSink()(_name.c_str(), line);
+  if (_destination == "STDERR" && IsEnabled())
+    std::fprintf(stderr, "%s: %s\n", _name.c_str(), line);
 }
 
 QAXTrace& QAXTrace::operator<<(const QAXUnicodeString& t) {
@@ -56,10 +62,17 @@ QAXTrace& QAXTrace::operator<<(double v) {
   return *this;
 }
 QAXTrace& QAXTrace::operator<<(QAXTraceEndLineTag) {
+  // A line nobody takes is not converted.
+  if (!TheSink() && !(_destination == "STDERR" && IsEnabled())) {
+    _pending.clear();
+    return *this;
+  }
   std::string line;
   line.swap(_pending);
   TraceLine(QAXUnicodeString(line.c_str()));
   return *this;
 }
 
-void QAXTrace::SetSink(Sink s) { TheSink() = std::move(s); }
+void QAXTrace::SetSink(Sink s) {
+  TheSink() = std::move(s);
+}

@@ -37,4 +37,5 @@ public:
 private:
   std::string _name, _description, _destination;
   std::string _pending;
+  mutable signed char _enabled = -1; // IsEnabled, once asked (the setting is read once)
 };

@@ -16,9 +16,15 @@ namespace qax::text {
 
 std::u16string FromUTF8(const char* s, std::size_t n) {
   std::u16string out;
-  out.reserve(n);
   const unsigned char* p = (const unsigned char*)s;
+  // Names and most texts are ASCII: that leading run is widened in one go.
   std::size_t i = 0;
+  while (i < n && p[i] < 0x80)
+    ++i;
+  if (i == n)
+    return std::u16string(p, p + n);
+  out.reserve(n);
+  out.assign(p, p + i);
   while (i < n) {
     unsigned c = p[i];
     if (c < 0x80) {
@@ -28,15 +34,28 @@ std::u16string FromUTF8(const char* s, std::size_t n) {
     }
     int len = 0;
     unsigned cp = 0, min = 0;
-    if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; min = 0x80; }
-    else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; min = 0x800; }
-    else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; min = 0x10000; }
+    if ((c & 0xE0) == 0xC0) {
+      len = 2;
+      cp = c & 0x1F;
+      min = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+      len = 3;
+      cp = c & 0x0F;
+      min = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+      len = 4;
+      cp = c & 0x07;
+      min = 0x10000;
+    }
     bool ok = len > 0 && i + len <= n;
     for (int k = 1; ok && k < len; ++k) {
-      if ((p[i + k] & 0xC0) != 0x80) ok = false;
-      else cp = (cp << 6) | (p[i + k] & 0x3F);
+      if ((p[i + k] & 0xC0) != 0x80)
+        ok = false;
+      else
+        cp = (cp << 6) | (p[i + k] & 0x3F);
     }
-    if (ok && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
+    if (ok && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)))
+      ok = false;
     if (!ok) {
       out.push_back(u'\uFFFD');
       ++i;
@@ -56,17 +75,24 @@ std::u16string FromUTF8(const char* s, std::size_t n) {
 
 bool ToUTF8(const std::u16string& u, std::string& o, bool iStrict) {
   o.clear();
+  std::size_t ascii = 0;
+  while (ascii < u.size() && u[ascii] < 0x80)
+    ++ascii;
   o.reserve(u.size());
-  for (std::size_t i = 0; i < u.size(); ++i) {
+  o.assign(u.begin(), u.begin() + std::ptrdiff_t(ascii));
+  for (std::size_t i = ascii; i < u.size(); ++i) {
     unsigned cp = u[i];
-    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < u.size() && u[i + 1] >= 0xDC00 && u[i + 1] <= 0xDFFF) {
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < u.size() && u[i + 1] >= 0xDC00 &&
+        u[i + 1] <= 0xDFFF) {
       cp = 0x10000 + ((cp - 0xD800) << 10) + (u[i + 1] - 0xDC00);
       ++i;
     } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-      if (iStrict) return false;
+      if (iStrict)
+        return false;
       cp = 0xFFFD;
     }
-    if (cp < 0x80) o.push_back((char)cp);
+    if (cp < 0x80)
+      o.push_back((char)cp);
     else if (cp < 0x800) {
       o.push_back((char)(0xC0 | (cp >> 6)));
       o.push_back((char)(0x80 | (cp & 0x3F)));
@@ -87,7 +113,9 @@ bool ToUTF8(const std::u16string& u, std::string& o, bool iStrict) {
 } // namespace qax::text
 
 QAXUnicodeString::QAXUnicodeString() = default;
-QAXUnicodeString::QAXUnicodeString(const char* s) { BuildFromChar(s); }
+QAXUnicodeString::QAXUnicodeString(const char* s) {
+  BuildFromChar(s);
+}
 QAXUnicodeString::QAXUnicodeString(const std::u16string& u) : _units(u) {}
 QAXUnicodeString::QAXUnicodeString(const QAXUnicodeString& o) : _units(o._units) {}
 QAXUnicodeString::QAXUnicodeString(QAXUnicodeString&& o) noexcept : _units(std::move(o._units)) {
@@ -127,29 +155,37 @@ const char* QAXUnicodeString::ConvertToChar() const {
   return _utf8.c_str();
 }
 
-std::string QAXUnicodeString::ToUTF8() const { return std::string(ConvertToChar()); }
+std::string QAXUnicodeString::ToUTF8() const {
+  return std::string(ConvertToChar());
+}
 
 void QAXUnicodeString::ConvertToUTF8(char* ioBuf, int* oLength) const {
   const char* s = ConvertToChar();
   std::size_t n = std::strlen(s);
-  if (ioBuf) std::memcpy(ioBuf, s, n);
-  if (oLength) *oLength = (int)n;
+  if (ioBuf)
+    std::memcpy(ioBuf, s, n);
+  if (oLength)
+    *oLength = (int)n;
 }
 
 HRESULT QAXUnicodeString::BuildFromBSTR(const BSTR b) {
-  if (!b) return E_FAIL;
+  if (!b)
+    return E_FAIL;
   std::u16string u((const char16_t*)b, QAXSysStringLen(b));
   std::string check;
-  if (!qax::text::ToUTF8(u, check, true)) return E_FAIL;
+  if (!qax::text::ToUTF8(u, check, true))
+    return E_FAIL;
   _units = std::move(u);
   _utf8Valid = false;
   return S_OK;
 }
 
 HRESULT QAXUnicodeString::ConvertToBSTR(BSTR* o) const {
-  if (!o) return E_INVALIDARG;
+  if (!o)
+    return E_INVALIDARG;
   std::string check;
-  if (!qax::text::ToUTF8(_units, check, true)) return E_FAIL;
+  if (!qax::text::ToUTF8(_units, check, true))
+    return E_FAIL;
   *o = QAXSysAllocStringLen((const QAXUnicodeChar*)_units.data(), (unsigned)_units.size());
   return *o ? S_OK : E_FAIL;
 }
@@ -161,16 +197,21 @@ QAXUnicodeChar QAXUnicodeString::operator[](int i) const {
 }
 
 static char16_t FoldCase(char16_t c) {
-  if (c >= u'A' && c <= u'Z') return c + 32;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+  if (c >= u'A' && c <= u'Z')
+    return c + 32;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+    return c + 32;
   return c;
 }
 
 int QAXUnicodeString::Compare(const QAXUnicodeString& o) const {
-  if (_units == o._units) return 2;
-  if (_units.size() != o._units.size()) return 0;
+  if (_units == o._units)
+    return 2;
+  if (_units.size() != o._units.size())
+    return 0;
   for (std::size_t i = 0; i < _units.size(); ++i)
-    if (FoldCase(_units[i]) != FoldCase(o._units[i])) return 0;
+    if (FoldCase(_units[i]) != FoldCase(o._units[i]))
+      return 0;
   return 1;
 }
 
@@ -185,32 +226,40 @@ QAXUnicodeString& QAXUnicodeString::operator+=(const QAXUnicodeString& o) {
 
 int QAXUnicodeString::SearchSubString(const QAXUnicodeString& sub, int iFrom, Direction d) const {
   if (d == Forward) {
-    if (iFrom < 0) iFrom = 0;
-    if (iFrom > (int)_units.size()) return -1;
+    if (iFrom < 0)
+      iFrom = 0;
+    if (iFrom > (int)_units.size())
+      return -1;
     std::size_t p = _units.find(sub._units, iFrom);
     return p == std::u16string::npos ? -1 : (int)p;
   }
-  std::size_t from = (iFrom <= 0 || iFrom >= (int)_units.size()) ? std::u16string::npos : (std::size_t)iFrom;
+  std::size_t from =
+      (iFrom <= 0 || iFrom >= (int)_units.size()) ? std::u16string::npos : (std::size_t)iFrom;
   std::size_t p = _units.rfind(sub._units, from);
   return p == std::u16string::npos ? -1 : (int)p;
 }
 
 QAXUnicodeString QAXUnicodeString::SubString(int iStart, int iLength) const {
   int n = (int)_units.size();
-  if (iStart < 0) iStart = 0;
-  if (iStart >= n || iLength <= 0) return QAXUnicodeString();
-  if (iLength > n - iStart) iLength = n - iStart;
+  if (iStart < 0)
+    iStart = 0;
+  if (iStart >= n || iLength <= 0)
+    return QAXUnicodeString();
+  if (iLength > n - iStart)
+    iLength = n - iStart;
   return QAXUnicodeString(_units.substr(iStart, iLength));
 }
 
 int QAXUnicodeString::ReplaceAll(const QAXUnicodeString& iOld, const QAXUnicodeString& iNew) {
-  if (iOld._units.empty()) return 0;
+  if (iOld._units.empty())
+    return 0;
   std::u16string out;
   int count = 0;
   std::size_t pos = 0;
   for (;;) {
     std::size_t p = _units.find(iOld._units, pos);
-    if (p == std::u16string::npos) break;
+    if (p == std::u16string::npos)
+      break;
     out.append(_units, pos, p - pos);
     out += iNew._units;
     pos = p + iOld._units.size();
@@ -226,10 +275,14 @@ int QAXUnicodeString::ReplaceAll(const QAXUnicodeString& iOld, const QAXUnicodeS
 
 void QAXUnicodeString::ReplaceSubString(int iStart, int iLength, const QAXUnicodeString& iNew) {
   int n = (int)_units.size();
-  if (iStart < 0) iStart = 0;
-  if (iStart > n) iStart = n;
-  if (iLength < 0) iLength = 0;
-  if (iLength > n - iStart) iLength = n - iStart;
+  if (iStart < 0)
+    iStart = 0;
+  if (iStart > n)
+    iStart = n;
+  if (iLength < 0)
+    iLength = 0;
+  if (iLength > n - iStart)
+    iLength = n - iStart;
   _units.replace(iStart, iLength, iNew._units);
   _utf8Valid = false;
 }
@@ -238,7 +291,8 @@ void QAXUnicodeString::Strip(StripMode m, QAXUnicodeChar c) {
   if (m == All) {
     std::u16string out;
     for (char16_t u : _units)
-      if (u != c) out.push_back(u);
+      if (u != c)
+        out.push_back(u);
     _units = std::move(out);
   } else {
     if (m == Head || m == Both) {
@@ -257,26 +311,39 @@ namespace {
 
 // Checks a printf format with exactly one numeric conversion; returns the conversion letter or 0.
 char CheckFormat(const char* f, std::string& oSpec, std::string& oPrefix, std::string& oSuffix) {
-  if (!f) return 0;
+  if (!f)
+    return 0;
   char conv = 0;
   std::string text(f);
   std::size_t i = 0;
   int found = 0;
   while (i < text.size()) {
-    if (text[i] != '%') { ++i; continue; }
-    if (i + 1 < text.size() && text[i + 1] == '%') { i += 2; continue; }
+    if (text[i] != '%') {
+      ++i;
+      continue;
+    }
+    if (i + 1 < text.size() && text[i + 1] == '%') {
+      i += 2;
+      continue;
+    }
     std::size_t start = i++;
-    while (i < text.size() && std::strchr("-+ #0", text[i])) ++i;
-    while (i < text.size() && std::isdigit((unsigned char)text[i])) ++i;
+    while (i < text.size() && std::strchr("-+ #0", text[i]))
+      ++i;
+    while (i < text.size() && std::isdigit((unsigned char)text[i]))
+      ++i;
     if (i < text.size() && text[i] == '.') {
       ++i;
-      while (i < text.size() && std::isdigit((unsigned char)text[i])) ++i;
+      while (i < text.size() && std::isdigit((unsigned char)text[i]))
+        ++i;
     }
-    if (i < text.size() && text[i] == 'l') ++i;
-    if (i >= text.size() || !std::strchr("diuxXfeEgG", text[i])) return 0;
+    if (i < text.size() && text[i] == 'l')
+      ++i;
+    if (i >= text.size() || !std::strchr("diuxXfeEgG", text[i]))
+      return 0;
     conv = text[i];
     ++i;
-    if (++found > 1) return 0;
+    if (++found > 1)
+      return 0;
     oPrefix = text.substr(0, start);
     oSpec = text.substr(start, i - start);
     oSuffix = text.substr(i);
@@ -287,7 +354,8 @@ char CheckFormat(const char* f, std::string& oSpec, std::string& oPrefix, std::s
 std::string Unpercent(const std::string& s) {
   std::string o;
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '%' && i + 1 < s.size() && s[i + 1] == '%') ++i;
+    if (s[i] == '%' && i + 1 < s.size() && s[i + 1] == '%')
+      ++i;
     o.push_back(s[i]);
   }
   return o;
@@ -297,7 +365,8 @@ std::string FormatOne(const std::string& spec, char conv, long lv, double dv, bo
   // Strip an 'l' length so we can pass the argument type we choose.
   std::string s;
   for (char c : spec)
-    if (c != 'l') s.push_back(c);
+    if (c != 'l')
+      s.push_back(c);
   bool wantsDouble = std::strchr("feEgG", conv) != nullptr;
   std::vector<char> buf(64);
   for (;;) {
@@ -312,8 +381,10 @@ std::string FormatOne(const std::string& spec, char conv, long lv, double dv, bo
       ls.push_back(s.back());
       n = std::snprintf(buf.data(), buf.size(), ls.c_str(), v);
     }
-    if (n < 0) return std::string();
-    if ((std::size_t)n < buf.size()) return std::string(buf.data(), n);
+    if (n < 0)
+      return std::string();
+    if ((std::size_t)n < buf.size())
+      return std::string(buf.data(), n);
     buf.resize(n + 1);
   }
 }
@@ -322,7 +393,8 @@ QAXUnicodeString Build(const char* f, long lv, double dv, bool isDouble) {
   std::string spec, prefix, suffix;
   char conv = CheckFormat(f, spec, prefix, suffix);
   if (!conv) {
-    QAXSysCheckFailure("ExpressionCheck:BuildFromNum format with one numeric conversion", __FILE__, __LINE__);
+    QAXSysCheckFailure("ExpressionCheck:BuildFromNum format with one numeric conversion", __FILE__,
+                       __LINE__);
     return QAXUnicodeString();
   }
   // snprintf is locale-dependent only through LC_NUMERIC, which this process never sets.
@@ -332,42 +404,58 @@ QAXUnicodeString Build(const char* f, long lv, double dv, bool isDouble) {
 
 } // namespace
 
-QAXUnicodeString QAXUnicodeString::BuildFromNum(long v, const char* f) { return Build(f, v, 0, false); }
-QAXUnicodeString QAXUnicodeString::BuildFromNum(double v, const char* f) { return Build(f, 0, v, true); }
+QAXUnicodeString QAXUnicodeString::BuildFromNum(long v, const char* f) {
+  return Build(f, v, 0, false);
+}
+QAXUnicodeString QAXUnicodeString::BuildFromNum(double v, const char* f) {
+  return Build(f, 0, v, true);
+}
 
 int QAXUnicodeString::ConvertToNum(long* o) const {
   const char* s = ConvertToChar();
-  while (*s == ' ' || *s == '\t' || *s == '\n' || *s == '\r' || *s == '\f' || *s == '\v') ++s;
+  while (*s == ' ' || *s == '\t' || *s == '\n' || *s == '\r' || *s == '\f' || *s == '\v')
+    ++s;
   char* end = nullptr;
   errno = 0;
   long v = std::strtol(s, &end, 10);
-  if (end == s || errno == ERANGE) return 0;
-  if (o) *o = v;
+  if (end == s || errno == ERANGE)
+    return 0;
+  if (o)
+    *o = v;
   return 1;
 }
 
 int QAXUnicodeString::ConvertToNum(int* o) const {
   long v;
-  if (!ConvertToNum(&v)) return 0;
-  if (v < INT_MIN || v > INT_MAX) return 0;
-  if (o) *o = (int)v;
+  if (!ConvertToNum(&v))
+    return 0;
+  if (v < INT_MIN || v > INT_MAX)
+    return 0;
+  if (o)
+    *o = (int)v;
   return 1;
 }
 
 int QAXUnicodeString::ConvertToNum(double* o, const char*) const {
   const char* s = ConvertToChar();
-  while (*s == ' ' || *s == '\t' || *s == '\n' || *s == '\r' || *s == '\f' || *s == '\v') ++s;
+  while (*s == ' ' || *s == '\t' || *s == '\n' || *s == '\r' || *s == '\f' || *s == '\v')
+    ++s;
   // Only decimal forms: strtod also takes hex, "inf" and "nan", which scanf("%le") reads too,
   // but a leading number in a value text is always decimal here.
   const char* p = s;
-  if (*p == '+' || *p == '-') ++p;
-  if (!std::isdigit((unsigned char)*p) && !(*p == '.' && std::isdigit((unsigned char)p[1]))) return 0;
+  if (*p == '+' || *p == '-')
+    ++p;
+  if (!std::isdigit((unsigned char)*p) && !(*p == '.' && std::isdigit((unsigned char)p[1])))
+    return 0;
   char* end = nullptr;
   errno = 0;
   double v = std::strtod(s, &end);
-  if (end == s) return 0;
-  if (errno == ERANGE && (v == HUGE_VAL || v == -HUGE_VAL)) return 0;
-  if (o) *o = v;
+  if (end == s)
+    return 0;
+  if (errno == ERANGE && (v == HUGE_VAL || v == -HUGE_VAL))
+    return 0;
+  if (o)
+    *o = v;
   return 1;
 }
 
@@ -383,10 +471,12 @@ unsigned int QAXUnicodeString::ComputeHashKey() const {
 // BSTR: a 32-bit length prefix in bytes, then UTF-16 units and a terminating zero.
 BSTR QAXSysAllocStringLen(const QAXUnicodeChar* t, unsigned int n) {
   char* mem = (char*)std::malloc(sizeof(uint32_t) + (n + 1) * sizeof(QAXUnicodeChar));
-  if (!mem) return nullptr;
+  if (!mem)
+    return nullptr;
   *(uint32_t*)mem = n * sizeof(QAXUnicodeChar);
   BSTR b = (BSTR)(mem + sizeof(uint32_t));
-  if (t && n) std::memcpy(b, t, n * sizeof(QAXUnicodeChar));
+  if (t && n)
+    std::memcpy(b, t, n * sizeof(QAXUnicodeChar));
   b[n] = 0;
   return b;
 }
@@ -394,15 +484,18 @@ BSTR QAXSysAllocStringLen(const QAXUnicodeChar* t, unsigned int n) {
 BSTR QAXSysAllocString(const QAXUnicodeChar* t) {
   unsigned n = 0;
   if (t)
-    while (t[n]) ++n;
+    while (t[n])
+      ++n;
   return QAXSysAllocStringLen(t, n);
 }
 
 void QAXSysFreeString(BSTR b) {
-  if (b) std::free((char*)b - sizeof(uint32_t));
+  if (b)
+    std::free((char*)b - sizeof(uint32_t));
 }
 
 unsigned int QAXSysStringLen(BSTR b) {
-  if (!b) return 0;
+  if (!b)
+    return 0;
   return *(uint32_t*)((char*)b - sizeof(uint32_t)) / sizeof(QAXUnicodeChar);
 }

@@ -1,5 +1,7 @@
 // A description row: the description, its name, its keyword values, its referenced document and
 // the preview or sub-chapter filter that follows it.
+#include <string>
+
 #include "QAXCatalogBatchBuilder.h"
 #include "QAXCatalogBuildCodes.h"
 #include "QAXCatalogBuildPaths.h"
@@ -121,8 +123,12 @@ int QAXCatalogBatchBuilder::SetValue(QAXICatalogDescription* iDescription, const
     break;
   }
   }
-  _report.Write(QAXUnicodeString("  ") + iKeyword.name + QAXUnicodeString(" = ") + shown +
-                QAXUnicodeString("\n"));
+  // One line per value of every row: made in one buffer.
+  std::u16string line;
+  line.reserve(iKeyword.name.Units().size() + shown.Units().size() + 6);
+  line.append(u"  ").append(iKeyword.name.Units()).append(u" = ").append(shown.Units());
+  line.push_back(u'\n');
+  _report.Write(QAXUnicodeString(line));
   return QAXBuildDone;
 }
 

@@ -1,5 +1,6 @@
 #include "QAXOmAnswerCache.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace qax::om {
@@ -36,8 +37,33 @@ std::shared_ptr<const Walk> AnswerCache::Find(Registry& iRegistry, const IID& iI
                                               const std::vector<const char*>& iChain) {
   if (_generation != iRegistry.Generation() || _size >= kMaxSlots) {
     _slots.clear();
+    for (Slot& slot : _recent)
+      slot.walk.reset();
     _size = 0;
     _generation = iRegistry.Generation();
+  }
+  const std::size_t recentIndex =
+      (iIID.Data1 ^ iIID.Data4[7] ^ iChain.size() ^
+       (iChain.empty() ? 0 : reinterpret_cast<std::uintptr_t>(iChain.front()) >> 3)) %
+      _recent.size();
+  Slot& recent = _recent[recentIndex];
+  if (recent.walk && recent.iid == iIID && recent.chain == iChain &&
+      SameNames(recent.names, iChain))
+    return recent.walk;
+  std::shared_ptr<const Walk> walk = FindSlot(iRegistry, iIID, iChain);
+  recent.iid = iIID;
+  recent.chain.assign(iChain.begin(), iChain.end());
+  recent.names.assign(iChain.begin(), iChain.end());
+  recent.walk = walk;
+  return walk;
+}
+
+std::shared_ptr<const Walk> AnswerCache::FindSlot(Registry& iRegistry, const IID& iIID,
+                                                  const std::vector<const char*>& iChain) {
+  // Interfaces nothing serves are not remembered by chain.
+  if (!iRegistry.HasEntries(iIID)) {
+    static const std::shared_ptr<const Walk> none = std::make_shared<const Walk>();
+    return none;
   }
   std::size_t hash = QAXIIDHash{}(iIID);
   for (const char* p : iChain)

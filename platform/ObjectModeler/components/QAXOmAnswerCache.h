@@ -4,6 +4,7 @@
 // every request. Everything remembered is dropped when an entry is added or removed.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -33,6 +34,9 @@ public:
                                    const std::vector<const char*>& iChain);
 
 private:
+  std::shared_ptr<const Walk> FindSlot(Registry& iRegistry, const IID& iIID,
+                                       const std::vector<const char*>& iChain);
+
   struct Slot {
     IID iid;
     std::vector<const char*> chain; // by address: the texts are checked at each hit
@@ -42,6 +46,9 @@ private:
 
   // By a hash of the interface and the chain's addresses.
   std::unordered_map<std::size_t, std::vector<Slot>> _slots;
+  // The walks last answered, by a few bits of the interface and the chain's first address: a walk
+  // over many components of one class asks the same question again and again.
+  std::array<Slot, 64> _recent;
   std::size_t _size = 0;
   unsigned long _generation = 0;
 };

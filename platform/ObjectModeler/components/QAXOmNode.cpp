@@ -174,8 +174,7 @@ HRESULT ResolveInterface(QAXBaseUnknown* iComponent, const IID& iIID, void** oPt
   if (const Node* node = Access::NodeOf(iComponent); node && (node->dead || node->dying))
     return E_NOINTERFACE;
   Registry& registry = Registry::Get();
-  if (!registry.HasEntries(iIID))
-    return E_NOINTERFACE;
+  // An interface nothing serves has an empty walk (asked once the recent walks miss).
   ChainBuffer buffer;
   std::vector<const char*>& chain = buffer.Chain();
   iComponent->GetLateTypeChain(chain);

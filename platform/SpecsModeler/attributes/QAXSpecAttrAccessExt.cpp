@@ -1,6 +1,7 @@
 #include "QAXSpecAttrAccessExt.h"
 
 #include <cmath>
+#include <typeinfo>
 #include <unordered_set>
 
 #include "QAXBindInterface.h"
@@ -43,8 +44,17 @@ _SEQUENCE_octet FromOctets(const Octets& iOctets) {
   return _SEQUENCE_octet(iOctets.data(), (unsigned int)iOctets.size());
 }
 
+// The exact class first: a dynamic_cast on every attribute read shows in long walks.
+template <class T> T* As(QAXBaseUnknown* iObject) {
+  if (!iObject)
+    return nullptr;
+  if (typeid(*iObject) == typeid(T))
+    return static_cast<T*>(iObject);
+  return dynamic_cast<T*>(iObject);
+}
+
 QAXSpecFeature* FeatureArg(QAXISpecObject* iValue) {
-  return iValue ? dynamic_cast<QAXSpecFeature*>(iValue->GetImpl()) : nullptr;
+  return iValue ? As<QAXSpecFeature>(iValue->GetImpl()) : nullptr;
 }
 
 bool OneOf(int iKind, std::initializer_list<int> iKinds) {
@@ -60,11 +70,11 @@ QAXSpecAttrAccessExt::~QAXSpecAttrAccessExt() = default;
 
 bool QAXSpecAttrAccessExt::Resolve(QAXISpecAttrKey* iKey, QAXSpecFeature*& oFeature,
                                    const QAXSpecAttrKeyImpl*& oKey) {
-  oFeature = dynamic_cast<QAXSpecFeature*>(GetImpl());
+  oFeature = As<QAXSpecFeature>(GetImpl());
   oKey = nullptr;
   if (!oFeature || oFeature->IsDead() || !iKey)
     return false;
-  if (auto* own = dynamic_cast<QAXSpecAttrKeyImpl*>(iKey->GetImpl())) {
+  if (auto* own = As<QAXSpecAttrKeyImpl>(iKey->GetImpl())) {
     oKey = oFeature->ResolveKey(own);
     return oKey != nullptr;
   }
@@ -74,7 +84,7 @@ bool QAXSpecAttrAccessExt::Resolve(QAXISpecAttrKey* iKey, QAXSpecFeature*& oFeat
 }
 
 QAXISpecAttrKey* QAXSpecAttrAccessExt::GetAttrKey(const char* iName) {
-  auto* f = dynamic_cast<QAXSpecFeature*>(GetImpl());
+  auto* f = As<QAXSpecFeature>(GetImpl());
   const int id = iName ? FindAttrId(iName) : 0;
   if (!f || f->IsDead() || !id)
     return nullptr;
@@ -85,7 +95,7 @@ QAXISpecAttrKey* QAXSpecAttrAccessExt::GetAttrKey(const char* iName) {
 }
 
 HRESULT QAXSpecAttrAccessExt::ListAttrKeys(QAXListValQAXBaseUnknown_var& oKeys) {
-  auto* f = dynamic_cast<QAXSpecFeature*>(GetImpl());
+  auto* f = As<QAXSpecFeature>(GetImpl());
   if (!f || f->IsDead())
     return E_FAIL;
   std::vector<const QAXSpecAttrKeyImpl*> keys;
@@ -430,7 +440,7 @@ QAXBaseUnknown* QAXSpecAttrAccessExt::GetExternalObject(QAXISpecAttrKey* iKey, i
   if (FAILED(GetLinkName(iKey, name, iPos)))
     return nullptr;
   QAXBindParameters params(iAccessMode, iAccessMode == 2 ? 1 : 0);
-  auto* f = dynamic_cast<QAXSpecFeature*>(GetImpl());
+  auto* f = As<QAXSpecFeature>(GetImpl());
   params.SetPointingDocument(f ? f->Document() : nullptr);
   return QAXBindInterface_B(name, "QAXBaseUnknown", &params);
 }
@@ -441,7 +451,7 @@ HRESULT QAXSpecAttrAccessExt::BindExternal(QAXISpecAttrKey* iKey, int iBindMode,
   _SEQUENCE_octet name;
   if (FAILED(GetLinkName(iKey, name, 0)))
     return E_FAIL;
-  auto* f = dynamic_cast<QAXSpecFeature*>(GetImpl());
+  auto* f = As<QAXSpecFeature>(GetImpl());
   QAXDocument* from = f ? f->Document() : nullptr;
   if (iBindMode == 2) {
     int status = -1;
@@ -479,7 +489,7 @@ HRESULT QAXSpecAttrAccessExt::SetExternalObject(QAXISpecAttrKey* iKey, QAXBaseUn
 
 QAXListValQAXBaseUnknown_var* QAXSpecAttrAccessExt::ListPointingObjects(const IID& iFilter,
                                                                         const char* iAttrName) {
-  auto* f = dynamic_cast<QAXSpecFeature*>(GetImpl());
+  auto* f = As<QAXSpecFeature>(GetImpl());
   if (!f || f->IsDead())
     return nullptr;
   const int only = iAttrName ? FindAttrId(iAttrName) : 0;
@@ -501,7 +511,7 @@ QAXListValQAXBaseUnknown_var* QAXSpecAttrAccessExt::ListPointingObjects(const II
 }
 
 HRESULT QAXSpecAttrAccessExt::Touch(int, int) {
-  auto* f = dynamic_cast<QAXSpecFeature*>(GetImpl());
+  auto* f = As<QAXSpecFeature>(GetImpl());
   if (!f || f->IsDead())
     return E_FAIL;
   Modified(f);

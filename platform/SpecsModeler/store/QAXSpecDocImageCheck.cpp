@@ -146,6 +146,24 @@ void QAXSpecDocImageChecker::Header(const QAXSpecDocImage& iImage) {
     _startUps.insert(s.catalog + '\n' + s.name);
 }
 
+namespace {
+// True when the keys come in runs of one attribute each, no attribute in two runs, positions
+// rising within a run: then no two keys are alike. False also when unsure (many runs).
+bool RunsOfDistinctPositions(const std::vector<std::pair<std::string_view, int>>& iKeys) {
+  std::vector<std::string_view> runs;
+  for (size_t i = 0; i < iKeys.size(); ++i) {
+    if (i == 0 || iKeys[i].first != iKeys[i - 1].first) {
+      if (runs.size() >= 64 || std::find(runs.begin(), runs.end(), iKeys[i].first) != runs.end())
+        return false;
+      runs.push_back(iKeys[i].first);
+    } else if (iKeys[i].second <= iKeys[i - 1].second) {
+      return false;
+    }
+  }
+  return true;
+}
+} // namespace
+
 std::string QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature) {
   _valueKeys.clear();
   for (const Image::Value& v : iFeature.values) {
@@ -171,6 +189,8 @@ std::string QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature) 
       for (size_t j = 0; j < i && !dup; ++j)
         if (_valueKeys[i] == _valueKeys[j])
           dup = &_valueKeys[i];
+  } else if (RunsOfDistinctPositions(_valueKeys)) {
+    // Stored list by list, element by element: no two alike without sorting.
   } else {
     std::sort(_valueKeys.begin(), _valueKeys.end());
     auto it = std::adjacent_find(_valueKeys.begin(), _valueKeys.end());

@@ -113,7 +113,7 @@ QAXISpecObject* QAXCatalogDescriptionExt::FindValueFeature(const QAXUnicodeStrin
     if (_valueNameHashes[i - 1] != hash)
       continue;
     QAXISpecObject* feature = access->GetSpecObject(key, i);
-    if (feature && CutName(*feature) == iKeyword)
+    if (feature && QAXCatalogServices::CutNameIs(feature->GetName(), iKeyword))
       return feature;
     if (feature)
       feature->Release();

@@ -91,10 +91,10 @@ QAXISpecObject* QAXCatalogValueSlots::ValueFeature(int iIndex) {
     return _features[iIndex];
   _looked[iIndex] = 1;
   while (!_broken && _verified <= iIndex && _verified < _size) {
-    QAXUnicodeString cut;
-    QAXISpecObject_var feature =
-        _byName[_verified] ? QAXISpecObject_var() : FeatureAt(_verified + 1, cut);
-    if (!feature || !(cut == _names[_verified])) {
+    QAXISpecObject_var feature = _byName[_verified]
+                                     ? QAXISpecObject_var()
+                                     : QAXAdopt(_access->GetSpecObject(_listKey, _verified + 1));
+    if (!feature || !QAXCatalogServices::CutNameIs(feature->GetName(), _names[_verified])) {
       _broken = true;
       break;
     }

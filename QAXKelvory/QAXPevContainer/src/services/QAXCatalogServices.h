@@ -38,6 +38,8 @@ public:
   // Cuts a trailing run of "." groups of digits (Bolt.1.2 -> Bolt); names of 2 characters or
   // fewer, and names whose run is preceded by nothing or by a dot, stay as they are.
   static void CutSpecObjNameNb(QAXUnicodeString& ioName);
+  // Whether iName, cut so, is iCut; nothing is copied.
+  static bool CutNameIs(const QAXUnicodeString& iName, const QAXUnicodeString& iCut);
 
   // The attribute access of iObject into oAccess and the key of iAttrName into oKey. E_FAIL with
   // both untouched when iObject has no attribute access; E_FAIL with the access handed out when

@@ -39,14 +39,16 @@ int DescriptionVersion(QAXISpecAttrAccess& iAccess) {
 
 } // namespace
 
-void QAXCatalogServices::CutSpecObjNameNb(QAXUnicodeString& ioName) {
-  const int length = ioName.GetLengthInChar();
+namespace {
+// The length of the name once cut (see CutSpecObjNameNb).
+int CutLength(const std::u16string& iUnits) {
+  const int length = int(iUnits.size());
   if (length <= 2)
-    return;
+    return length;
   int cut = length;
   // The first character is never examined: ".12" stays a name.
   for (int i = length - 1; i >= 1; --i) {
-    const QAXUnicodeChar c = ioName[i];
+    const QAXUnicodeChar c = iUnits[i];
     if (IsDigit(c))
       continue;
     if (c == u'.' && i != cut - 1) {
@@ -55,8 +57,20 @@ void QAXCatalogServices::CutSpecObjNameNb(QAXUnicodeString& ioName) {
     }
     break;
   }
-  if (cut > 0 && cut < length)
+  return cut > 0 ? cut : length;
+}
+} // namespace
+
+void QAXCatalogServices::CutSpecObjNameNb(QAXUnicodeString& ioName) {
+  const int cut = CutLength(ioName.Units());
+  if (cut < ioName.GetLengthInChar())
     ioName = ioName.SubString(0, cut);
+}
+
+bool QAXCatalogServices::CutNameIs(const QAXUnicodeString& iName, const QAXUnicodeString& iCut) {
+  const std::u16string& name = iName.Units();
+  const std::u16string& cut = iCut.Units();
+  return CutLength(name) == int(cut.size()) && name.compare(0, cut.size(), cut) == 0;
 }
 
 HRESULT QAXCatalogServices::GetAttrAccessAndKey(QAXBaseUnknown& iObject,
