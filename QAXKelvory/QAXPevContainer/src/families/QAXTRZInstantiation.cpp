@@ -1,5 +1,6 @@
 #include "QAXTRZInstantiation.h"
 
+#include <functional>
 #include <memory>
 
 #include "QAXCatalogChapterExtInternal.h"
@@ -167,9 +168,9 @@ HRESULT QAXTRZInstantiation::CreateTmpCatalog() {
   return S_OK;
 }
 
-HRESULT QAXTRZInstantiation::CreateDescription(const QAXUnicodeString& iName,
-                                               QAXILinkableObject* iObject,
-                                               QAXICatalogDescription*& oDescription) {
+HRESULT QAXTRZInstantiation::CreateLinkedDescription(
+    const QAXUnicodeString& iName, const std::function<HRESULT(QAXICatalogDescription&)>& iLink,
+    QAXICatalogDescription*& oDescription) {
   oDescription = nullptr;
   if (FAILED(CreateTmpCatalog()))
     return E_FAIL;
@@ -178,7 +179,7 @@ HRESULT QAXTRZInstantiation::CreateDescription(const QAXUnicodeString& iName,
     return E_FAIL;
   HRESULT hr = description->SetName(iName);
   if (SUCCEEDED(hr))
-    hr = description->SetObject(iObject);
+    hr = iLink(*description);
   if (FAILED(hr)) {
     description->Release();
     return hr;
@@ -192,27 +193,22 @@ HRESULT QAXTRZInstantiation::CreateDescription(const QAXUnicodeString& iName,
 }
 
 HRESULT QAXTRZInstantiation::CreateDescription(const QAXUnicodeString& iName,
+                                               QAXILinkableObject* iObject,
+                                               QAXICatalogDescription*& oDescription) {
+  return CreateLinkedDescription(
+      iName, [iObject](QAXICatalogDescription& ioMade) { return ioMade.SetObject(iObject); },
+      oDescription);
+}
+
+HRESULT QAXTRZInstantiation::CreateDescription(const QAXUnicodeString& iName,
                                                const QAXIDocId& iDocId,
                                                QAXICatalogDescription*& oDescription) {
-  oDescription = nullptr;
-  if (FAILED(CreateTmpCatalog()))
-    return E_FAIL;
-  QAXICatalogDescription* description = nullptr;
-  if (FAILED(_rootChapter->AddDescription(description, nullptr)) || !description)
-    return E_FAIL;
-  HRESULT hr = description->SetName(iName);
-  if (SUCCEEDED(hr))
-    hr = description->SetObjectDocId(const_cast<QAXIDocId*>(&iDocId));
-  if (FAILED(hr)) {
-    description->Release();
-    return hr;
-  }
-  if (_description)
-    _description->Release();
-  _description = description;
-  _description->AddRef();
-  oDescription = description;
-  return S_OK;
+  return CreateLinkedDescription(
+      iName,
+      [&iDocId](QAXICatalogDescription& ioMade) {
+        return ioMade.SetObjectDocId(const_cast<QAXIDocId*>(&iDocId));
+      },
+      oDescription);
 }
 
 HRESULT QAXTRZInstantiation::CreateDescriptionFromFamily(const QAXUnicodeString& iName,

@@ -5,6 +5,8 @@
 // operation, read the code, delete it (which removes the temporary catalog).
 #pragma once
 
+#include <functional>
+
 #include "QAXBaseUnknown.h"
 #include "QAXClassMacros.h"
 #include "QAXKelvoryExport.h"
@@ -43,6 +45,10 @@ private:
   HRESULT ActivateUIActiveDoc();
   HRESULT RetrieveKnowledgeTemplate(QAXIDocId* iDocId, QAXILinkableObject*& oTemplate);
   HRESULT CreateTmpCatalog();
+  // A named description of the temporary catalog, linked by iLink; it becomes the current one.
+  HRESULT CreateLinkedDescription(const QAXUnicodeString& iName,
+                                  const std::function<HRESULT(QAXICatalogDescription&)>& iLink,
+                                  QAXICatalogDescription*& oDescription);
   HRESULT CreateDescription(const QAXUnicodeString& iName, const QAXIDocId& iDocId,
                             QAXICatalogDescription*& oDescription);
   HRESULT CreateDescription(const QAXUnicodeString& iName, QAXILinkableObject* iObject,
