@@ -10,20 +10,12 @@
 #include "QAXIRedrawEvent.h"
 #include "QAXISpecAttrAccess.h"
 #include "QAXISpecObject.h"
+#include "QAXJomCommandEvents.h"
 #include "QAXJomRunCmd.h"
 #include "QAXListValQAXBaseUnknown_var.h"
 #include "QAXPevNames.h"
 
 namespace {
-
-void DispatchDelete(QAXBaseUnknown* iObject) {
-  QAXIModelEvents_var events(iObject);
-  if (!events)
-    return;
-  QAXDelete* deleted = new QAXDelete(iObject);
-  events->Dispatch(*deleted);
-  deleted->Release();
-}
 
 // The features of the document whose attribute iAttr points at iObject, asked for iIID; each once.
 std::vector<QAXBaseUnknown_var> PointingAt(QAXBaseUnknown* iObject, const IID& iIID,
@@ -124,8 +116,8 @@ HRESULT QAXJomRunCmd::RunDeleteDescription(const QAXICatalogDescription_var& iDe
     static_cast<QAXICatalogChapter*>(chapter)->Release(); // the handle keeps its own
   if (!chapter)
     return S_OK;
-  DispatchDelete(description);
-  DispatchDelete(chapter);
+  QAXJomDispatchDelete(description);
+  QAXJomDispatchDelete(chapter);
   QAXICatalogChapter* sub = nullptr;
   if (description->IsObjectASubchapter() && SUCCEEDED(GetSubChapterOnly(description, sub)) && sub &&
       SubChapterGoesWith(description, chapter, sub))
@@ -138,4 +130,13 @@ HRESULT QAXJomRunCmd::RunDeleteDescription(const QAXICatalogDescription_var& iDe
     redraw->Redraw();
   // The current catalog window shows the chapter again once that window exists.
   return S_OK;
+}
+
+void QAXJomDispatchDelete(QAXBaseUnknown* iObject) {
+  QAXIModelEvents_var events(iObject);
+  if (!events)
+    return;
+  QAXDelete* deleted = new QAXDelete(iObject);
+  events->Dispatch(*deleted);
+  deleted->Release();
 }

@@ -12,6 +12,7 @@
 #include "QAXISpecAttrAccess.h"
 #include "QAXISpecAttrKey.h"
 #include "QAXISpecObject.h"
+#include "QAXJomCommandEvents.h"
 #include "QAXJomRunCmd.h"
 #include "QAXListValQAXICatalogDescription_var.h"
 #include "QAXMsgCatalog.h"
@@ -19,15 +20,6 @@
 #include "QAXTime.h"
 
 namespace {
-
-void DispatchDelete(QAXBaseUnknown* iObject) {
-  QAXIModelEvents_var events(iObject);
-  if (!events)
-    return;
-  QAXDelete* deleted = new QAXDelete(iObject);
-  events->Dispatch(*deleted);
-  deleted->Release();
-}
 
 // The chapter is redrawn; the current catalog window shows it again once that window exists.
 void RedrawAndRefresh(QAXICatalogChapter* iChapter) {
@@ -59,8 +51,8 @@ HRESULT QAXJomRunQueryCmd::RunDeletePersistentQuery(
     QAXICatalogChapter* chapter = query->GetChapter();
     if (!chapter)
       continue;
-    DispatchDelete(query);
-    DispatchDelete(chapter);
+    QAXJomDispatchDelete(query);
+    QAXJomDispatchDelete(chapter);
     chapter->RemovePersistentQuery(query, 1);
     RedrawAndRefresh(chapter);
     chapter->Release();
