@@ -15,5 +15,6 @@ int RunDumpCommand(int argc, char** argv);
 int RunPartCommand(int argc, char** argv);
 int RunFamilyCommand(int argc, char** argv);
 int RunResolveCommand(int argc, char** argv);
+int RunUiCommand(int argc, char** argv);
 
 } // namespace kelvory::host

@@ -117,6 +117,12 @@ const Subcommand kSubcommands[] = {
      "  Resolves one member, or every member, of a family chapter into part files of the\n"
      "  resolved-components directory, and prints the path of each.\n",
      &RunResolveCommand},
+    {"ui", "kelvory ui CATALOG_PATH [SCRIPT]",
+     "  Opens the catalog in its window, without a screen, and plays the user actions of SCRIPT\n"
+     "  (a file, or - for standard input), one a line, printing the snapshots it asks for; with\n"
+     "  no script, prints the window as opened. A refused action or an unreadable line ends the\n"
+     "  run with its line number.\n",
+     &RunUiCommand},
     {"registry", "kelvory registry",
      "  Lists the interfaces and late types that the library registers when it is loaded.\n",
      &RunRegistry},
