@@ -14,6 +14,8 @@ class QAXFrmEditor;
 class QAXViewer;
 
 class QAXFrmWindow : public QAXDialog {
+  QAXDeclareClass;
+
 public:
   // iEditor is observed, without a reference; it may be null.
   QAXFrmWindow(const QAXString& iName, QAXFrmEditor* iEditor);
