@@ -261,6 +261,22 @@ void QAXCatalogWindow::Unsubscribe() {
   RemoveCallback(manager, QAXFRM_CURRENT_COMMAND_END);
 }
 
+QAXICatalogQueryResult* QAXCatalogWindow::GetCurrentResult() const {
+  return _InitialListOfDescr;
+}
+
+QAXICatalogQueryResult* QAXCatalogWindow::GetFilteredResult() const {
+  return _FilteredListOfDescr;
+}
+
+QAXUnicodeString QAXCatalogWindow::GetLastQuery() const {
+  return _LastQuery;
+}
+
+int QAXCatalogWindow::GetDepth() const {
+  return _Depth;
+}
+
 void QAXCatalogWindow::UpdateDepth() {
   if (_Depth == 2)
     _Depth = 1;

@@ -45,7 +45,7 @@ public:
 
   // Lowers a tree depth of 2 to 1 (after the window is laid out); 5 stays.
   void UpdateDepth();
-  int GetDepth() const { return _Depth; }
+  int GetDepth() const;
 
   // Takes down what the window holds on the model and the layout, then the base window's part.
   void DeleteWindow() override;
@@ -76,9 +76,9 @@ public:
   void FillData(const QAXICatalogQueryResult* iResult, int iKeepSelection);
 
   // What the window shows, without a reference; null when nothing.
-  QAXICatalogQueryResult* GetCurrentResult() const { return _InitialListOfDescr; }
-  QAXICatalogQueryResult* GetFilteredResult() const { return _FilteredListOfDescr; }
-  const QAXUnicodeString& GetLastQuery() const { return _LastQuery; }
+  QAXICatalogQueryResult* GetCurrentResult() const;
+  QAXICatalogQueryResult* GetFilteredResult() const;
+  QAXUnicodeString GetLastQuery() const;
 
   const char* IsA() const override { return "QAXCatalogWindow"; }
   int IsAKindOf(const char* iName) const override;
