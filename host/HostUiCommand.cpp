@@ -22,7 +22,6 @@
 #include "QAXListValQAXICatalogChapter_var.h"
 #include "QAXListValQAXICatalogDescription_var.h"
 #include "QAXMessageBoxLog.h"
-#include "QAXNavigDriver.h"
 #include "QAXSysAssert.h"
 
 namespace kelvory::host {
@@ -59,7 +58,7 @@ QAXICatalogDescription* Player::Description(const std::string& iName) const {
     return nullptr;
   std::unique_ptr<QAXListValQAXICatalogChapter_var> chapters(factory->ListChapters());
   factory->Release();
-  const QAXUnicodeString wanted = QAXUnicodeString::BuildFromUTF8(iName.c_str());
+  const QAXUnicodeString wanted = QAXUnicodeString(iName.c_str());
   for (int c = 1; chapters && c <= chapters->Size(); ++c) {
     QAXICatalogChapter* chapter = (*chapters)[c];
     std::unique_ptr<QAXListValQAXICatalogDescription_var> descriptions(
@@ -98,7 +97,7 @@ const char* Arg(const std::vector<UiArgument>& iArguments, std::size_t i) {
 }
 
 QAXUnicodeString Text(const std::vector<UiArgument>& iArguments, std::size_t i) {
-  return QAXUnicodeString::BuildFromUTF8(iArguments[i].text.c_str());
+  return QAXUnicodeString(iArguments[i].text.c_str());
 }
 
 int Number(const std::vector<UiArgument>& iArguments, std::size_t i) {
@@ -190,11 +189,6 @@ const Action kActions[] = {
        QAXDlgDriver::Flush();
        return (HRESULT)S_OK;
      }},
-    TREE_LABELS(ExpandNode),
-    TREE_LABELS(CollapseNode),
-    TREE_LABELS(SelectNode),
-    TREE_LABELS(ActivateNode),
-    TREE_LABELS(RightClickNode),
 };
 
 #undef PATH_ONLY
