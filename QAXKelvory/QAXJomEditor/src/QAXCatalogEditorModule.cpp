@@ -1,8 +1,11 @@
-// Registration block of the editor module: the document's editor extension and the catalog
-// container's cut and paste.
+// Registration block of the editor module: the document's editor extension, the catalog
+// container's cut and paste, and the tree nodes.
 #include "QAXCATALOGDocEditorExt.h"
+#include "QAXCatalogChapterNode.h"
 #include "QAXCatalogContCCPImpl.h"
 #include "QAXCatalogDescriptionCCPImpl.h"
+#include "QAXCatalogQueryResultNode.h"
+#include "QAXJomContainerNode.h"
 #include "QAXKelvoryRegistration.h"
 #include "TIE_QAXICutAndPastable.h"
 #include "TIE_QAXIEditor.h"
@@ -11,3 +14,7 @@ QAXKelvoryRow(QAXCATALOGDocEditorExt, QAXIEditor, TIE);
 QAXKelvoryRow(QAXCatalogContCCPImpl, QAXICutAndPastable, TIE);
 QAXKelvoryRow(QAXCatalogDescriptionCCPImpl, QAXICutAndPastable, BOA);
 QAXKelvoryAlsoExtends(QAXCatalogDescriptionCCPImpl, "QAXCatalogValue");
+// The tree: children and labels of chapters, query results and the container.
+QAXKelvoryRow(QAXCatalogChapterNode, QAXINavigateObject, BOA);
+QAXKelvoryRow(QAXCatalogQueryResultNode, QAXINavigateObject, BOA);
+QAXKelvoryRow(QAXJomContainerNode, QAXINavigateObject, BOA);
