@@ -120,7 +120,7 @@ int Number(const std::vector<UiArgument>& iArguments, std::size_t i) {
    }}
 #define TREE_LABELS(Name)                                                                        \
   {#Name, {Kind::Path, Kind::Text}, 0, [](Player&, const std::vector<UiArgument>& a) {           \
-     return QAXNavigDriver::Name(Arg(a, 0), Arg(a, 1));                                          \
+     return QAXDlgDriver::Name(Arg(a, 0), Arg(a, 1));                                          \
    }}
 
 const Action kActions[] = {
@@ -189,6 +189,11 @@ const Action kActions[] = {
        QAXDlgDriver::Flush();
        return (HRESULT)S_OK;
      }},
+    TREE_LABELS(ExpandNode),
+    TREE_LABELS(CollapseNode),
+    TREE_LABELS(SelectNode),
+    TREE_LABELS(ActivateNode),
+    TREE_LABELS(RightClickNode),
 };
 
 #undef PATH_ONLY

@@ -1,9 +1,12 @@
-// Registration block of the editor module: the document's editor extension and the catalog
-// container's cut and paste.
+// Registration block of the editor module: the document's editor extension, the catalog
+// container's cut and paste, and the tree nodes.
 #include "QAXCATALOGDocEditAndInitExt.h"
 #include "QAXCATALOGDocEditorExt.h"
+#include "QAXCatalogChapterNode.h"
 #include "QAXCatalogContCCPImpl.h"
 #include "QAXCatalogDescriptionCCPImpl.h"
+#include "QAXCatalogQueryResultNode.h"
+#include "QAXJomContainerNode.h"
 #include "QAXKelvoryRegistration.h"
 #include "QAXIDocumentEdit.h"
 #include "TIE_QAXICutAndPastable.h"
@@ -13,4 +16,8 @@ QAXKelvoryRow(QAXCATALOGDocEditorExt, QAXIEditor, TIE);
 QAXKelvoryRow(QAXCatalogContCCPImpl, QAXICutAndPastable, TIE);
 QAXKelvoryRow(QAXCatalogDescriptionCCPImpl, QAXICutAndPastable, BOA);
 QAXKelvoryAlsoExtends(QAXCatalogDescriptionCCPImpl, "QAXCatalogValue");
+// The tree: children and labels of chapters, query results and the container.
+QAXKelvoryRow(QAXCatalogChapterNode, QAXINavigateObject, BOA);
+QAXKelvoryRow(QAXCatalogQueryResultNode, QAXINavigateObject, BOA);
+QAXKelvoryRow(QAXJomContainerNode, QAXINavigateObject, BOA);
 QAXKelvoryRow(QAXCATALOGDocEditAndInitExt, QAXIDocumentEdit, TIE);
