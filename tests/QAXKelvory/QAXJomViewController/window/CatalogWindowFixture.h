@@ -14,6 +14,7 @@
 #include "QAXFrmLayout.h"
 #include "QAXFrmWindow.h"
 #include "QAXICatalogQuery.h"
+#include "QAXIDocumentEdit.h"
 #include "QAXICatalogQueryResult.h"
 #include "QAXPathElement.h"
 
@@ -63,6 +64,19 @@ public:
 private:
   std::string _name;
   std::optional<std::string> _previous;
+};
+
+// Another window of the document, made as the frame makes the first one.
+class QAXIDocumentEditOpener {
+public:
+  explicit QAXIDocumentEditOpener(QAXDocument* iDocument)
+      : _edit(Ask<QAXIDocumentEdit>(iDocument, IID_QAXIDocumentEdit)) {}
+  QAXFrmWindow* Window(QAXFrmEditor* iEditor) {
+    return _edit ? _edit->CreateDefaultWindow(iEditor) : nullptr;
+  }
+
+private:
+  Ref<QAXIDocumentEdit> _edit;
 };
 
 class CatalogWindowTest : public CatalogTest {

@@ -186,3 +186,36 @@ TEST_F(WindowRunTest, TheWindowHearsOnlyTheChapterItShows) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace kelvory::test;
+using namespace kelvory::test::window;
+
+class WindowCloseTest : public WindowRunTest {};
+
+TEST_F(WindowCloseTest, AClosedWindowLetsGoOfItsResultsAndHearsNothingMore) {
+  QAXIDocumentEditOpener opener(_doc);
+  QAXFrmWindow* second = opener.Window(_editor);
+  ASSERT_TRUE(second);
+  Activate(_screws.get());
+  ASSERT_TRUE(Current(_window));
+  ASSERT_TRUE(Current(second));
+
+  // Kept alive past its closing, the first window must not follow the editor any more.
+  _window->AddRef();
+  QAXFrmLayout::GetCurrentLayout()->CloseWindow(_window);
+  EXPECT_EQ(Current(_window), nullptr);
+  Ref<QAXICatalogChapter> nuts = NewChapter("Nuts");
+  Activate(nuts.get());
+  EXPECT_EQ(Current(_window), nullptr);
+  ASSERT_TRUE(Current(second));
+  Ref<QAXICatalogChapter> shown(Current(second)->GetChapter());
+  EXPECT_TRUE(SameObject(shown.get(), nuts.get()));
+  // Nor the chapter it showed.
+  Ref<QAXIModelEvents> events = Ask<QAXIModelEvents>(_screws.get(), IID_QAXIModelEvents);
+  EXPECT_EQ(events->GetDispatcher()->GetCallbackCount(events->GetDispatcher()->GetConnexion()), 0);
+  _window->Release();
+}
+
+} // namespace
