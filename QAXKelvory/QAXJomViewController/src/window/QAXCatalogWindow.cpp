@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "QAXBusyCursor.h"
 #include "QAXCSO.h"
@@ -18,6 +19,13 @@
 #include "QAXEditorContext.h"
 #include "QAXFrmEditor.h"
 #include "QAXFrmLayout.h"
+#include "QAXGraph.h"
+#include "QAXIZunTreeSettingAtt.h"
+#include "QAXImplViewer.h"
+#include "QAXListValQAXBaseUnknown_var.h"
+#include "QAXNavigBox.h"
+#include "QAXNavigContainer.h"
+#include "QAXNavigController.h"
 #include "QAXHSO.h"
 #include "QAXIAlias.h"
 #include "QAXICatalogChapter.h"
@@ -191,7 +199,33 @@ void QAXCatalogWindow::BuildFrames() {
 }
 
 void QAXCatalogWindow::BuildGraph(QAXBaseUnknown* iRoot) {
-  (void)iRoot;
+  const std::string name = std::string(GetName().CastToCharPtr()) + "Graph";
+  _GraphNavigBox = new QAXNavigBox(_GraphFrame, name.c_str(), 300, 450, GetEditor(), 0,
+                                   QAXUnicodeString(), nullptr, nullptr);
+  _GraphFrame->Attach4Sides(_GraphNavigBox->GetBoxFrame());
+  QAXImplViewer* impl = _GraphNavigBox->GetContainer() ? _GraphNavigBox->GetImplViewer() : nullptr;
+  QAXGraph* graph = impl ? impl->GetGraph() : nullptr;
+  if (graph && graph->getAssociatedViewer()) {
+    SetViewer(graph->getAssociatedViewer());
+    graph->setAnchoredViewpoint(1);
+  }
+
+  if (QAXNavigController* controller = _GraphNavigBox->GetController()) {
+    _Depth = 2;
+    // A recorded or replayed session, and a user who wants trees open, see them open.
+    QAXRecord* record = QAXRecord::GetMain();
+    if (record && (record->IsReplaying() || record->IsCapturing()))
+      _Depth = 5;
+    if (QAXIZunTreeSettingAtt* settings = GetQAXZunTreeSettingCtrl()) {
+      unsigned char expandAll = 0;
+      if (SUCCEEDED(settings->GetExpandAll(expandAll)) && expandAll)
+        _Depth = 5;
+      settings->Release();
+    }
+    controller->SetDepth(_Depth);
+    controller->SetExtensionMode(1);
+  }
+  _GraphNavigBox->AddRoot(iRoot);
 }
 
 void QAXCatalogWindow::BuildSearch() {
@@ -278,8 +312,11 @@ int QAXCatalogWindow::GetDepth() const {
 }
 
 void QAXCatalogWindow::UpdateDepth() {
-  if (_Depth == 2)
-    _Depth = 1;
+  QAXNavigController* controller = _GraphNavigBox ? _GraphNavigBox->GetController() : nullptr;
+  if (!controller || _Depth != 2)
+    return;
+  _Depth = 1;
+  controller->SetDepth(1);
 }
 
 QAXString QAXCatalogWindow::GetResourceFilename(int iIndex) {
@@ -297,13 +334,39 @@ void QAXCatalogWindow::DeleteWindow() {
   if (_FilteredListOfDescr)
     _FilteredListOfDescr->Release();
   _InitialListOfDescr = _FilteredListOfDescr = nullptr;
+  QAXAssert(_GraphNavigBox != NULL);
+  if (QAXNavigContainer* container = _GraphNavigBox->GetContainer()) {
+    container->Clean();
+    QAXGraph* graph = container->GetGraph();
+    if (graph && graph->getAssociatedViewer())
+      UnsetViewerSelectable(graph->getAssociatedViewer());
+  }
   // A closed window hears nothing more of the layout, even while it waits for its destruction.
   Unsubscribe();
   QAXFrmWindow::DeleteWindow();
 }
 
 QAXFrmWindow* QAXCatalogWindow::DuplicateWindow() {
-  return nullptr;
+  if (!_GraphNavigBox)
+    return nullptr;
+  QAXListValQAXBaseUnknown_var roots;
+  _GraphNavigBox->GetAllRoots(roots);
+  QAXBaseUnknown* root = roots.Size() > 0 ? roots[1] : nullptr;
+  if (!root)
+    return nullptr;
+  const std::string name = GetBaseName().ToUTF8();
+  auto* copy = new QAXCatalogWindow(name.c_str(), root, GetEditor());
+  QAXIAlias_var alias(root);
+  if (!!alias)
+    copy->SetBaseName(alias->GetAlias());
+  if (QAXFrmLayout* layout = QAXFrmLayout::GetCurrentLayout())
+    layout->AddWindow(copy);
+  // The knowledge tools learn of the new window; the answer is not kept.
+  if (QAXEditorContext* context = QAXEditorContext::GetCurrent())
+    if (QAXIParmPublisher* publisher = context->GetRoot())
+      publisher->Release();
+  copy->OnChapterActivation(_InitialListOfDescr, 0);
+  return copy;
 }
 
 void QAXCatalogWindow::WatchChapter(QAXBaseUnknown* iChapter, bool iWatch) {
