@@ -1,9 +1,12 @@
-// Registration block of the editor module: the document's editor extension and the catalog
-// container's cut and paste.
+// Registration block of the editor module: the document's editor extension and edition, the
+// catalog container's cut and paste, and the tree nodes.
 #include "QAXCATALOGDocEditAndInitExt.h"
 #include "QAXCATALOGDocEditorExt.h"
+#include "QAXCatalogChapterNode.h"
 #include "QAXCatalogContCCPImpl.h"
 #include "QAXCatalogDescriptionCCPImpl.h"
+#include "QAXCatalogQueryResultNode.h"
+#include "QAXJomContainerNode.h"
 #include "QAXKelvoryRegistration.h"
 #include "QAXIDocumentEdit.h"
 #include "TIE_QAXICutAndPastable.h"
@@ -14,3 +17,7 @@ QAXKelvoryRow(QAXCatalogContCCPImpl, QAXICutAndPastable, TIE);
 QAXKelvoryRow(QAXCatalogDescriptionCCPImpl, QAXICutAndPastable, BOA);
 QAXKelvoryAlsoExtends(QAXCatalogDescriptionCCPImpl, "QAXCatalogValue");
 QAXKelvoryRow(QAXCATALOGDocEditAndInitExt, QAXIDocumentEdit, TIE);
+// The tree: children and labels of chapters, query results and the container.
+QAXKelvoryRow(QAXCatalogChapterNode, QAXINavigateObject, BOA);
+QAXKelvoryRow(QAXCatalogQueryResultNode, QAXINavigateObject, BOA);
+QAXKelvoryRow(QAXJomContainerNode, QAXINavigateObject, BOA);
