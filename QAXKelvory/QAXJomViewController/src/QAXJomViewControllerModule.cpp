@@ -10,8 +10,10 @@
 #include "QAXIVisu.h"
 #include "QAXJomDescriptionPreviewFrame.h"
 #include "QAXJomFrameBasicQuery.h"
+#include "QAXJomFrameReferenceTable.h"
 #include "QAXJomPanelQuery.h"
 #include "QAXJomQueryChangedNotification.h"
+#include "QAXJomRefTableNotifications.h"
 #include "QAXKelvoryRegistration.h"
 
 QAXKelvoryRow(QAXCatalogDescriptionVisu, QAXICatalogVisu, BOA);
@@ -28,3 +30,7 @@ QAXKelvoryRow(QAXCatalogQueryResultVisuExt, QAXIVisu, TIE);
     QAXJomQueryChangedNotification::MetaObject(), QAXJomPanelQuery::MetaObject(),
     QAXJomFrameBasicQuery::MetaObject(), QAXJomDescriptionPreviewFrame::MetaObject(),
     QAXCatalogIconsTabPage::MetaObject()};
+// The reference table and its notifications.
+[[maybe_unused]] static const QAXMetaClass* const QAXJomReferenceTableClasses[] = {
+    QAXJomFrameReferenceTable::MetaObject(), QAXJomSelectRefTableNotification::MetaObject(),
+    QAXJomActivateRefTableNotification::MetaObject()};

@@ -9,6 +9,7 @@
 #include "QAXICatalogChapter.h"
 #include "QAXIModelEvents.h"
 #include "QAXIRedrawEvent.h"
+#include "QAXJomCatalogWindowRefresh.h"
 #include "QAXISpecAttrAccess.h"
 #include "QAXISpecAttrKey.h"
 #include "QAXISpecObject.h"
@@ -21,11 +22,12 @@
 
 namespace {
 
-// The chapter is redrawn; the current catalog window shows it again once that window exists.
+// The chapter is redrawn and the current catalog window shows it again.
 void RedrawAndRefresh(QAXICatalogChapter* iChapter) {
   QAXIRedrawEvent_var redraw(iChapter);
   if (!!redraw)
     redraw->Redraw();
+  QAXJomRefreshCatalogWindow(iChapter);
 }
 
 void ShowUndefinedQuery() {
