@@ -73,10 +73,9 @@ QAXJomFrameReferenceTable::QAXJomFrameReferenceTable(QAXDialog* iFather, const Q
 }
 
 QAXJomFrameReferenceTable::~QAXJomFrameReferenceTable() {
-  for (QAXBaseUnknown* held :
-       {(QAXBaseUnknown*)_cso, (QAXBaseUnknown*)_pso, (QAXBaseUnknown*)_hso,
-        (QAXBaseUnknown*)_result, (QAXBaseUnknown*)_selectNotification,
-        (QAXBaseUnknown*)_activateNotification})
+  for (QAXBaseUnknown* held : {(QAXBaseUnknown*)_cso, (QAXBaseUnknown*)_pso, (QAXBaseUnknown*)_hso,
+                               (QAXBaseUnknown*)_result, (QAXBaseUnknown*)_selectNotification,
+                               (QAXBaseUnknown*)_activateNotification})
     if (held)
       held->Release();
   _list = nullptr;
@@ -143,10 +142,13 @@ void QAXJomFrameReferenceTable::SetQueryResult(const QAXICatalogQueryResult* iRe
     _hso->Empty(1);
   if (_pso)
     _pso->Empty(1);
-  // The new result may be the one held: take it before letting the old one go.
+  // The new result may be the one held: take it before letting the old one go. The scroll
+  // position is read before the lines go, which scrolls the list to its top.
   auto* result = const_cast<QAXICatalogQueryResult*>(iResult);
   if (result)
     result->AddRef();
+  if (_list)
+    _firstLine = _list->GetFirstVisibleLine();
   if (_result) {
     if (_list)
       _list->ClearLines();
@@ -157,7 +159,6 @@ void QAXJomFrameReferenceTable::SetQueryResult(const QAXICatalogQueryResult* iRe
     RemoveAnalyseNotificationCB(_list);
     if (_menu)
       RemoveAnalyseNotificationCB(_menu);
-    _firstLine = _list->GetFirstVisibleLine();
     _list->Detach();
     _list->RequestDelayedDestruction();
   }
@@ -171,7 +172,9 @@ void QAXJomFrameReferenceTable::SetQueryResult(const QAXICatalogQueryResult* iRe
   Fill();
 }
 
-void QAXJomFrameReferenceTable::Update() { Fill(); }
+void QAXJomFrameReferenceTable::Update() {
+  Fill();
+}
 
 void QAXJomFrameReferenceTable::Fill() {
   if (!_list)
@@ -486,9 +489,9 @@ void QAXJomFrameReferenceTable::OnResolve(QAXCommand*, QAXNotification*, void*) 
     QAXApplicationFrame* frame = QAXApplicationFrame::GetFrame();
     if (QAXDialog* main = frame ? frame->GetMainWindow() : nullptr) {
       auto* box = new QAXDlgNotify(main, "error", 0x10000000);
-      box->DisplayBlocked(error->GetNLSMessage(),
-                          QAXMsgCatalog::BuildMessage("QAXJomQueryDefinitionPanel", "Error",
-                                                      nullptr, 0, ""));
+      box->DisplayBlocked(
+          error->GetNLSMessage(),
+          QAXMsgCatalog::BuildMessage("QAXJomQueryDefinitionPanel", "Error", nullptr, 0, ""));
       box->RequestDelayedDestruction();
     }
   }
