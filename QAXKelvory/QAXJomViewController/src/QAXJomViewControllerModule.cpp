@@ -12,6 +12,9 @@
 #include "QAXJomFrameBasicQuery.h"
 #include "QAXJomPanelQuery.h"
 #include "QAXJomQueryChangedNotification.h"
+#include "QAXJomQueryResultTableFrame.h"
+#include "QAXJomSelectRepTableNotification.h"
+#include "QAXJomActivateRepTableNotification.h"
 #include "QAXKelvoryRegistration.h"
 
 QAXKelvoryRow(QAXCatalogDescriptionVisu, QAXICatalogVisu, BOA);
@@ -28,3 +31,7 @@ QAXKelvoryRow(QAXCatalogQueryResultVisuExt, QAXIVisu, TIE);
     QAXJomQueryChangedNotification::MetaObject(), QAXJomPanelQuery::MetaObject(),
     QAXJomFrameBasicQuery::MetaObject(), QAXJomDescriptionPreviewFrame::MetaObject(),
     QAXCatalogIconsTabPage::MetaObject()};
+// The query-result table and the notifications it sends.
+[[maybe_unused]] static const QAXMetaClass* const QAXJomResultTableClasses[] = {
+    QAXJomQueryResultTableFrame::MetaObject(), QAXJomSelectRepTableNotification::MetaObject(),
+    QAXJomActivateRepTableNotification::MetaObject()};
