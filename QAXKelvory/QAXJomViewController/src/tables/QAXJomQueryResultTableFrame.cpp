@@ -235,6 +235,9 @@ void QAXJomQueryResultTableFrame::SetQueryResult(const QAXICatalogQueryResult* i
   auto* result = const_cast<QAXICatalogQueryResult*>(iResult);
   if (result)
     result->AddRef();
+  // Read before the lines go: clearing them scrolls the list to its top.
+  if (_list)
+    _firstLine = _list->GetFirstVisibleLine();
   if (_list)
     _list->ClearLines();
   if (_result)
@@ -245,7 +248,6 @@ void QAXJomQueryResultTableFrame::SetQueryResult(const QAXICatalogQueryResult* i
     // Every callback on the old list and its menu goes with them.
     RemoveAnalyseNotificationCB(_menu);
     RemoveAnalyseNotificationCB(_list);
-    _firstLine = _list->GetFirstVisibleLine();
     _list->Detach();
     _list->RequestDelayedDestruction();
     _list = nullptr;
@@ -258,10 +260,17 @@ void QAXJomQueryResultTableFrame::SetQueryResult(const QAXICatalogQueryResult* i
   if (!result)
     return;
   _result = result;
-  Update(iMode);
+  Fill(iMode);
 }
 
 void QAXJomQueryResultTableFrame::Update(unsigned char iMode) {
+  // The same list filled again: the user's scroll is the one to keep.
+  if (_list)
+    _firstLine = _list->GetFirstVisibleLine();
+  Fill(iMode);
+}
+
+void QAXJomQueryResultTableFrame::Fill(unsigned char iMode) {
   if (!_list)
     return;
   _list->ClearLines();

@@ -64,6 +64,7 @@ protected:
 
 private:
   void BuildPanel();
+  void Fill(unsigned char iMode);
   void ComputeCurrentIndex();
   int IndexOfLine(int iLine) const;
   int LineOfIndex(int iIndex) const;
