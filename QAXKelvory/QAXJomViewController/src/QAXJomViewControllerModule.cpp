@@ -14,6 +14,9 @@
 #include "QAXJomPanelQuery.h"
 #include "QAXJomQueryChangedNotification.h"
 #include "QAXJomRefTableNotifications.h"
+#include "QAXJomQueryResultTableFrame.h"
+#include "QAXJomSelectRepTableNotification.h"
+#include "QAXJomActivateRepTableNotification.h"
 #include "QAXKelvoryRegistration.h"
 
 QAXKelvoryRow(QAXCatalogDescriptionVisu, QAXICatalogVisu, BOA);
@@ -34,3 +37,7 @@ QAXKelvoryRow(QAXCatalogQueryResultVisuExt, QAXIVisu, TIE);
 [[maybe_unused]] static const QAXMetaClass* const QAXJomReferenceTableClasses[] = {
     QAXJomFrameReferenceTable::MetaObject(), QAXJomSelectRefTableNotification::MetaObject(),
     QAXJomActivateRefTableNotification::MetaObject()};
+// The query-result table and the notifications it sends.
+[[maybe_unused]] static const QAXMetaClass* const QAXJomResultTableClasses[] = {
+    QAXJomQueryResultTableFrame::MetaObject(), QAXJomSelectRepTableNotification::MetaObject(),
+    QAXJomActivateRepTableNotification::MetaObject()};
