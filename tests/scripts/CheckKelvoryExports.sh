@@ -147,9 +147,24 @@ QAXJomRunQueryCmd::RunEditDefaultValue(QAX_var<QAXICatalogPersistentQuery> const
 typeinfo for QAXJomFrameQuery
 typeinfo for QAXJomFrameKeywordValue
 typeinfo for QAXJomPanelQuery
+QAXJomQueryResultTableFrame::QAXJomQueryResultTableFrame(QAXDialog*, QAXString const&, int, unsigned long long)
+QAXJomQueryResultTableFrame::MetaObject()
+QAXJomQueryResultTableFrame::AttachToCSO(QAXCSO*)
+QAXJomQueryResultTableFrame::AttachToPSO(QAXPSO*)
+QAXJomQueryResultTableFrame::AttachToHSO(QAXHSO*)
+QAXJomQueryResultTableFrame::SetQueryResult(QAXICatalogQueryResult const*, unsigned char)
+QAXJomQueryResultTableFrame::Update(unsigned char)
+QAXJomQueryResultTableFrame::CleanUp(int)
+QAXJomQueryResultTableFrame::GetSelectedDescription()
+QAXJomQueryResultTableFrame::SetSelectedDescription(QAX_var<QAXICatalogDescription> const&, int)
+QAXJomQueryResultTableFrame::ResetColumnScroll()
+QAXJomQueryResultTableFrame::GetSelectDescNotification()
+QAXJomQueryResultTableFrame::GetActivateDescNotification()
+typeinfo for QAXJomQueryResultTableFrame
 MEMBERS
 # The classes that the view module registers without exporting them stay inside.
-for hidden in QAXJomFrameBasicQuery QAXJomQueryChangedNotification QAXJomPanelPublishingPath; do
+for hidden in QAXJomFrameBasicQuery QAXJomQueryChangedNotification QAXJomPanelPublishingPath \
+  QAXJomSelectRepTableNotification QAXJomActivateRepTableNotification; do
   if grep -q -- "^$hidden::\|for $hidden\$" <<<"$kelvory_names"; then
     echo "exported though internal: $hidden" >&2
     status=1

@@ -11,8 +11,13 @@
 #include "QAXIVisu.h"
 #include "QAXJomDescriptionPreviewFrame.h"
 #include "QAXJomFrameBasicQuery.h"
+#include "QAXJomFrameReferenceTable.h"
 #include "QAXJomPanelQuery.h"
 #include "QAXJomQueryChangedNotification.h"
+#include "QAXJomRefTableNotifications.h"
+#include "QAXJomQueryResultTableFrame.h"
+#include "QAXJomSelectRepTableNotification.h"
+#include "QAXJomActivateRepTableNotification.h"
 #include "QAXKelvoryRegistration.h"
 
 QAXKelvoryRow(QAXCatalogDescriptionVisu, QAXICatalogVisu, BOA);
@@ -32,3 +37,11 @@ QAXKelvoryRow(QAXCatalogQueryResultVisuExt, QAXIVisu, TIE);
 // The catalog window's metaclass.
 [[maybe_unused]] static const QAXMetaClass* const QAXCatalogWindowClass =
     QAXCatalogWindow::MetaObject();
+// The reference table and its notifications.
+[[maybe_unused]] static const QAXMetaClass* const QAXJomReferenceTableClasses[] = {
+    QAXJomFrameReferenceTable::MetaObject(), QAXJomSelectRefTableNotification::MetaObject(),
+    QAXJomActivateRefTableNotification::MetaObject()};
+// The query-result table and the notifications it sends.
+[[maybe_unused]] static const QAXMetaClass* const QAXJomResultTableClasses[] = {
+    QAXJomQueryResultTableFrame::MetaObject(), QAXJomSelectRepTableNotification::MetaObject(),
+    QAXJomActivateRepTableNotification::MetaObject()};
