@@ -35,6 +35,8 @@
 #include "QAXIRedrawEvent.h"
 #include "QAXISpecObject.h"
 #include "QAXJomFrameQuery.h"
+#include "QAXJomFrameReferenceTable.h"
+#include "QAXJomQueryResultTableFrame.h"
 #include "QAXLifErrorManager.h"
 #include "QAXNotification.h"
 #include "QAXNotificationDispatcher.h"
@@ -253,10 +255,22 @@ void QAXCatalogWindow::BuildResultPages() {
   const bool current = GetCatalogVersion() >= 7;
   _ResultTabContainer = new QAXDlgTabContainer(_ResultFrame, "ResultTabContainer", 0x40000);
   _ResultFrame->Attach4Sides(_ResultTabContainer);
-  if (current)
+  if (current) {
     _ReferencePage = new QAXDlgTabPage(_ResultTabContainer, "ReferenceResultTabPage", 0);
+    _ReferenceFrame =
+        new QAXJomFrameReferenceTable(_ReferencePage, "ReferenceResultMultiList", 1, FrameStyle);
+    _ReferencePage->Attach4Sides(_ReferenceFrame);
+    _ReferenceFrame->AttachToCSO(_cso);
+    _ReferenceFrame->AttachToHSO(_hso);
+    _ReferenceFrame->AttachToPSO(_pso);
+  }
   _TablePage = new QAXDlgTabPage(_ResultTabContainer, "TableResultTabPage", 0);
   _ResultTabContainer->SetSelectedPage(_TablePage);
+  _TableFrame = new QAXJomQueryResultTableFrame(_TablePage, "TableResultMultiList", 1, FrameStyle);
+  _TablePage->Attach4Sides(_TableFrame);
+  _TableFrame->AttachToCSO(_cso);
+  _TableFrame->AttachToHSO(_hso);
+  _TableFrame->AttachToPSO(_pso);
   _IconsPage = new QAXCatalogIconsTabPage(_ResultTabContainer, "IconsResultTabPage", nullptr,
                                           "QAXIVisu", this);
   if (current)
@@ -486,6 +500,10 @@ void QAXCatalogWindow::OnApplyFilter(QAXCommand*, QAXNotification*, void*) {
 }
 
 void QAXCatalogWindow::OnChangeTabPage(QAXCommand*, QAXNotification*, void*) {
+  if (_ReferenceFrame)
+    _ReferenceFrame->ResetColumnScroll();
+  if (_TableFrame)
+    _TableFrame->ResetColumnScroll();
   FillPages(_FilteredListOfDescr ? _FilteredListOfDescr : _InitialListOfDescr, 0);
 }
 
@@ -551,13 +569,41 @@ void QAXCatalogWindow::ModelModifiedCB(QAXEventPublisher*, QAXNotification* iNot
 }
 
 void QAXCatalogWindow::FillReference(const QAXICatalogQueryResult* iResult, int iKeepSelection) {
-  (void)iResult;
-  (void)iKeepSelection;
+  if (!_ReferenceFrame)
+    return;
+  if (!iResult) {
+    // Nothing shown any more: the table must not keep the old result either.
+    QAXBusyCursor busy;
+    _ReferenceFrame->CleanUp(0);
+    return;
+  }
+  if (SelectedPage() != _ReferencePage)
+    return;
+  QAXBusyCursor busy;
+  if (iKeepSelection) {
+    QAXICatalogDescription_var selected = _ReferenceFrame->GetSelectedDescription();
+    _ReferenceFrame->SetQueryResult(iResult);
+    _ReferenceFrame->SetSelectedDescription(selected, 0);
+  } else {
+    _ReferenceFrame->SetQueryResult(iResult);
+  }
 }
 
 void QAXCatalogWindow::FillTable(const QAXICatalogQueryResult* iResult, int iKeepSelection) {
-  (void)iResult;
-  (void)iKeepSelection;
+  if (!_TableFrame)
+    return;
+  QAXBusyCursor busy;
+  if (iResult && SelectedPage() == _TablePage) {
+    if (iKeepSelection) {
+      QAXICatalogDescription_var selected = _TableFrame->GetSelectedDescription();
+      _TableFrame->SetQueryResult(iResult, 0);
+      _TableFrame->SetSelectedDescription(selected, 0);
+    } else {
+      _TableFrame->SetQueryResult(iResult, 0);
+    }
+  } else {
+    _TableFrame->CleanUp(0);
+  }
 }
 
 void QAXCatalogWindow::FillIcons(const QAXICatalogQueryResult* iResult, int) {
