@@ -4,8 +4,12 @@
 #include "QAXCatalogChapterNode.h"
 #include "QAXCatalogContCCPImpl.h"
 #include "QAXCatalogDescriptionCCPImpl.h"
+#include "QAXCatalogNode.h"
 #include "QAXCatalogQueryResultNode.h"
+#include "QAXJomContainerGraphModify.h"
 #include "QAXJomContainerNode.h"
+#include "QAXINavigElement.h"
+#include "QAXINavigModify.h"
 #include "QAXKelvoryRegistration.h"
 #include "TIE_QAXICutAndPastable.h"
 #include "TIE_QAXIEditor.h"
@@ -18,3 +22,11 @@ QAXKelvoryAlsoExtends(QAXCatalogDescriptionCCPImpl, "QAXCatalogValue");
 QAXKelvoryRow(QAXCatalogChapterNode, QAXINavigateObject, BOA);
 QAXKelvoryRow(QAXCatalogQueryResultNode, QAXINavigateObject, BOA);
 QAXKelvoryRow(QAXJomContainerNode, QAXINavigateObject, BOA);
+// Their look: chapters and query results, and the container.
+[[maybe_unused]] static const QAXMetaClass* const QAXCatalogQueryResultNodeType =
+    QAXDeclareLateType("QAXCatalogQueryResult_node");
+QAXKelvoryAlsoExtends(QAXCatalogNode, "QAXCatalogQueryResult_node");
+QAXKelvoryRow(QAXCatalogNode, QAXINavigElement, TIE);
+QAXKelvoryRow(QAXCatalogNode, QAXINavigModify, TIE);
+QAXKelvoryRow(QAXJomContainerGraphModify, QAXINavigElement, TIE);
+QAXKelvoryRow(QAXJomContainerGraphModify, QAXINavigModify, TIE);
