@@ -161,10 +161,27 @@ QAXJomQueryResultTableFrame::ResetColumnScroll()
 QAXJomQueryResultTableFrame::GetSelectDescNotification()
 QAXJomQueryResultTableFrame::GetActivateDescNotification()
 typeinfo for QAXJomQueryResultTableFrame
+QAXCatalogNode::QAXCatalogNode()
+QAXCatalogNode::UpdateElem(QAXNavigInstance*)
+QAXCatalogNode::ProcessAfterAction()
+QAXCatalogNode::ComputeDecoration(QAXNavigInstance*)
+QAXCatalogNode::AddMask(QAXNavigInstance*)
+QAXCatalogNode::GetViewer()
+QAXCatalogNode::GetEditor()
+QAXCatalogNode::MetaObject()
+typeinfo for QAXCatalogNode
+CreateTIEQAXINavigElementQAXCatalogNode(QAXBaseUnknown*, QAXBaseUnknown*)
+CreateTIEQAXINavigModifyQAXCatalogNode(QAXBaseUnknown*, QAXBaseUnknown*)
+CreateTIEQAXINavigElementQAXJomContainerGraphModify(QAXBaseUnknown*, QAXBaseUnknown*)
+CreateTIEQAXINavigModifyQAXJomContainerGraphModify(QAXBaseUnknown*, QAXBaseUnknown*)
+CreateBOAQAXINavigateObjectQAXCatalogChapterNode(QAXBaseUnknown*, QAXBaseUnknown*)
+CreateBOAQAXINavigateObjectQAXCatalogQueryResultNode(QAXBaseUnknown*, QAXBaseUnknown*)
+CreateBOAQAXINavigateObjectQAXJomContainerNode(QAXBaseUnknown*, QAXBaseUnknown*)
 MEMBERS
-# The classes that the view module registers without exporting them stay inside.
+# The classes that the view and editor modules register without exporting them stay inside.
 for hidden in QAXJomFrameBasicQuery QAXJomQueryChangedNotification QAXJomPanelPublishingPath \
-  QAXJomSelectRepTableNotification QAXJomActivateRepTableNotification; do
+  QAXJomSelectRepTableNotification QAXJomActivateRepTableNotification \
+  QAXCatalogChapterNode QAXCatalogQueryResultNode QAXJomContainerNode QAXJomContainerGraphModify; do
   if grep -q -- "^$hidden::\|for $hidden\$" <<<"$kelvory_names"; then
     echo "exported though internal: $hidden" >&2
     status=1

@@ -5,8 +5,12 @@
 #include "QAXCatalogChapterNode.h"
 #include "QAXCatalogContCCPImpl.h"
 #include "QAXCatalogDescriptionCCPImpl.h"
+#include "QAXCatalogNode.h"
 #include "QAXCatalogQueryResultNode.h"
+#include "QAXJomContainerGraphModify.h"
 #include "QAXJomContainerNode.h"
+#include "QAXINavigElement.h"
+#include "QAXINavigModify.h"
 #include "QAXKelvoryRegistration.h"
 #include "QAXIDocumentEdit.h"
 #include "TIE_QAXICutAndPastable.h"
@@ -21,3 +25,11 @@ QAXKelvoryRow(QAXCATALOGDocEditAndInitExt, QAXIDocumentEdit, TIE);
 QAXKelvoryRow(QAXCatalogChapterNode, QAXINavigateObject, BOA);
 QAXKelvoryRow(QAXCatalogQueryResultNode, QAXINavigateObject, BOA);
 QAXKelvoryRow(QAXJomContainerNode, QAXINavigateObject, BOA);
+// Their look: chapters and query results, and the container.
+[[maybe_unused]] static const QAXMetaClass* const QAXCatalogQueryResultNodeType =
+    QAXDeclareLateType("QAXCatalogQueryResult_node");
+QAXKelvoryAlsoExtends(QAXCatalogNode, "QAXCatalogQueryResult_node");
+QAXKelvoryRow(QAXCatalogNode, QAXINavigElement, TIE);
+QAXKelvoryRow(QAXCatalogNode, QAXINavigModify, TIE);
+QAXKelvoryRow(QAXJomContainerGraphModify, QAXINavigElement, TIE);
+QAXKelvoryRow(QAXJomContainerGraphModify, QAXINavigModify, TIE);
