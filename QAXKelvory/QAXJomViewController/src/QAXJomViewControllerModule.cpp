@@ -45,6 +45,5 @@ QAXKelvoryRow(QAXCatalogQueryResultVisuExt, QAXIVisu, TIE);
     QAXJomActivateRepTableNotification::MetaObject()};
 // The generative table and its notifications.
 [[maybe_unused]] static const QAXMetaClass* const QAXJomGenerativeTableClasses[] = {
-    QAXJomFrameGenerativeTable::MetaObject(),
-    QAXJomSelectGenerativeTableNotification::MetaObject(),
+    QAXJomFrameGenerativeTable::MetaObject(), QAXJomSelectGenerativeTableNotification::MetaObject(),
     QAXJomActivateGenerativeTableNotification::MetaObject()};

@@ -87,10 +87,9 @@ QAXJomFrameGenerativeTable::QAXJomFrameGenerativeTable(QAXDialog* iFather, const
 }
 
 QAXJomFrameGenerativeTable::~QAXJomFrameGenerativeTable() {
-  for (QAXBaseUnknown* held :
-       {(QAXBaseUnknown*)_cso, (QAXBaseUnknown*)_pso, (QAXBaseUnknown*)_hso,
-        (QAXBaseUnknown*)_result, (QAXBaseUnknown*)_selectNotification,
-        (QAXBaseUnknown*)_activateNotification})
+  for (QAXBaseUnknown* held : {(QAXBaseUnknown*)_cso, (QAXBaseUnknown*)_pso, (QAXBaseUnknown*)_hso,
+                               (QAXBaseUnknown*)_result, (QAXBaseUnknown*)_selectNotification,
+                               (QAXBaseUnknown*)_activateNotification})
     if (held)
       held->Release();
 }
@@ -261,9 +260,8 @@ void QAXJomFrameGenerativeTable::Update() {
   if (!_list)
     return;
   // The query shown is the one whose line was selected first, found again by its index.
-  const int shownIndex = _list->GetSelectedLineCount() > 0
-                             ? IndexOfLine(_list->SelectedLines().front())
-                             : 0;
+  const int shownIndex =
+      _list->GetSelectedLineCount() > 0 ? IndexOfLine(_list->SelectedLines().front()) : 0;
   _list->ClearLines();
   if (!_result)
     return;
@@ -460,7 +458,7 @@ void QAXJomFrameGenerativeTable::ActivateQuery(QAXCommand*, QAXNotification*, vo
   if (!!family) {
     QAXICatalogFamily* asFamily = nullptr;
     static_cast<QAXICatalogDescription*>(family)->QueryInterface(IID_QAXICatalogFamily,
-                                                                  (void**)&asFamily);
+                                                                 (void**)&asFamily);
     if (asFamily) {
       QAXCreateExternalObject("QAXJomPartFamilyEditionCmd", nullptr, "QAXJomCommands", asFamily);
       asFamily->Release();
@@ -519,7 +517,8 @@ void QAXJomFrameGenerativeTable::ContextQuery(QAXCommand*, QAXNotification*, voi
   _list->SetSelectedLine(line, 1);
   if (!_editFlag)
     return;
-  auto push = [&](const char* iName, const char* iKey, QAXCommandMethod iMethod, std::intptr_t iData) {
+  auto push = [&](const char* iName, const char* iKey, QAXCommandMethod iMethod,
+                  std::intptr_t iData) {
     auto* item = new QAXDlgPushItem(_menu, iName, 0);
     item->SetTitle(QAXMsgCatalog::BuildMessage("QAXJomMessage", iKey, nullptr, 0, ""));
     AddAnalyseNotificationCB(item, item->GetMenuIActivateNotification(), iMethod,
