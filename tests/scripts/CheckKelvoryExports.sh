@@ -177,6 +177,29 @@ CreateTIEQAXINavigModifyQAXJomContainerGraphModify(QAXBaseUnknown*, QAXBaseUnkno
 CreateBOAQAXINavigateObjectQAXCatalogChapterNode(QAXBaseUnknown*, QAXBaseUnknown*)
 CreateBOAQAXINavigateObjectQAXCatalogQueryResultNode(QAXBaseUnknown*, QAXBaseUnknown*)
 CreateBOAQAXINavigateObjectQAXJomContainerNode(QAXBaseUnknown*, QAXBaseUnknown*)
+QAXJomFrameReferenceTable::QAXJomFrameReferenceTable(QAXDialog*, QAXString const&, int, unsigned long long)
+QAXJomFrameReferenceTable::SetQueryResult(QAXICatalogQueryResult const*)
+QAXJomFrameReferenceTable::Update()
+QAXJomFrameReferenceTable::CleanUp(int)
+QAXJomFrameReferenceTable::GetSelectedDescription()
+QAXJomFrameReferenceTable::SetSelectedDescription(QAX_var<QAXICatalogDescription>, int)
+QAXJomFrameReferenceTable::ResetColumnScroll()
+QAXJomFrameReferenceTable::AttachToCSO(QAXCSO*)
+QAXJomFrameReferenceTable::GetSelectDescNotification()
+QAXJomFrameReferenceTable::GetActivateDescNotification()
+QAXJomFrameReferenceTable::MetaObject()
+typeinfo for QAXJomFrameReferenceTable
+QAXJomFrameGenerativeTable::QAXJomFrameGenerativeTable(QAXDialog*, QAXString const&, int, unsigned long long)
+QAXJomFrameGenerativeTable::SetQueryResult(QAXICatalogQueryResult const*)
+QAXJomFrameGenerativeTable::Update()
+QAXJomFrameGenerativeTable::CleanUp(int)
+QAXJomFrameGenerativeTable::GetSelectedQuery()
+QAXJomFrameGenerativeTable::GetMultiSelectedQuery()
+QAXJomFrameGenerativeTable::GetSelectedFamily()
+QAXJomFrameGenerativeTable::SetSelectedQuery(QAX_var<QAXICatalogDescription>, int)
+QAXJomFrameGenerativeTable::AttachToCSO(QAXCSO*)
+QAXJomFrameGenerativeTable::MetaObject()
+typeinfo for QAXJomFrameGenerativeTable
 MEMBERS
 # The classes that the view and editor modules register without exporting them stay inside.
 for hidden in QAXJomFrameBasicQuery QAXJomQueryChangedNotification QAXJomPanelPublishingPath \

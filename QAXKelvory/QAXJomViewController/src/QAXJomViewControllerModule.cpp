@@ -11,7 +11,9 @@
 #include "QAXIVisu.h"
 #include "QAXJomDescriptionPreviewFrame.h"
 #include "QAXJomFrameBasicQuery.h"
+#include "QAXJomFrameGenerativeTable.h"
 #include "QAXJomFrameReferenceTable.h"
+#include "QAXJomGenerativeTableNotifications.h"
 #include "QAXJomPanelQuery.h"
 #include "QAXJomQueryChangedNotification.h"
 #include "QAXJomRefTableNotifications.h"
@@ -45,3 +47,7 @@ QAXKelvoryRow(QAXCatalogQueryResultVisuExt, QAXIVisu, TIE);
 [[maybe_unused]] static const QAXMetaClass* const QAXJomResultTableClasses[] = {
     QAXJomQueryResultTableFrame::MetaObject(), QAXJomSelectRepTableNotification::MetaObject(),
     QAXJomActivateRepTableNotification::MetaObject()};
+// The generative table and its notifications.
+[[maybe_unused]] static const QAXMetaClass* const QAXJomGenerativeTableClasses[] = {
+    QAXJomFrameGenerativeTable::MetaObject(), QAXJomSelectGenerativeTableNotification::MetaObject(),
+    QAXJomActivateGenerativeTableNotification::MetaObject()};
