@@ -186,3 +186,82 @@ TEST_F(WindowRunTest, TheWindowHearsOnlyTheChapterItShows) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace kelvory::test;
+using namespace kelvory::test::window;
+
+class WindowCloseTest : public WindowRunTest {};
+
+TEST_F(WindowCloseTest, AClosedWindowLetsGoOfItsResultsAndHearsNothingMore) {
+  QAXIDocumentEditOpener opener(_doc);
+  QAXFrmWindow* second = opener.Window(_editor);
+  ASSERT_TRUE(second);
+  Activate(_screws.get());
+  ASSERT_TRUE(Current(_window));
+  ASSERT_TRUE(Current(second));
+
+  // Kept alive past its closing, the first window must not follow the editor any more.
+  _window->AddRef();
+  QAXFrmLayout::GetCurrentLayout()->CloseWindow(_window);
+  EXPECT_EQ(Current(_window), nullptr);
+  Ref<QAXICatalogChapter> nuts = NewChapter("Nuts");
+  Activate(nuts.get());
+  EXPECT_EQ(Current(_window), nullptr);
+  ASSERT_TRUE(Current(second));
+  Ref<QAXICatalogChapter> shown(Current(second)->GetChapter());
+  EXPECT_TRUE(SameObject(shown.get(), nuts.get()));
+  // Nor the chapter it showed.
+  Ref<QAXIModelEvents> events = Ask<QAXIModelEvents>(_screws.get(), IID_QAXIModelEvents);
+  EXPECT_EQ(events->GetDispatcher()->GetCallbackCount(events->GetDispatcher()->GetConnexion()), 0);
+  _window->Release();
+}
+
+} // namespace
+
+namespace {
+
+using namespace kelvory::test;
+using namespace kelvory::test::window;
+
+class WindowTablesTest : public WindowRunTest {};
+
+TEST_F(WindowTablesTest, OnlyTheSelectedTableIsFilled) {
+  Activate(_screws.get());
+  EXPECT_EQ(RowCount(kTableList), 4);
+  EXPECT_EQ(RowCount(kReferenceList), 0);
+  ASSERT_EQ(QAXDlgDriver::ChooseTab(kTabs, "ReferenceResultTabPage"), S_OK);
+  EXPECT_EQ(RowCount(kReferenceList), 4);
+  // The result table is emptied when it is not the page shown.
+  EXPECT_EQ(RowCount(kTableList), 0);
+  ASSERT_EQ(QAXDlgDriver::TypeAndValidate(kFilter, kBig), S_OK);
+  EXPECT_EQ(RowCount(kReferenceList), 3);
+}
+
+TEST_F(WindowTablesTest, AModificationKeepsTheSelectedRowsOfTheTables) {
+  Activate(_screws.get());
+  ASSERT_EQ(QAXDlgDriver::SelectLines(kTableList, {2}), S_OK);
+  ASSERT_EQ(Selected(kTableList), "[2]");
+  AddRow(*_screws, {{"Size", "Integer"}}, {"M1", {Cell(1)}});
+  Modified();
+  EXPECT_EQ(RowCount(kTableList), 5);
+  EXPECT_EQ(Selected(kTableList), "[2]");
+  // A new activation starts without selection.
+  Activate(_screws.get());
+  Activate(nullptr);
+  Activate(_screws.get());
+  EXPECT_EQ(Selected(kTableList), "[]");
+}
+
+TEST_F(WindowTablesTest, ADeletionEmptiesTheReferenceTableToo) {
+  ASSERT_EQ(QAXDlgDriver::ChooseTab(kTabs, "ReferenceResultTabPage"), S_OK);
+  Activate(_screws.get());
+  ASSERT_EQ(RowCount(kReferenceList), 4);
+  Deleted();
+  EXPECT_EQ(Current(), nullptr);
+  EXPECT_EQ(RowCount(kReferenceList), 0);
+  EXPECT_EQ(RowCount(kTableList), 0);
+}
+
+} // namespace
