@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The main job on the bundled example: build the fastener catalog from its description file, run
-# two queries on it, export it as CSV and dump it as text; then make a hex-bolt part from its
+# two queries on it, export it as CSV, dump it as text and browse it in its window; then make a
+# hex-bolt part from its
 # design table, build a family chapter of it, query the family, resolve two members into part
 # files and show them; and tell where each file went.
 set -euo pipefail
@@ -36,6 +37,10 @@ echo
 echo "== export: $out/fasteners-export.csv"
 "$kelvory" dump "$catalog" "$out/fasteners-dump.txt"
 echo "== dump:   $out/fasteners-dump.txt"
+
+echo
+echo "== ui: the catalog window driven by $here/fasteners/browse.ui"
+"$kelvory" ui "$catalog" "$here/fasteners/browse.ui"
 
 echo
 echo "== part: a hex bolt whose parameters are the columns of $here/fasteners/hex-bolts.txt"

@@ -91,6 +91,37 @@ head -1 "$work/export.csv" | grep -q '^ObjectPath;ObjectType;' || fail "export: 
 "$kelvory" dump "$work/fasteners.catalog" "$work/dump.txt" 2>"$work/err" ||
   fail "dump: exit $?: $(cat "$work/err")"
 grep -q 'Description Name: M4x12' "$work/dump.txt" || fail "dump: no description M4x12"
+
+# The catalog window driven by the bundled script, against its golden snapshots; a script line
+# that cannot be read, an unknown action or a path that names no widget ends the run with its
+# line number.
+examples=$(dirname "$example")
+golden=$(dirname "$0")/../data/golden/ui/fasteners-browse.txt
+"$kelvory" ui "$work/fasteners.catalog" "$examples/browse.ui" >"$work/ui.txt" 2>"$work/err" ||
+  fail "ui: exit $?: $(cat "$work/err")"
+diff -u "$golden" "$work/ui.txt" >"$work/ui.diff" || fail "ui: snapshots differ: $(cat "$work/ui.diff")"
+"$kelvory" ui "$work/fasteners.catalog" >"$work/ui.txt" 2>"$work/err" || fail "ui alone: exit $?"
+grep -q '^QAXCatalogWindow "catalogWindow"' "$work/ui.txt" || fail "ui alone: no window snapshot"
+while IFS='|' read -r script message; do
+  printf '%b' "$script" | "$kelvory" ui "$work/fasteners.catalog" - >/dev/null 2>"$work/err"
+  rc=$?
+  [ $rc -eq 1 ] || fail "ui script '$script': exit $rc, not 1"
+  grep -qF -- "$message" "$work/err" || fail "ui script '$script': $(cat "$work/err")"
+done <<'SCRIPTS'
+# fine\nBogus x|-:2: unknown action Bogus
+Press catalogWindow/nothing|-:1: no widget at catalogWindow/nothing
+TypeText catalogWindow "open|-:1: a text is not closed
+SelectLines catalogWindow a,b|-:1: argument 2 is not a list of line numbers
+Press|-:1: Press takes 1 argument, not 0
+ContextClick catalogWindow NoSuchPart|-:1: no description named NoSuchPart
+SCRIPTS
+for args in "ui" "ui a b c"; do
+  # shellcheck disable=SC2086
+  "$kelvory" $args >/dev/null 2>"$work/err"
+  [ $? -eq 2 ] || fail "'$args': not exit 2"
+done
+"$kelvory" ui "$work/none.catalog" >/dev/null 2>"$work/err"
+[ $? -eq 1 ] || fail "ui of a missing catalog: not exit 1"
 "$kelvory" export "$work/none.catalog" "$work/none.csv" 2>/dev/null
 [ $? -eq 1 ] || fail "export of a missing catalog: not exit 1"
 "$kelvory" build "$work/none.csv" "$work/none.catalog" 2>/dev/null
