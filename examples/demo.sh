@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The main job on the bundled example: build the fastener catalog from its description file, run
 # two queries on it, export it as CSV, dump it as text and browse it in its window; then make a
-# hex-bolt part from its
-# design table, build a family chapter of it, query the family, resolve two members into part
-# files and show them; and tell where each file went.
+# hex-bolt part from its design table, build a family chapter of it, query the family, resolve
+# two members into part files and show them; and tell where each file went.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
