@@ -10,6 +10,8 @@
 #include "QAXNotification.h"
 #include "QAXFrmEditor.h"
 #include "QAXFrmLayout.h"
+#include "QAXHostCommandLog.h"
+#include "QAXWorkshopManager.h"
 
 namespace {
 
@@ -40,6 +42,7 @@ HRESULT QAXApplicationFrame::Start(int iWithMainWindow) {
     return S_FALSE;
   gFrame = new QAXApplicationFrame(iWithMainWindow);
   QAXCommandHeader::MakeStandardHeaders();
+  QAXHostCommandLog::Clear();
   // The user cannot act while the current editor's transactions are locked; each action ends
   // with the command-end event.
   QAXDlgDelivery::SetUserActionHooks(
@@ -66,6 +69,7 @@ void QAXApplicationFrame::Stop() {
   while (!gFrame->_editors.empty())
     gFrame->_editors.front()->Shut();
   gFrame->_layout->CloseAllWindows();
+  QAXWorkshopManager::Reset();
   QAXCmdWorkshop::ReleaseGlobal();
   QAXCommandHeader::ReleaseStandardHeaders();
   QAXDlgDelivery::SetUserActionHooks(nullptr, nullptr);
