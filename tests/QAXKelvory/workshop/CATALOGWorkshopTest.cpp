@@ -117,7 +117,7 @@ TEST_F(CATALOGWorkshopTest, EachCreationIsANewWorkshopHeldByTheCallerAlone) {
 }
 
 TEST_F(CATALOGWorkshopTest, ActivationMakesTheOwnHeadersThenTheHostOnes) {
-  unsetenv("PUBLISH_CMD_RECORD");
+  const PublishSwitch unset(false);
   ASSERT_EQ(Frame()->ActivateWorkshop("CATALOGWorkshop"), S_OK);
   std::vector<std::string> expected = kOwnHeaders;
   expected.insert(expected.end(), kHostHeaders.begin(), kHostHeaders.end());
@@ -138,9 +138,8 @@ TEST_F(CATALOGWorkshopTest, ActivationMakesTheOwnHeadersThenTheHostOnes) {
 }
 
 TEST_F(CATALOGWorkshopTest, PublishingAddsItsHeaderAndItsButton) {
-  setenv("PUBLISH_CMD_RECORD", "", 1); // set, whatever its value
+  const PublishSwitch set(true); // set, whatever its value
   ASSERT_EQ(Frame()->ActivateWorkshop("CATALOGWorkshop"), S_OK);
-  unsetenv("PUBLISH_CMD_RECORD");
   const std::vector<std::string> ids = WorkshopHeaderIds();
   ASSERT_EQ(ids.size(), kOwnHeaders.size() + 1 + kHostHeaders.size());
   EXPECT_EQ(ids.front(), "PublishCatalogObject");
@@ -156,7 +155,7 @@ TEST_F(CATALOGWorkshopTest, PublishingAddsItsHeaderAndItsButton) {
 }
 
 TEST_F(CATALOGWorkshopTest, TheDescriptionHoldsFourToolbarsAndTheInsertMenu) {
-  unsetenv("PUBLISH_CMD_RECORD");
+  const PublishSwitch unset(false);
   ASSERT_EQ(Frame()->ActivateWorkshop("CATALOGWorkshop"), S_OK);
   QAXCmdWorkshop* workshop = QAXWorkshopManager::GetCurrentDescription();
   ASSERT_NE(workshop, nullptr);

@@ -2,6 +2,8 @@
 // document with its editor current, and its chapters made UI-active as the tree does.
 #pragma once
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,32 @@
 #include "QAXWorkshopManager.h"
 
 namespace kelvory::test::workshop {
+
+// The publishing switch PUBLISH_CMD_RECORD set (any value) or unset for the object's life; the
+// library reads it when it first makes a workshop.
+class PublishSwitch {
+public:
+  explicit PublishSwitch(bool iSet) {
+    if (const char* old = std::getenv(kName))
+      _previous = old;
+    if (iSet)
+      setenv(kName, "", 1);
+    else
+      unsetenv(kName);
+  }
+  ~PublishSwitch() {
+    if (_previous)
+      setenv(kName, _previous->c_str(), 1);
+    else
+      unsetenv(kName);
+  }
+  PublishSwitch(const PublishSwitch&) = delete;
+  PublishSwitch& operator=(const PublishSwitch&) = delete;
+
+private:
+  static constexpr const char* kName = "PUBLISH_CMD_RECORD";
+  std::optional<std::string> _previous;
+};
 
 class WorkshopTest : public CatalogTest {
 protected:
