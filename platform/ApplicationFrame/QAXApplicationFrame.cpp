@@ -12,8 +12,10 @@
 #include "QAXFrmEditor.h"
 #include "QAXFrmLayout.h"
 #include "QAXFrmWindow.h"
+#include "QAXHostCommandLog.h"
 #include "QAXIDocumentEdit.h"
 #include "QAXIEditor.h"
+#include "QAXWorkshopManager.h"
 
 namespace {
 
@@ -48,6 +50,7 @@ HRESULT QAXApplicationFrame::Start(int iWithMainWindow) {
     return S_FALSE;
   gFrame = new QAXApplicationFrame(iWithMainWindow);
   QAXCommandHeader::MakeStandardHeaders();
+  QAXHostCommandLog::Clear();
   // The user cannot act while the current editor's transactions are locked; each action ends
   // with the command-end event.
   QAXDlgDelivery::SetUserActionHooks(
@@ -74,6 +77,7 @@ void QAXApplicationFrame::Stop() {
   while (!gFrame->_editors.empty())
     gFrame->_editors.front()->Shut();
   gFrame->_layout->CloseAllWindows();
+  QAXWorkshopManager::Reset();
   QAXCmdWorkshop::ReleaseGlobal();
   QAXCommandHeader::ReleaseStandardHeaders();
   QAXDlgDelivery::SetUserActionHooks(nullptr, nullptr);

@@ -201,6 +201,22 @@ QAXJomFrameGenerativeTable::AttachToCSO(QAXCSO*)
 QAXJomFrameGenerativeTable::MetaObject()
 typeinfo for QAXJomFrameGenerativeTable
 MEMBERS
+# The workshop module's creation functions, and its classes kept inside.
+for creator in CreateTIEQAXIWorkshopCATALOGWorkshop \
+  CreateTIEQAXICATALOGWorkshopWorkshopFactoryCATALOGWorkshopFactory \
+  CreateTIEQAXIWorkbenchTransitionQAXCatalogTransition; do
+  if ! grep -q -- "^$creator(" <<<"$kelvory_names"; then
+    echo "not exported: $creator" >&2
+    status=1
+  fi
+done
+for hidden in CATALOGWorkshop CATALOGWorkshopFactory QAXCATALOGCmdHeader QAXCatalogTransition \
+  QAXICATALOGWorkshopConfiguration QAXICATALOGWorkshopAddin; do
+  if grep -q -- "^$hidden::\|for $hidden\$" <<<"$kelvory_names"; then
+    echo "exported though internal: $hidden" >&2
+    status=1
+  fi
+done
 # The classes that the view and editor modules register without exporting them stay inside.
 for hidden in QAXJomFrameBasicQuery QAXJomQueryChangedNotification QAXJomPanelPublishingPath \
   QAXJomSelectRepTableNotification QAXJomActivateRepTableNotification \
