@@ -23,6 +23,7 @@
 #include "QAXListValQAXICatalogDescription_var.h"
 #include "QAXMessageBoxLog.h"
 #include "QAXSysAssert.h"
+#include "QAXWorkshopManager.h"
 
 namespace kelvory::host {
 
@@ -49,7 +50,8 @@ struct Player {
 
   // The first description of that name, walking every chapter in order; one reference.
   QAXICatalogDescription* Description(const std::string& iName) const;
-  void PrintSnapshot(const char* iPath);
+  // The dialogs under iPath, with the current workshop after them when asked.
+  void PrintSnapshot(const char* iPath, bool iWithWorkshop);
 };
 
 QAXICatalogDescription* Player::Description(const std::string& iName) const {
@@ -76,8 +78,16 @@ QAXICatalogDescription* Player::Description(const std::string& iName) const {
 }
 
 // The snapshot, then the message boxes shown since the last one.
-void Player::PrintSnapshot(const char* iPath) {
+void Player::PrintSnapshot(const char* iPath, bool iWithWorkshop) {
   std::string text = QAXDlgDriver::Snapshot(iPath);
+  if (iWithWorkshop) {
+    const std::string workshop = QAXWorkshopManager::Snapshot();
+    if (!workshop.empty()) {
+      if (!text.empty() && text.back() != '\n')
+        text += '\n';
+      text += "Workshop\n" + workshop;
+    }
+  }
   std::fputs(text.c_str(), stdout);
   if (!text.empty() && text.back() != '\n')
     std::fputc('\n', stdout);
@@ -181,8 +191,16 @@ const Action kActions[] = {
        const char* path = a.empty() ? kWindow : Arg(a, 0);
        if (!QAXDlgDriver::Find(path))
          return (HRESULT)E_FAIL;
-       p.PrintSnapshot(path);
+       p.PrintSnapshot(path, a.empty());
        return (HRESULT)S_OK;
+     }},
+    {"PressHeader", {Kind::Text}, 0,
+     [](Player&, const std::vector<UiArgument>& a) {
+       return QAXWorkshopManager::PressHeader(Arg(a, 0));
+     }},
+    {"PressStarter", {Kind::Text}, 0,
+     [](Player&, const std::vector<UiArgument>& a) {
+       return QAXWorkshopManager::PressStarter(Arg(a, 0));
      }},
     {"Flush", {}, 0,
      [](Player&, const std::vector<UiArgument>&) {
@@ -326,7 +344,7 @@ int RunUiCommand(int argc, char** argv) {
   Player player;
   player.catalog = &catalog;
   if (!scriptPath) {
-    player.PrintSnapshot(kWindow);
+    player.PrintSnapshot(kWindow, true);
     return 0;
   }
   const bool fromStdin = std::strcmp(scriptPath, "-") == 0;
