@@ -10,6 +10,7 @@
 #include "QAXNotification.h"
 #include "QAXFrmEditor.h"
 #include "QAXFrmLayout.h"
+#include "QAXUIActivation.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ void QAXApplicationFrame::Stop() {
   gFrame->_layout->CloseAllWindows();
   QAXCmdWorkshop::ReleaseGlobal();
   QAXCommandHeader::ReleaseStandardHeaders();
+  QAXUIActivation::Reset();
   QAXDlgDelivery::SetUserActionHooks(nullptr, nullptr);
   delete gFrame;
   gFrame = nullptr;
