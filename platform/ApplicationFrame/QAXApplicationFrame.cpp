@@ -10,7 +10,9 @@
 #include "QAXNotification.h"
 #include "QAXFrmEditor.h"
 #include "QAXFrmLayout.h"
+#include "QAXHostCommandLog.h"
 #include "QAXUIActivation.h"
+#include "QAXWorkshopManager.h"
 
 namespace {
 
@@ -41,6 +43,7 @@ HRESULT QAXApplicationFrame::Start(int iWithMainWindow) {
     return S_FALSE;
   gFrame = new QAXApplicationFrame(iWithMainWindow);
   QAXCommandHeader::MakeStandardHeaders();
+  QAXHostCommandLog::Clear();
   // The user cannot act while the current editor's transactions are locked; each action ends
   // with the command-end event.
   QAXDlgDelivery::SetUserActionHooks(
@@ -67,6 +70,7 @@ void QAXApplicationFrame::Stop() {
   while (!gFrame->_editors.empty())
     gFrame->_editors.front()->Shut();
   gFrame->_layout->CloseAllWindows();
+  QAXWorkshopManager::Reset();
   QAXCmdWorkshop::ReleaseGlobal();
   QAXCommandHeader::ReleaseStandardHeaders();
   QAXUIActivation::Reset();

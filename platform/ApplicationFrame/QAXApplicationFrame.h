@@ -42,6 +42,8 @@ public:
   const QAXString& GetCurrentWorkshop() const { return _currentWorkshop; }
   // Names the current workshop (its activation, or a test).
   void SetCurrentWorkshop(const QAXString& iName) { _currentWorkshop = iName; }
+  // Makes the workshop current, made by its factory the first time (QAXWorkshopManager).
+  HRESULT ActivateWorkshop(const QAXString& iName);
 
   QAXApplicationFrame(const QAXApplicationFrame&) = delete;
   QAXApplicationFrame& operator=(const QAXApplicationFrame&) = delete;

@@ -26,6 +26,10 @@ public:
   void SetPersistence(int iPersistence) { _persistence = iPersistence; }
   int GetPersistence() const { return _persistence; }
 
+  // The identifier the element is known by to the user's customisation; stored only.
+  void SetCustomerName(const QAXString& iName) { _customer = iName; }
+  const QAXString& GetCustomerName() const { return _customer; }
+
   void Release();
 
 protected:
@@ -36,4 +40,5 @@ private:
   QAXCmdAccess* _next = nullptr;
   QAXCmdAccess* _child = nullptr;
   int _persistence = 0;
+  QAXString _customer;
 };

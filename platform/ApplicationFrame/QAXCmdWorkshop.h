@@ -1,15 +1,14 @@
-// The description of a workshop: the head of its tree of containers, starters and separators,
-// and its current workbench. The frame keeps the descriptions of the workshops it made in one
-// global chain, the last made first; the chain owns them until the frame stops.
+// The description of a workshop: the head of its tree of containers, starters and separators
+// (its toolbars; its menu is the workbench's), and its current workbench. The frame keeps the
+// descriptions of the workshops it made in one global chain, the last made first; the chain owns
+// them until the frame stops.
 #pragma once
 
-#include "QAXCmdAccess.h"
+#include "QAXCmdWorkbench.h"
 
-class QAXCmdWorkbench;
-
-class QAXCmdWorkshop : public QAXCmdAccess {
+class QAXCmdWorkshop : public QAXCmdWorkbench {
 public:
-  explicit QAXCmdWorkshop(const QAXString& iName) : QAXCmdAccess(iName) {}
+  explicit QAXCmdWorkshop(const QAXString& iName) : QAXCmdWorkbench(iName) {}
 
   // The first description of the global chain, without ownership; null when none.
   static QAXCmdWorkshop* GetGlobal();

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "QAXApplicationFrame.h"
 #include "QAXExternalObject.h"
+#include "QAXHostCommandLog.h"
 #include "QAXMsgCatalog.h"
+
+QAXImplementClassWithoutCreation(QAXCommandHeader, QAXMetaClass::Implementation, QAXBaseUnknown,
+                                 nullptr, "ApplicationFrame");
 
 namespace {
 
@@ -18,6 +23,14 @@ std::vector<QAXCommandHeader*>& Standard() {
   return headers;
 }
 
+// Commands of the host that no catalog library makes: only recorded when started.
+bool IsRecordedHostCommand(const QAXString& iId) {
+  for (const char* id : {"OpenProperty", "SwapHideShow", "SelectionSave", "SelectionLoad"})
+    if (iId == id)
+      return true;
+  return false;
+}
+
 } // namespace
 
 QAXCommandHeader::QAXCommandHeader(const QAXString& iId, const QAXString& iLibrary,
@@ -28,18 +41,26 @@ QAXCommandHeader::QAXCommandHeader(const QAXString& iId, const QAXString& iLibra
 }
 
 QAXCommandHeader::QAXCommandHeader(const QAXString& iId, int) : _id(iId) {
-  if (QAXCommandHeader* known = GetHeaderFromList(iId)) {
+  QAXCommandHeader* known = GetHeaderFromList(iId);
+  if (!known && IsRecordedHostCommand(iId)) {
+    known = new QAXCommandHeader(iId, "", "", nullptr, 1);
+    known->_hostCommand = true;
+    Standard().push_back(known);
+  }
+  if (known) {
     _library = known->_library;
     _class = known->_class;
     _argument = known->_argument;
+    _hostCommand = known->_hostCommand;
   }
   Known().push_back(this);
 }
 
 QAXCommandHeader::QAXCommandHeader(const QAXCommandHeader& iOther)
-    : QAXBaseUnknown(), _id(iOther._id), _library(iOther._library), _class(iOther._class),
+    : QAXEventSubscriber(), _id(iOther._id), _library(iOther._library), _class(iOther._class),
       _argument(iOther._argument), _available(iOther._available), _hasTitle(iOther._hasTitle),
-      _title(iOther._title), _editor(iOther._editor) {
+      _title(iOther._title), _editor(iOther._editor), _hostCommand(iOther._hostCommand),
+      _workshop(iOther._workshop) {
   Known().push_back(this);
 }
 
@@ -92,22 +113,35 @@ void QAXCommandHeader::SetTitle(const QAXUnicodeString& iTitle) {
 }
 
 QAXBaseUnknown* QAXCommandHeader::StartCommand() {
-  if (!_available || _class == "")
+  if (!_available)
+    return nullptr;
+  if (_hostCommand) {
+    QAXHostCommandLog::Record(_id, _argument);
+    return nullptr;
+  }
+  if (_class == "")
     return nullptr;
   return QAXCreateExternalObject(_class, nullptr, _library, _argument);
 }
 
 QAXCommandHeader* QAXCommandHeader::GetHeaderFromList(const QAXString& iId, int) {
+  const QAXApplicationFrame* frame = QAXApplicationFrame::GetFrame();
+  const QAXString current = frame ? frame->GetCurrentWorkshop() : QAXString();
   const auto& known = Known();
   for (auto it = known.rbegin(); it != known.rend(); ++it)
-    if ((*it)->_id == iId)
+    if ((*it)->_id == iId && ((*it)->_workshop == "" || (*it)->_workshop == current))
       return *it;
   return nullptr;
 }
 
+void QAXCommandHeader::ListHeaders(std::vector<QAXCommandHeader*>& oHeaders) {
+  oHeaders = Known();
+}
+
 void QAXCommandHeader::MakeStandardHeaders() {
-  if (!Standard().empty())
-    return;
+  for (QAXCommandHeader* header : Standard())
+    if (!header->_hostCommand)
+      return;
   for (const char* id : {"Cut", "Copy", "Paste", "PasteSpecial", "Delete", "SelectHeader"})
     Standard().push_back(new QAXCommandHeader(id, "", "", nullptr, 1));
 }

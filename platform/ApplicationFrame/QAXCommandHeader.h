@@ -1,21 +1,29 @@
 // A command header: an identifier bound to a command class of a library, with texts read from
 // resource files and an availability flag. Every header made in the process is known by its
-// identifier (GetHeaderFromList); when two share one, the one made last answers. A counted
-// object; the application frame makes the standard headers at Start and lets them go at Stop.
+// identifier (GetHeaderFromList); when two share one, the one made last answers, unless it
+// belongs to a workshop that is not current. A counted object that can subscribe to the frame's
+// events; the application frame makes the standard headers at Start and lets them go at Stop.
 #pragma once
 
-#include "QAXBaseUnknown.h"
+#include "QAXClassMacros.h"
+#include "QAXEventSubscriber.h"
 #include "QAXString.h"
 #include "QAXUnicodeString.h"
 
+#include <vector>
+
 class QAXFrmEditor;
 
-class QAXCommandHeader : public QAXBaseUnknown {
+class QAXCommandHeader : public QAXEventSubscriber {
+  QAXDeclareClass;
+
 public:
   // Starting the header makes QAXCreateExternalObject(iClass, 0, iLibrary, iArgument).
   QAXCommandHeader(const QAXString& iId, const QAXString& iLibrary, const QAXString& iClass,
                    void* iArgument, int iState);
   // Refers to the header of that identifier already known (its library, class and argument).
+  // The host's commands "OpenProperty", "SwapHideShow", "SelectionSave" and "SelectionLoad",
+  // when none is known yet, are made then as recorded host commands (QAXHostCommandLog).
   QAXCommandHeader(const QAXString& iId, int iState);
   QAXCommandHeader(const QAXCommandHeader& iOther);
   virtual QAXCommandHeader* Clone() { return new QAXCommandHeader(*this); }
@@ -43,11 +51,20 @@ public:
   QAXFrmEditor* GetEditor() const { return _editor; }
   void SetEditor(QAXFrmEditor* iEditor) { _editor = iEditor; }
 
-  // Starts the command when the header is available; its object, or null.
+  // Starts the command when the header is available; its object, or null. A recorded host
+  // command is logged with its argument and makes nothing.
   QAXBaseUnknown* StartCommand();
+  int IsHostCommand() const { return _hostCommand ? 1 : 0; }
 
-  // The last header of that identifier still alive; no reference. Null when none.
+  // The workshop that made the header (the frame names it); empty for the frame's own headers.
+  const QAXString& GetWorkshopName() const { return _workshop; }
+  void SetWorkshopName(const QAXString& iWorkshop) { _workshop = iWorkshop; }
+
+  // The last header of that identifier still alive, skipping those of a workshop that is not the
+  // frame's current one; no reference. Null when none.
   static QAXCommandHeader* GetHeaderFromList(const QAXString& iId, int iFlag = 1);
+  // Every header alive, in creation order; no reference.
+  static void ListHeaders(std::vector<QAXCommandHeader*>& oHeaders);
 
   // The standard headers ("Cut", "Copy", "Paste", "PasteSpecial", "Delete", "SelectHeader"):
   // made by the frame's Start, let go by its Stop.
@@ -68,4 +85,6 @@ private:
   bool _hasTitle = false;
   QAXUnicodeString _title;
   QAXFrmEditor* _editor = nullptr;
+  bool _hostCommand = false;
+  QAXString _workshop;
 };

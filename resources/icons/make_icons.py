@@ -24,6 +24,17 @@ ICONS = {
     "I_Find": ((20, 110, 60), "lens"),
     "I_Erase": ((230, 90, 150), "cross"),
     "I_SeeTree": ((100, 160, 30), "tree"),
+    "I_CatalogAddChapter": ((200, 120, 30), "plus"),
+    "I_CatalogAddExternal": ((150, 60, 180), "plus"),
+    "I_CatalogAddFamily": ((40, 160, 80), "plus"),
+    "I_CatalogAddKeyword": ((180, 40, 120), "key"),
+    "I_CatalogAddDescription": ((60, 120, 220), "plus"),
+    "I_CatalogSync": ((20, 150, 160), "ring"),
+    "I_CatalogAddPartsFamily": ((40, 160, 80), "grid"),
+    "I_CatalogAddPartsComponents": ((60, 120, 220), "grid"),
+    "I_CatalogAddFilter": ((20, 110, 60), "funnel"),
+    "I_CatalogBrowser": ((30, 90, 200), "lens"),
+    "I_CatalogPublish": ((200, 60, 60), "arrow"),
 }
 
 
@@ -49,6 +60,17 @@ def inside(shape, x, y):
     if shape == "tree":
         return (14 <= x <= 17 and 4 <= y <= 27) or (17 <= x <= 27 and 14 <= y <= 17) or (
             22 <= x <= 27 and 22 <= y <= 25)
+    if shape == "plus":
+        return (13 <= x <= 18 and 4 <= y <= 27) or (4 <= x <= 27 and 13 <= y <= 18)
+    if shape == "key":
+        d = (x - 10) ** 2 + (y - 15.5) ** 2
+        return 16 <= d <= 49 or (16 <= x <= 28 and 14 <= y <= 17) or (24 <= x <= 27 and 17 <= y <= 22)
+    if shape == "grid":
+        return 4 <= x <= 27 and 4 <= y <= 27 and (x % 8 in (4, 5) or y % 8 in (4, 5))
+    if shape == "funnel":
+        return 4 <= y <= 27 and (abs(x - 15.5) <= max(2.5, 12 - (y - 4) * 0.6))
+    if shape == "arrow":
+        return (14 <= x <= 17 and 10 <= y <= 27) or (y >= 4 and y <= 12 and abs(x - 15.5) <= y - 3)
     return False
 
 

@@ -140,6 +140,22 @@ typeinfo for QAXJomFrameQuery
 typeinfo for QAXJomFrameKeywordValue
 typeinfo for QAXJomPanelQuery
 MEMBERS
+# The workshop module's creation functions, and its classes kept inside.
+for creator in CreateTIEQAXIWorkshopCATALOGWorkshop \
+  CreateTIEQAXICATALOGWorkshopWorkshopFactoryCATALOGWorkshopFactory \
+  CreateTIEQAXIWorkbenchTransitionQAXCatalogTransition; do
+  if ! grep -q -- "^$creator(" <<<"$kelvory_names"; then
+    echo "not exported: $creator" >&2
+    status=1
+  fi
+done
+for hidden in CATALOGWorkshop CATALOGWorkshopFactory QAXCATALOGCmdHeader QAXCatalogTransition \
+  QAXICATALOGWorkshopConfiguration QAXICATALOGWorkshopAddin; do
+  if grep -q -- "^$hidden::\|for $hidden\$" <<<"$kelvory_names"; then
+    echo "exported though internal: $hidden" >&2
+    status=1
+  fi
+done
 # The classes that the view module registers without exporting them stay inside.
 for hidden in QAXJomFrameBasicQuery QAXJomQueryChangedNotification QAXJomPanelPublishingPath; do
   if grep -q -- "^$hidden::\|for $hidden\$" <<<"$kelvory_names"; then
