@@ -45,6 +45,7 @@ QAXCommandHeader::QAXCommandHeader(const QAXString& iId, int) : _id(iId) {
   if (!known && IsRecordedHostCommand(iId)) {
     known = new QAXCommandHeader(iId, "", "", nullptr, 1);
     known->_hostCommand = true;
+    known->_frameHeader = true;
     Standard().push_back(known);
   }
   if (known) {
@@ -142,8 +143,11 @@ void QAXCommandHeader::MakeStandardHeaders() {
   for (QAXCommandHeader* header : Standard())
     if (!header->_hostCommand)
       return;
-  for (const char* id : {"Cut", "Copy", "Paste", "PasteSpecial", "Delete", "SelectHeader"})
-    Standard().push_back(new QAXCommandHeader(id, "", "", nullptr, 1));
+  for (const char* id : {"Cut", "Copy", "Paste", "PasteSpecial", "Delete", "SelectHeader"}) {
+    auto* header = new QAXCommandHeader(id, "", "", nullptr, 1);
+    header->_frameHeader = true;
+    Standard().push_back(header);
+  }
 }
 
 void QAXCommandHeader::ReleaseStandardHeaders() {

@@ -55,6 +55,8 @@ public:
   // command is logged with its argument and makes nothing.
   QAXBaseUnknown* StartCommand();
   int IsHostCommand() const { return _hostCommand ? 1 : 0; }
+  // One of the headers the frame makes and keeps itself (standard and recorded host commands).
+  int IsFrameHeader() const { return _frameHeader ? 1 : 0; }
 
   // The workshop that made the header (the frame names it); empty for the frame's own headers.
   const QAXString& GetWorkshopName() const { return _workshop; }
@@ -86,5 +88,6 @@ private:
   QAXUnicodeString _title;
   QAXFrmEditor* _editor = nullptr;
   bool _hostCommand = false;
+  bool _frameHeader = false; // not copied: a copy belongs to its maker
   QAXString _workshop;
 };

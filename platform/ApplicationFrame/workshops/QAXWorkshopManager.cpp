@@ -132,7 +132,7 @@ HRESULT QAXWorkshopManager::Activate(const QAXString& iWorkshop) {
       std::vector<QAXCommandHeader*> after;
       QAXCommandHeader::ListHeaders(after);
       for (QAXCommandHeader* header : after)
-        if (!old.count(header)) {
+        if (!old.count(header) && !header->IsFrameHeader()) {
           header->SetWorkshopName(iWorkshop);
           entry.headers.push_back(header);
         }
