@@ -5,14 +5,18 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "QAXString.h"
 #include "QAXSysTypes.h"
 
 class QAXDialog;
+class QAXDocument;
 class QAXFrmEditor;
 class QAXFrmLayout;
+class QAXFrmWindow;
+class QAXIDocumentEdit;
 
 class QAXApplicationFrame {
 public:
@@ -30,6 +34,17 @@ public:
   QAXDialog* GetMainWindow() const { return _mainWindow; }
   int WasStartedWithMainWindow() const { return _withMainWindow; }
   QAXFrmLayout* GetLayout() const { return _layout.get(); }
+  // The application's document window, a top dialog "DocumentWindow" the frame holds (always
+  // present). Hidden (visibility 4), documents open no window of their own.
+  QAXDialog* GetDocumentWindow() const { return _documentWindow; }
+
+  // The host's "open for editing": the document's editor (QAXIEditor), its QAXIDocumentEdit
+  // told of the opening and asked for a window on that editor, the window made current (the
+  // frame adds it to the layout when its maker did not), the editor made current, then the
+  // document's active path made UI-active. The window without a reference; null when the
+  // document has no editor, no QAXIDocumentEdit or makes no window. The document's
+  // QAXIDocumentEdit hears NotifyClose once that editor has closed.
+  QAXFrmWindow* OpenForEditing(QAXDocument* iDocument);
 
   // Editors call these: the frame takes over the creation reference, and gives it up once the
   // editor has closed.
@@ -53,7 +68,10 @@ private:
   ~QAXApplicationFrame();
 
   int _withMainWindow = 0;
-  QAXDialog* _mainWindow = nullptr; // the maker's reference
+  QAXDialog* _mainWindow = nullptr;     // the maker's reference
+  QAXDialog* _documentWindow = nullptr; // the maker's reference
+  // The document edits to tell of their editor's closing, one reference each.
+  std::vector<std::pair<QAXFrmEditor*, QAXIDocumentEdit*>> _edits;
   std::unique_ptr<QAXFrmLayout> _layout;
   std::vector<QAXFrmEditor*> _editors; // one reference each
   QAXString _currentWorkshop;

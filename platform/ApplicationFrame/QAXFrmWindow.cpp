@@ -2,8 +2,12 @@
 
 #include <cstring>
 
+#include "QAXDictionaryMacros.h"
 #include "QAXDlgSnapshot.h"
 #include "QAXFrmLayout.h"
+
+QAXImplementClassWithoutCreation(QAXFrmWindow, QAXMetaClass::Implementation, QAXDialog, nullptr,
+                                 "ApplicationFrame");
 
 QAXFrmWindow::QAXFrmWindow(const QAXString& iName, QAXFrmEditor* iEditor)
     : QAXDialog(nullptr, iName, 0), _editor(iEditor) {}

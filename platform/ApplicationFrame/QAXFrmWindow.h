@@ -5,12 +5,17 @@
 // GetResourceFilename(0) names.
 #pragma once
 
+#include <vector>
+
 #include "QAXDialog.h"
 
 class QAXDlgFrame;
 class QAXFrmEditor;
+class QAXViewer;
 
 class QAXFrmWindow : public QAXDialog {
+  QAXDeclareClass;
+
 public:
   // iEditor is observed, without a reference; it may be null.
   QAXFrmWindow(const QAXString& iName, QAXFrmEditor* iEditor);
@@ -23,6 +28,9 @@ public:
   // The frame holding the window's viewer, observed; null until set.
   void SetViewerFrame(QAXDlgFrame* iFrame) { _viewerFrame = iFrame; }
   QAXDlgFrame* GetViewerFrame() const { return _viewerFrame; }
+  // The window's viewer, observed; null until set.
+  void SetViewer(QAXViewer* iViewer) { _viewer = iViewer; }
+  QAXViewer* GetViewer() const { return _viewer; }
   void SetBaseName(const QAXUnicodeString& iName) { _baseName = iName; }
   QAXUnicodeString GetBaseName() const { return _baseName; }
 
@@ -35,6 +43,9 @@ public:
   // Recorded: how often the window read its settings.
   void ReadSettings() { ++_settingsRead; }
   int GetSettingsReadCount() const { return _settingsRead; }
+  // Recorded: the viewers made unselectable in the window, in call order (observed).
+  void UnsetViewerSelectable(QAXViewer* iViewer) { _unselectable.push_back(iViewer); }
+  const std::vector<QAXViewer*>& GetUnselectableViewers() const { return _unselectable; }
 
   const char* IsA() const override { return "QAXFrmWindow"; }
   int IsAKindOf(const char* iName) const override;
@@ -48,6 +59,8 @@ private:
   QAXFrmEditor* _editor;
   int _immersiveUI = 0;
   QAXDlgFrame* _viewerFrame = nullptr;
+  QAXViewer* _viewer = nullptr;
+  std::vector<QAXViewer*> _unselectable;
   QAXUnicodeString _baseName;
   int _settingsRead = 0;
 };

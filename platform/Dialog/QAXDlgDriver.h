@@ -80,6 +80,23 @@ public:
   // The viewer drawn into a PNG file (QAXViewer::SaveImage); not a user action.
   static HRESULT SaveViewerImage(const char* iPath, const char* iFile);
 
+  // Navigation trees (defined with them). iTreePath names the navigation box (or the tree
+  // widget in it); iLabelPath the node by its labels from the root, separated by "/". Refused
+  // when either names nothing, or the tree is not reachable.
+  // Expand: the node's children made and shown (refused for an object already on the node's
+  // path, shown as a leaf), then its ProcessAfterExpand. Collapse: its children dropped.
+  static HRESULT ExpandNode(const char* iTreePath, const char* iLabelPath);
+  static HRESULT CollapseNode(const char* iTreePath, const char* iLabelPath);
+  // The node alone selected; the tree's holder sets the current selection to the node's path
+  // (root object ... object); then ProcessAfterSelect.
+  static HRESULT SelectNode(const char* iTreePath, const char* iLabelPath);
+  // A double click: ProcessAfterAction (unless the node's actions are locked), then the tree's
+  // holder makes the node's path the UI-active object.
+  static HRESULT ActivateNode(const char* iTreePath, const char* iLabelPath);
+  // The node's object's contextual items shown as the tree's contextual menu; refused when the
+  // tree has no holder that shows menus.
+  static HRESULT RightClickNode(const char* iTreePath, const char* iLabelPath);
+
   // The answer the next message box gives (QAXDlgNfyAnswer); answers queue in order.
   static void AnswerNextMessageBox(int iAnswer);
   // The boxes shown so far, oldest first.

@@ -80,13 +80,21 @@ if ! grep -q -- '^ReportCatalogMessage(' <<<"$kelvory_names"; then
   echo "not exported: ReportCatalogMessage" >&2
   status=1
 fi
-# The search side of the catalog window and the run commands, by the members other libraries call.
+# The catalog window, its search side and the run commands, by the members other libraries call.
 while IFS= read -r member; do
   if ! grep -qxF -- "$member" <<<"$kelvory_names"; then
     echo "not exported: $member" >&2
     status=1
   fi
 done <<'MEMBERS'
+QAXCatalogWindow::QAXCatalogWindow(QAXString const&, QAXBaseUnknown*, QAXFrmEditor*)
+QAXCatalogWindow::OnChapterActivation(QAXICatalogQueryResult const*, int)
+QAXCatalogWindow::DuplicateWindow()
+QAXCatalogWindow::UpdateDepth()
+QAXCatalogWindow::MetaObject()
+typeinfo for QAXCatalogWindow
+GetCatalogVersion()
+SetNoMultiMsgPanelMode(int)
 QAXJomFrameQuery::QAXJomFrameQuery(unsigned int, QAXDialog*, QAXString const&, unsigned long long)
 QAXJomFrameQuery::BuildQuery()
 QAXJomFrameQuery::GetQueryChangedNotification()

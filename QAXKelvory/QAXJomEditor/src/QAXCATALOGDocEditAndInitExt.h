@@ -5,6 +5,10 @@
 // formats, opens "Literals.feat" in the catalog container and subscribes to the document's
 // deletions and changes. The extension keeps the catalog container for the callbacks; its
 // subscriptions go with it.
+//
+// Through QAXIDocumentEdit it opens the document's window: the catalog window "catalogWindow" on
+// the catalog container and the editor, after making sure the catalog has a root chapter; the
+// path it activates is the container and its root chapter.
 #pragma once
 
 #include <memory>
@@ -12,11 +16,14 @@
 #include "QAXBaseUnknown.h"
 #include "QAXClassMacros.h"
 #include "QAXEventSubscriber.h"
+#include "QAXPathElement.h"
 #include "QAX_var.h"
 
 class QAXCatalogPendingEvents;
 class QAXDocument;
 class QAXEventPublisher;
+class QAXFrmEditor;
+class QAXFrmWindow;
 class QAXNotification;
 class QAXSpecNotification;
 
@@ -32,6 +39,17 @@ class QAXCATALOGDocEditAndInitExt : public QAXEventSubscriber {
   // Prepares the document; the argument is not read. A document that declares a catalog
   // container that could not be made is left as it is.
   void Init(bool iDestroyExistingData);
+
+  // QAXIDocumentEdit. The opening and closing notices and the edit context are not used.
+  void NotifyOpen() {}
+  void NotifyClose() {}
+  // The catalog window on the editor, handed to the current layout; null when the application's
+  // document window is hidden, without document or editor, or when the catalog cannot be shown
+  // (reported through the catalog's messages).
+  QAXFrmWindow* CreateDefaultWindow(QAXFrmEditor* iEditor);
+  void* GetEditContext() { return nullptr; }
+  // A copy of the path the last window creation built.
+  QAXPathElement GetActivePath() { return _ActivePath; }
 
   // The document's notifications of removed features, and of made or modified ones: keyword
   // caches of the chapters concerned dropped, tree nodes redrawn, model events sent (through the
@@ -62,6 +80,7 @@ private:
   void DeferChange(const QAXSpecNotification& iChange);
   void SendPendingEvents();
 
+  QAXPathElement _ActivePath;
   QAXBaseUnknown_var _rootContainer;
   // The events waiting for the end of a batch; whether the root container checked last has
   // model events.

@@ -1,5 +1,6 @@
 // Registration block of the editor module: the document's editor extension and the catalog
 // container's cut and paste.
+#include "QAXCATALOGDocEditAndInitExt.h"
 #include "QAXCATALOGDocEditorExt.h"
 #include "QAXCatalogContCCPImpl.h"
 #include "QAXCatalogDescriptionCCPImpl.h"
@@ -8,6 +9,7 @@
 #include "QAXJomContainerInPlaceSite.h"
 #include "QAXJomContainerUIActivate.h"
 #include "QAXKelvoryRegistration.h"
+#include "QAXIDocumentEdit.h"
 #include "TIE_QAXICutAndPastable.h"
 #include "TIE_QAXIEditor.h"
 #include "TIE_QAXIUIActivate.h"
@@ -17,6 +19,7 @@ QAXKelvoryRow(QAXCATALOGDocEditorExt, QAXIEditor, TIE);
 QAXKelvoryRow(QAXCatalogContCCPImpl, QAXICutAndPastable, TIE);
 QAXKelvoryRow(QAXCatalogDescriptionCCPImpl, QAXICutAndPastable, BOA);
 QAXKelvoryAlsoExtends(QAXCatalogDescriptionCCPImpl, "QAXCatalogValue");
+QAXKelvoryRow(QAXCATALOGDocEditAndInitExt, QAXIDocumentEdit, TIE);
 
 // UI activation and in-place sites of chapters, query results and the catalog container. The
 // query result's late type is its class, which may not be made yet: declared so that it can be

@@ -70,3 +70,8 @@ ExportedByQAXKelvory void GetRecordLevel(unsigned char& oRecording, int& oLevel)
 
 // 1 exactly when the session records at a level of iLevel or above.
 ExportedByQAXKelvory unsigned char IsRecordUpLevel(int iLevel);
+
+// The knowledge platform's multi-message panel switched off (1) or on again (0): through the
+// current editor context's root publisher, its container as parameter factory and the delayed
+// message command. S_OK when all of them exist; E_FAIL, nothing changed, otherwise.
+ExportedByQAXKelvory HRESULT SetNoMultiMsgPanelMode(int iMode);

@@ -4,6 +4,7 @@
 #include "QAXCatalogIconsTabPage.h"
 #include "QAXCatalogDescriptionVisu.h"
 #include "QAXCatalogModelEvents.h"
+#include "QAXCatalogWindow.h"
 #include "QAXCatalogQueryResultVisuExt.h"
 #include "QAXICatalogVisu.h"
 #include "QAXIModelEvents.h"
@@ -28,3 +29,6 @@ QAXKelvoryRow(QAXCatalogQueryResultVisuExt, QAXIVisu, TIE);
     QAXJomQueryChangedNotification::MetaObject(), QAXJomPanelQuery::MetaObject(),
     QAXJomFrameBasicQuery::MetaObject(), QAXJomDescriptionPreviewFrame::MetaObject(),
     QAXCatalogIconsTabPage::MetaObject()};
+// The catalog window's metaclass.
+[[maybe_unused]] static const QAXMetaClass* const QAXCatalogWindowClass =
+    QAXCatalogWindow::MetaObject();

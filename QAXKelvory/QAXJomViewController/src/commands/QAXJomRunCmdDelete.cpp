@@ -12,6 +12,7 @@
 #include "QAXISpecObject.h"
 #include "QAXJomCommandEvents.h"
 #include "QAXJomRunCmd.h"
+#include "QAXJomWindowRefresh.h"
 #include "QAXListValQAXBaseUnknown_var.h"
 #include "QAXPevNames.h"
 
@@ -128,7 +129,7 @@ HRESULT QAXJomRunCmd::RunDeleteDescription(const QAXICatalogDescription_var& iDe
   QAXIRedrawEvent_var redraw(static_cast<QAXICatalogChapter*>(chapter));
   if (redraw)
     redraw->Redraw();
-  // The current catalog window shows the chapter again once that window exists.
+  QAXJomRefreshCatalogWindow(chapter, false);
   return S_OK;
 }
 

@@ -14,6 +14,7 @@
 #include "QAXISpecObject.h"
 #include "QAXJomCommandEvents.h"
 #include "QAXJomRunCmd.h"
+#include "QAXJomWindowRefresh.h"
 #include "QAXListValQAXICatalogDescription_var.h"
 #include "QAXMsgCatalog.h"
 #include "QAXPevNames.h"
@@ -21,11 +22,12 @@
 
 namespace {
 
-// The chapter is redrawn; the current catalog window shows it again once that window exists.
+// The chapter is redrawn; the current catalog window shows it again.
 void RedrawAndRefresh(QAXICatalogChapter* iChapter) {
   QAXIRedrawEvent_var redraw(iChapter);
   if (!!redraw)
     redraw->Redraw();
+  QAXJomRefreshCatalogWindow(iChapter, true);
 }
 
 void ShowUndefinedQuery() {

@@ -1,0 +1,523 @@
+#include "QAXCatalogWindow.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "QAXBusyCursor.h"
+#include "QAXCSO.h"
+#include "QAXCatalogIconsTabPage.h"
+#include "QAXCatalogInternalServices.h"
+#include "QAXDlgEditor.h"
+#include "QAXDlgFrame.h"
+#include "QAXDlgLabel.h"
+#include "QAXDlgPushButton.h"
+#include "QAXDlgSeparator.h"
+#include "QAXDlgSplitter.h"
+#include "QAXDlgTabContainer.h"
+#include "QAXDlgTabPage.h"
+#include "QAXEditorContext.h"
+#include "QAXFrmEditor.h"
+#include "QAXFrmLayout.h"
+#include "QAXHSO.h"
+#include "QAXIAlias.h"
+#include "QAXICatalogChapter.h"
+#include "QAXICatalogQuery.h"
+#include "QAXIModelEvents.h"
+#include "QAXIParmPublisher.h"
+#include "QAXIRedrawEvent.h"
+#include "QAXISpecObject.h"
+#include "QAXJomFrameQuery.h"
+#include "QAXLifErrorManager.h"
+#include "QAXNotification.h"
+#include "QAXNotificationDispatcher.h"
+#include "QAXPSO.h"
+#include "QAXPathElement.h"
+#include "QAXRecord.h"
+#include "QAXSuppDocFrame.h"
+#include "QAXSysAssert.h"
+#include "QAXEnvironment.h"
+
+QAXKelvoryClassWithoutCreation(QAXCatalogWindow, 1, QAXFrmWindow, "QAXNull");
+
+namespace {
+
+const long FrameStyle = 0x80000;
+
+// The chapter of a result with one reference; null when it has none.
+QAXICatalogChapter* ChapterOf(const QAXICatalogQueryResult* iResult) {
+  return iResult ? const_cast<QAXICatalogQueryResult*>(iResult)->GetChapter() : nullptr;
+}
+
+void Redraw(QAXBaseUnknown* iObject) {
+  QAXIRedrawEvent_var redraw(iObject);
+  if (!!redraw)
+    redraw->Redraw();
+}
+
+// A row of a frame laid out from top to bottom, spanning the frame's width.
+void PlaceRow(QAXDialog* iFrame, QAXDialog* iChild, int iRow, bool iBoundBelow) {
+  iFrame->SetAttachment(iChild, 1, 0);
+  iFrame->SetAttachment(iChild, 4, 1);
+  iFrame->SetAttachment(iChild, 1, iRow, 1);
+  if (iBoundBelow)
+    iFrame->SetAttachment(iChild, 4, iRow + 1, 1);
+}
+
+// A label at the left of a row and a widget from the label to the right edge.
+void PlaceBeside(QAXDialog* iFrame, QAXDialog* iLabel, QAXDialog* iWidget) {
+  iFrame->SetAttachment(iLabel, 1, 0);
+  iFrame->SetAttachment(iWidget, 5, 0);
+  iFrame->SetAttachment(iWidget, 4, 1);
+}
+
+// Opens an error scope and switches the multi-message panel off while a query runs.
+class QueryRunScope {
+public:
+  explicit QueryRunScope(int iCloseLevel) : _level(iCloseLevel) {
+    _manager = QAXLifErrorManager::Instance();
+    if (_manager)
+      _manager->OpenScope();
+    SetNoMultiMsgPanelMode(1);
+  }
+  ~QueryRunScope() {
+    SetNoMultiMsgPanelMode(0);
+    if (_manager)
+      _manager->CloseScope(_level);
+  }
+  QueryRunScope(const QueryRunScope&) = delete;
+  QueryRunScope& operator=(const QueryRunScope&) = delete;
+
+private:
+  QAXLifErrorManager* _manager = nullptr;
+  int _level;
+};
+
+} // namespace
+
+int GetCatalogVersion() {
+  static const int level = [] {
+    char* text = nullptr;
+    if (QAXGetEnvValue("CATALOG_UI_LEVEL", &text) != 0 || !text)
+      return 7;
+    const int value = std::atoi(text);
+    std::free(text);
+    return value;
+  }();
+  return level;
+}
+
+QAXCatalogWindow::QAXCatalogWindow(const QAXString& iName, QAXBaseUnknown* iRoot,
+                                   QAXFrmEditor* iEditor)
+    : QAXFrmWindow(iName, iEditor) {
+  SetImmersiveUIGranted(0);
+  _cso = iEditor ? iEditor->GetCSO() : nullptr;
+  QAXAssert(_cso != NULL);
+  _hso = iEditor->GetHSO();
+  QAXAssert(_hso != NULL);
+  _pso = iEditor->GetPSO();
+  QAXAssert(_pso != NULL);
+
+  BuildFrames();
+  BuildGraph(iRoot);
+  BuildSearch();
+  BuildResultPages();
+  ReadSettings();
+  Subscribe();
+}
+
+QAXCatalogWindow::~QAXCatalogWindow() {
+  Unsubscribe();
+  WatchChapter(nullptr, false);
+  if (_cso)
+    _cso->Release();
+  if (_pso)
+    _pso->Release();
+  if (_hso)
+    _hso->Release();
+  if (_InitialListOfDescr)
+    _InitialListOfDescr->Release();
+  if (_FilteredListOfDescr)
+    _FilteredListOfDescr->Release();
+  _InitialListOfDescr = _FilteredListOfDescr = nullptr;
+  if (_IconsPage)
+    _IconsPage->RequestDelayedDestruction();
+  _IconsPage = nullptr;
+  _FilterFrame = nullptr;
+  _TableFrame = nullptr;
+  _ReferenceFrame = nullptr;
+  _GenerativeFrame = nullptr;
+  _GraphNavigBox = nullptr;
+}
+
+int QAXCatalogWindow::IsAKindOf(const char* iName) const {
+  if (iName && std::strcmp(iName, "QAXCatalogWindow") == 0)
+    return 1;
+  return QAXFrmWindow::IsAKindOf(iName);
+}
+
+QAXDialog* QAXCatalogWindow::CreateTitledFrame(QAXDialog* iFather, const QAXString& iName) {
+  auto* frame = new QAXDlgFrame(iFather, iName, FrameStyle);
+  // Each titled frame's label takes its text under the frame's own name.
+  frame->AddResourcePath(iName.CastToCharPtr(), "QAXCatalogWindow");
+  auto* title = new QAXDlgLabel(frame, "title", 0);
+  auto* separator = new QAXDlgSeparator(frame, "sep", 0);
+  PlaceBeside(frame, title, separator);
+  return frame;
+}
+
+void QAXCatalogWindow::BuildFrames() {
+  _GlobalFrame = new QAXDlgFrame(this, "GlobalFrame", FrameStyle);
+  SetViewerFrame(static_cast<QAXDlgFrame*>(_GlobalFrame));
+  Attach4Sides(_GlobalFrame);
+  auto* splitter = new QAXDlgSplitter(_GlobalFrame, "splitter", 0);
+  _GlobalFrame->Attach4Sides(splitter);
+  auto* left = new QAXDlgFrame(splitter, "LeftFrame", FrameStyle);
+  _RightFrame = new QAXDlgFrame(splitter, "RightFrame", FrameStyle);
+  _GraphFrame = new QAXDlgFrame(left, "GraphFrame", FrameStyle);
+  left->Attach4Sides(_GraphFrame);
+
+  QAXDialog* search0 = CreateTitledFrame(_RightFrame, "SearchFrame0");
+  _SearchFrame = new QAXDlgFrame(_RightFrame, "SearchFrame", FrameStyle);
+  QAXDialog* result0 = CreateTitledFrame(_RightFrame, "ResultFrame0");
+  _ResultFrame = new QAXDlgFrame(_RightFrame, "ResultFrame", FrameStyle);
+  QAXDialog* supp0 = CreateTitledFrame(_RightFrame, "SupportingDocFrame0");
+  _SuppDocFrame = new QAXSuppDocFrame(_RightFrame, "SupportingDocFrame", FrameStyle);
+  PlaceRow(_RightFrame, search0, 0, false);
+  PlaceRow(_RightFrame, _SearchFrame, 1, false);
+  PlaceRow(_RightFrame, result0, 2, false);
+  PlaceRow(_RightFrame, _ResultFrame, 3, true);
+  PlaceRow(_RightFrame, supp0, 4, false);
+  PlaceRow(_RightFrame, _SuppDocFrame, 5, false);
+}
+
+void QAXCatalogWindow::BuildGraph(QAXBaseUnknown* iRoot) {
+  (void)iRoot;
+}
+
+void QAXCatalogWindow::BuildSearch() {
+  if (GetCatalogVersion() < 7) {
+    auto* tabs = new QAXDlgTabContainer(_SearchFrame, "SearchTabContainer", 0x40001);
+    _SearchFrame->Attach4Sides(tabs);
+    auto* page = new QAXDlgTabPage(tabs, "StandardSearchTabPage", 1);
+    page->SetGridConstraints(0, 0, 1, 1, 30);
+    page->SetGridColumnResizable(1, 1);
+    auto* label = new QAXDlgLabel(page, "StandardSearchLabel", 0);
+    label->SetGridConstraints(0, 0, 1, 1, 2);
+    auto* editor = new QAXDlgEditor(page, "StandardSearchEditor", 0);
+    editor->SetGridConstraints(0, 1, 1, 1, 30);
+    auto* reset = new QAXDlgPushButton(page, "StandardSearchResetPB", 0);
+    reset->SetGridConstraints(0, 2, 1, 1, 4);
+    return;
+  }
+  _FilterFrame = new QAXJomFrameQuery(0x60000000u, _SearchFrame, "Filter", FrameStyle);
+  _FilterFrame->BuildQuery();
+  if (QAXDialog* label = _FilterFrame->GetDlgLabel())
+    PlaceBeside(_SearchFrame, label, _FilterFrame);
+}
+
+void QAXCatalogWindow::BuildResultPages() {
+  const bool current = GetCatalogVersion() >= 7;
+  _ResultTabContainer = new QAXDlgTabContainer(_ResultFrame, "ResultTabContainer", 0x40000);
+  _ResultFrame->Attach4Sides(_ResultTabContainer);
+  if (current)
+    _ReferencePage = new QAXDlgTabPage(_ResultTabContainer, "ReferenceResultTabPage", 0);
+  _TablePage = new QAXDlgTabPage(_ResultTabContainer, "TableResultTabPage", 0);
+  _ResultTabContainer->SetSelectedPage(_TablePage);
+  _IconsPage = new QAXCatalogIconsTabPage(_ResultTabContainer, "IconsResultTabPage", nullptr,
+                                          "QAXIVisu", this);
+  if (current)
+    _GenerativePage = new QAXDlgTabPage(_ResultTabContainer, "GenerativeResultTabPage", 0);
+}
+
+void QAXCatalogWindow::Subscribe() {
+  if (_FilterFrame)
+    AddAnalyseNotificationCB(_FilterFrame, _FilterFrame->GetQueryChangedNotification(),
+                             static_cast<QAXCommandMethod>(&QAXCatalogWindow::OnApplyFilter));
+  AddAnalyseNotificationCB(_ResultTabContainer, _ResultTabContainer->GetTabSelectNotification(),
+                           static_cast<QAXCommandMethod>(&QAXCatalogWindow::OnChangeTabPage));
+  QAXFrmLayout* layout = QAXFrmLayout::GetCurrentLayout();
+  if (!layout)
+    return;
+  QAXEventPublisher* manager = layout->GetCallbackManager();
+  AddCallback(manager, QAXFrmEditor::UIACTIVEOBJECT_CHANGED,
+              static_cast<QAXSubscriberMethod>(&QAXCatalogWindow::OnUIActiveObjectChanged));
+  AddCallback(manager, EDITOR_ACTIVATED,
+              static_cast<QAXSubscriberMethod>(&QAXCatalogWindow::RefreshGraph));
+  AddCallback(manager, QAXFRM_CURRENT_COMMAND_END,
+              static_cast<QAXSubscriberMethod>(&QAXCatalogWindow::RefreshGraph));
+  _subscribed = true;
+}
+
+void QAXCatalogWindow::Unsubscribe() {
+  if (!_subscribed)
+    return;
+  _subscribed = false;
+  QAXFrmLayout* layout = QAXFrmLayout::GetCurrentLayout();
+  if (!layout)
+    return;
+  QAXEventPublisher* manager = layout->GetCallbackManager();
+  RemoveCallback(manager, QAXFrmEditor::UIACTIVEOBJECT_CHANGED);
+  RemoveCallback(manager, EDITOR_ACTIVATED);
+  RemoveCallback(manager, QAXFRM_CURRENT_COMMAND_END);
+}
+
+QAXICatalogQueryResult* QAXCatalogWindow::GetCurrentResult() const {
+  return _InitialListOfDescr;
+}
+
+QAXICatalogQueryResult* QAXCatalogWindow::GetFilteredResult() const {
+  return _FilteredListOfDescr;
+}
+
+QAXUnicodeString QAXCatalogWindow::GetLastQuery() const {
+  return _LastQuery;
+}
+
+int QAXCatalogWindow::GetDepth() const {
+  return _Depth;
+}
+
+void QAXCatalogWindow::UpdateDepth() {
+  if (_Depth == 2)
+    _Depth = 1;
+}
+
+QAXString QAXCatalogWindow::GetResourceFilename(int iIndex) {
+  if (iIndex > 0)
+    return QAXFrmWindow::GetResourceFilename(iIndex - 1);
+  return QAXString("QAXCatalogWindow");
+}
+
+void QAXCatalogWindow::DeleteWindow() {
+  if (_IconsPage)
+    _IconsPage->CleanUp();
+  WatchChapter(nullptr, false);
+  if (_InitialListOfDescr)
+    _InitialListOfDescr->Release();
+  if (_FilteredListOfDescr)
+    _FilteredListOfDescr->Release();
+  _InitialListOfDescr = _FilteredListOfDescr = nullptr;
+  // A closed window hears nothing more of the layout, even while it waits for its destruction.
+  Unsubscribe();
+  QAXFrmWindow::DeleteWindow();
+}
+
+QAXFrmWindow* QAXCatalogWindow::DuplicateWindow() {
+  return nullptr;
+}
+
+void QAXCatalogWindow::WatchChapter(QAXBaseUnknown* iChapter, bool iWatch) {
+  if (_watchedChapter) {
+    QAXIModelEvents_var events(_watchedChapter);
+    if (!!events) {
+      QAXNotificationDispatcher* dispatcher = events->GetDispatcher();
+      if (dispatcher)
+        RemoveCallback(dispatcher, dispatcher->GetConnexion());
+    }
+    _watchedChapter->Release();
+    _watchedChapter = nullptr;
+  }
+  if (!iWatch || !iChapter)
+    return;
+  QAXIModelEvents_var events(iChapter);
+  QAXNotificationDispatcher* dispatcher = !!events ? events->GetDispatcher() : nullptr;
+  if (!dispatcher)
+    return;
+  AddCallback(dispatcher, dispatcher->GetConnexion(),
+              static_cast<QAXSubscriberMethod>(&QAXCatalogWindow::ModelModifiedCB));
+  _watchedChapter = iChapter;
+  _watchedChapter->AddRef();
+}
+
+QAXDlgTabPage* QAXCatalogWindow::SelectedPage() const {
+  return _ResultTabContainer ? _ResultTabContainer->GetSelectedPage() : nullptr;
+}
+
+void QAXCatalogWindow::FillPages(const QAXICatalogQueryResult* iResult, int iKeepSelection) {
+  FillReference(iResult, iKeepSelection);
+  FillTable(iResult, iKeepSelection);
+  FillIcons(iResult, iKeepSelection);
+  FillData(iResult, iKeepSelection);
+}
+
+void QAXCatalogWindow::OnChapterActivation(const QAXICatalogQueryResult* iResult,
+                                           int iKeepSelection) {
+  // The caller's result may be the one shown: it stays alive through the change.
+  if (iResult)
+    const_cast<QAXICatalogQueryResult*>(iResult)->AddRef();
+  WatchChapter(nullptr, false);
+  if (_InitialListOfDescr)
+    _InitialListOfDescr->Release();
+  if (_FilteredListOfDescr)
+    _FilteredListOfDescr->Release();
+  _InitialListOfDescr = _FilteredListOfDescr = nullptr;
+
+  if (iResult) {
+    _InitialListOfDescr = const_cast<QAXICatalogQueryResult*>(iResult);
+    _InitialListOfDescr->AddRef();
+    if (QAXICatalogChapter* chapter = ChapterOf(iResult)) {
+      WatchChapter(chapter, true);
+      if (_FilterFrame)
+        _FilterFrame->SetCurrentChapter(chapter);
+      chapter->Release();
+    }
+  }
+  if (_FilterFrame)
+    _FilterFrame->SetQueryText(QAXUnicodeString(), 1);
+  FillPages(_InitialListOfDescr, iKeepSelection);
+  if (_SuppDocFrame && _InitialListOfDescr) {
+    QAXICatalogChapter* chapter = ChapterOf(_InitialListOfDescr);
+    _SuppDocFrame->SetCurrentChapter(chapter);
+    if (chapter)
+      chapter->Release();
+  }
+  if (iResult)
+    const_cast<QAXICatalogQueryResult*>(iResult)->Release();
+}
+
+void QAXCatalogWindow::OnApplyFilter(QAXCommand*, QAXNotification*, void*) {
+  QAXUnicodeString text;
+  if (_InitialListOfDescr) {
+    const QAXUnicodeString shown =
+        _FilteredListOfDescr ? _FilteredListOfDescr->GetQuery() : QAXUnicodeString();
+    const QAXUnicodeString filter = _FilterFrame ? _FilterFrame->GetQuery() : QAXUnicodeString();
+    const QAXUnicodeString current = _InitialListOfDescr->GetQuery();
+    if (!filter.IsEmpty() && !current.IsEmpty()) {
+      text = "((";
+      text.Append(filter);
+      text.Append(") AND (");
+      text.Append(current);
+      text.Append("))");
+    } else if (!filter.IsEmpty()) {
+      text = filter;
+    } else {
+      text = current;
+    }
+
+    if (filter.IsEmpty()) {
+      if (!(text == _LastQuery)) {
+        // The filter is cleared: a later tab change shows the whole result, not the old filter.
+        if (_FilteredListOfDescr) {
+          _FilteredListOfDescr->Release();
+          _FilteredListOfDescr = nullptr;
+        }
+        FillPages(_InitialListOfDescr, 0);
+      }
+    } else if (!(text == shown && text == _LastQuery)) {
+      if (_FilteredListOfDescr) {
+        _FilteredListOfDescr->Release();
+        _FilteredListOfDescr = nullptr;
+      }
+      QueryRunScope scope(1);
+      QAXICatalogChapter* chapter = ChapterOf(_InitialListOfDescr);
+      QAXICatalogQuery_var query(chapter);
+      if (chapter)
+        chapter->Release();
+      if (!!query)
+        _FilteredListOfDescr = query->RunQuery(text, 0);
+      if (_FilteredListOfDescr)
+        FillPages(_FilteredListOfDescr, 0);
+    }
+  }
+  _LastQuery = text;
+}
+
+void QAXCatalogWindow::OnChangeTabPage(QAXCommand*, QAXNotification*, void*) {
+  FillPages(_FilteredListOfDescr ? _FilteredListOfDescr : _InitialListOfDescr, 0);
+}
+
+void QAXCatalogWindow::OnUIActiveObjectChanged(QAXEventPublisher*, QAXNotification*, void*,
+                                               QAXCallbackId) {
+  if (!!_UIActiveObject)
+    Redraw(_UIActiveObject);
+  if (QAXFrmEditor* editor = GetEditor()) {
+    QAXPathElement* path = editor->GetUIActiveObject();
+    _UIActiveObject = path && path->GetSize() > 0 ? (*path)[path->GetSize()] : nullptr;
+    if (path)
+      path->Release();
+    if (!!_UIActiveObject)
+      Redraw(_UIActiveObject);
+  }
+  QAXICatalogQueryResult* result = nullptr;
+  QAXICatalogQuery_var query(_UIActiveObject);
+  if (!!query) {
+    void* asResult = nullptr;
+    if (SUCCEEDED(_UIActiveObject->QueryInterface(IID_QAXICatalogQueryResult, &asResult)) &&
+        asResult)
+      result = static_cast<QAXICatalogQueryResult*>(asResult);
+    else
+      result = query->RunQuery(QAXUnicodeString(), 0);
+  }
+  OnChapterActivation(result, 0);
+  if (result)
+    result->Release();
+  RefreshGraph(nullptr, nullptr, nullptr, 0);
+}
+
+void QAXCatalogWindow::RefreshGraph(QAXEventPublisher*, QAXNotification*, void*, QAXCallbackId) {}
+
+void QAXCatalogWindow::ModelModifiedCB(QAXEventPublisher*, QAXNotification* iNotification, void*,
+                                       QAXCallbackId) {
+  if (!iNotification || !iNotification->IsAKindOf("QAXModelEntityNotification"))
+    return;
+  QAXBaseUnknown* object = iNotification->GetObject();
+  QAXISpecObject_var feature(object);
+  if (object)
+    object->Release();
+  if (!feature)
+    return;
+  if (iNotification->IsAKindOf("QAXDelete")) {
+    OnChapterActivation(nullptr, 0);
+    return;
+  }
+  if (!iNotification->IsAKindOf("QAXModify"))
+    return;
+  QAXAssert(_InitialListOfDescr != NULL);
+  const QAXUnicodeString text = _InitialListOfDescr->GetQuery();
+  QAXICatalogChapter* chapter = ChapterOf(_InitialListOfDescr);
+  QAXICatalogQuery_var query(chapter);
+  if (chapter)
+    chapter->Release();
+  if (!query)
+    return;
+  QueryRunScope scope(2);
+  if (QAXICatalogQueryResult* answer = query->RunQuery(text, 0)) {
+    OnChapterActivation(answer, 1);
+    answer->Release();
+  }
+}
+
+void QAXCatalogWindow::FillReference(const QAXICatalogQueryResult* iResult, int iKeepSelection) {
+  (void)iResult;
+  (void)iKeepSelection;
+}
+
+void QAXCatalogWindow::FillTable(const QAXICatalogQueryResult* iResult, int iKeepSelection) {
+  (void)iResult;
+  (void)iKeepSelection;
+}
+
+void QAXCatalogWindow::FillIcons(const QAXICatalogQueryResult* iResult, int) {
+  QAXAssert(_cso != NULL);
+  _cso->Empty(1);
+  QAXAssert(_pso != NULL);
+  _pso->Empty(1);
+  QAXAssert(_hso != NULL);
+  _hso->Empty(1);
+  if (!_IconsPage)
+    return;
+  QAXBusyCursor busy;
+  if (iResult && SelectedPage() == _IconsPage) {
+    _IconsPage->SetQueryResult(const_cast<QAXICatalogQueryResult*>(iResult));
+    _IconsPage->AttachToCSO(_cso);
+    _IconsPage->AttachToPSO(_pso);
+    _IconsPage->AttachToHSO(_hso);
+  } else {
+    _IconsPage->SetQueryResult(nullptr);
+  }
+}
+
+void QAXCatalogWindow::FillData(const QAXICatalogQueryResult* iResult, int iKeepSelection) {
+  (void)iResult;
+  (void)iKeepSelection;
+}
