@@ -4,12 +4,15 @@
 #include "QAXCATALOGDocEditorExt.h"
 #include "QAXCatalogContCCPImpl.h"
 #include "QAXCatalogDescriptionCCPImpl.h"
+#include "QAXJomChapterContextualSubMenu.h"
 #include "QAXJomChapterInPlaceSite.h"
 #include "QAXJomChapterUIActivate.h"
 #include "QAXJomContainerInPlaceSite.h"
 #include "QAXJomContainerUIActivate.h"
+#include "QAXJomDescContextualSubMenu.h"
 #include "QAXKelvoryRegistration.h"
 #include "QAXIDocumentEdit.h"
+#include "TIE_QAXIContextualSubMenu.h"
 #include "TIE_QAXICutAndPastable.h"
 #include "TIE_QAXIEditor.h"
 #include "TIE_QAXIUIActivate.h"
@@ -32,3 +35,7 @@ QAXKelvoryAlsoExtends(QAXJomChapterUIActivate, "QAXCatalogQueryResult");
 QAXKelvoryRow(QAXJomChapterUIActivate, QAXIUIActivate, TIE);
 QAXKelvoryRow(QAXJomContainerInPlaceSite, QAXInPlaceSite, TIE);
 QAXKelvoryRow(QAXJomContainerUIActivate, QAXIUIActivate, TIE);
+
+// The contextual sub-menus of chapters and descriptions.
+QAXKelvoryRow(QAXJomChapterContextualSubMenu, QAXIContextualSubMenu, TIE);
+QAXKelvoryRow(QAXJomDescContextualSubMenu, QAXIContextualSubMenu, TIE);

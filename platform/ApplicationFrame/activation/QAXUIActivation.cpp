@@ -5,6 +5,7 @@
 #include "QAXIUIActivate.h"
 #include "QAXInPlaceSite.h"
 #include "QAXPathElement.h"
+#include "QAXWorkshopManager.h"
 
 namespace {
 
@@ -28,11 +29,6 @@ QAXIUIActivate* FindActivation(QAXPathElement* iPath, QAXBaseUnknown*& oObject) 
   return nullptr;
 }
 
-void MakeWorkshopCurrent(const QAXString& iWorkshop) {
-  if (QAXApplicationFrame* frame = QAXApplicationFrame::GetFrame())
-    frame->SetCurrentWorkshop(iWorkshop);
-}
-
 } // namespace
 
 void QAXUIActivation::Run(QAXFrmEditor* iEditor, QAXPathElement* iPath) {
@@ -51,7 +47,7 @@ void QAXUIActivation::Run(QAXFrmEditor* iEditor, QAXPathElement* iPath) {
   if (command != "")
     DefaultCommand() = command;
   if (workshop != "")
-    MakeWorkshopCurrent(workshop);
+    QAXWorkshopManager::Activate(workshop);
   void* site = nullptr;
   if (SUCCEEDED(object->QueryInterface(IID_QAXInPlaceSite, &site)) && site) {
     static_cast<QAXInPlaceSite*>(site)->OnUIActivate();
