@@ -147,6 +147,59 @@ QAXJomRunQueryCmd::RunEditDefaultValue(QAX_var<QAXICatalogPersistentQuery> const
 typeinfo for QAXJomFrameQuery
 typeinfo for QAXJomFrameKeywordValue
 typeinfo for QAXJomPanelQuery
+QAXJomQueryResultTableFrame::QAXJomQueryResultTableFrame(QAXDialog*, QAXString const&, int, unsigned long long)
+QAXJomQueryResultTableFrame::MetaObject()
+QAXJomQueryResultTableFrame::AttachToCSO(QAXCSO*)
+QAXJomQueryResultTableFrame::AttachToPSO(QAXPSO*)
+QAXJomQueryResultTableFrame::AttachToHSO(QAXHSO*)
+QAXJomQueryResultTableFrame::SetQueryResult(QAXICatalogQueryResult const*, unsigned char)
+QAXJomQueryResultTableFrame::Update(unsigned char)
+QAXJomQueryResultTableFrame::CleanUp(int)
+QAXJomQueryResultTableFrame::GetSelectedDescription()
+QAXJomQueryResultTableFrame::SetSelectedDescription(QAX_var<QAXICatalogDescription> const&, int)
+QAXJomQueryResultTableFrame::ResetColumnScroll()
+QAXJomQueryResultTableFrame::GetSelectDescNotification()
+QAXJomQueryResultTableFrame::GetActivateDescNotification()
+typeinfo for QAXJomQueryResultTableFrame
+QAXCatalogNode::QAXCatalogNode()
+QAXCatalogNode::UpdateElem(QAXNavigInstance*)
+QAXCatalogNode::ProcessAfterAction()
+QAXCatalogNode::ComputeDecoration(QAXNavigInstance*)
+QAXCatalogNode::AddMask(QAXNavigInstance*)
+QAXCatalogNode::GetViewer()
+QAXCatalogNode::GetEditor()
+QAXCatalogNode::MetaObject()
+typeinfo for QAXCatalogNode
+CreateTIEQAXINavigElementQAXCatalogNode(QAXBaseUnknown*, QAXBaseUnknown*)
+CreateTIEQAXINavigModifyQAXCatalogNode(QAXBaseUnknown*, QAXBaseUnknown*)
+CreateTIEQAXINavigElementQAXJomContainerGraphModify(QAXBaseUnknown*, QAXBaseUnknown*)
+CreateTIEQAXINavigModifyQAXJomContainerGraphModify(QAXBaseUnknown*, QAXBaseUnknown*)
+CreateBOAQAXINavigateObjectQAXCatalogChapterNode(QAXBaseUnknown*, QAXBaseUnknown*)
+CreateBOAQAXINavigateObjectQAXCatalogQueryResultNode(QAXBaseUnknown*, QAXBaseUnknown*)
+CreateBOAQAXINavigateObjectQAXJomContainerNode(QAXBaseUnknown*, QAXBaseUnknown*)
+QAXJomFrameReferenceTable::QAXJomFrameReferenceTable(QAXDialog*, QAXString const&, int, unsigned long long)
+QAXJomFrameReferenceTable::SetQueryResult(QAXICatalogQueryResult const*)
+QAXJomFrameReferenceTable::Update()
+QAXJomFrameReferenceTable::CleanUp(int)
+QAXJomFrameReferenceTable::GetSelectedDescription()
+QAXJomFrameReferenceTable::SetSelectedDescription(QAX_var<QAXICatalogDescription>, int)
+QAXJomFrameReferenceTable::ResetColumnScroll()
+QAXJomFrameReferenceTable::AttachToCSO(QAXCSO*)
+QAXJomFrameReferenceTable::GetSelectDescNotification()
+QAXJomFrameReferenceTable::GetActivateDescNotification()
+QAXJomFrameReferenceTable::MetaObject()
+typeinfo for QAXJomFrameReferenceTable
+QAXJomFrameGenerativeTable::QAXJomFrameGenerativeTable(QAXDialog*, QAXString const&, int, unsigned long long)
+QAXJomFrameGenerativeTable::SetQueryResult(QAXICatalogQueryResult const*)
+QAXJomFrameGenerativeTable::Update()
+QAXJomFrameGenerativeTable::CleanUp(int)
+QAXJomFrameGenerativeTable::GetSelectedQuery()
+QAXJomFrameGenerativeTable::GetMultiSelectedQuery()
+QAXJomFrameGenerativeTable::GetSelectedFamily()
+QAXJomFrameGenerativeTable::SetSelectedQuery(QAX_var<QAXICatalogDescription>, int)
+QAXJomFrameGenerativeTable::AttachToCSO(QAXCSO*)
+QAXJomFrameGenerativeTable::MetaObject()
+typeinfo for QAXJomFrameGenerativeTable
 MEMBERS
 # The workshop module's creation functions, and its classes kept inside.
 for creator in CreateTIEQAXIWorkshopCATALOGWorkshop \
@@ -164,8 +217,10 @@ for hidden in CATALOGWorkshop CATALOGWorkshopFactory QAXCATALOGCmdHeader QAXCata
     status=1
   fi
 done
-# The classes that the view module registers without exporting them stay inside.
-for hidden in QAXJomFrameBasicQuery QAXJomQueryChangedNotification QAXJomPanelPublishingPath; do
+# The classes that the view and editor modules register without exporting them stay inside.
+for hidden in QAXJomFrameBasicQuery QAXJomQueryChangedNotification QAXJomPanelPublishingPath \
+  QAXJomSelectRepTableNotification QAXJomActivateRepTableNotification \
+  QAXCatalogChapterNode QAXCatalogQueryResultNode QAXJomContainerNode QAXJomContainerGraphModify; do
   if grep -q -- "^$hidden::\|for $hidden\$" <<<"$kelvory_names"; then
     echo "exported though internal: $hidden" >&2
     status=1

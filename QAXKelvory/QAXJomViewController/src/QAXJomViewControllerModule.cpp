@@ -11,8 +11,15 @@
 #include "QAXIVisu.h"
 #include "QAXJomDescriptionPreviewFrame.h"
 #include "QAXJomFrameBasicQuery.h"
+#include "QAXJomFrameGenerativeTable.h"
+#include "QAXJomFrameReferenceTable.h"
+#include "QAXJomGenerativeTableNotifications.h"
 #include "QAXJomPanelQuery.h"
 #include "QAXJomQueryChangedNotification.h"
+#include "QAXJomRefTableNotifications.h"
+#include "QAXJomQueryResultTableFrame.h"
+#include "QAXJomSelectRepTableNotification.h"
+#include "QAXJomActivateRepTableNotification.h"
 #include "QAXKelvoryRegistration.h"
 
 QAXKelvoryRow(QAXCatalogDescriptionVisu, QAXICatalogVisu, BOA);
@@ -32,3 +39,15 @@ QAXKelvoryRow(QAXCatalogQueryResultVisuExt, QAXIVisu, TIE);
 // The catalog window's metaclass.
 [[maybe_unused]] static const QAXMetaClass* const QAXCatalogWindowClass =
     QAXCatalogWindow::MetaObject();
+// The reference table and its notifications.
+[[maybe_unused]] static const QAXMetaClass* const QAXJomReferenceTableClasses[] = {
+    QAXJomFrameReferenceTable::MetaObject(), QAXJomSelectRefTableNotification::MetaObject(),
+    QAXJomActivateRefTableNotification::MetaObject()};
+// The query-result table and the notifications it sends.
+[[maybe_unused]] static const QAXMetaClass* const QAXJomResultTableClasses[] = {
+    QAXJomQueryResultTableFrame::MetaObject(), QAXJomSelectRepTableNotification::MetaObject(),
+    QAXJomActivateRepTableNotification::MetaObject()};
+// The generative table and its notifications.
+[[maybe_unused]] static const QAXMetaClass* const QAXJomGenerativeTableClasses[] = {
+    QAXJomFrameGenerativeTable::MetaObject(), QAXJomSelectGenerativeTableNotification::MetaObject(),
+    QAXJomActivateGenerativeTableNotification::MetaObject()};

@@ -1,6 +1,8 @@
 #include "QAXDlgMultiList.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -12,12 +14,57 @@
 
 namespace {
 
-// The cell's leading number, read in the C locale ("12.5 mm" reads 12.5); none without one.
+// The cell's leading number ("12.5 mm" reads 12.5, "-3e-05m" -3e-05), after leading blanks: an
+// optional sign, digits with an optional fraction (or a fraction alone), an optional exponent.
+// Words that a C reader would take for numbers ("inf", "nan", hexadecimal) are not numbers here.
 std::optional<double> LeadingNumber(const QAXUnicodeString& iCell) {
-  const std::string text = iCell.ToUTF8();
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (end == text.c_str())
+  const std::u16string& units = iCell.Units();
+  std::size_t at = 0;
+  while (at < units.size() && (units[at] == u' ' || units[at] == u'\t'))
+    ++at;
+  auto digit = [&](std::size_t i) {
+    return i < units.size() && units[i] >= u'0' && units[i] <= u'9';
+  };
+  std::string text;
+  std::size_t i = at;
+  if (i < units.size() && (units[i] == u'+' || units[i] == u'-'))
+    ++i;
+  const std::size_t integral = i;
+  while (digit(i))
+    ++i;
+  bool hasDigits = i > integral;
+  if (i < units.size() && units[i] == u'.' && (hasDigits || digit(i + 1))) {
+    ++i;
+    while (digit(i))
+      ++i;
+    hasDigits = true;
+  }
+  if (!hasDigits)
+    return std::nullopt;
+  if (i < units.size() && (units[i] == u'e' || units[i] == u'E')) {
+    std::size_t e = i + 1;
+    if (e < units.size() && (units[e] == u'+' || units[e] == u'-'))
+      ++e;
+    if (digit(e)) {
+      while (digit(e))
+        ++e;
+      i = e;
+    }
+  }
+  // Read without the locale, and without a plus sign, which from_chars refuses.
+  const std::size_t from = units[at] == u'+' ? at + 1 : at;
+  text.reserve(i - from);
+  for (std::size_t k = from; k < i; ++k)
+    text.push_back(static_cast<char>(units[k]));
+  double value = 0;
+  const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (read.ec == std::errc::result_out_of_range) {
+    // Too small reads as zero, too large as infinity, with its sign.
+    const bool tiny = text.find("e-") != std::string::npos || text.find("E-") != std::string::npos;
+    const double magnitude = tiny ? 0.0 : HUGE_VAL;
+    return text[0] == '-' ? -magnitude : magnitude;
+  }
+  if (read.ec != std::errc() || std::isnan(value))
     return std::nullopt;
   return value;
 }
@@ -184,7 +231,7 @@ void QAXDlgMultiList::Reorder(const std::vector<int>& iOrder) {
   for (Column& c : _columns) {
     std::vector<QAXUnicodeString> cells(_lineCount);
     for (int l = 0; l < _lineCount; ++l)
-      cells[l] = c.cells[iOrder[l]];
+      cells[l] = std::move(c.cells[iOrder[l]]);
     c.cells.swap(cells);
   }
   for (int& line : _selected)

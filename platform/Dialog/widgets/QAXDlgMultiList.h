@@ -76,6 +76,12 @@ public:
   // is not sortable (or out of range) changes nothing.
   void SortColumn(int iColumn);
   int IsColumnSortable(int iColumn) const;
+  // The next sort of any column is ascending again, as on a new list (the order of the lines is
+  // kept).
+  void ResetSortOrder() {
+    _sortedColumn = -1;
+    _descending = false;
+  }
 
   QAXNotification* GetListSelectNotification();
   QAXNotification* GetListActivateNotification();

@@ -132,4 +132,37 @@ TEST_F(QAXDlgMultiListTest, AHiddenColumnStaysHiddenWhateverTheVisibleColumnCoun
   EXPECT_EQ(_list->GetColumnVisibility(0), QAXDlgShow);
 }
 
+// Only a cell that begins with a number (after blanks) sorts by it: words that a C reader takes
+// for numbers stay with the cells without one, in their order ("0x10" reads 0, like "-1e-999").
+TEST_F(QAXDlgMultiListTest, ANumericColumnReadsOnlyRealLeadingNumbers) {
+  Fill({{"nan", "nanometre"},
+        {"inf", "infinity"},
+        {"hex", "0x10"},
+        {"exp", "1e-05m"},
+        {"neg", "-2 mm"},
+        {"plus", "+3"},
+        {"frac", ".5m"},
+        {"blank", "  7"},
+        {"dot", "."},
+        {"huge", "1e999"},
+        {"tiny", "-1e-999"},
+        {"empty", ""}});
+  _list->SetColumnSortMethod(1, QAXDlgListSortNumeric);
+  _list->SortColumn(1);
+  EXPECT_EQ(Column(0), (std::vector<std::string>{"neg", "hex", "tiny", "exp", "frac", "plus",
+                                                 "blank", "huge", "nan", "inf", "dot", "empty"}));
+}
+
+TEST_F(QAXDlgMultiListTest, AfterResetSortOrderTheNextSortIsAscending) {
+  Fill({{"b", "2"}, {"a", "1"}, {"c", "3"}});
+  _list->SetColumnSortMethod(1, QAXDlgListSortNumeric);
+  _list->SortColumn(1);
+  _list->ResetSortOrder();
+  EXPECT_EQ(Column(0), (std::vector<std::string>{"a", "b", "c"})) << "the lines stay";
+  _list->SortColumn(1);
+  EXPECT_EQ(Column(0), (std::vector<std::string>{"a", "b", "c"}));
+  _list->SortColumn(1);
+  EXPECT_EQ(Column(0), (std::vector<std::string>{"c", "b", "a"}));
+}
+
 } // namespace

@@ -12,7 +12,7 @@
 #include "QAXISpecObject.h"
 #include "QAXJomCommandEvents.h"
 #include "QAXJomRunCmd.h"
-#include "QAXJomWindowRefresh.h"
+#include "QAXJomCatalogWindowRefresh.h"
 #include "QAXListValQAXBaseUnknown_var.h"
 #include "QAXPevNames.h"
 
@@ -129,7 +129,7 @@ HRESULT QAXJomRunCmd::RunDeleteDescription(const QAXICatalogDescription_var& iDe
   QAXIRedrawEvent_var redraw(static_cast<QAXICatalogChapter*>(chapter));
   if (redraw)
     redraw->Redraw();
-  QAXJomRefreshCatalogWindow(chapter, false);
+  QAXJomRefreshCatalogWindow(chapter);
   return S_OK;
 }
 

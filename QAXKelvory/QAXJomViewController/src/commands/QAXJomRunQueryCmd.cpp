@@ -9,12 +9,12 @@
 #include "QAXICatalogChapter.h"
 #include "QAXIModelEvents.h"
 #include "QAXIRedrawEvent.h"
+#include "QAXJomCatalogWindowRefresh.h"
 #include "QAXISpecAttrAccess.h"
 #include "QAXISpecAttrKey.h"
 #include "QAXISpecObject.h"
 #include "QAXJomCommandEvents.h"
 #include "QAXJomRunCmd.h"
-#include "QAXJomWindowRefresh.h"
 #include "QAXListValQAXICatalogDescription_var.h"
 #include "QAXMsgCatalog.h"
 #include "QAXPevNames.h"
@@ -22,12 +22,12 @@
 
 namespace {
 
-// The chapter is redrawn; the current catalog window shows it again.
+// The chapter is redrawn and the current catalog window shows it again.
 void RedrawAndRefresh(QAXICatalogChapter* iChapter) {
   QAXIRedrawEvent_var redraw(iChapter);
   if (!!redraw)
     redraw->Redraw();
-  QAXJomRefreshCatalogWindow(iChapter, true);
+  QAXJomRefreshCatalogWindow(iChapter);
 }
 
 void ShowUndefinedQuery() {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "QAXBusyCursor.h"
 #include "QAXCSO.h"
@@ -18,6 +19,13 @@
 #include "QAXEditorContext.h"
 #include "QAXFrmEditor.h"
 #include "QAXFrmLayout.h"
+#include "QAXGraph.h"
+#include "QAXIZunTreeSettingAtt.h"
+#include "QAXImplViewer.h"
+#include "QAXListValQAXBaseUnknown_var.h"
+#include "QAXNavigBox.h"
+#include "QAXNavigContainer.h"
+#include "QAXNavigController.h"
 #include "QAXHSO.h"
 #include "QAXIAlias.h"
 #include "QAXICatalogChapter.h"
@@ -27,6 +35,8 @@
 #include "QAXIRedrawEvent.h"
 #include "QAXISpecObject.h"
 #include "QAXJomFrameQuery.h"
+#include "QAXJomFrameReferenceTable.h"
+#include "QAXJomQueryResultTableFrame.h"
 #include "QAXLifErrorManager.h"
 #include "QAXNotification.h"
 #include "QAXNotificationDispatcher.h"
@@ -191,7 +201,33 @@ void QAXCatalogWindow::BuildFrames() {
 }
 
 void QAXCatalogWindow::BuildGraph(QAXBaseUnknown* iRoot) {
-  (void)iRoot;
+  const std::string name = std::string(GetName().CastToCharPtr()) + "Graph";
+  _GraphNavigBox = new QAXNavigBox(_GraphFrame, name.c_str(), 300, 450, GetEditor(), 0,
+                                   QAXUnicodeString(), nullptr, nullptr);
+  _GraphFrame->Attach4Sides(_GraphNavigBox->GetBoxFrame());
+  QAXImplViewer* impl = _GraphNavigBox->GetContainer() ? _GraphNavigBox->GetImplViewer() : nullptr;
+  QAXGraph* graph = impl ? impl->GetGraph() : nullptr;
+  if (graph && graph->getAssociatedViewer()) {
+    SetViewer(graph->getAssociatedViewer());
+    graph->setAnchoredViewpoint(1);
+  }
+
+  if (QAXNavigController* controller = _GraphNavigBox->GetController()) {
+    _Depth = 2;
+    // A recorded or replayed session, and a user who wants trees open, see them open.
+    QAXRecord* record = QAXRecord::GetMain();
+    if (record && (record->IsReplaying() || record->IsCapturing()))
+      _Depth = 5;
+    if (QAXIZunTreeSettingAtt* settings = GetQAXZunTreeSettingCtrl()) {
+      unsigned char expandAll = 0;
+      if (SUCCEEDED(settings->GetExpandAll(expandAll)) && expandAll)
+        _Depth = 5;
+      settings->Release();
+    }
+    controller->SetDepth(_Depth);
+    controller->SetExtensionMode(1);
+  }
+  _GraphNavigBox->AddRoot(iRoot);
 }
 
 void QAXCatalogWindow::BuildSearch() {
@@ -219,10 +255,22 @@ void QAXCatalogWindow::BuildResultPages() {
   const bool current = GetCatalogVersion() >= 7;
   _ResultTabContainer = new QAXDlgTabContainer(_ResultFrame, "ResultTabContainer", 0x40000);
   _ResultFrame->Attach4Sides(_ResultTabContainer);
-  if (current)
+  if (current) {
     _ReferencePage = new QAXDlgTabPage(_ResultTabContainer, "ReferenceResultTabPage", 0);
+    _ReferenceFrame =
+        new QAXJomFrameReferenceTable(_ReferencePage, "ReferenceResultMultiList", 1, FrameStyle);
+    _ReferencePage->Attach4Sides(_ReferenceFrame);
+    _ReferenceFrame->AttachToCSO(_cso);
+    _ReferenceFrame->AttachToHSO(_hso);
+    _ReferenceFrame->AttachToPSO(_pso);
+  }
   _TablePage = new QAXDlgTabPage(_ResultTabContainer, "TableResultTabPage", 0);
   _ResultTabContainer->SetSelectedPage(_TablePage);
+  _TableFrame = new QAXJomQueryResultTableFrame(_TablePage, "TableResultMultiList", 1, FrameStyle);
+  _TablePage->Attach4Sides(_TableFrame);
+  _TableFrame->AttachToCSO(_cso);
+  _TableFrame->AttachToHSO(_hso);
+  _TableFrame->AttachToPSO(_pso);
   _IconsPage = new QAXCatalogIconsTabPage(_ResultTabContainer, "IconsResultTabPage", nullptr,
                                           "QAXIVisu", this);
   if (current)
@@ -278,8 +326,11 @@ int QAXCatalogWindow::GetDepth() const {
 }
 
 void QAXCatalogWindow::UpdateDepth() {
-  if (_Depth == 2)
-    _Depth = 1;
+  QAXNavigController* controller = _GraphNavigBox ? _GraphNavigBox->GetController() : nullptr;
+  if (!controller || _Depth != 2)
+    return;
+  _Depth = 1;
+  controller->SetDepth(1);
 }
 
 QAXString QAXCatalogWindow::GetResourceFilename(int iIndex) {
@@ -297,13 +348,39 @@ void QAXCatalogWindow::DeleteWindow() {
   if (_FilteredListOfDescr)
     _FilteredListOfDescr->Release();
   _InitialListOfDescr = _FilteredListOfDescr = nullptr;
+  QAXAssert(_GraphNavigBox != NULL);
+  if (QAXNavigContainer* container = _GraphNavigBox->GetContainer()) {
+    container->Clean();
+    QAXGraph* graph = container->GetGraph();
+    if (graph && graph->getAssociatedViewer())
+      UnsetViewerSelectable(graph->getAssociatedViewer());
+  }
   // A closed window hears nothing more of the layout, even while it waits for its destruction.
   Unsubscribe();
   QAXFrmWindow::DeleteWindow();
 }
 
 QAXFrmWindow* QAXCatalogWindow::DuplicateWindow() {
-  return nullptr;
+  if (!_GraphNavigBox)
+    return nullptr;
+  QAXListValQAXBaseUnknown_var roots;
+  _GraphNavigBox->GetAllRoots(roots);
+  QAXBaseUnknown* root = roots.Size() > 0 ? roots[1] : nullptr;
+  if (!root)
+    return nullptr;
+  const std::string name = GetBaseName().ToUTF8();
+  auto* copy = new QAXCatalogWindow(name.c_str(), root, GetEditor());
+  QAXIAlias_var alias(root);
+  if (!!alias)
+    copy->SetBaseName(alias->GetAlias());
+  if (QAXFrmLayout* layout = QAXFrmLayout::GetCurrentLayout())
+    layout->AddWindow(copy);
+  // The knowledge tools learn of the new window; the answer is not kept.
+  if (QAXEditorContext* context = QAXEditorContext::GetCurrent())
+    if (QAXIParmPublisher* publisher = context->GetRoot())
+      publisher->Release();
+  copy->OnChapterActivation(_InitialListOfDescr, 0);
+  return copy;
 }
 
 void QAXCatalogWindow::WatchChapter(QAXBaseUnknown* iChapter, bool iWatch) {
@@ -423,6 +500,10 @@ void QAXCatalogWindow::OnApplyFilter(QAXCommand*, QAXNotification*, void*) {
 }
 
 void QAXCatalogWindow::OnChangeTabPage(QAXCommand*, QAXNotification*, void*) {
+  if (_ReferenceFrame)
+    _ReferenceFrame->ResetColumnScroll();
+  if (_TableFrame)
+    _TableFrame->ResetColumnScroll();
   FillPages(_FilteredListOfDescr ? _FilteredListOfDescr : _InitialListOfDescr, 0);
 }
 
@@ -488,13 +569,41 @@ void QAXCatalogWindow::ModelModifiedCB(QAXEventPublisher*, QAXNotification* iNot
 }
 
 void QAXCatalogWindow::FillReference(const QAXICatalogQueryResult* iResult, int iKeepSelection) {
-  (void)iResult;
-  (void)iKeepSelection;
+  if (!_ReferenceFrame)
+    return;
+  if (!iResult) {
+    // Nothing shown any more: the table must not keep the old result either.
+    QAXBusyCursor busy;
+    _ReferenceFrame->CleanUp(0);
+    return;
+  }
+  if (SelectedPage() != _ReferencePage)
+    return;
+  QAXBusyCursor busy;
+  if (iKeepSelection) {
+    QAXICatalogDescription_var selected = _ReferenceFrame->GetSelectedDescription();
+    _ReferenceFrame->SetQueryResult(iResult);
+    _ReferenceFrame->SetSelectedDescription(selected, 0);
+  } else {
+    _ReferenceFrame->SetQueryResult(iResult);
+  }
 }
 
 void QAXCatalogWindow::FillTable(const QAXICatalogQueryResult* iResult, int iKeepSelection) {
-  (void)iResult;
-  (void)iKeepSelection;
+  if (!_TableFrame)
+    return;
+  QAXBusyCursor busy;
+  if (iResult && SelectedPage() == _TablePage) {
+    if (iKeepSelection) {
+      QAXICatalogDescription_var selected = _TableFrame->GetSelectedDescription();
+      _TableFrame->SetQueryResult(iResult, 0);
+      _TableFrame->SetSelectedDescription(selected, 0);
+    } else {
+      _TableFrame->SetQueryResult(iResult, 0);
+    }
+  } else {
+    _TableFrame->CleanUp(0);
+  }
 }
 
 void QAXCatalogWindow::FillIcons(const QAXICatalogQueryResult* iResult, int) {

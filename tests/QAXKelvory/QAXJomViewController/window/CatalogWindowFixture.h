@@ -24,6 +24,12 @@ inline const char* const kFilter = "catalogWindow/GlobalFrame/splitter/RightFram
                                    "Filter/QueryCombo";
 inline const char* const kTabs =
     "catalogWindow/GlobalFrame/splitter/RightFrame/ResultFrame/ResultTabContainer";
+inline const char* const kTableList = "catalogWindow/GlobalFrame/splitter/RightFrame/ResultFrame/"
+                                      "ResultTabContainer/TableResultTabPage/TableResultMultiList/"
+                                      "keywords";
+inline const char* const kReferenceList =
+    "catalogWindow/GlobalFrame/splitter/RightFrame/ResultFrame/ResultTabContainer/"
+    "ReferenceResultTabPage/ReferenceResultMultiList/References";
 inline const char* const kIconsViewer = "catalogWindow/GlobalFrame/splitter/RightFrame/"
                                         "ResultFrame/ResultTabContainer/IconsResultTabPage/viewer";
 
@@ -127,6 +133,23 @@ protected:
          at = snapshot.find("image=", at + 1))
       ++count;
     return count;
+  }
+
+  // The rows of a list, from its snapshot.
+  static int RowCount(const char* iList) {
+    const std::string snapshot = QAXDlgDriver::Snapshot(iList);
+    int rows = 0;
+    for (std::size_t at = snapshot.find("\n  | "); at != std::string::npos;
+         at = snapshot.find("\n  | ", at + 1))
+      ++rows;
+    return rows;
+  }
+  // The selected lines of a list, as its snapshot writes them ("selected=[...]").
+  static std::string Selected(const char* iList) {
+    const std::string snapshot = QAXDlgDriver::Snapshot(iList);
+    const std::size_t at = snapshot.find("selected=[");
+    return at == std::string::npos ? "<none>"
+                                   : snapshot.substr(at + 9, snapshot.find(']', at) - at - 8);
   }
 
   Ref<QAXICatalogQueryResult> Run(QAXICatalogChapter* iChapter, const char* iQuery) {

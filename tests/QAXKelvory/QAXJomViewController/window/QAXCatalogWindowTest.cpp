@@ -219,3 +219,49 @@ TEST_F(WindowCloseTest, AClosedWindowLetsGoOfItsResultsAndHearsNothingMore) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace kelvory::test;
+using namespace kelvory::test::window;
+
+class WindowTablesTest : public WindowRunTest {};
+
+TEST_F(WindowTablesTest, OnlyTheSelectedTableIsFilled) {
+  Activate(_screws.get());
+  EXPECT_EQ(RowCount(kTableList), 4);
+  EXPECT_EQ(RowCount(kReferenceList), 0);
+  ASSERT_EQ(QAXDlgDriver::ChooseTab(kTabs, "ReferenceResultTabPage"), S_OK);
+  EXPECT_EQ(RowCount(kReferenceList), 4);
+  // The result table is emptied when it is not the page shown.
+  EXPECT_EQ(RowCount(kTableList), 0);
+  ASSERT_EQ(QAXDlgDriver::TypeAndValidate(kFilter, kBig), S_OK);
+  EXPECT_EQ(RowCount(kReferenceList), 3);
+}
+
+TEST_F(WindowTablesTest, AModificationKeepsTheSelectedRowsOfTheTables) {
+  Activate(_screws.get());
+  ASSERT_EQ(QAXDlgDriver::SelectLines(kTableList, {2}), S_OK);
+  ASSERT_EQ(Selected(kTableList), "[2]");
+  AddRow(*_screws, {{"Size", "Integer"}}, {"M1", {Cell(1)}});
+  Modified();
+  EXPECT_EQ(RowCount(kTableList), 5);
+  EXPECT_EQ(Selected(kTableList), "[2]");
+  // A new activation starts without selection.
+  Activate(_screws.get());
+  Activate(nullptr);
+  Activate(_screws.get());
+  EXPECT_EQ(Selected(kTableList), "[]");
+}
+
+TEST_F(WindowTablesTest, ADeletionEmptiesTheReferenceTableToo) {
+  ASSERT_EQ(QAXDlgDriver::ChooseTab(kTabs, "ReferenceResultTabPage"), S_OK);
+  Activate(_screws.get());
+  ASSERT_EQ(RowCount(kReferenceList), 4);
+  Deleted();
+  EXPECT_EQ(Current(), nullptr);
+  EXPECT_EQ(RowCount(kReferenceList), 0);
+  EXPECT_EQ(RowCount(kTableList), 0);
+}
+
+} // namespace
