@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FamiliesFixture.h"
+#include "QAXCatalogComponentKind.h"
 #include "QAXCmdAccess.h"
 #include "QAXCmdSeparator.h"
 #include "QAXCmdStarter.h"
@@ -112,6 +113,11 @@ TEST_F(CatalogContextualSubMenuTest, ADescriptionsItemsFollowWhatItPointsTo) {
   Ref<QAXICatalogDescription> toProduct = AddDescription(*other, "Assembly", product);
   Ref<QAXICatalogDescription> toPart = AddDescription(*other, "Part", OtherPart("plain.QAXPart"));
   Ref<QAXICatalogDescription> toNothing = AddDescription(*other, "Empty");
+  Ref<QAXICatalogKeyword> keyword = AddKeyword(*bolts, "Finish", "String");
+  Ref<QAXICatalogDescription> toFeature = AddDescription(*other, "Feature", keyword.get());
+  COMPONENT_KINDOF kind = COMPONENT_UNSET;
+  ASSERT_EQ(toFeature->KindOf(kind), S_OK);
+  ASSERT_EQ(kind, COMPONENT_FEATURE);
   Ref<QAXICatalogDescription> toMember = AddDescription(*other, "Member", members[0].get());
   Ref<QAXICatalogChapter> washers = NewChapter("Washers");
   AddSubChapter(*other, *washers);
@@ -136,6 +142,7 @@ TEST_F(CatalogContextualSubMenuTest, ADescriptionsItemsFollowWhatItPointsTo) {
        toPart.get(),
        {"DescriptionEdit", "-Separator1", "DescriptionLoad", "DescriptionLoadNew"}},
       {"nothing", toNothing.get(), {"DescriptionEdit"}},
+      {"a feature", toFeature.get(), {"DescriptionEdit"}},
       // The pointed member's items, with the pointing description's own resolvability.
       {"a family member through another description",
        toMember.get(),
