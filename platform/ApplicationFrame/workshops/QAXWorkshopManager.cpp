@@ -182,6 +182,32 @@ HRESULT QAXWorkshopManager::PressHeader(const char* iId) {
   return S_OK;
 }
 
+HRESULT QAXWorkshopManager::PressStarter(const char* iPath) {
+  QAXCmdWorkshop* workshop = GetCurrentDescription();
+  if (!workshop || !iPath)
+    return E_FAIL;
+  const std::string path(iPath);
+  QAXCmdAccess* found = nullptr;
+  std::vector<QAXCmdAccess*> level = {workshop->GetChild(), workshop->GetMenu()};
+  for (std::size_t start = 0; start <= path.size();) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string::npos)
+      end = path.size();
+    const std::string name = path.substr(start, end - start);
+    found = nullptr;
+    for (QAXCmdAccess* first : level)
+      for (QAXCmdAccess* a = first; a && !found; a = a->GetNext())
+        if (a->GetName().Str() == name)
+          found = a;
+    if (!found)
+      return E_FAIL;
+    level = {found->GetChild()};
+    start = end + 1;
+  }
+  auto* starter = dynamic_cast<QAXCmdStarter*>(found);
+  return starter ? PressHeader(starter->GetCommand().Str().c_str()) : E_FAIL;
+}
+
 std::string QAXWorkshopManager::Snapshot() {
   QAXCmdWorkshop* workshop = GetCurrentDescription();
   QAXApplicationFrame* frame = QAXApplicationFrame::GetFrame();

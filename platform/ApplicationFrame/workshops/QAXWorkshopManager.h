@@ -46,6 +46,10 @@ public:
   // available, then the command-end event. E_FAIL when no header has that identifier or it is
   // unavailable.
   static HRESULT PressHeader(const char* iId);
+  // The same for the starter at iPath in the current workshop's description: element names from
+  // a toolbar or the menu down to the starter, separated by "/" ("CatalogToolBarChapter/
+  // AddChapterFolder", "MyMenu/INSERT/AddChapterItem"). E_FAIL when no starter is there.
+  static HRESULT PressStarter(const char* iPath);
 
   // The current workshop: its toolbars, then its menu, one line per element, two spaces of indent
   // per level; a starter shows its header, the header's title and its sensitivity. "" without a

@@ -294,6 +294,30 @@ TEST_F(QAXWorkshopActivationTest, PressingAHeaderStartsItsCommandOnlyWhileAvaila
   EXPECT_FALSE(QAXExternalObjectLog::Entries()[0].made); // recorded: no library makes it
 }
 
+TEST_F(QAXWorkshopActivationTest, PressingAStarterByItsPathStartsItsHeader) {
+  EXPECT_EQ(QAXWorkshopManager::PressStarter("StandInToolbar/StandInButton"), E_FAIL);
+  ASSERT_EQ(_frame->ActivateWorkshop("StandIn"), S_OK);
+  const struct {
+    const char* path;
+    HRESULT result;
+  } cases[] = {
+      {"StandInToolbar/StandInButton", S_OK},
+      {"StandInMenu/INSERT/DeleteItem", S_OK},
+      {"StandInToolbar", E_FAIL},                  // a container starts nothing
+      {"StandInToolbar/StandInSeparator", E_FAIL}, // nor does a separator
+      {"StandInToolbar/Nowhere", E_FAIL},          // its header is unknown
+      {"StandInToolbar/NoSuchButton", E_FAIL},
+      {"StandInButton", E_FAIL}, // paths start at a toolbar or the menu
+      {"StandInToolbar/StandInButton/", E_FAIL},
+      {"", E_FAIL},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(QAXWorkshopManager::PressStarter(c.path), c.result) << c.path;
+  ASSERT_EQ(QAXExternalObjectLog::Entries().size(), 2u);
+  EXPECT_EQ(QAXExternalObjectLog::Entries()[0].className, "StandInClass");
+  EXPECT_EQ(QAXExternalObjectLog::Entries()[1].className, "StandInDelete");
+}
+
 TEST_F(QAXWorkshopActivationTest, TheSnapshotShowsToolbarsAndMenuWithTitlesAndSensitivity) {
   EXPECT_EQ(QAXWorkshopManager::Snapshot(), "");
   ASSERT_EQ(_frame->ActivateWorkshop("StandIn"), S_OK);
