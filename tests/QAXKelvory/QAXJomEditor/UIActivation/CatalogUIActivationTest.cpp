@@ -17,6 +17,7 @@
 #include "QAXInPlaceSite.h"
 #include "QAXObject.h"
 #include "QAXPathElement.h"
+#include "QAXSpecChangeBatch.h"
 #include "QAXUIActivation.h"
 
 namespace {
@@ -136,6 +137,23 @@ TEST_F(CatalogUIActivationTest, AChangedChapterBecomesUIActiveWithTheCatalogWork
   QAXApplicationFrame::GetFrame()->SetCurrentWorkshop("");
   // The document's change callback makes the chapter that ends the change's path UI-active.
   Ref<QAXICatalogChapter> chapter = NewChapter("Pins");
+  Ref<QAXPathElement> active(editor->GetUIActiveObject());
+  ASSERT_TRUE(active);
+  EXPECT_TRUE(SameObject((*active)[active->GetSize()], chapter.get()));
+  EXPECT_EQ(Workshop(), "CATALOGWorkshop");
+}
+
+TEST_F(CatalogUIActivationTest, InABatchTheChangedChapterBringsTheWorkshopAtTheBatchsEnd) {
+  QAXFrmEditor* editor = Editor();
+  ASSERT_NE(editor, nullptr);
+  QAXApplicationFrame::GetFrame()->SetCurrentWorkshop("");
+  Ref<QAXICatalogChapter> chapter;
+  {
+    QAXSpecChangeBatch batch;
+    chapter = NewChapter("Rivets");
+    AddKeyword(*chapter, "Length", "String");
+    EXPECT_EQ(Workshop(), "");
+  }
   Ref<QAXPathElement> active(editor->GetUIActiveObject());
   ASSERT_TRUE(active);
   EXPECT_TRUE(SameObject((*active)[active->GetSize()], chapter.get()));
