@@ -15,6 +15,7 @@
 #include "QAXHostCommandLog.h"
 #include "QAXIDocumentEdit.h"
 #include "QAXIEditor.h"
+#include "QAXUIActivation.h"
 #include "QAXWorkshopManager.h"
 
 namespace {
@@ -80,6 +81,7 @@ void QAXApplicationFrame::Stop() {
   QAXWorkshopManager::Reset();
   QAXCmdWorkshop::ReleaseGlobal();
   QAXCommandHeader::ReleaseStandardHeaders();
+  QAXUIActivation::Reset();
   QAXDlgDelivery::SetUserActionHooks(nullptr, nullptr);
   delete gFrame;
   gFrame = nullptr;

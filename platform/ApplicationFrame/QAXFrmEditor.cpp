@@ -12,6 +12,7 @@
 #include "QAXNotification.h"
 #include "QAXPSO.h"
 #include "QAXPathElement.h"
+#include "QAXUIActivation.h"
 
 const char* const EDITOR_ACTIVATED = "EDITOR_ACTIVATED";
 const char* const EDITOR_CLOSE_ENDED = "EDITOR_CLOSE_ENDED";
@@ -142,8 +143,14 @@ void QAXFrmEditor::SetUIActiveObject(QAXPathElement* iPath) {
   if (_uiActive)
     _uiActive->Release();
   _uiActive = kept;
-  if (changed)
-    PublishOnLayout(UIACTIVEOBJECT_CHANGED, this);
+  if (!changed)
+    return;
+  if (kept) {
+    kept->AddRef(); // the activation may set another path
+    QAXUIActivation::Run(this, kept);
+    kept->Release();
+  }
+  PublishOnLayout(UIACTIVEOBJECT_CHANGED, this);
 }
 
 int QAXFrmEditor::IsAKindOf(const char* iName) const {

@@ -58,8 +58,8 @@ public:
 
   // A copy of the UI-active path with one reference for the caller; null while none is set.
   QAXPathElement* GetUIActiveObject() const;
-  // Keeps a copy of iPath (null or empty: none); UIACTIVEOBJECT_CHANGED when that changes which
-  // objects the path holds. The workshop that the path's objects name is not activated here.
+  // Keeps a copy of iPath (null or empty: none). When that changes which objects the path holds,
+  // the frame's UI activation runs on the new path (QAXUIActivation), then UIACTIVEOBJECT_CHANGED.
   void SetUIActiveObject(QAXPathElement* iPath);
 
   // The editor's transaction lock, kept by the editor; null only after DropNoEngineForTests.

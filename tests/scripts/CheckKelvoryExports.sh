@@ -217,6 +217,26 @@ for hidden in CATALOGWorkshop CATALOGWorkshopFactory QAXCATALOGCmdHeader QAXCata
     status=1
   fi
 done
+# The editor module's UI activation, in-place sites and contextual sub-menus: their creation
+# functions exported, the classes kept inside.
+for creator in CreateTIEQAXIUIActivateQAXJomChapterUIActivate \
+  CreateTIEQAXIUIActivateQAXJomContainerUIActivate CreateTIEQAXInPlaceSiteQAXJomChapterInPlaceSite \
+  CreateTIEQAXInPlaceSiteQAXJomContainerInPlaceSite \
+  CreateTIEQAXIContextualSubMenuQAXJomChapterContextualSubMenu \
+  CreateTIEQAXIContextualSubMenuQAXJomDescContextualSubMenu; do
+  if ! grep -q -- "^$creator(" <<<"$kelvory_names"; then
+    echo "not exported: $creator" >&2
+    status=1
+  fi
+done
+for hidden in QAXJomChapterUIActivate QAXJomContainerUIActivate QAXJomChapterInPlaceSite \
+  QAXJomContainerInPlaceSite QAXJomChapterContextualSubMenu QAXJomDescContextualSubMenu \
+  QAXJomSubMenuChain; do
+  if grep -q -- "^$hidden::\|for $hidden\$" <<<"$kelvory_names"; then
+    echo "exported though internal: $hidden" >&2
+    status=1
+  fi
+done
 # The classes that the view and editor modules register without exporting them stay inside.
 for hidden in QAXJomFrameBasicQuery QAXJomQueryChangedNotification QAXJomPanelPublishingPath \
   QAXJomSelectRepTableNotification QAXJomActivateRepTableNotification \

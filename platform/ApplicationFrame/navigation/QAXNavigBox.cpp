@@ -5,6 +5,7 @@
 #include "QAXCSO.h"
 #include "QAXCmdAccess.h"
 #include "QAXCommandHeader.h"
+#include "QAXContextualSubMenuView.h"
 #include "QAXDlgContextualMenu.h"
 #include "QAXDlgPushItem.h"
 #include "QAXDlgSeparatorItem.h"
@@ -15,10 +16,6 @@
 #include "QAXNavigContainer.h"
 #include "QAXNavigViewer.h"
 #include "QAXPathElement.h"
-#if __has_include("QAXIContextualSubMenu.h")
-#include "QAXIContextualSubMenu.h"
-#define QAX_NAVIG_CONTEXTUAL_ITEMS 1
-#endif
 
 QAXNavigBox::QAXNavigBox(QAXDialog* iFather, const QAXString& iName, int iWidth, int iHeight,
                          QAXFrmEditor* iEditor, int iGraphStyle, const QAXUnicodeString& iText,
@@ -30,7 +27,7 @@ QAXNavigBox::QAXNavigBox(QAXDialog* iFather, const QAXString& iName, int iWidth,
     graph->SetAssociatedViewer(iViewer);
   _tree = new QAXNavigViewer(this, "NavigTree", iWidth, iHeight, _container);
   Attach4Sides(_tree);
-  _menu = new QAXDlgContextualMenu(this, "CtxMenu", 0x20000);
+  _menu = new QAXContextualSubMenuView(this, "CtxMenu");
   graph->SetSelectHook([this](QAXPathElement* iPath) { OnSelect(iPath); });
   graph->SetActivateHook([this](QAXPathElement* iPath) { OnActivate(iPath); });
   graph->SetContextHook([this](QAXBaseUnknown* iObject) { return OnContext(iObject); });
@@ -96,32 +93,8 @@ void QAXNavigBox::OnActivate(QAXPathElement* iPath) {
     editor->SetUIActiveObject(iPath);
 }
 
-HRESULT QAXNavigBox::OnContext([[maybe_unused]] QAXBaseUnknown* iObject) {
-  _menu->Hide();
-#ifdef QAX_NAVIG_CONTEXTUAL_ITEMS
-  QAXIContextualSubMenu_var items(iObject);
-  QAXCmdAccess* item = !!items ? items->GetContextualSubMenu() : nullptr;
-  for (; item; item = item->GetNext()) {
-    QAXCommandHeader* header = QAXCommandHeader::GetHeaderFromList(item->GetName());
-    if (!header) {
-      new QAXDlgSeparatorItem(_menu, item->GetName());
-      continue;
-    }
-    auto* entry = new QAXDlgPushItem(_menu, item->GetName(), 0);
-    entry->SetTitle(header->GetTitle());
-    if (!header->IsAvailable())
-      entry->SetSensitivity(QAXDlgInsensitive);
-    AddAnalyseNotificationCB(entry, entry->GetMenuIActivateNotification(),
-                             static_cast<QAXCommandMethod>(&QAXNavigBox::OnMenuItem));
-  }
-#endif
+HRESULT QAXNavigBox::OnContext(QAXBaseUnknown* iObject) {
+  _menu->Fill(iObject);
   _menu->Show();
   return S_OK;
-}
-
-void QAXNavigBox::OnMenuItem(QAXCommand* iSender, QAXNotification*, void*) {
-  if (!iSender)
-    return;
-  if (QAXCommandHeader* header = QAXCommandHeader::GetHeaderFromList(iSender->GetName()))
-    header->StartCommand();
 }

@@ -5,14 +5,14 @@
 // The tree's user actions reach the box's editor (the one given, else the window's, else the
 // current editor): a selection sets the editor's current selection (CSO) to the node's path, an
 // activation makes that path the editor's UI-active object, and a right-click shows the node's
-// object's contextual items (QAXIContextualSubMenu) in the box's contextual menu "CtxMenu": one
-// entry per item whose command header is known, a separator for the others; choosing an entry
+// object's contextual items (QAXIContextualSubMenu) in the box's contextual menu "CtxMenu"
+// (QAXContextualSubMenuView): an entry per starter, a separator per separator; choosing an entry
 // starts its header.
 #pragma once
 
 #include "QAXDlgFrame.h"
 
-class QAXDlgContextualMenu;
+class QAXContextualSubMenuView;
 class QAXFrmEditor;
 class QAXGraph;
 class QAXImplViewer;
@@ -62,11 +62,10 @@ private:
   void OnSelect(QAXPathElement* iPath);
   void OnActivate(QAXPathElement* iPath);
   HRESULT OnContext(QAXBaseUnknown* iObject);
-  void OnMenuItem(QAXCommand* iSender, QAXNotification* iNotification, void* iClientData);
 
   QAXNavigContainer* _container; // one reference
   QAXNavigViewer* _tree = nullptr;
-  QAXDlgContextualMenu* _menu = nullptr;
+  QAXContextualSubMenuView* _menu = nullptr;
   QAXFrmEditor* _editor;
   int _graphStyle;
   QAXUnicodeString _text;

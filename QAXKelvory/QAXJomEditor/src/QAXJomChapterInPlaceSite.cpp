@@ -1,0 +1,10 @@
+#include "QAXJomChapterInPlaceSite.h"
+
+#include "TIE_QAXInPlaceSite.h"
+
+QAXKelvoryClass(QAXJomChapterInPlaceSite, 2, QAXExtInPlaceSite, "QAXCatalogChapter");
+QAXImplementTIE(QAXInPlaceSite, QAXJomChapterInPlaceSite, 7);
+
+QAXJomChapterInPlaceSite::QAXJomChapterInPlaceSite() = default;
+
+QAXJomChapterInPlaceSite::~QAXJomChapterInPlaceSite() = default;
