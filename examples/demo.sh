@@ -40,6 +40,9 @@ echo "== dump:   $out/fasteners-dump.txt"
 echo
 echo "== ui: the catalog window driven by $here/fasteners/browse.ui"
 "$kelvory" ui "$catalog" "$here/fasteners/browse.ui"
+echo
+echo "== ui: the catalog workshop, a toolbar command and a contextual menu ($here/fasteners/workbench.ui)"
+"$kelvory" ui "$catalog" "$here/fasteners/workbench.ui"
 
 echo
 echo "== part: a hex bolt whose parameters are the columns of $here/fasteners/hex-bolts.txt"

@@ -16,6 +16,8 @@
 #include "QAXDlgDriver.h"
 #include "QAXDlgSnapshot.h"
 #include "QAXError.h"
+#include "QAXExternalObjectLog.h"
+#include "QAXHostCommandLog.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogChapterFactory.h"
 #include "QAXICatalogDescription.h"
@@ -46,7 +48,8 @@ struct Action {
 
 struct Player {
   OpenCatalog* catalog = nullptr;
-  std::size_t boxesShown = 0; // message boxes already printed
+  // Message boxes, commands started by name and host commands already printed.
+  std::size_t boxesShown = 0, commandsShown = 0, hostCommandsShown = 0;
 
   // The first description of that name, walking every chapter in order; one reference.
   QAXICatalogDescription* Description(const std::string& iName) const;
@@ -99,6 +102,16 @@ void Player::PrintSnapshot(const char* iPath, bool iWithWorkshop) {
                 QAXDlgSnapshot::Quote(box.title.ToUTF8()).c_str(),
                 QAXDlgSnapshot::Quote(box.text.ToUTF8()).c_str(), box.answer);
   }
+  // What the user's actions started: commands of libraries, by class name, and host commands.
+  const auto& commands = QAXExternalObjectLog::Entries();
+  for (; commandsShown < commands.size(); ++commandsShown) {
+    const QAXExternalObjectCall& call = commands[commandsShown];
+    std::printf("Command %s library=%s%s\n", QAXDlgSnapshot::Quote(call.className).c_str(),
+                QAXDlgSnapshot::Quote(call.library).c_str(), call.made ? "" : " not-made");
+  }
+  const auto& hostCommands = QAXHostCommandLog::Entries();
+  for (; hostCommandsShown < hostCommands.size(); ++hostCommandsShown)
+    std::printf("HostCommand %s\n", QAXDlgSnapshot::Quote(hostCommands[hostCommandsShown].id).c_str());
   std::fflush(stdout);
 }
 

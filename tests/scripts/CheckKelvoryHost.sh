@@ -100,6 +100,11 @@ golden=$(dirname "$0")/../data/golden/ui/fasteners-browse.txt
 "$kelvory" ui "$work/fasteners.catalog" "$examples/browse.ui" >"$work/ui.txt" 2>"$work/err" ||
   fail "ui: exit $?: $(cat "$work/err")"
 diff -u "$golden" "$work/ui.txt" >"$work/ui.diff" || fail "ui: snapshots differ: $(cat "$work/ui.diff")"
+# The workshop: its toolbars after a chapter is activated, a toolbar command and a menu item.
+"$kelvory" ui "$work/fasteners.catalog" "$examples/workbench.ui" >"$work/ui.txt" 2>"$work/err" ||
+  fail "ui workbench: exit $?: $(cat "$work/err")"
+diff -u "${golden%browse.txt}workbench.txt" "$work/ui.txt" >"$work/ui.diff" ||
+  fail "ui workbench: snapshots differ: $(cat "$work/ui.diff")"
 "$kelvory" ui "$work/fasteners.catalog" >"$work/ui.txt" 2>"$work/err" || fail "ui alone: exit $?"
 grep -q '^QAXCatalogWindow "catalogWindow"' "$work/ui.txt" || fail "ui alone: no window snapshot"
 while IFS='|' read -r script message; do
