@@ -6,6 +6,7 @@
 
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogKeyword.h"
+#include "QAXINavigateObject.h"
 #include "QAXIParmPublisher.h"
 #include "QAXIParmValuator.h"
 #include "QAXISpecObject.h"
@@ -13,10 +14,6 @@
 #include "QAXListValQAXICatalogKeyword_var.h"
 #include "TIE_QAXIParmPublisher.h"
 #include "TIE_QAXIParmValuator.h"
-#if __has_include("QAXINavigateObject.h")
-#include "QAXINavigateObject.h"
-#define QAX_PEV_TREE_CHILDREN 1
-#endif
 
 QAXKelvoryClass(QAXPevChapterParmPublisher, 2, QAXBaseUnknown, "QAXCatalogChapter");
 QAXImplementTIE(QAXIParmPublisher, QAXPevChapterParmPublisher, 6);
@@ -69,10 +66,8 @@ void AppendWhenAnswering(QAXBaseUnknown* iObject, const char* iInterfaceName,
     ioChildren.Append(feature);
 }
 
-void AppendTreeChildren([[maybe_unused]] QAXBaseUnknown* iChapter,
-                        [[maybe_unused]] const char* iInterfaceName,
-                        [[maybe_unused]] QAXListValQAXISpecObject_var& ioChildren) {
-#ifdef QAX_PEV_TREE_CHILDREN
+void AppendTreeChildren(QAXBaseUnknown* iChapter, const char* iInterfaceName,
+                        QAXListValQAXISpecObject_var& ioChildren) {
   QAXINavigateObject_var node(iChapter);
   if (!node)
     return;
@@ -81,7 +76,6 @@ void AppendTreeChildren([[maybe_unused]] QAXBaseUnknown* iChapter,
     return;
   for (int i = 1; i <= children->Size(); ++i)
     AppendWhenAnswering((*children)[i], iInterfaceName, ioChildren);
-#endif
 }
 
 } // namespace
