@@ -6,6 +6,7 @@
 #include "CatalogWindowFixture.h"
 #include "QAXCSO.h"
 #include "QAXCreate.h"
+#include "QAXICatalogPersistentQuery.h"
 #include "QAXDelete.h"
 #include "QAXIModelEvents.h"
 #include "QAXModify.h"
@@ -262,6 +263,49 @@ TEST_F(WindowTablesTest, ADeletionEmptiesTheReferenceTableToo) {
   EXPECT_EQ(Current(), nullptr);
   EXPECT_EQ(RowCount(kReferenceList), 0);
   EXPECT_EQ(RowCount(kTableList), 0);
+}
+
+} // namespace
+
+namespace {
+
+using namespace kelvory::test;
+using namespace kelvory::test::window;
+
+const char* const kGenerativeList =
+    "catalogWindow/GlobalFrame/splitter/RightFrame/ResultFrame/"
+    "ResultTabContainer/GenerativeResultTabPage/"
+    "GenerativeResultMultiList/splitter/TopFrame/QueryFrame/GenerativeData";
+
+class WindowGenerativeTest : public WindowRunTest {
+protected:
+  void SetUp() override {
+    WindowRunTest::SetUp();
+    for (const char* name : {"Small", "Big"}) {
+      QAXICatalogPersistentQuery* made = nullptr;
+      ASSERT_EQ(_screws->AddPersistentQuery(name, made), S_OK);
+      Ref<QAXICatalogPersistentQuery> query(made);
+      ASSERT_EQ(query->SetPointedChapter(_screws.get()), S_OK);
+      ASSERT_EQ(query->SetQuery(*name == 'S' ? "(x.\"Size\"<4)" : kBig), S_OK);
+    }
+    ASSERT_EQ(QAXDlgDriver::ChooseTab(kTabs, "GenerativeResultTabPage"), S_OK);
+    Activate(_screws.get());
+  }
+};
+
+TEST_F(WindowGenerativeTest, AModificationKeepsTheSelectedStoredQuery) {
+  ASSERT_TRUE(QAXDlgDriver::Find(kGenerativeList)) << QAXDlgDriver::Snapshot(kTabs);
+  ASSERT_EQ(RowCount(kGenerativeList), 2);
+  ASSERT_EQ(QAXDlgDriver::SelectLines(kGenerativeList, {1}), S_OK);
+  Modified();
+  EXPECT_EQ(RowCount(kGenerativeList), 2);
+  EXPECT_EQ(Selected(kGenerativeList), "[1]");
+}
+
+TEST_F(WindowGenerativeTest, ADeletionEmptiesTheGenerativeTable) {
+  ASSERT_EQ(RowCount(kGenerativeList), 2);
+  Deleted();
+  EXPECT_EQ(RowCount(kGenerativeList), 0);
 }
 
 } // namespace
