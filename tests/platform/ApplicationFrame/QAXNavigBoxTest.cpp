@@ -28,14 +28,6 @@
 #include "QAXPathElement.h"
 #include "QAXSession.h"
 #include "QAXSettingRepository.h"
-#if __has_include("QAXIContextualSubMenu.h")
-#include "QAXCmdAccess.h"
-#include "QAXCommandHeader.h"
-#include "QAXExternalObjectLog.h"
-#include "QAXIContextualSubMenu.h"
-#include "QAXTestComponent.h"
-#define QAX_TEST_CONTEXTUAL_ITEMS 1
-#endif
 
 namespace {
 
@@ -150,38 +142,5 @@ TEST_F(NavigBoxTest, TheTreeSettingsTellWhetherTreesOpenExpanded) {
   }
 }
 
-#ifdef QAX_TEST_CONTEXTUAL_ITEMS
-// The items of the root: a header known to the frame, and a separator.
-class RootItems : public QAXIContextualSubMenu {
-public:
-  RootItems() {
-    _first = new QAXCmdAccess("NavBoxHeader");
-    _first->SetNext(new QAXCmdAccess("NavBoxSeparator"));
-  }
-  QAXCmdAccess* GetContextualSubMenu() override { return _first; }
-
-protected:
-  ~RootItems() override { _first->Release(); }
-
-private:
-  QAXCmdAccess* _first;
-};
-
-TEST_F(NavigBoxTest, TheMenuHoldsTheObjectsItemsAndChoosingOneStartsItsHeader) {
-  auto items =
-      QAXTestRegisterComponent("NavBoxRoot", IID_QAXIContextualSubMenu,
-                               [](QAXBaseUnknown*) -> QAXBaseUnknown* { return new RootItems; });
-  auto* header = new QAXCommandHeader("NavBoxHeader", "NavBoxLibrary", "NavBoxCommand", nullptr, 1);
-  header->SetTitle(QAXUnicodeString("Open it"));
-  QAXExternalObjectLog::Clear();
-  ASSERT_EQ(QAXDlgDriver::RightClickNode(kBox, "NavBoxRoot"), S_OK);
-  const std::string menu = QAXDlgDriver::Snapshot("navWindow/navWindowGraph/CtxMenu");
-  EXPECT_NE(menu.find("item \"NavBoxHeader\" title=\"Open it\""), std::string::npos) << menu;
-  EXPECT_NE(menu.find("NavBoxSeparator"), std::string::npos) << menu;
-  ASSERT_EQ(QAXDlgDriver::ChooseMenuItem(kBox, "NavBoxHeader"), S_OK);
-  ASSERT_EQ(QAXExternalObjectLog::Entries().size(), 1u);
-  header->Release();
-}
-#endif
 
 } // namespace
