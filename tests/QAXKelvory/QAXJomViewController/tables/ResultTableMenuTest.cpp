@@ -263,6 +263,7 @@ TEST_F(ResultTableTest, InstantiatingWhatCannotBeInstantiatedCopiesIt) {
   Show(*chapter);
   ASSERT_EQ(S_OK, QAXDlgDriver::RightClick(kList, 0));
   ASSERT_EQ(S_OK, QAXDlgDriver::ChooseMenuItem(kList, "Instantiate"));
+  EXPECT_NE(Log().find("cannot be instantiated"), std::string::npos) << Log();
   QAXString format;
   Ref<QAXBaseUnknown> content(QAXClipboardContent(format));
   EXPECT_TRUE(content);
