@@ -184,12 +184,12 @@ BENCHMARK(BM_SortMagnitudeColumn)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(4);
+    ->Iterations(12);
 BENCHMARK(BM_SortStringColumn)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(4);
+    ->Iterations(12);
 
 } // namespace
 

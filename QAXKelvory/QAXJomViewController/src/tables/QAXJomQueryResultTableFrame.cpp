@@ -653,6 +653,8 @@ void QAXJomQueryResultTableFrame::OnResolve(QAXCommand*, QAXNotification*, void*
   QAXICatalogDescriptionPrivate_var privateSide(description);
   if (!privateSide)
     return;
+  // An error left by an earlier failure must not be taken for this one's.
+  QAXError::ClearLastError();
   const HRESULT hr = privateSide->ResolveDescription(1);
   QAXError* error = QAXError::QAXGetLastError(hr);
   if (!error)

@@ -346,3 +346,53 @@ TEST_F(ResultTableTest, TheVisibleLinesComeFromThePreferenceWhichAResizeWrites) 
 }
 
 } // namespace
+
+namespace {
+
+using namespace kelvory::test;
+using namespace kelvory::test::table;
+
+// Two end chapters below one intermediate chapter, both beginning with a keyword "Name".
+class TwoChaptersTableTest : public ResultTableTest {
+protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(ResultTableTest::SetUp());
+    _root = NewChapter("Fasteners", false);
+    Ref<QAXICatalogChapter> bolts = NewChapter("Bolts");
+    Ref<QAXICatalogChapter> nuts = NewChapter("Nuts");
+    ASSERT_TRUE(_root && bolts && nuts);
+    ASSERT_NO_FATAL_FAILURE(Fill(*bolts, {{{"Name", "String"}, {"Diameter", "Length"}},
+                                          {{"B6", {"B6", 0.006}}, {"B8", {"B8", 0.008}}}}));
+    ASSERT_NO_FATAL_FAILURE(
+        Fill(*nuts, {{{"Name", "String"}, {"Pitch", "Length"}}, {{"N6", {"N6", 0.001}}}}));
+    AddSubChapter(*_root, *bolts);
+    AddSubChapter(*_root, *nuts);
+  }
+  void TearDown() override {
+    _root.reset();
+    ResultTableTest::TearDown();
+  }
+  Ref<QAXICatalogChapter> _root;
+};
+
+TEST_F(TwoChaptersTableTest, ModeOneJoinsTheChaptersKeywordsWithOneNameColumn) {
+  NewTable(0);
+  QAXICatalogQueryResult* result = Query(*_root, 1);
+  ASSERT_EQ(result->Size(), 3);
+  _calls->setResult(_frame, result, 1);
+  EXPECT_EQ(Titles(), (Names{"", "Name", "Diameter", "Pitch"}));
+  EXPECT_EQ(Column("Name"), (Names{"B6", "B8", "N6"}));
+  EXPECT_EQ(Column("Diameter"), (Names{"0.006m", "0.008m", ""}));
+  EXPECT_EQ(Column("Pitch"), (Names{"", "", "0.001m"}));
+  // Filled again in mode 0: the keywords of the first description's chapter; the column the list
+  // had beyond them stays, untitled and empty.
+  _calls->update(_frame, 0);
+  EXPECT_EQ(Titles(), (Names{"", "Name", "Diameter", ""}));
+  EXPECT_EQ(Column(3), (Names{"", "", ""}));
+  // Shown anew in mode 0.
+  _calls->setResult(_frame, result, 0);
+  EXPECT_EQ(Titles(), (Names{"", "Name", "Diameter"}));
+  EXPECT_EQ(Column("Diameter"), (Names{"0.006m", "0.008m", ""}));
+}
+
+} // namespace

@@ -216,6 +216,20 @@ TEST_F(ResultTableMenuTest, ResolvingAMemberThatFailsShowsTheErrorInABox) {
   EXPECT_EQ(boxes[0].father, QAXApplicationFrame::GetFrame()->GetMainWindow());
 }
 
+// A failure that leaves no error of its own shows nothing, not an older error.
+TEST_F(ResultTableMenuTest, ResolvingShowsNoErrorLeftFromBefore) {
+  ASSERT_EQ(S_OK, QAXApplicationFrame::Start(1));
+  DescriptionLook member;
+  member.familyType = 3;
+  member.resolveAnswer = E_FAIL;
+  OpenMenuOn(member, 1);
+  QAXError* old = new QAXError("Old", "QAXJomTableTest");
+  QAXError::GetReturn(old);
+  old->Release();
+  ASSERT_EQ(S_OK, QAXDlgDriver::ChooseMenuItem(kList, "Resolve"));
+  EXPECT_TRUE(QAXDlgDriver::MessageBoxes().empty());
+}
+
 TEST_F(ResultTableMenuTest, ResolvingThatSucceedsShowsNothing) {
   ASSERT_EQ(S_OK, QAXApplicationFrame::Start(1));
   DescriptionLook member;
@@ -263,6 +277,7 @@ TEST_F(ResultTableTest, InstantiatingWhatCannotBeInstantiatedCopiesIt) {
   Show(*chapter);
   ASSERT_EQ(S_OK, QAXDlgDriver::RightClick(kList, 0));
   ASSERT_EQ(S_OK, QAXDlgDriver::ChooseMenuItem(kList, "Instantiate"));
+  EXPECT_NE(Log().find("cannot be instantiated"), std::string::npos) << Log();
   QAXString format;
   Ref<QAXBaseUnknown> content(QAXClipboardContent(format));
   EXPECT_TRUE(content);
