@@ -309,3 +309,26 @@ TEST_F(WindowGenerativeTest, ADeletionEmptiesTheGenerativeTable) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace kelvory::test;
+using namespace kelvory::test::window;
+
+// The events the document itself sends when the chapter's descriptions change.
+class WindowModelTest : public WindowRunTest {};
+
+TEST_F(WindowModelTest, AnAddedDescriptionIsShownAndARemovedOneEmptiesTheViews) {
+  Activate(_screws.get());
+  ASSERT_EQ(QAXDlgDriver::TypeAndValidate(kFilter, kBig), S_OK);
+  AddRow(*_screws, {{"Size", "Integer"}}, {"M10", {Cell(10)}});
+  EXPECT_EQ(Filtered(), nullptr);
+  EXPECT_EQ(Shown(), 5);
+  EXPECT_EQ(RowCount(kTableList), 5);
+  Ref<QAXICatalogDescription> m2 = DescriptionNamed(*_screws, "M2");
+  ASSERT_EQ(_screws->RemoveDescription(m2.get()), S_OK);
+  EXPECT_EQ(Current(), nullptr);
+  EXPECT_EQ(RowCount(kTableList), 0);
+}
+
+} // namespace
