@@ -142,5 +142,4 @@ TEST_F(NavigBoxTest, TheTreeSettingsTellWhetherTreesOpenExpanded) {
   }
 }
 
-
 } // namespace
