@@ -13,8 +13,10 @@
 // Sort methods of a column.
 enum QAXDlgListSortMethod {
   QAXDlgListNoSort = -1,
-  QAXDlgListSortText = 0,   // UTF-16 order
-  QAXDlgListSortNumeric = 1 // by the cell's leading number; cells without one after the others
+  QAXDlgListSortText = 0, // UTF-16 order
+  // By the cell's leading number (after blanks: a sign, digits with a fraction, an exponent);
+  // cells without one after the others.
+  QAXDlgListSortNumeric = 1
 };
 
 class QAXDlgMultiList : public QAXDialog {

@@ -325,8 +325,10 @@ void QAXJomQueryResultTableFrame::Fill(unsigned char iMode) {
         if (!literal)
           continue;
         for (int l = 0; l < count; ++l) {
-          QAXJomRunCmd::ValuateLiteralWithDescription(literal, name, (*descriptions)[l + 1]);
-          cells[l] = literal->IsSet() ? literal->Show() : QAXUnicodeString();
+          // A missing description leaves the literal as it was: its cell stays empty.
+          const HRESULT valuated =
+              QAXJomRunCmd::ValuateLiteralWithDescription(literal, name, (*descriptions)[l + 1]);
+          cells[l] = SUCCEEDED(valuated) && literal->IsSet() ? literal->Show() : QAXUnicodeString();
         }
         _list->SetColumnItems(i, count, cells.data());
       }

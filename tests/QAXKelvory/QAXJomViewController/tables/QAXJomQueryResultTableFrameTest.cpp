@@ -90,6 +90,29 @@ TEST_F(ScrewsTableTest, AMagnitudeColumnSortsByItsLeadingNumberAndAStringColumnA
   EXPECT_EQ(Column(0), (Names{"5", "2", "4", "3", "1"}));
 }
 
+// What a person sees of the table: the snapshot of the list sorted by Length, downwards, with the
+// line of M2x2 right-clicked.
+TEST_F(ScrewsTableTest, TheSnapshotShowsTheSortedLinesAndTheMenu) {
+  NewTable(0);
+  Show(*_chapter);
+  Click("Length");
+  Click("Length");
+  ASSERT_EQ(S_OK, QAXDlgDriver::RightClick(kList, 0));
+  EXPECT_EQ(QAXDlgDriver::Snapshot(kList),
+            "QAXDlgMultiList \"keywords\" style=0x80000 "
+            "columns=[\"\",\"Material\",\"Length\",\"Count\",\"Coated\"] sort=[1,0,1,1,0] "
+            "visibleLines=5 first=0 selected=[0] contextual=0\n"
+            "  | \"2\" | \"Brass\" | \"2m\" | \"3\" | \"false\" |\n"
+            "  | \"3\" | \"aluminium\" | \"0.5m\" | \"100\" | \"true\" |\n"
+            "  | \"1\" | \"steel\" | \"0.01m\" | \"12\" | \"true\" |\n"
+            "  | \"4\" | \"Zinc\" | \"1e-05m\" | \"7\" | \"\" |\n"
+            "  | \"5\" | \"\" | \"\" | \"\" | \"\" |\n"
+            "  QAXDlgContextualMenu \"CtxMenu\" style=0x20000\n"
+            "    item \"Copy\" title=\"Copy\"\n"
+            "    item \"Instantiate\" title=\"Instantiate\"\n"
+            "    item \"InstanciateAsCopy\" title=\"Instantiate as Copy\" insensitive\n");
+}
+
 TEST_F(ScrewsTableTest, RemoveAfterSortingRemovesTheDescriptionOfTheRightClickedLine) {
   NewTable(1);
   Show(*_chapter);
