@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CatalogWindowFixture.h"
+#include "QAXBusyCursor.h"
 #include "QAXCSO.h"
 #include "QAXCreate.h"
 #include "QAXICatalogPersistentQuery.h"
@@ -238,6 +239,15 @@ TEST_F(WindowTablesTest, OnlyTheSelectedTableIsFilled) {
   EXPECT_EQ(RowCount(kTableList), 0);
   ASSERT_EQ(QAXDlgDriver::TypeAndValidate(kFilter, kBig), S_OK);
   EXPECT_EQ(RowCount(kReferenceList), 3);
+}
+
+TEST_F(WindowTablesTest, EachPageFilledShowsTheBusyCursor) {
+  QAXBusyCursor::ResetCountForTests();
+  Activate(_screws.get());
+  // The result table, the icons page and the generative table; the reference table keeps what
+  // it shows while another page is selected.
+  EXPECT_EQ(QAXBusyCursor::GetShownCount(), 3);
+  EXPECT_EQ(QAXBusyCursor::IsBusy(), 0);
 }
 
 TEST_F(WindowTablesTest, AModificationKeepsTheSelectedRowsOfTheTables) {
