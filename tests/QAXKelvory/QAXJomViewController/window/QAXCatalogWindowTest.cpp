@@ -108,6 +108,17 @@ TEST_F(WindowRunTest, AFilterIsCombinedWithTheQueryOfTheShownResult) {
   EXPECT_EQ(Filtered()->GetQueryMode(), 0);
 }
 
+TEST_F(WindowRunTest, AQueryResultAsUIActiveObjectIsShownAsItIs) {
+  Ref<QAXICatalogQueryResult> small = Run(_screws.get(), "(x.\"Size\"<=4)");
+  ASSERT_TRUE(small);
+  Activate(small.get());
+  ASSERT_TRUE(Current());
+  EXPECT_TRUE(SameObject(Current(), small.get()));
+  EXPECT_EQ(Current()->Size(), 2);
+  Ref<QAXICatalogChapter> shown(Current()->GetChapter());
+  EXPECT_TRUE(SameObject(shown.get(), _screws.get()));
+}
+
 TEST_F(WindowRunTest, AFilterThatDoesNotParseShowsEveryDescription) {
   Activate(_screws.get());
   ASSERT_EQ(QAXDlgDriver::TypeAndValidate(kFilter, "x.\"Size\" >=== ("), S_OK);
