@@ -179,17 +179,17 @@ BENCHMARK(BM_FillResultTable)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(5);
 BENCHMARK(BM_SortMagnitudeColumn)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(4);
+    ->Iterations(12);
 BENCHMARK(BM_SortStringColumn)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(4);
+    ->Iterations(12);
 
 } // namespace
 

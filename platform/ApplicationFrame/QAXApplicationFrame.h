@@ -43,7 +43,8 @@ public:
   // frame adds it to the layout when its maker did not), the editor made current, then the
   // document's active path made UI-active. The window without a reference; null when the
   // document has no editor, no QAXIDocumentEdit or makes no window. The document's
-  // QAXIDocumentEdit hears NotifyClose once that editor has closed.
+  // QAXIDocumentEdit hears NotifyClose once that editor has closed. The editor is taken as the
+  // frame owns it, without a reference for the caller (as a catalog's QAXIEditor answers).
   QAXFrmWindow* OpenForEditing(QAXDocument* iDocument);
 
   // Editors call these: the frame takes over the creation reference, and gives it up once the

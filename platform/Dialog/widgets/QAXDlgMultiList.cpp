@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "QAXDlgDelivery.h"
 #include "QAXDlgNotification.h"
@@ -53,16 +56,23 @@ std::optional<double> LeadingNumber(const QAXUnicodeString& iCell) {
   }
   // Read without the locale, and without a plus sign, which from_chars refuses.
   const std::size_t from = units[at] == u'+' ? at + 1 : at;
-  text.reserve(i - from);
+  char buffer[64];
+  char* chars = buffer;
+  if (i - from > sizeof buffer) {
+    text.resize(i - from);
+    chars = text.data();
+  }
   for (std::size_t k = from; k < i; ++k)
-    text.push_back(static_cast<char>(units[k]));
+    chars[k - from] = static_cast<char>(units[k]);
+  const std::string_view number(chars, i - from);
   double value = 0;
-  const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto read = std::from_chars(number.data(), number.data() + number.size(), value);
   if (read.ec == std::errc::result_out_of_range) {
     // Too small reads as zero, too large as infinity, with its sign.
-    const bool tiny = text.find("e-") != std::string::npos || text.find("E-") != std::string::npos;
+    const bool tiny =
+        number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos;
     const double magnitude = tiny ? 0.0 : HUGE_VAL;
-    return text[0] == '-' ? -magnitude : magnitude;
+    return number[0] == '-' ? -magnitude : magnitude;
   }
   if (read.ec != std::errc() || std::isnan(value))
     return std::nullopt;
@@ -129,13 +139,10 @@ void QAXDlgMultiList::SetColumnItems(int iColumn, int iCount, const QAXUnicodeSt
   if (iColumn < 0 || iCount < 0)
     return;
   Column& column = ColumnAt(iColumn);
-  if (iCount > _lineCount) {
-    _lineCount = iCount;
-    for (Column& c : _columns)
-      c.cells.resize(_lineCount);
-  }
+  if (iCount > _lineCount)
+    AddRows(iCount - _lineCount, _lineCount);
   for (int l = 0; l < _lineCount; ++l)
-    column.cells[l] = l < iCount && iTexts ? iTexts[l] : QAXUnicodeString();
+    column.cells[_order[l]] = l < iCount && iTexts ? iTexts[l] : QAXUnicodeString();
 }
 
 void QAXDlgMultiList::AppendLines(int iCount) {
@@ -146,9 +153,7 @@ void QAXDlgMultiList::InsertLines(int iAt, int iCount) {
   if (iCount <= 0)
     return;
   const int at = std::clamp(iAt, 0, _lineCount);
-  for (Column& c : _columns)
-    c.cells.insert(c.cells.begin() + at, iCount, QAXUnicodeString());
-  _lineCount += iCount;
+  AddRows(iCount, at);
   for (int& line : _selected)
     if (line >= at)
       line += iCount;
@@ -159,6 +164,7 @@ void QAXDlgMultiList::InsertLines(int iAt, int iCount) {
 void QAXDlgMultiList::ClearLines() {
   for (Column& c : _columns)
     c.cells.clear();
+  _order.clear();
   _lineCount = 0;
   _selected.clear();
   _contextual = -1;
@@ -168,7 +174,7 @@ void QAXDlgMultiList::ClearLines() {
 QAXUnicodeString QAXDlgMultiList::GetCell(int iLine, int iColumn) const {
   if (iLine < 0 || iLine >= _lineCount || iColumn < 0 || iColumn >= GetColumnCount())
     return QAXUnicodeString();
-  return _columns[iColumn].cells[iLine];
+  return _columns[iColumn].cells[_order[iLine]];
 }
 
 void QAXDlgMultiList::GetSelectedLines(int* oLines) const {
@@ -197,46 +203,95 @@ int QAXDlgMultiList::IsColumnSortable(int iColumn) const {
   return GetColumnSortMethod(iColumn) != QAXDlgListNoSort ? 1 : 0;
 }
 
+void QAXDlgMultiList::AddRows(int iCount, int iAt) {
+  // New rows are stored after the others and shown from line iAt.
+  const int first = _lineCount;
+  _lineCount += iCount;
+  for (Column& c : _columns)
+    c.cells.resize(_lineCount);
+  std::vector<int> rows(iCount);
+  for (int i = 0; i < iCount; ++i)
+    rows[i] = first + i;
+  _order.insert(_order.begin() + iAt, rows.begin(), rows.end());
+}
+
 void QAXDlgMultiList::SortColumn(int iColumn) {
   if (!IsColumnSortable(iColumn))
     return;
   _descending = iColumn == _sortedColumn ? !_descending : false;
   _sortedColumn = iColumn;
   const Column& column = _columns[iColumn];
-  std::vector<int> order(_lineCount);
-  for (int l = 0; l < _lineCount; ++l)
-    order[l] = l;
   const bool descending = _descending;
+  // The selection by stored rows, found again after the lines moved.
+  std::vector<int> selectedRows;
+  selectedRows.reserve(_selected.size());
+  for (int line : _selected)
+    selectedRows.push_back(_order[line]);
+  // Lines are sorted in place by (key, line): the line number keeps equal keys in their order, as
+  // a stable sort would, without its buffer. The new order then reads the rows of those lines.
+  struct Keyed {
+    double key;
+    int line;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(_lineCount);
+  std::vector<int> unkeyed; // lines without a number, kept last in their order
+  // Keys are read row by row, in the order the cells are stored.
+  std::vector<double> keyOfRow(_lineCount);
   if (column.sortMethod == QAXDlgListSortNumeric) {
-    std::vector<std::optional<double>> keys(_lineCount);
-    for (int l = 0; l < _lineCount; ++l)
-      keys[l] = LeadingNumber(column.cells[l]);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-      if (!keys[a] || !keys[b])
-        return keys[a] && !keys[b]; // cells without a number last, either way
-      return descending ? *keys[b] < *keys[a] : *keys[a] < *keys[b];
-    });
+    for (int r = 0; r < _lineCount; ++r) {
+      const std::optional<double> key = LeadingNumber(column.cells[r]);
+      keyOfRow[r] = key ? *key : std::numeric_limits<double>::quiet_NaN(); // NaN: no number
+    }
   } else {
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-      return descending ? column.cells[b] < column.cells[a] : column.cells[a] < column.cells[b];
-    });
+    // Each distinct text gets its rank once, so that the sort compares numbers only.
+    std::unordered_map<std::u16string_view, int> idOf;
+    std::vector<std::u16string_view> distinct;
+    std::vector<int> idOfRow(_lineCount);
+    for (int r = 0; r < _lineCount; ++r) {
+      const std::u16string_view text = column.cells[r].Units();
+      auto [found, added] = idOf.emplace(text, static_cast<int>(distinct.size()));
+      if (added)
+        distinct.push_back(text);
+      idOfRow[r] = found->second;
+    }
+    std::vector<int> byText(distinct.size());
+    for (size_t i = 0; i < byText.size(); ++i)
+      byText[i] = static_cast<int>(i);
+    std::sort(byText.begin(), byText.end(),
+              [&](int a, int b) { return distinct[a] < distinct[b]; });
+    std::vector<int> rankOfId(distinct.size());
+    for (size_t r = 0; r < byText.size(); ++r)
+      rankOfId[byText[r]] = static_cast<int>(r);
+    for (int r = 0; r < _lineCount; ++r)
+      keyOfRow[r] = rankOfId[idOfRow[r]];
   }
-  Reorder(order);
-}
-
-void QAXDlgMultiList::Reorder(const std::vector<int>& iOrder) {
-  std::vector<int> newIndex(_lineCount);
-  for (int l = 0; l < _lineCount; ++l)
-    newIndex[iOrder[l]] = l;
-  for (Column& c : _columns) {
-    std::vector<QAXUnicodeString> cells(_lineCount);
+  for (int l = 0; l < _lineCount; ++l) {
+    const double key = keyOfRow[_order[l]];
+    if (std::isnan(key))
+      unkeyed.push_back(l);
+    else
+      keyed.push_back({key, l});
+  }
+  std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+    if (a.key != b.key)
+      return descending ? b.key < a.key : a.key < b.key;
+    return a.line < b.line;
+  });
+  const std::vector<int> previous = _order;
+  int at = 0;
+  for (const Keyed& k : keyed)
+    _order[at++] = previous[k.line];
+  for (int line : unkeyed)
+    _order[at++] = previous[line];
+  if (!selectedRows.empty()) {
+    std::vector<int> lineOfRow(_lineCount);
     for (int l = 0; l < _lineCount; ++l)
-      cells[l] = std::move(c.cells[iOrder[l]]);
-    c.cells.swap(cells);
+      lineOfRow[_order[l]] = l;
+    for (size_t i = 0; i < selectedRows.size(); ++i)
+      _selected[i] = lineOfRow[selectedRows[i]];
+    std::sort(_selected.begin(), _selected.end());
   }
-  for (int& line : _selected)
-    line = newIndex[line];
-  std::sort(_selected.begin(), _selected.end());
   _contextual = -1;
 }
 
@@ -277,7 +332,7 @@ void QAXDlgMultiList::DescribeRows(std::vector<std::string>& oLines) const {
   for (int l = 0; l < _lineCount; ++l) {
     std::string row = "|";
     for (const Column& c : _columns)
-      row += " " + QAXDlgSnapshot::Quote(c.cells[l].ToUTF8()) + " |";
+      row += " " + QAXDlgSnapshot::Quote(c.cells[_order[l]].ToUTF8()) + " |";
     oLines.push_back(row);
   }
 }

@@ -13,8 +13,10 @@
 // Sort methods of a column.
 enum QAXDlgListSortMethod {
   QAXDlgListNoSort = -1,
-  QAXDlgListSortText = 0,   // UTF-16 order
-  QAXDlgListSortNumeric = 1 // by the cell's leading number; cells without one after the others
+  QAXDlgListSortText = 0, // UTF-16 order
+  // By the cell's leading number (after blanks: a sign, digits with a fraction, an exponent);
+  // cells without one after the others.
+  QAXDlgListSortNumeric = 1
 };
 
 class QAXDlgMultiList : public QAXDialog {
@@ -99,15 +101,19 @@ protected:
 private:
   struct Column {
     QAXUnicodeString title;
-    std::vector<QAXUnicodeString> cells; // one per line
+    std::vector<QAXUnicodeString> cells; // one per stored row
     int sortMethod = QAXDlgListSortText;
     int visibility = QAXDlgShow;
     int textWidth = 0;
   };
   Column& ColumnAt(int iColumn); // made when missing
-  void Reorder(const std::vector<int>& iOrder);
+  // iCount rows of empty cells, shown from line iAt.
+  void AddRows(int iCount, int iAt);
 
+  // Cells stay in the rows they were stored in; _order[line] is the row a line shows, so that a
+  // sort moves row numbers, not cells.
   std::vector<Column> _columns;
+  std::vector<int> _order;
   int _lineCount = 0;
   int _visibleLines = 0;
   int _visibleColumns = 0;

@@ -50,9 +50,11 @@ protected:
 };
 
 struct Counts {
-  int updates = 0, selects = 0, actions = 0, expands = 0;
+  int updates = 0, selects = 0, actions = 0, expands = 0, lockedUpdates = 0;
 };
 Counts gCounts;
+// Set: each update double-clicks the node it updates.
+bool gActivateWhileUpdating = false;
 
 } // namespace
 
@@ -100,6 +102,9 @@ public:
     QAXIGraphNode* node = GetGraphNode();
     if (!iInstance || !node)
       return;
+    gCounts.lockedUpdates += node->IsActionLocked();
+    if (gActivateWhileUpdating)
+      iInstance->GetGraph()->Activate(iInstance);
     node->SetPixmap("I_TreeTest");
     node->SetDecoration(iInstance->GetLabel().ToUTF8().rfind('*', 0) == 0 ? 1 : 0);
     if (node->GetFatherCount())
@@ -129,6 +134,7 @@ class NavigTreeTest : public ::testing::Test {
 protected:
   void SetUp() override {
     gCounts = Counts();
+    gActivateWhileUpdating = false;
     QAXRedrawEventLog::Clear();
     _top = new QAXDlgFrame(nullptr, "Top", 0x80000);
     _container = new QAXNavigContainer();
@@ -300,6 +306,20 @@ TEST_F(NavigTreeTest, TheDriverExpandsCollapsesSelectsAndActivatesNodes) {
   EXPECT_EQ(QAXDlgDriver::RightClickNode("Top", "A"), E_FAIL);
   _viewer->SetVisibility(QAXDlgHide);
   EXPECT_EQ(QAXDlgDriver::ExpandNode("Top", "A"), E_FAIL);
+}
+
+TEST_F(NavigTreeTest, ActionsOnNodesAreLockedWhileTheTreeIsBeingBuilt) {
+  Graph()->GetController()->SetDepth(3);
+  gActivateWhileUpdating = true;
+  Graph()->AddRoot(SmallTree());
+  _container->Refresh();
+  EXPECT_EQ(gCounts.updates, 8);
+  EXPECT_EQ(gCounts.lockedUpdates, 8);
+  EXPECT_EQ(gCounts.actions, 0);
+  EXPECT_EQ(Rows().size(), 4u);
+  gActivateWhileUpdating = false;
+  EXPECT_EQ(QAXDlgDriver::ActivateNode("Top", "A"), S_OK);
+  EXPECT_EQ(gCounts.actions, 1);
 }
 
 TEST_F(NavigTreeTest, ARefreshKeepsWhatTheUserExpandedAndADepthChangeForgetsIt) {

@@ -325,8 +325,10 @@ void QAXJomQueryResultTableFrame::Fill(unsigned char iMode) {
         if (!literal)
           continue;
         for (int l = 0; l < count; ++l) {
-          QAXJomRunCmd::ValuateLiteralWithDescription(literal, name, (*descriptions)[l + 1]);
-          cells[l] = literal->IsSet() ? literal->Show() : QAXUnicodeString();
+          // A missing description leaves the literal as it was: its cell stays empty.
+          const HRESULT valuated =
+              QAXJomRunCmd::ValuateLiteralWithDescription(literal, name, (*descriptions)[l + 1]);
+          cells[l] = SUCCEEDED(valuated) && literal->IsSet() ? literal->Show() : QAXUnicodeString();
         }
         _list->SetColumnItems(i, count, cells.data());
       }
@@ -653,6 +655,8 @@ void QAXJomQueryResultTableFrame::OnResolve(QAXCommand*, QAXNotification*, void*
   QAXICatalogDescriptionPrivate_var privateSide(description);
   if (!privateSide)
     return;
+  // An error left by an earlier failure must not be taken for this one's.
+  QAXError::ClearLastError();
   const HRESULT hr = privateSide->ResolveDescription(1);
   QAXError* error = QAXError::QAXGetLastError(hr);
   if (!error)

@@ -11,6 +11,7 @@
 #include "QAXDlgEditor.h"
 #include "QAXDlgFrame.h"
 #include "QAXDlgLabel.h"
+#include "QAXDlgMultiList.h"
 #include "QAXDlgPushButton.h"
 #include "QAXDlgSeparator.h"
 #include "QAXDlgSplitter.h"
@@ -29,11 +30,14 @@
 #include "QAXHSO.h"
 #include "QAXIAlias.h"
 #include "QAXICatalogChapter.h"
+#include "QAXICatalogPersistentQuery.h"
+#include "QAXListValQAXICatalogPersistentQuery_var.h"
 #include "QAXICatalogQuery.h"
 #include "QAXIModelEvents.h"
 #include "QAXIParmPublisher.h"
 #include "QAXIRedrawEvent.h"
 #include "QAXISpecObject.h"
+#include "QAXJomFrameGenerativeTable.h"
 #include "QAXJomFrameQuery.h"
 #include "QAXJomFrameReferenceTable.h"
 #include "QAXJomQueryResultTableFrame.h"
@@ -78,6 +82,18 @@ void PlaceBeside(QAXDialog* iFrame, QAXDialog* iLabel, QAXDialog* iWidget) {
   iFrame->SetAttachment(iLabel, 1, 0);
   iFrame->SetAttachment(iWidget, 5, 0);
   iFrame->SetAttachment(iWidget, 4, 1);
+}
+
+// The multi-list of that name below iDialog; null when none.
+QAXDlgMultiList* FindList(QAXDialog* iDialog, const char* iName) {
+  for (QAXDialog* child : iDialog->GetChildren()) {
+    if (child->GetName() == iName)
+      if (auto* list = dynamic_cast<QAXDlgMultiList*>(child))
+        return list;
+    if (QAXDlgMultiList* found = FindList(child, iName))
+      return found;
+  }
+  return nullptr;
 }
 
 // Opens an error scope and switches the multi-message panel off while a query runs.
@@ -273,8 +289,15 @@ void QAXCatalogWindow::BuildResultPages() {
   _TableFrame->AttachToPSO(_pso);
   _IconsPage = new QAXCatalogIconsTabPage(_ResultTabContainer, "IconsResultTabPage", nullptr,
                                           "QAXIVisu", this);
-  if (current)
+  if (current) {
     _GenerativePage = new QAXDlgTabPage(_ResultTabContainer, "GenerativeResultTabPage", 0);
+    _GenerativeFrame =
+        new QAXJomFrameGenerativeTable(_GenerativePage, "GenerativeResultMultiList", 1, FrameStyle);
+    _GenerativePage->Attach4Sides(_GenerativeFrame);
+    _GenerativeFrame->AttachToCSO(_cso);
+    _GenerativeFrame->AttachToHSO(_hso);
+    _GenerativeFrame->AttachToPSO(_pso);
+  }
 }
 
 void QAXCatalogWindow::Subscribe() {
@@ -627,6 +650,41 @@ void QAXCatalogWindow::FillIcons(const QAXICatalogQueryResult* iResult, int) {
 }
 
 void QAXCatalogWindow::FillData(const QAXICatalogQueryResult* iResult, int iKeepSelection) {
-  (void)iResult;
-  (void)iKeepSelection;
+  if (!_GenerativeFrame)
+    return;
+  QAXBusyCursor busy;
+  if (!iResult) {
+    // Nothing shown any more: the table must not keep the old chapter's queries either.
+    _GenerativeFrame->SetQueryResult(nullptr);
+    return;
+  }
+  if (SelectedPage() != _GenerativePage)
+    return;
+  if (!iKeepSelection) {
+    _GenerativeFrame->SetQueryResult(iResult);
+    return;
+  }
+  // The query selected before is found again by its place among the chapter's queries: its
+  // line shows that place.
+  int position = 0;
+  QAXICatalogPersistentQuery_var selected = _GenerativeFrame->GetSelectedQuery();
+  QAXICatalogChapter* chapter = ChapterOf(iResult);
+  if (!!selected && chapter) {
+    QAXListValQAXICatalogPersistentQuery_var* queries = nullptr;
+    chapter->ListPersistentQueries(queries);
+    for (int i = 1; queries && i <= queries->Size() && !position; ++i)
+      if ((*queries)[i] && (*queries)[i]->GetImpl() == selected->GetImpl())
+        position = i;
+    delete queries;
+  }
+  if (chapter)
+    chapter->Release();
+  _GenerativeFrame->SetQueryResult(iResult);
+  QAXDlgMultiList* list = position ? FindList(_GenerativeFrame, "GenerativeData") : nullptr;
+  const QAXUnicodeString cell = QAXUnicodeString(std::to_string(position).c_str());
+  for (int line = 0; list && line < list->GetLineCount(); ++line)
+    if (list->GetCell(line, 0) == cell) {
+      list->SetSelectedLine(line, 1);
+      break;
+    }
 }

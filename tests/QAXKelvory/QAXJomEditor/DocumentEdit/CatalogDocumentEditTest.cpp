@@ -223,9 +223,17 @@ TEST_F(CatalogDocumentEditTest, ClosingWithUnsavedChangesLosesNothing) {
   ASSERT_TRUE(root);
   EXPECT_EQ(root->GetName().ToUTF8(), "Chapter.1");
   root->Release();
+  // Closing the window alone leaves the document, its changes and its editor.
+  QAXFrmLayout::GetCurrentLayout()->CloseWindow(window);
+  EXPECT_TRUE(QAXFrmLayout::GetCurrentLayout()->GetWindows().empty());
+  EXPECT_EQ(doc->IsOpen(), 1);
+  EXPECT_EQ(doc->IsDirty(), 1);
+  root = RootChapterOf(doc);
+  ASSERT_TRUE(root);
+  root->Release();
+  EXPECT_EQ(editor->Close(), E_FAIL);
   doc->SetDirty(0);
   EXPECT_EQ(editor->Close(), S_OK);
-  EXPECT_TRUE(QAXFrmLayout::GetCurrentLayout()->GetWindows().empty());
 }
 
 } // namespace

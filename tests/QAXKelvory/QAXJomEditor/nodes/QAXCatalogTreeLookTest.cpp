@@ -3,7 +3,9 @@
 // document is gone.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "QAXApplicationFrame.h"
 #include "QAXCSO.h"
@@ -16,6 +18,7 @@
 #include "QAXNavigBox.h"
 #include "QAXNavigContainer.h"
 #include "QAXNavigController.h"
+#include "QAXNavigInstance.h"
 #include "QAXPathElement.h"
 #include "TreeNodesFixture.h"
 
@@ -189,6 +192,59 @@ TEST_F(CatalogTreeLookTest, AChapterWhoseDocumentIsGoneShowsAsABrokenChapter) {
   ASSERT_EQ(rows.size(), 3u);
   // The description's name went with the pointed chapter: the standard broken chapter.
   EXPECT_EQ(rows[2], Row("    ", "BrokenChapter_Broken", "I_CatalogFamily"));
+}
+
+TEST_F(CatalogTreeLookTest, AnActionOnTheContainerNodeHasNoEffect) {
+  auto root = NewChapter("Root", false);
+  OpenTree();
+  const Names before = Rows();
+  ASSERT_EQ(before.size(), 2u);
+  ASSERT_EQ(QAXDlgDriver::ActivateNode(kTree, _top.c_str()), S_OK);
+  EXPECT_EQ(Rows().size(), 2u);
+  // The same double click on a chapter expands or collapses it.
+  ASSERT_FALSE(_box->GetGraph()->Find(Path("Root"))->IsExpanded());
+  ASSERT_EQ(QAXDlgDriver::ActivateNode(kTree, Path("Root").c_str()), S_OK);
+  EXPECT_TRUE(_box->GetGraph()->Find(Path("Root"))->IsExpanded());
+}
+
+// The environment variable set for the object's life, and given back after.
+class VariableSet {
+public:
+  VariableSet(const char* iName, const std::string& iValue) : _name(iName) {
+    if (const char* old = std::getenv(iName))
+      _old = old;
+    setenv(iName, iValue.c_str(), 1);
+  }
+  ~VariableSet() {
+    if (_old)
+      setenv(_name, _old->c_str(), 1);
+    else
+      unsetenv(_name);
+  }
+  VariableSet(const VariableSet&) = delete;
+  VariableSet& operator=(const VariableSet&) = delete;
+
+private:
+  const char* _name;
+  std::optional<std::string> _old;
+};
+
+TEST_F(CatalogTreeLookTest, WithoutTheMaskImageNoMaskIsAddedAndTheIconStays) {
+  Ref<QAXICatalogChapterFactory> farFactory;
+  QAXDocument* farDocument = NewCatalog(farFactory);
+  auto far = NewChapter(*farFactory, "Far", true);
+  ASSERT_EQ(QAXDocumentServices::SaveAs(farDocument, U(_dir.File("far.catalog"))), S_OK);
+  auto root = NewChapter("Root", false);
+  AddSubChapter(*root, *far);
+  // Icons of a directory of their own that lacks the external mask (other images are found).
+  TempDir icons;
+  std::filesystem::copy_file(std::string(KELVORY_TEST_RESOURCE_DIR) + "/icons/I_CatalogFamily.png",
+                             icons.File("I_CatalogFamily.png"));
+  VariableSet iconPath("QAXIconPath", icons.Path().string());
+  VariableSet resources("QAXResourcePath", _dir.File("no-resources"));
+  OpenTree();
+  ASSERT_EQ(Expand("Root"), S_OK);
+  EXPECT_EQ(Rows()[2], Row("    ", "Far", "I_CatalogFamily"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "QAXICatalogQuery.h"
 #include "QAXICatalogQueryResult.h"
 #include "QAXILoxApplicationDictionary.h"
+#include "QAXObject.h"
 #include "QAXTestComponent.h"
 #include "TreeNodesFixture.h"
 
@@ -38,6 +39,29 @@ public:
                                 const QAXUnicodeString&) override {
     return E_FAIL;
   }
+};
+
+// A result without chapter, of a fixed query text and no descriptions.
+class ChapterlessResult : public QAXICatalogQueryResult {
+public:
+  explicit ChapterlessResult(const char* iQuery) : _query(iQuery) {}
+  QAXICatalogChapter* GetChapter() override { return nullptr; }
+  HRESULT GetChapter(QAXICatalogChapter*&) override { return E_FAIL; }
+  QAXUnicodeString GetQuery() override { return _query; }
+  int Size() override { return 0; }
+  int GetQueryMode() override { return 0; }
+  QAXListValQAXICatalogDescription_var* AsAList() override {
+    return new QAXListValQAXICatalogDescription_var;
+  }
+  HRESULT AsAList(QAXListValQAXICatalogDescription_var*& ioList) override {
+    delete ioList;
+    ioList = nullptr;
+    return E_FAIL;
+  }
+  QAXICatalogDescription* DescriptionAt(int) override { return nullptr; }
+
+private:
+  QAXUnicodeString _query;
 };
 
 class CatalogTreeNodesTest : public CatalogTest {
@@ -154,6 +178,26 @@ TEST_F(CatalogTreeNodesTest, LabelsNameTheApplicationAndAResultAlsoTheStandardOn
     Ref<QAXICatalogQueryResult> result = Run(*chapter, "(x.\"Size\"==4)");
     ASSERT_TRUE(result);
     EXPECT_EQ(LabelOf(result.get()), c.resultLabel) << c.application;
+  }
+}
+
+TEST_F(CatalogTreeNodesTest, AResultWithoutChapterIsLabelledByItsQueryAloneAndHasNoChildren) {
+  struct Case {
+    const char* query;
+    const char* label;
+  };
+  for (const Case& c :
+       {Case{" ", ""}, Case{"", ""}, Case{"(x.\"Size\"==4)", " ((x.\"Size\"==4))"}}) {
+    const std::string query = c.query;
+    auto registered = QAXTestRegisterComponent(
+        "QAXCatalogQueryResult", LibraryIID("IID_QAXICatalogQueryResult"),
+        [query](QAXBaseUnknown*) -> QAXBaseUnknown* {
+          return new ChapterlessResult(query.c_str());
+        },
+        true);
+    Ref<QAXBaseUnknown> result(new QAXObject("QAXCatalogQueryResult"));
+    EXPECT_EQ(LabelOf(result.get()), c.label) << "\"" << c.query << "\"";
+    EXPECT_EQ(ChildLabels(result.get()), std::nullopt);
   }
 }
 

@@ -9,6 +9,8 @@
 #include "QAXApplicationFrame.h"
 #include "QAXDlgDriver.h"
 #include "QAXExternalObjectLog.h"
+#include "QAXFrmLayout.h"
+#include "QAXFrmWindow.h"
 #include "QAXICatalogPersistentQuery.h"
 #include "QAXListValQAXICatalogDescription_var.h"
 #include "QAXListValQAXICatalogPersistentQuery_var.h"
@@ -139,6 +141,26 @@ TEST_F(RunQueryCommandsTest, DeleteRemovesTheQueryWithItsResultsAfterItsEvents) 
   for (const auto& entry : QAXModelEventLog::GetEntries())
     deletes += entry.notification == "QAXDelete";
   EXPECT_GE(deletes, 2);
+}
+
+// The refresh at the end of each command touches only a catalog window: with another window
+// current, every command still does its work.
+TEST_F(RunQueryCommandsTest, AnotherCurrentWindowIsLeftAlone) {
+  ASSERT_EQ(QAXApplicationFrame::Start(1), S_OK);
+  QAXFrmLayout* layout = QAXFrmLayout::GetCurrentLayout();
+  ASSERT_TRUE(layout);
+  auto* window = new QAXFrmWindow("Other", nullptr);
+  layout->AddWindow(window);
+  ASSERT_EQ(window, layout->GetCurrentWindow());
+  Ref<QAXICatalogPersistentQuery> query = Query("Big", "(x.\"Size\">=4)");
+  const auto list = List(query.get());
+  EXPECT_EQ(S_OK, _resolve(&list));
+  EXPECT_EQ(2, Stored(*query));
+  EXPECT_EQ(S_OK, _reset(&list));
+  EXPECT_FALSE(Resolved(*query));
+  EXPECT_EQ(S_OK, _delete(&list));
+  EXPECT_EQ(window, layout->GetCurrentWindow());
+  EXPECT_EQ("QAXFrmWindow", std::string(layout->GetCurrentWindow()->IsA()));
 }
 
 TEST_F(RunQueryCommandsTest, EditStartsTheEditorOfTheDefaultValues) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "CatalogInterfaceDoubles.h"
+#include "GenerativeTableCalls.h"
 #include "KelvoryCatalogFixture.h"
 #include "QAXApplicationFrame.h"
 #include "QAXCSO.h"
@@ -26,29 +28,51 @@
 namespace kelvory::test {
 namespace {
 
-struct GenerativeCalls {
-  using New = void(void*, QAXDialog*, const QAXString&, int, unsigned long long);
-  using SetResult = void(void*, const QAXICatalogQueryResult*);
-  using Member = void(void*);
-  using CleanUp = void(void*, int);
-  using Attach = void(void*, QAXBaseUnknown*);
+// A chapter without private side, hence without families, whose stored queries are those of a
+// real chapter.
+class QueriesOnlyChapter : public ChapterDouble {
+public:
+  explicit QueriesOnlyChapter(QAXICatalogChapter* iQueries)
+      : ChapterDouble("QueriesOnly"), _queries(iQueries) {}
+  HRESULT ListPersistentQueries(QAXListValQAXICatalogPersistentQuery_var*& ioQueries) override {
+    return _queries->ListPersistentQueries(ioQueries);
+  }
 
-  SetResult* setResult = LibraryFunction<SetResult>(
-      "_ZN26QAXJomFrameGenerativeTable14SetQueryResultEPK22QAXICatalogQueryResult");
-  Member* update = LibraryFunction<Member>("_ZN26QAXJomFrameGenerativeTable6UpdateEv");
-  CleanUp* cleanUp = LibraryFunction<CleanUp>("_ZN26QAXJomFrameGenerativeTable7CleanUpEi");
-  Attach* attachCSO =
-      LibraryFunction<Attach>("_ZN26QAXJomFrameGenerativeTable11AttachToCSOEP6QAXCSO");
-  Attach* attachHSO =
-      LibraryFunction<Attach>("_ZN26QAXJomFrameGenerativeTable11AttachToHSOEP6QAXHSO");
-  Attach* attachPSO =
-      LibraryFunction<Attach>("_ZN26QAXJomFrameGenerativeTable11AttachToPSOEP6QAXPSO");
+private:
+  QAXICatalogChapter* _queries;
 };
 
-const char* const kList = "Window/Gen/splitter/TopFrame/QueryFrame/GenerativeData";
-const char* const kMenu = "Window/Gen/splitter/TopFrame/QueryFrame/GenerativeData/CtxMenu";
-const char* const kResults =
-    "Window/Gen/splitter/BottomFrame/ResultFrame/GenerativeTableResult/keywords";
+// A result of no description on such a chapter.
+class EmptyResult : public QAXICatalogQueryResult {
+public:
+  explicit EmptyResult(QAXICatalogChapter* iChapter) : _chapter(iChapter) {}
+  QAXICatalogChapter* GetChapter() override {
+    _chapter->AddRef();
+    return _chapter;
+  }
+  HRESULT GetChapter(QAXICatalogChapter*& oChapter) override {
+    oChapter = GetChapter();
+    return S_OK;
+  }
+  QAXUnicodeString GetQuery() override { return QAXUnicodeString(); }
+  int Size() override { return 0; }
+  int GetQueryMode() override { return 0; }
+  QAXListValQAXICatalogDescription_var* AsAList() override {
+    return new QAXListValQAXICatalogDescription_var;
+  }
+  HRESULT AsAList(QAXListValQAXICatalogDescription_var*& ioList) override {
+    delete ioList;
+    ioList = nullptr;
+    return E_FAIL;
+  }
+  QAXICatalogDescription* DescriptionAt(int) override { return nullptr; }
+
+protected:
+  ~EmptyResult() override = default;
+
+private:
+  QAXICatalogChapter* _chapter;
+};
 
 class GenerativeTableTest : public CatalogTest {
 protected:
@@ -254,6 +278,36 @@ TEST_F(GenerativeTableTest, SelectionShowsStoredResultsAndARefreshShowsTheWindow
   _calls->update(_frame);
   EXPECT_EQ((std::vector<std::string>{"3", "5", "4"}), ResultSizes());
   EXPECT_EQ(0, ListAt(kList)->GetSelectedLineCount());
+}
+
+// On a chapter without families, a refresh shows the stored results of the query on the first
+// selected line, however many lines are selected.
+TEST_F(GenerativeTableTest, UpdateShowsTheFirstSelectedQueryOfAChapterWithoutFamilies) {
+  Ref<QAXICatalogPersistentQuery> small = Query("Small", "(x.\"Size\"<4)");
+  Ref<QAXICatalogPersistentQuery> big = Query("Big", "(x.\"Size\">=5)");
+  Ref<QAXICatalogPersistentQuery> middle = Query("Middle", "(x.\"Size\"==4)");
+  for (QAXICatalogPersistentQuery* query : {small.get(), big.get(), middle.get()}) {
+    QAXListValQAXICatalogDescription_var* results = nullptr;
+    ASSERT_EQ(S_OK, query->RunQuery(1, results));
+    delete results;
+  }
+  auto* chapter = new QueriesOnlyChapter(_selection.get());
+  auto* result = new EmptyResult(chapter);
+  NewFrame(1);
+  _calls->setResult(_frame, result);
+  ASSERT_EQ(3, ListAt(kList)->GetLineCount());
+  EXPECT_TRUE(ResultSizes().empty()) << "no query selected yet";
+  ListAt(kList)->SetSelectedLines({0, 2});
+  _calls->update(_frame);
+  EXPECT_EQ((std::vector<std::string>{"3"}), ResultSizes()) << "the first query, not the second";
+  ListAt(kList)->SetSelectedLines({2});
+  _calls->update(_frame);
+  EXPECT_EQ((std::vector<std::string>{"4"}), ResultSizes());
+  EXPECT_EQ(0, ListAt(kList)->GetSelectedLineCount());
+  _calls->cleanUp(_frame, 1);
+  _frame = nullptr;
+  result->Release();
+  chapter->Release();
 }
 
 TEST_F(GenerativeTableTest, EditDefaultValuesKeepsTheFirstSelectedLineAndDoubleClickEdits) {

@@ -90,6 +90,29 @@ TEST_F(ScrewsTableTest, AMagnitudeColumnSortsByItsLeadingNumberAndAStringColumnA
   EXPECT_EQ(Column(0), (Names{"5", "2", "4", "3", "1"}));
 }
 
+// What a person sees of the table: the snapshot of the list sorted by Length, downwards, with the
+// line of M2x2 right-clicked.
+TEST_F(ScrewsTableTest, TheSnapshotShowsTheSortedLinesAndTheMenu) {
+  NewTable(0);
+  Show(*_chapter);
+  Click("Length");
+  Click("Length");
+  ASSERT_EQ(S_OK, QAXDlgDriver::RightClick(kList, 0));
+  EXPECT_EQ(QAXDlgDriver::Snapshot(kList),
+            "QAXDlgMultiList \"keywords\" style=0x80000 "
+            "columns=[\"\",\"Material\",\"Length\",\"Count\",\"Coated\"] sort=[1,0,1,1,0] "
+            "visibleLines=5 first=0 selected=[0] contextual=0\n"
+            "  | \"2\" | \"Brass\" | \"2m\" | \"3\" | \"false\" |\n"
+            "  | \"3\" | \"aluminium\" | \"0.5m\" | \"100\" | \"true\" |\n"
+            "  | \"1\" | \"steel\" | \"0.01m\" | \"12\" | \"true\" |\n"
+            "  | \"4\" | \"Zinc\" | \"1e-05m\" | \"7\" | \"\" |\n"
+            "  | \"5\" | \"\" | \"\" | \"\" | \"\" |\n"
+            "  QAXDlgContextualMenu \"CtxMenu\" style=0x20000\n"
+            "    item \"Copy\" title=\"Copy\"\n"
+            "    item \"Instantiate\" title=\"Instantiate\"\n"
+            "    item \"InstanciateAsCopy\" title=\"Instantiate as Copy\" insensitive\n");
+}
+
 TEST_F(ScrewsTableTest, RemoveAfterSortingRemovesTheDescriptionOfTheRightClickedLine) {
   NewTable(1);
   Show(*_chapter);
@@ -343,6 +366,56 @@ TEST_F(ResultTableTest, TheVisibleLinesComeFromThePreferenceWhichAResizeWrites) 
   ASSERT_EQ(S_OK, QAXDlgDriver::ResizeList(kList, 12));
   Show(*chapter);
   EXPECT_EQ(List()->GetVisibleLineCount(), 12);
+}
+
+} // namespace
+
+namespace {
+
+using namespace kelvory::test;
+using namespace kelvory::test::table;
+
+// Two end chapters below one intermediate chapter, both beginning with a keyword "Name".
+class TwoChaptersTableTest : public ResultTableTest {
+protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(ResultTableTest::SetUp());
+    _root = NewChapter("Fasteners", false);
+    Ref<QAXICatalogChapter> bolts = NewChapter("Bolts");
+    Ref<QAXICatalogChapter> nuts = NewChapter("Nuts");
+    ASSERT_TRUE(_root && bolts && nuts);
+    ASSERT_NO_FATAL_FAILURE(Fill(*bolts, {{{"Name", "String"}, {"Diameter", "Length"}},
+                                          {{"B6", {"B6", 0.006}}, {"B8", {"B8", 0.008}}}}));
+    ASSERT_NO_FATAL_FAILURE(
+        Fill(*nuts, {{{"Name", "String"}, {"Pitch", "Length"}}, {{"N6", {"N6", 0.001}}}}));
+    AddSubChapter(*_root, *bolts);
+    AddSubChapter(*_root, *nuts);
+  }
+  void TearDown() override {
+    _root.reset();
+    ResultTableTest::TearDown();
+  }
+  Ref<QAXICatalogChapter> _root;
+};
+
+TEST_F(TwoChaptersTableTest, ModeOneJoinsTheChaptersKeywordsWithOneNameColumn) {
+  NewTable(0);
+  QAXICatalogQueryResult* result = Query(*_root, 1);
+  ASSERT_EQ(result->Size(), 3);
+  _calls->setResult(_frame, result, 1);
+  EXPECT_EQ(Titles(), (Names{"", "Name", "Diameter", "Pitch"}));
+  EXPECT_EQ(Column("Name"), (Names{"B6", "B8", "N6"}));
+  EXPECT_EQ(Column("Diameter"), (Names{"0.006m", "0.008m", ""}));
+  EXPECT_EQ(Column("Pitch"), (Names{"", "", "0.001m"}));
+  // Filled again in mode 0: the keywords of the first description's chapter; the column the list
+  // had beyond them stays, untitled and empty.
+  _calls->update(_frame, 0);
+  EXPECT_EQ(Titles(), (Names{"", "Name", "Diameter", ""}));
+  EXPECT_EQ(Column(3), (Names{"", "", ""}));
+  // Shown anew in mode 0.
+  _calls->setResult(_frame, result, 0);
+  EXPECT_EQ(Titles(), (Names{"", "Name", "Diameter"}));
+  EXPECT_EQ(Column("Diameter"), (Names{"0.006m", "0.008m", ""}));
 }
 
 } // namespace

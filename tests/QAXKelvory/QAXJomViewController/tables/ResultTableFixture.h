@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,7 @@ protected:
     if (const char* previous = std::getenv("QAXUserSettingsPath"))
       _previousSettings = previous;
     setenv("QAXUserSettingsPath", _dir.File("settings").c_str(), 1);
+    _log.emplace(_dir.File("errors.txt"));
     _calls.emplace();
     _window = new QAXDlgDialog(nullptr, "Window", 0);
     _window->SetVisibility(QAXDlgShow);
@@ -83,6 +85,7 @@ protected:
          {(QAXBaseUnknown*)_cso, (QAXBaseUnknown*)_pso, (QAXBaseUnknown*)_hso})
       set->Release();
     _results.clear();
+    _log.reset();
     if (_previousSettings)
       setenv("QAXUserSettingsPath", _previousSettings->c_str(), 1);
     else
@@ -159,7 +162,14 @@ protected:
     return !description ? "<none>" : NameOf(*static_cast<QAXICatalogDescription*>(description));
   }
 
+  // The catalog's error log, in the test's directory.
+  std::string Log() const {
+    const std::string path = _dir.File("QAXCatalogErrorLog.error");
+    return std::filesystem::exists(path) ? ReadFile(path) : std::string();
+  }
+
   std::optional<std::string> _previousSettings;
+  std::optional<ErrorLogIn> _log;
   std::optional<TableCalls> _calls;
   QAXDlgDialog* _window = nullptr;
   DialogRecorder* _recorder = nullptr;

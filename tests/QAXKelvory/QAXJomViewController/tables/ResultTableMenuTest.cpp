@@ -216,6 +216,20 @@ TEST_F(ResultTableMenuTest, ResolvingAMemberThatFailsShowsTheErrorInABox) {
   EXPECT_EQ(boxes[0].father, QAXApplicationFrame::GetFrame()->GetMainWindow());
 }
 
+// A failure that leaves no error of its own shows nothing, not an older error.
+TEST_F(ResultTableMenuTest, ResolvingShowsNoErrorLeftFromBefore) {
+  ASSERT_EQ(S_OK, QAXApplicationFrame::Start(1));
+  DescriptionLook member;
+  member.familyType = 3;
+  member.resolveAnswer = E_FAIL;
+  OpenMenuOn(member, 1);
+  QAXError* old = new QAXError("Old", "QAXJomTableTest");
+  QAXError::GetReturn(old);
+  old->Release();
+  ASSERT_EQ(S_OK, QAXDlgDriver::ChooseMenuItem(kList, "Resolve"));
+  EXPECT_TRUE(QAXDlgDriver::MessageBoxes().empty());
+}
+
 TEST_F(ResultTableMenuTest, ResolvingThatSucceedsShowsNothing) {
   ASSERT_EQ(S_OK, QAXApplicationFrame::Start(1));
   DescriptionLook member;
@@ -253,6 +267,26 @@ INSTANTIATE_TEST_SUITE_P(Descriptions, ResolveItemTest,
                            return std::string(i.param.name);
                          });
 
+// A result may hold a hole: its line shows its position and empty cells, and its menu stays empty.
+TEST_F(ResultTableTest, AMissingDescriptionGivesALineOfEmptyCells) {
+  Ref<QAXICatalogChapter> chapter = NewChapter("Screws");
+  ASSERT_NO_FATAL_FAILURE(Fill(*chapter, {{{"Count", "Integer"}}, {{"A", {5}}, {"B", {7}}}}));
+  std::unique_ptr<ResultDouble, Releaser> result(new ResultDouble);
+  result->SetChapter(chapter.get());
+  result->Add(DescriptionNamed(*chapter, "A").get());
+  result->Add(nullptr);
+  result->Add(DescriptionNamed(*chapter, "B").get());
+  NewTable(1);
+  _calls->setResult(_frame, result.get(), 0);
+  EXPECT_EQ(Titles(), (Names{"", "Count"}));
+  EXPECT_EQ(Column(0), (Names{"1", "2", "3"}));
+  EXPECT_EQ(Column(1), (Names{"5", "", "7"}));
+  ASSERT_EQ(S_OK, QAXDlgDriver::RightClick(kList, 1));
+  EXPECT_TRUE(MenuItems().empty());
+  EXPECT_EQ(Selected(), "<none>");
+  _calls->cleanUp(_frame, 0);
+}
+
 // A description of a real catalog that points to nothing cannot be instantiated: it goes to the
 // clipboard instead.
 TEST_F(ResultTableTest, InstantiatingWhatCannotBeInstantiatedCopiesIt) {
@@ -263,6 +297,7 @@ TEST_F(ResultTableTest, InstantiatingWhatCannotBeInstantiatedCopiesIt) {
   Show(*chapter);
   ASSERT_EQ(S_OK, QAXDlgDriver::RightClick(kList, 0));
   ASSERT_EQ(S_OK, QAXDlgDriver::ChooseMenuItem(kList, "Instantiate"));
+  EXPECT_NE(Log().find("cannot be instantiated"), std::string::npos) << Log();
   QAXString format;
   Ref<QAXBaseUnknown> content(QAXClipboardContent(format));
   EXPECT_TRUE(content);

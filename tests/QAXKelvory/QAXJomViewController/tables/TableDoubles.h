@@ -163,10 +163,13 @@ inline HRESULT PrivateSide::QueryInterface(const IID& iIID, void** oPtr) {
   return QAXICatalogDescriptionPrivate::QueryInterface(iIID, oPtr);
 }
 
-// A result of the given descriptions, without chapter.
+// A result of the given descriptions (null ones too), of a chapter when given one.
 class ResultDouble : public QAXICatalogQueryResult {
 public:
-  void Add(QAXICatalogDescription* iDescription) { _descriptions.Append(iDescription); }
+  void Add(QAXICatalogDescription* iDescription) {
+    _descriptions.Append(QAX_var<QAXICatalogDescription>(iDescription));
+  }
+  void SetChapter(QAXICatalogChapter* iChapter) { _chapter = iChapter; }
 
   HRESULT QueryInterface(const IID& iIID, void** oPtr) override {
     if (oPtr && iIID == LibraryIID("IID_QAXICatalogQueryResult")) {
@@ -176,8 +179,16 @@ public:
     }
     return QAXICatalogQueryResult::QueryInterface(iIID, oPtr);
   }
-  QAXICatalogChapter* GetChapter() override { return nullptr; }
-  HRESULT GetChapter(QAXICatalogChapter*&) override { return E_FAIL; }
+  QAXICatalogChapter* GetChapter() override {
+    QAXICatalogChapter* chapter = _chapter;
+    if (chapter)
+      chapter->AddRef();
+    return chapter;
+  }
+  HRESULT GetChapter(QAXICatalogChapter*& oChapter) override {
+    oChapter = GetChapter();
+    return oChapter ? S_OK : E_FAIL;
+  }
   QAXUnicodeString GetQuery() override { return QAXUnicodeString(); }
   int Size() override { return _descriptions.Size(); }
   int GetQueryMode() override { return 0; }
@@ -193,7 +204,8 @@ public:
     if (iPosition < 1 || iPosition > _descriptions.Size())
       return nullptr;
     QAXICatalogDescription* found = _descriptions[iPosition];
-    found->AddRef();
+    if (found)
+      found->AddRef();
     return found;
   }
 
@@ -202,6 +214,7 @@ protected:
 
 private:
   QAXListValQAXICatalogDescription_var _descriptions;
+  QAX_var<QAXICatalogChapter> _chapter;
 };
 
 } // namespace kelvory::test::table

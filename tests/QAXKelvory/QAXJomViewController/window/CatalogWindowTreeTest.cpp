@@ -70,6 +70,19 @@ TEST_F(WindowTreeTest, ARecordedSessionOpensTheTreeAtDepthFive) {
   EXPECT_EQ(WindowDepth(), 5);
 }
 
+TEST_F(WindowTreeTest, TheTreeSettingToExpandAllOpensTheTreeAtDepthFive) {
+  // The test's own settings directory.
+  EnvironmentVariable directory("QAXUserSettingsPath", _dir.File("settings").c_str());
+  QAXSettingRepository* settings = QAXSettingRepository::GetRepository("TreeSettings");
+  ASSERT_TRUE(settings);
+  const int on = 1;
+  settings->WriteSetting("ExpandAll", &on);
+  ASSERT_EQ(settings->SaveRepository(), S_OK);
+  settings->Release();
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(WindowDepth(), 5);
+}
+
 TEST_F(WindowTreeTest, ActivatingTheTreesRootEmptiesTheViews) {
   ASSERT_TRUE(Open());
   ASSERT_TRUE(Current());

@@ -44,8 +44,14 @@ TEST_F(WindowLayoutTest, TheCurrentLevelHasTheFilterAndFourResultPages) {
   EXPECT_FALSE(QAXDlgDriver::FindAny("SearchTabContainer"));
 }
 
-TEST_F(WindowLayoutTest, BelowLevelSevenTheSearchIsTheStandardPageAndFiltersNothing) {
-  EnvironmentVariable level("CATALOG_UI_LEVEL", "6");
+// Levels below 7, and a level that is no number (level 0).
+class OlderLayoutTest : public WindowLayoutTest,
+                        public ::testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Levels, OlderLayoutTest, ::testing::Values("6", "abc"));
+
+TEST_P(OlderLayoutTest, TheSearchIsTheStandardPageAndFiltersNothing) {
+  EnvironmentVariable level("CATALOG_UI_LEVEL", GetParam());
   Ref<QAXICatalogChapter> root = NewChapter("Root", false);
   ASSERT_TRUE(Open());
   EXPECT_EQ(Pages(), "TableResultTabPage* IconsResultTabPage");

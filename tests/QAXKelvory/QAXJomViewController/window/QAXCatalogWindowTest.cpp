@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "CatalogWindowFixture.h"
+#include "QAXBusyCursor.h"
 #include "QAXCSO.h"
 #include "QAXCreate.h"
+#include "QAXICatalogPersistentQuery.h"
 #include "QAXDelete.h"
 #include "QAXIModelEvents.h"
 #include "QAXModify.h"
@@ -104,6 +106,17 @@ TEST_F(WindowRunTest, AFilterIsCombinedWithTheQueryOfTheShownResult) {
   ASSERT_TRUE(Filtered());
   EXPECT_EQ(Filtered()->Size(), 2);
   EXPECT_EQ(Filtered()->GetQueryMode(), 0);
+}
+
+TEST_F(WindowRunTest, AQueryResultAsUIActiveObjectIsShownAsItIs) {
+  Ref<QAXICatalogQueryResult> small = Run(_screws.get(), "(x.\"Size\"<=4)");
+  ASSERT_TRUE(small);
+  Activate(small.get());
+  ASSERT_TRUE(Current());
+  EXPECT_TRUE(SameObject(Current(), small.get()));
+  EXPECT_EQ(Current()->Size(), 2);
+  Ref<QAXICatalogChapter> shown(Current()->GetChapter());
+  EXPECT_TRUE(SameObject(shown.get(), _screws.get()));
 }
 
 TEST_F(WindowRunTest, AFilterThatDoesNotParseShowsEveryDescription) {
@@ -239,6 +252,15 @@ TEST_F(WindowTablesTest, OnlyTheSelectedTableIsFilled) {
   EXPECT_EQ(RowCount(kReferenceList), 3);
 }
 
+TEST_F(WindowTablesTest, EachPageFilledShowsTheBusyCursor) {
+  QAXBusyCursor::ResetCountForTests();
+  Activate(_screws.get());
+  // The result table, the icons page and the generative table; the reference table keeps what
+  // it shows while another page is selected.
+  EXPECT_EQ(QAXBusyCursor::GetShownCount(), 3);
+  EXPECT_EQ(QAXBusyCursor::IsBusy(), 0);
+}
+
 TEST_F(WindowTablesTest, AModificationKeepsTheSelectedRowsOfTheTables) {
   Activate(_screws.get());
   ASSERT_EQ(QAXDlgDriver::SelectLines(kTableList, {2}), S_OK);
@@ -261,6 +283,72 @@ TEST_F(WindowTablesTest, ADeletionEmptiesTheReferenceTableToo) {
   Deleted();
   EXPECT_EQ(Current(), nullptr);
   EXPECT_EQ(RowCount(kReferenceList), 0);
+  EXPECT_EQ(RowCount(kTableList), 0);
+}
+
+} // namespace
+
+namespace {
+
+using namespace kelvory::test;
+using namespace kelvory::test::window;
+
+const char* const kGenerativeList =
+    "catalogWindow/GlobalFrame/splitter/RightFrame/ResultFrame/"
+    "ResultTabContainer/GenerativeResultTabPage/"
+    "GenerativeResultMultiList/splitter/TopFrame/QueryFrame/GenerativeData";
+
+class WindowGenerativeTest : public WindowRunTest {
+protected:
+  void SetUp() override {
+    WindowRunTest::SetUp();
+    for (const char* name : {"Small", "Big"}) {
+      QAXICatalogPersistentQuery* made = nullptr;
+      ASSERT_EQ(_screws->AddPersistentQuery(name, made), S_OK);
+      Ref<QAXICatalogPersistentQuery> query(made);
+      ASSERT_EQ(query->SetPointedChapter(_screws.get()), S_OK);
+      ASSERT_EQ(query->SetQuery(*name == 'S' ? "(x.\"Size\"<4)" : kBig), S_OK);
+    }
+    ASSERT_EQ(QAXDlgDriver::ChooseTab(kTabs, "GenerativeResultTabPage"), S_OK);
+    Activate(_screws.get());
+  }
+};
+
+TEST_F(WindowGenerativeTest, AModificationKeepsTheSelectedStoredQuery) {
+  ASSERT_TRUE(QAXDlgDriver::Find(kGenerativeList)) << QAXDlgDriver::Snapshot(kTabs);
+  ASSERT_EQ(RowCount(kGenerativeList), 2);
+  ASSERT_EQ(QAXDlgDriver::SelectLines(kGenerativeList, {1}), S_OK);
+  Modified();
+  EXPECT_EQ(RowCount(kGenerativeList), 2);
+  EXPECT_EQ(Selected(kGenerativeList), "[1]");
+}
+
+TEST_F(WindowGenerativeTest, ADeletionEmptiesTheGenerativeTable) {
+  ASSERT_EQ(RowCount(kGenerativeList), 2);
+  Deleted();
+  EXPECT_EQ(RowCount(kGenerativeList), 0);
+}
+
+} // namespace
+
+namespace {
+
+using namespace kelvory::test;
+using namespace kelvory::test::window;
+
+// The events the document itself sends when the chapter's descriptions change.
+class WindowModelTest : public WindowRunTest {};
+
+TEST_F(WindowModelTest, AnAddedDescriptionIsShownAndARemovedOneEmptiesTheViews) {
+  Activate(_screws.get());
+  ASSERT_EQ(QAXDlgDriver::TypeAndValidate(kFilter, kBig), S_OK);
+  AddRow(*_screws, {{"Size", "Integer"}}, {"M10", {Cell(10)}});
+  EXPECT_EQ(Filtered(), nullptr);
+  EXPECT_EQ(Shown(), 5);
+  EXPECT_EQ(RowCount(kTableList), 5);
+  Ref<QAXICatalogDescription> m2 = DescriptionNamed(*_screws, "M2");
+  ASSERT_EQ(_screws->RemoveDescription(m2.get()), S_OK);
+  EXPECT_EQ(Current(), nullptr);
   EXPECT_EQ(RowCount(kTableList), 0);
 }
 
