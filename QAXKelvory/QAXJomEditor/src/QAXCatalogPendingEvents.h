@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "QAXICatalogChapter.h"
+#include "QAXICatalogDescription.h"
 #include "QAX_var.h"
 
 class QAXCatalogPendingEvents {
@@ -19,6 +21,9 @@ public:
     std::uint64_t lastChange = 0;   // 0: not changed
     std::uint64_t lastDeletion = 0; // 0: no deletion event for it
     unsigned char kind = 0;         // KindBits
+    // The object as a chapter and as a description when it is one (asked with the kind).
+    QAXICatalogChapter_var asChapter;
+    QAXICatalogDescription_var asDescription;
   };
 
   // The entry of the object (by implementation), made on first use; it stays valid until the next

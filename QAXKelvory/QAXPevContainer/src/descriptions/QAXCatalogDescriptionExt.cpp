@@ -160,7 +160,8 @@ HRESULT QAXCatalogDescriptionExt::SetName(const QAXUnicodeString& iName) {
     return E_FAIL;
   QAXUnicodeString oldName;
   GetName(oldName);
-  access->SetString(key, iName);
+  // The name attribute is no value feature's name: the names read before stay true.
+  WriteValue([&] { return access->SetString(key, iName); });
   QAXICatalogChapter* holder = nullptr;
   if (SUCCEEDED(GetChapter(holder)) && holder) {
     if (auto* extension = dynamic_cast<QAXCatalogChapterExt*>(holder))

@@ -23,6 +23,7 @@
 #include "QAXISpecAttrAccess.h"
 #include "QAXISpecAttrKey.h"
 #include "QAXISpecObject.h"
+#include "QAXSpecObjServices.h"
 
 class ExportedByQAXKelvory QAXCatalogDescriptionExt : public QAXICatalogDescription {
   QAXDeclareClass;
@@ -95,6 +96,9 @@ protected:
   void UpdateAttributes();
 
 private:
+  // The name services find a value feature through the description's own lookup.
+  friend class QAXCatalogServices;
+
   // S_OK when iName may name iDescription: unique among the descriptions of its chapter (exact
   // comparison), or the check is off (CATALOG_NAMINGCHECK_DEACTIVATED, or the settings).
   HRESULT CheckDescriptionName(const QAXICatalogDescription_var& iDescription,
@@ -129,3 +133,11 @@ private:
   unsigned long long _valueNamesAt = 0;
   bool _valueNamesRead = false;
 };
+
+template <class Write> HRESULT QAXCatalogDescriptionExt::WriteValue(Write&& iWrite) {
+  const bool current = _valueNamesRead && _valueNamesAt == QAXSpecObjServices::GetChangeCount();
+  const HRESULT hr = iWrite();
+  if (current && QAXSpecObjServices::GetChangeCount() == _valueNamesAt + 1)
+    ++_valueNamesAt;
+  return hr;
+}

@@ -37,6 +37,26 @@ bool NamesModelOrLibrary(const QAXUnicodeString& iName) {
   return EndsWith(iName, ".library") || EndsWith(iName, ".model");
 }
 
+// The link name of a document file. A build points every row at a document, most often the same
+// one: the name of an absolute path, which does not depend on the working directory, is kept for
+// the next call with the same path.
+_SEQUENCE_octet LinkNameOfFile(const QAXUnicodeString& iDocumentName) {
+  static QAXUnicodeString lastPath;
+  static _SEQUENCE_octet lastName;
+  const std::u16string& units = iDocumentName.Units();
+  const bool absolute = !units.empty() && (units[0] == u'/' || units[0] == u'\\');
+  if (absolute && !lastPath.IsEmpty() && units == lastPath.Units())
+    return lastName;
+  QAXUnicodeString name, extension;
+  ExtractNameAndExtension(iDocumentName, name, extension);
+  _SEQUENCE_octet made = GetDocumentLinkableName(name, extension);
+  if (absolute) {
+    lastPath = iDocumentName;
+    lastName = made;
+  }
+  return made;
+}
+
 // The kind a link name tells: 0 or 3 for a whole document, 1 for an object inside one.
 HRESULT KindFromLinkName(const _SEQUENCE_octet& iName, COMPONENT_KINDOF& oKind) {
   _SEQUENCE_octet n1, n2, n3, n4;
@@ -143,9 +163,7 @@ HRESULT QAXCatalogDescriptionExt::SetObjectName(const QAXUnicodeString& iDocumen
   if (!!link) {
     if (access->IsValuated(link))
       access->Unset(link);
-    QAXUnicodeString name, extension;
-    ExtractNameAndExtension(iDocumentName, name, extension);
-    access->SetLinkName(link, GetDocumentLinkableName(name, extension));
+    access->SetLinkName(link, LinkNameOfFile(iDocumentName));
   }
   QAXISpecAttrKey_var chapterFlag = KeyOf(strPevItIsAChapter);
   if (!!chapterFlag)

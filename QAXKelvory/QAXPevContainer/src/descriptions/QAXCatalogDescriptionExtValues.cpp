@@ -88,14 +88,6 @@ void QAXCatalogDescriptionExt::LoadValueNames(QAXISpecAttrAccess& iAccess, QAXIS
   _valueNamesRead = true;
 }
 
-template <class Write> HRESULT QAXCatalogDescriptionExt::WriteValue(Write&& iWrite) {
-  const bool current = _valueNamesRead && _valueNamesAt == QAXSpecObjServices::GetChangeCount();
-  const HRESULT hr = iWrite();
-  if (current && QAXSpecObjServices::GetChangeCount() == _valueNamesAt + 1)
-    ++_valueNamesAt;
-  return hr;
-}
-
 QAXISpecObject* QAXCatalogDescriptionExt::FindValueFeature(const QAXUnicodeString& iKeyword) {
   QAXISpecAttrAccess_var access = Access();
   if (!access)
