@@ -4,6 +4,7 @@
 #include <string>
 
 #include "QAXCatalogDescriptionExt.h"
+#include "QAXCatalogDocIdTexts.h"
 #include "QAXCatalogServicesInternal.h"
 #include "QAXDocument.h"
 #include "QAXDocumentLinkableName.h"
@@ -273,27 +274,30 @@ HRESULT QAXCatalogDescriptionExt::GetObjectName(QAXUnicodeString& oName) {
   return hr;
 }
 
+HRESULT QAXCatalogDisplayNameOfDocId(HRESULT iResult, QAXIDocId* iDocId, QAXUnicodeString& oName) {
+  if (FAILED(iResult) || !iDocId) {
+    oName = QAXMsgCatalog::BuildMessage("CatalogErrors", "DocumentNotFound", nullptr, 0, "");
+    return iResult;
+  }
+  QAXIDocEnvironment* environment = iDocId->GetDocEnvironment();
+  if (!environment)
+    return E_FAIL;
+  HRESULT hr = S_OK;
+  if (environment->GetName() == QAXString("File"))
+    hr = QAXGetPrintablePath(iDocId->GetIdentifier(), oName);
+  else
+    hr = environment->GetDisplayName(iDocId, oName);
+  environment->Release();
+  return hr;
+}
+
 HRESULT QAXCatalogDescriptionExt::GetObjectDisplayName(QAXUnicodeString& oName) {
   QAXIDocId* docId = nullptr;
-  HRESULT hr = GetObjectDocId(docId);
-  if (FAILED(hr) || !docId) {
-    if (docId)
-      docId->Release();
-    oName = QAXMsgCatalog::BuildMessage("CatalogErrors", "DocumentNotFound", nullptr, 0, "");
-    return hr;
-  }
-  QAXIDocEnvironment* environment = docId->GetDocEnvironment();
-  if (!environment) {
+  const HRESULT hr = GetObjectDocId(docId);
+  const HRESULT shown = QAXCatalogDisplayNameOfDocId(hr, docId, oName);
+  if (docId)
     docId->Release();
-    return E_FAIL;
-  }
-  if (environment->GetName() == QAXString("File"))
-    hr = QAXGetPrintablePath(docId->GetIdentifier(), oName);
-  else
-    hr = environment->GetDisplayName(docId, oName);
-  environment->Release();
-  docId->Release();
-  return hr;
+  return shown;
 }
 
 HRESULT QAXCatalogDescriptionExt::IsPointedDocumentAvailable() {
