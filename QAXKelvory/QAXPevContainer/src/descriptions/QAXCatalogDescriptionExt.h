@@ -132,6 +132,7 @@ private:
   std::vector<std::uint32_t> _valueNameHashes;
   unsigned long long _valueNamesAt = 0;
   bool _valueNamesRead = false;
+  QAXISpecAttrKey_var _valuesKey;
 };
 
 template <class Write> HRESULT QAXCatalogDescriptionExt::WriteValue(Write&& iWrite) {

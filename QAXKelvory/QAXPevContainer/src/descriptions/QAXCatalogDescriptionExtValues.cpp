@@ -92,7 +92,10 @@ QAXISpecObject* QAXCatalogDescriptionExt::FindValueFeature(const QAXUnicodeStrin
   QAXISpecAttrAccess_var access = Access();
   if (!access)
     return nullptr;
-  QAXISpecAttrKey_var key = ConstantKey(*access, strPevKeywordsValues);
+  // The key of "KeywordsValues", once found, stays the description's.
+  if (!_valuesKey)
+    _valuesKey = ConstantKey(*access, strPevKeywordsValues);
+  QAXISpecAttrKey* key = _valuesKey;
   if (!key)
     return nullptr;
   const int size = access->GetListSize(key);
