@@ -125,6 +125,8 @@ private:
   QAXISpecAttrAccess_var Access();
   QAXISpecObject_var Feature();
   QAXISpecAttrKey_var KeyOf(const QAXUnicodeString& iName);
+  // The same through the description's access already at hand (null gives null).
+  static QAXISpecAttrKey_var KeyOf(QAXISpecAttrAccess* iAccess, const QAXUnicodeString& iName);
 
   int _catalogVersion = -1;
   // The hashes of the cut names in "KeywordsValues", by position, read at change count

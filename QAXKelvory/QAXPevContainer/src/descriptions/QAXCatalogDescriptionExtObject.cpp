@@ -103,10 +103,10 @@ QAXICatalogChapter* RootChapterOf(QAXBaseUnknown& iDocument) {
 HRESULT QAXCatalogDescriptionExt::SetObject(QAXILinkableObject* iObject) {
   UpdateAttributes();
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var link = KeyOf(strPevExternalObject);
+  QAXISpecAttrKey_var link = KeyOf(access, strPevExternalObject);
   if (!access || !link)
     return E_FAIL;
-  QAXISpecAttrKey_var kindKey = KeyOf(strPevComponentKind);
+  QAXISpecAttrKey_var kindKey = KeyOf(access, strPevComponentKind);
   if (!iObject) {
     if (access->IsValuated(link))
       access->Unset(link);
@@ -118,7 +118,7 @@ HRESULT QAXCatalogDescriptionExt::SetObject(QAXILinkableObject* iObject) {
   // A link that cannot be written would leave the kind of the old one.
   if (FAILED(access->SetExternalObject(link, iObject, isChapter ? 1 : 0)))
     return E_FAIL;
-  QAXISpecAttrKey_var chapterFlag = KeyOf(strPevItIsAChapter);
+  QAXISpecAttrKey_var chapterFlag = KeyOf(access, strPevItIsAChapter);
   if (!!chapterFlag)
     access->SetBoolean(chapterFlag, isChapter ? 1 : 0);
 
@@ -160,16 +160,16 @@ HRESULT QAXCatalogDescriptionExt::SetObjectName(const QAXUnicodeString& iDocumen
   QAXISpecAttrAccess_var access = Access();
   if (!access)
     return S_OK;
-  QAXISpecAttrKey_var link = KeyOf(strPevExternalObject);
+  QAXISpecAttrKey_var link = KeyOf(access, strPevExternalObject);
   if (!!link) {
     if (access->IsValuated(link))
       access->Unset(link);
     access->SetLinkName(link, LinkNameOfFile(iDocumentName));
   }
-  QAXISpecAttrKey_var chapterFlag = KeyOf(strPevItIsAChapter);
+  QAXISpecAttrKey_var chapterFlag = KeyOf(access, strPevItIsAChapter);
   if (!!chapterFlag)
     access->SetBoolean(chapterFlag, iIsAChapter ? 1 : 0);
-  QAXISpecAttrKey_var kindKey = KeyOf(strPevComponentKind);
+  QAXISpecAttrKey_var kindKey = KeyOf(access, strPevComponentKind);
   if (!!kindKey)
     access->SetInteger(kindKey, NamesModelOrLibrary(iDocumentName) ? COMPONENT_MODEL_OR_LIBRARY
                                                                    : COMPONENT_DOCUMENT);
@@ -206,14 +206,14 @@ HRESULT QAXCatalogDescriptionExt::KindOf(COMPONENT_KINDOF& oKind) {
   QAXISpecAttrAccess_var access = Access();
   if (!access)
     return E_FAIL;
-  QAXISpecAttrKey_var kindKey = KeyOf(strPevComponentKind);
+  QAXISpecAttrKey_var kindKey = KeyOf(access, strPevComponentKind);
   if (!!kindKey) {
     if (!access->IsValuated(kindKey))
       return E_FAIL;
     oKind = static_cast<COMPONENT_KINDOF>(access->GetInteger(kindKey));
     return S_OK;
   }
-  QAXISpecAttrKey_var link = KeyOf(strPevExternalObject);
+  QAXISpecAttrKey_var link = KeyOf(access, strPevExternalObject);
   if (!link) {
     oKind = COMPONENT_UNSET;
     return S_OK;
@@ -253,7 +253,7 @@ HRESULT QAXCatalogDescriptionExt::GetDescriptionType(QAXCatalogDescriptionType& 
 HRESULT QAXCatalogDescriptionExt::GetObjectDocId(QAXIDocId*& oDocId) {
   oDocId = nullptr;
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var link = KeyOf(strPevExternalObject);
+  QAXISpecAttrKey_var link = KeyOf(access, strPevExternalObject);
   if (!access || !link)
     return S_OK;
   _SEQUENCE_octet name;
@@ -323,7 +323,7 @@ HRESULT QAXCatalogDescriptionExt::IsPointedDocumentAvailable() {
 HRESULT QAXCatalogDescriptionExt::GetObject(QAXBaseUnknown*& oObject) {
   oObject = nullptr;
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var link = KeyOf(strPevExternalObject);
+  QAXISpecAttrKey_var link = KeyOf(access, strPevExternalObject);
   if (!access || !link)
     return E_FAIL;
   oObject = access->GetExternalObject(link);

@@ -274,7 +274,7 @@ HRESULT QAXCatalogDescriptionExt::UnsetKeyword(const QAXUnicodeString& iKeyword)
   if (iKeyword.Compare(strPevName) != QAXUnicodeString::Identical)
     return S_OK;
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var name = KeyOf(strPevName);
+  QAXISpecAttrKey_var name = KeyOf(access, strPevName);
   if (!access || !name)
     return E_FAIL;
   access->Unset(name);
