@@ -52,8 +52,9 @@ void ResetKeywordCache(QAXICatalogChapter* iChapter) {
 }
 
 // The chapter holding the description an entry stands for, with one reference; null when none.
-QAXICatalogChapter* HolderOf(const QAXCatalogPendingEvents::Entry& iEntry) {
-  QAXICatalogDescription* description = iEntry.asDescription;
+QAXICatalogChapter* HolderOf(const QAXCatalogPendingEvents& iPending,
+                             const QAXCatalogPendingEvents::Entry& iEntry) {
+  QAXICatalogDescription* description = iPending.DescriptionOf(iEntry);
   QAXICatalogChapter* chapter = nullptr;
   if (!description || FAILED(description->GetChapter(chapter)))
     return nullptr;
@@ -136,19 +137,17 @@ void SendModify(QAXBaseUnknown* iObject, QAXNotificationDispatcher* iRoot) {
 }
 
 // What kind of catalog object the entry's object is, with its chapter and description handles.
-void Classify(QAXCatalogPendingEvents::Entry& ioEntry, QAXBaseUnknown* iObject) {
+void Classify(QAXCatalogPendingEvents& ioPending, QAXCatalogPendingEvents::Entry& ioEntry,
+              QAXBaseUnknown* iObject) {
   unsigned char kind = QAXCatalogPendingEvents::Known;
   QAXICatalogChapter_var chapter(iObject);
-  if (!!chapter) {
+  if (!!chapter)
     kind |= QAXCatalogPendingEvents::Chapter;
-    ioEntry.asChapter = chapter;
-  }
   QAXICatalogDescription_var description(iObject);
-  if (!!description) {
+  if (!!description)
     kind |= QAXCatalogPendingEvents::Description;
-    ioEntry.asDescription = description;
-  }
   ioEntry.kind = kind;
+  ioPending.KeepHandles(ioEntry, chapter, description);
 }
 
 } // namespace
@@ -267,11 +266,11 @@ void QAXCATALOGDocEditAndInitExt::DeferChange(const QAXSpecNotification& iChange
       continue;
     QAXCatalogPendingEvents::Entry& entry = pending.Of(object);
     if (!(entry.kind & QAXCatalogPendingEvents::Known))
-      Classify(entry, object);
+      Classify(pending, entry, object);
     if (entry.kind & QAXCatalogPendingEvents::Chapter)
-      ResetKeywordCache(entry.asChapter);
+      ResetKeywordCache(pending.ChapterOf(entry));
     if (entry.kind & QAXCatalogPendingEvents::Description)
-      if (QAXICatalogChapter* holder = HolderOf(entry)) {
+      if (QAXICatalogChapter* holder = HolderOf(pending, entry)) {
         ResetKeywordCache(holder);
         holder->Release();
       }
@@ -318,7 +317,7 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
       continue;
     QAXICatalogChapter_var owner;
     if (event.entry->kind & QAXCatalogPendingEvents::Description)
-      if (QAXICatalogChapter* holder = HolderOf(*event.entry)) {
+      if (QAXICatalogChapter* holder = HolderOf(*pending, *event.entry)) {
         owner = holder;
         holder->Release();
       }

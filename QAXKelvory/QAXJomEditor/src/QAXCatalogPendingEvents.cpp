@@ -44,3 +44,13 @@ void QAXCatalogPendingEvents::Grow() {
   }
   _slots.swap(slots);
 }
+
+void QAXCatalogPendingEvents::KeepHandles(Entry& ioEntry, QAXICatalogChapter* iChapter,
+                                          QAXICatalogDescription* iDescription) {
+  if (!iChapter && !iDescription)
+    return;
+  Handles& kept = _handles.emplace_back();
+  kept.chapter = iChapter;
+  kept.description = iDescription;
+  ioEntry.handles = std::uint32_t(_handles.size());
+}
