@@ -9,6 +9,8 @@
 #include "HostCommands.h"
 #include "QAXByNameIndex.h"
 #include "QAXDocument.h"
+#include "QAXDocumentServices.h"
+#include "QAXError.h"
 #include "QAXDataExportDestination.h"
 #include "QAXIDataObject.h"
 #include "QAXIExportTypeManager.h"
@@ -46,6 +48,12 @@ int RunExportCommand(int argc, char** argv) {
     std::fprintf(stderr, "kelvory: the CSV export is not available\n");
     return 1;
   }
+  // The catalog opened here first stays in the session: the export then leaves it there and the
+  // process ends with it whole, instead of taking it down object by object. A catalog that does
+  // not open is the export's to report.
+  QAXDocument* opened = nullptr;
+  if (FAILED(QAXDocumentServices::OpenDocument(QAXUnicodeString(argv[0]), opened, 0)))
+    QAXError::ClearLastError();
   const HRESULT hr = exporter->ExportFromFile(QAXUnicodeString(argv[0]), QAXUnicodeString(argv[1]));
   exporter->Release();
   if (FAILED(hr)) {

@@ -42,8 +42,23 @@ QAXICatalogChapter* ChapterOfDescription(QAXBaseUnknown* iObject) {
 }
 
 void ResetKeywordCache(QAXICatalogChapter* iChapter) {
+  // A chapter's own extension is the one the chapter answers: no need to ask it again.
+  if (auto* extension = dynamic_cast<QAXCatalogChapterExt*>(iChapter)) {
+    extension->ResetKeywordCache();
+    return;
+  }
   QAXICatalogChapter* chapter = iChapter;
   ResetChapterKeywordCache(chapter);
+}
+
+// The chapter holding the description an entry stands for, with one reference; null when none.
+QAXICatalogChapter* HolderOf(const QAXCatalogPendingEvents& iPending,
+                             const QAXCatalogPendingEvents::Entry& iEntry) {
+  QAXICatalogDescription* description = iPending.DescriptionOf(iEntry);
+  QAXICatalogChapter* chapter = nullptr;
+  if (!description || FAILED(description->GetChapter(chapter)))
+    return nullptr;
+  return chapter;
 }
 
 // A keyword's feature hangs below its chapter: its removal makes the chapter's list stale.
@@ -121,13 +136,18 @@ void SendModify(QAXBaseUnknown* iObject, QAXNotificationDispatcher* iRoot) {
   Send(new QAXModify(iObject, IID_QAXBaseUnknown), iRoot, own);
 }
 
-unsigned char KindOf(QAXBaseUnknown* iObject) {
+// What kind of catalog object the entry's object is, with its chapter and description handles.
+void Classify(QAXCatalogPendingEvents& ioPending, QAXCatalogPendingEvents::Entry& ioEntry,
+              QAXBaseUnknown* iObject) {
   unsigned char kind = QAXCatalogPendingEvents::Known;
-  if (!!QAXICatalogChapter_var(iObject))
+  QAXICatalogChapter_var chapter(iObject);
+  if (!!chapter)
     kind |= QAXCatalogPendingEvents::Chapter;
-  if (!!QAXICatalogDescription_var(iObject))
+  QAXICatalogDescription_var description(iObject);
+  if (!!description)
     kind |= QAXCatalogPendingEvents::Description;
-  return kind;
+  ioEntry.kind = kind;
+  ioPending.KeepHandles(ioEntry, chapter, description);
 }
 
 } // namespace
@@ -246,11 +266,11 @@ void QAXCATALOGDocEditAndInitExt::DeferChange(const QAXSpecNotification& iChange
       continue;
     QAXCatalogPendingEvents::Entry& entry = pending.Of(object);
     if (!(entry.kind & QAXCatalogPendingEvents::Known))
-      entry.kind = KindOf(object);
+      Classify(pending, entry, object);
     if (entry.kind & QAXCatalogPendingEvents::Chapter)
-      ResetKeywordCache(QAXICatalogChapter_var(object));
+      ResetKeywordCache(pending.ChapterOf(entry));
     if (entry.kind & QAXCatalogPendingEvents::Description)
-      if (QAXICatalogChapter* holder = ChapterOfDescription(object)) {
+      if (QAXICatalogChapter* holder = HolderOf(pending, entry)) {
         ResetKeywordCache(holder);
         holder->Release();
       }
@@ -297,7 +317,7 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
       continue;
     QAXICatalogChapter_var owner;
     if (event.entry->kind & QAXCatalogPendingEvents::Description)
-      if (QAXICatalogChapter* holder = ChapterOfDescription(object)) {
+      if (QAXICatalogChapter* holder = HolderOf(*pending, *event.entry)) {
         owner = holder;
         holder->Release();
       }

@@ -5,8 +5,10 @@
 namespace {
 
 std::size_t Hash(const void* iImpl) {
-  const auto bits = reinterpret_cast<std::uintptr_t>(iImpl);
-  return std::size_t((bits >> 4) * 0x9E3779B97F4A7C15ull);
+  // The high half of the product folded in: objects of one size differ only in higher bits.
+  const auto bits = std::uint64_t(reinterpret_cast<std::uintptr_t>(iImpl));
+  const std::uint64_t mixed = (bits >> 4) * 0x9E3779B97F4A7C15ull;
+  return std::size_t(mixed ^ (mixed >> 32));
 }
 
 } // namespace
@@ -19,7 +21,9 @@ QAXCatalogPendingEvents::Entry& QAXCatalogPendingEvents::Of(QAXBaseUnknown* iObj
   for (std::size_t at = Hash(impl) & mask;; at = (at + 1) & mask) {
     std::uint32_t& slot = _slots[at];
     if (slot == 0) {
-      _entries.push_back({QAXBaseUnknown_var(iObject), impl});
+      Entry& made = _entries.emplace_back();
+      made.object = iObject;
+      made.impl = impl;
       slot = std::uint32_t(_entries.size());
       return _entries.back();
     }
@@ -39,4 +43,14 @@ void QAXCatalogPendingEvents::Grow() {
     slots[at] = i + 1;
   }
   _slots.swap(slots);
+}
+
+void QAXCatalogPendingEvents::KeepHandles(Entry& ioEntry, QAXICatalogChapter* iChapter,
+                                          QAXICatalogDescription* iDescription) {
+  if (!iChapter && !iDescription)
+    return;
+  Handles& kept = _handles.emplace_back();
+  kept.chapter = iChapter;
+  kept.description = iDescription;
+  ioEntry.handles = std::uint32_t(_handles.size());
 }

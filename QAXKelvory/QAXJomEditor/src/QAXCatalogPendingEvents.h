@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "QAXICatalogChapter.h"
+#include "QAXICatalogDescription.h"
 #include "QAX_var.h"
 
 class QAXCatalogPendingEvents {
@@ -19,7 +21,19 @@ public:
     std::uint64_t lastChange = 0;   // 0: not changed
     std::uint64_t lastDeletion = 0; // 0: no deletion event for it
     unsigned char kind = 0;         // KindBits
+    std::uint32_t handles = 0;      // position + 1 of its catalog handles, 0 for none
   };
+
+  // The object of a catalog entry as a chapter and as a description (asked with the kind), kept
+  // aside: most entries are value features, which have neither.
+  void KeepHandles(Entry& ioEntry, QAXICatalogChapter* iChapter,
+                   QAXICatalogDescription* iDescription);
+  QAXICatalogChapter* ChapterOf(const Entry& iEntry) const {
+    return iEntry.handles ? _handles[iEntry.handles - 1].chapter : nullptr;
+  }
+  QAXICatalogDescription* DescriptionOf(const Entry& iEntry) const {
+    return iEntry.handles ? _handles[iEntry.handles - 1].description : nullptr;
+  }
 
   // The entry of the object (by implementation), made on first use; it stays valid until the next
   // call.
@@ -34,7 +48,13 @@ public:
 private:
   void Grow();
 
+  struct Handles {
+    QAXICatalogChapter_var chapter;
+    QAXICatalogDescription_var description;
+  };
+
   std::vector<Entry> _entries;
+  std::vector<Handles> _handles;
   // Open addressing over _entries by implementation: position + 1, 0 for a free slot.
   std::vector<std::uint32_t> _slots;
   std::uint64_t _clock = 0;

@@ -33,6 +33,8 @@
 #include "QAXICatalogKeyword.h"
 #include "QAXUnicodeString.h"
 
+class QAXIDocId;
+
 class QAXDocument;
 
 class QAXCatalogExportToCsv : public QAXBaseUnknown {
@@ -81,6 +83,8 @@ private:
   // The chapter's value slots for its keywords; null when it lists none.
   static std::unique_ptr<QAXCatalogValueSlots> SlotsOf(QAXICatalogChapter& iChapter);
   QAXUnicodeString GetPointedPartNumber(QAXICatalogDescription& iDescription);
+  // The same for the identifier the description made, which it takes over (null: "").
+  QAXUnicodeString PartNumberOf(QAXIDocId* iDocId);
   // The part number of a part document's product; "" for any other document.
   static QAXUnicodeString ReadPartNumber(QAXDocument& iDocument);
   void AddExternalChapterRow(QAXICatalogChapter& iChapter, QAXDocument* iDocument,

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "QAXCatalogExportToCsv.h"
+#include "QAXCatalogDescriptionExt.h"
+#include "QAXCatalogDocIdTexts.h"
 #include "QAXCatalogNumberTexts.h"
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"
@@ -247,8 +249,16 @@ HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescri
   Table::FixedCells cells;
   cells[Table::ObjectPath] = ChildPath(iParentPath, name);
   cells[Table::ObjectType] = iFamily ? "PART_FAMILY" : "DESCRIPTION";
-  iDescription.GetObjectDisplayName(cells[Table::PointedEltPath]);
-  cells[Table::PartNumber] = GetPointedPartNumber(iDescription);
+  if (dynamic_cast<QAXCatalogDescriptionExt*>(&iDescription)) {
+    // A description of ours makes its pointed document's identifier once for both cells.
+    QAXIDocId* docId = nullptr;
+    const HRESULT made = iDescription.GetObjectDocId(docId);
+    QAXCatalogDisplayNameOfDocId(made, docId, cells[Table::PointedEltPath]);
+    cells[Table::PartNumber] = PartNumberOf(docId);
+  } else {
+    iDescription.GetObjectDisplayName(cells[Table::PointedEltPath]);
+    cells[Table::PartNumber] = GetPointedPartNumber(iDescription);
+  }
   cells[Table::PointedEltType] = PointedTypeText(iDescription);
   _table.AddRow(cells);
   return SetKeywordValues(iDescription, iKeywords, iSlots);
@@ -292,6 +302,11 @@ HRESULT QAXCatalogExportToCsv::SetKeywordValues(QAXICatalogDescription& iDescrip
 QAXUnicodeString QAXCatalogExportToCsv::GetPointedPartNumber(QAXICatalogDescription& iDescription) {
   QAXIDocId* docId = nullptr;
   iDescription.GetObjectDocId(docId);
+  return PartNumberOf(docId);
+}
+
+QAXUnicodeString QAXCatalogExportToCsv::PartNumberOf(QAXIDocId* iDocId) {
+  QAXIDocId* docId = iDocId;
   if (!docId)
     return QAXUnicodeString();
   QAXIDocEnvironment_var environment = QAXAdopt(docId->GetDocEnvironment());

@@ -81,14 +81,14 @@ QAXISpecObject_var QAXCatalogDescriptionExt::Feature() {
 }
 
 QAXISpecAttrKey_var QAXCatalogDescriptionExt::KeyOf(const QAXUnicodeString& iName) {
-  QAXISpecAttrAccess_var access = Access();
-  if (!access)
+  return KeyOf(Access(), iName);
+}
+
+QAXISpecAttrKey_var QAXCatalogDescriptionExt::KeyOf(QAXISpecAttrAccess* iAccess,
+                                                    const QAXUnicodeString& iName) {
+  if (!iAccess)
     return QAXISpecAttrKey_var();
-  QAXISpecAttrKey* raw = access->GetAttrKey(iName.ToUTF8().c_str());
-  QAXISpecAttrKey_var key(raw);
-  if (raw)
-    raw->Release();
-  return key;
+  return QAXAdopt(iAccess->GetAttrKey(iName.ToUTF8().c_str()));
 }
 
 int QAXCatalogDescriptionExt::GetCatalogVersion() {
@@ -96,7 +96,7 @@ int QAXCatalogDescriptionExt::GetCatalogVersion() {
     return _catalogVersion;
   int version = QAXCatalogVersion::Oldest;
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var key = KeyOf(strPevVersion);
+  QAXISpecAttrKey_var key = KeyOf(access, strPevVersion);
   if (!!access && !!key && access->IsValuated(key))
     version = access->GetInteger(key);
   _catalogVersion = version;
@@ -155,12 +155,13 @@ HRESULT QAXCatalogDescriptionExt::SetName(const QAXUnicodeString& iName) {
     return E_FAIL;
   UpdateAttributes();
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var key = KeyOf(strPevName);
+  QAXISpecAttrKey_var key = KeyOf(access, strPevName);
   if (!access || !key || access->GetType(key) != QAXSpecKindString)
     return E_FAIL;
   QAXUnicodeString oldName;
   GetName(oldName);
-  access->SetString(key, iName);
+  // The name attribute is no value feature's name: the names read before stay true.
+  WriteValue([&] { return access->SetString(key, iName); });
   QAXICatalogChapter* holder = nullptr;
   if (SUCCEEDED(GetChapter(holder)) && holder) {
     if (auto* extension = dynamic_cast<QAXCatalogChapterExt*>(holder))
@@ -208,7 +209,7 @@ HRESULT QAXCatalogDescriptionExt::GetSubChapter(QAXICatalogChapter*& oChapter) {
   if (!IsObjectASubchapter())
     return E_FAIL;
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var key = KeyOf(strPevExternalObject);
+  QAXISpecAttrKey_var key = KeyOf(access, strPevExternalObject);
   if (!access || !key)
     return E_FAIL;
   QAXBaseUnknown* object = access->GetExternalObject(key);
@@ -229,7 +230,7 @@ QAXICatalogChapter* QAXCatalogDescriptionExt::GetSubChapter() {
 
 unsigned char QAXCatalogDescriptionExt::IsObjectASubchapter() {
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var key = KeyOf(strPevItIsAChapter);
+  QAXISpecAttrKey_var key = KeyOf(access, strPevItIsAChapter);
   if (!access || !key || !access->IsValuated(key))
     return 0;
   return access->GetBoolean(key) ? 1 : 0;
@@ -240,7 +241,7 @@ unsigned char QAXCatalogDescriptionExt::IsObjectASubchapter() {
 HRESULT QAXCatalogDescriptionExt::SetObjectFilter(const QAXUnicodeString& iQuery) {
   UpdateAttributes();
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var key = KeyOf(strPevObjectFilter);
+  QAXISpecAttrKey_var key = KeyOf(access, strPevObjectFilter);
   if (!!access && !!key)
     access->SetString(key, iQuery);
   return S_OK;
@@ -248,7 +249,7 @@ HRESULT QAXCatalogDescriptionExt::SetObjectFilter(const QAXUnicodeString& iQuery
 
 QAXUnicodeString QAXCatalogDescriptionExt::GetObjectFilter() {
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var key = KeyOf(strPevObjectFilter);
+  QAXISpecAttrKey_var key = KeyOf(access, strPevObjectFilter);
   if (!access || !key || !access->IsValuated(key))
     return QAXUnicodeString();
   return access->GetString(key);

@@ -23,6 +23,7 @@
 #include "QAXISpecAttrAccess.h"
 #include "QAXISpecAttrKey.h"
 #include "QAXISpecObject.h"
+#include "QAXSpecObjServices.h"
 
 class ExportedByQAXKelvory QAXCatalogDescriptionExt : public QAXICatalogDescription {
   QAXDeclareClass;
@@ -95,6 +96,9 @@ protected:
   void UpdateAttributes();
 
 private:
+  // The name services find a value feature through the description's own lookup.
+  friend class QAXCatalogServices;
+
   // S_OK when iName may name iDescription: unique among the descriptions of its chapter (exact
   // comparison), or the check is off (CATALOG_NAMINGCHECK_DEACTIVATED, or the settings).
   HRESULT CheckDescriptionName(const QAXICatalogDescription_var& iDescription,
@@ -121,6 +125,8 @@ private:
   QAXISpecAttrAccess_var Access();
   QAXISpecObject_var Feature();
   QAXISpecAttrKey_var KeyOf(const QAXUnicodeString& iName);
+  // The same through the description's access already at hand (null gives null).
+  static QAXISpecAttrKey_var KeyOf(QAXISpecAttrAccess* iAccess, const QAXUnicodeString& iName);
 
   int _catalogVersion = -1;
   // The hashes of the cut names in "KeywordsValues", by position, read at change count
@@ -128,4 +134,13 @@ private:
   std::vector<std::uint32_t> _valueNameHashes;
   unsigned long long _valueNamesAt = 0;
   bool _valueNamesRead = false;
+  QAXISpecAttrKey_var _valuesKey;
 };
+
+template <class Write> HRESULT QAXCatalogDescriptionExt::WriteValue(Write&& iWrite) {
+  const bool current = _valueNamesRead && _valueNamesAt == QAXSpecObjServices::GetChangeCount();
+  const HRESULT hr = iWrite();
+  if (current && QAXSpecObjServices::GetChangeCount() == _valueNamesAt + 1)
+    ++_valueNamesAt;
+  return hr;
+}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "QAXCatalogDescriptionExt.h"
+#include "QAXCatalogDocIdTexts.h"
 #include "QAXCatalogServicesInternal.h"
 #include "QAXDocument.h"
 #include "QAXDocumentLinkableName.h"
@@ -35,6 +36,26 @@ bool EndsWith(const QAXUnicodeString& iText, const char* iEnd) {
 
 bool NamesModelOrLibrary(const QAXUnicodeString& iName) {
   return EndsWith(iName, ".library") || EndsWith(iName, ".model");
+}
+
+// The link name of a document file. A build points every row at a document, most often the same
+// one: the name of an absolute path, which does not depend on the working directory, is kept for
+// the next call with the same path.
+_SEQUENCE_octet LinkNameOfFile(const QAXUnicodeString& iDocumentName) {
+  static QAXUnicodeString lastPath;
+  static _SEQUENCE_octet lastName;
+  const std::u16string& units = iDocumentName.Units();
+  const bool absolute = !units.empty() && (units[0] == u'/' || units[0] == u'\\');
+  if (absolute && !lastPath.IsEmpty() && units == lastPath.Units())
+    return lastName;
+  QAXUnicodeString name, extension;
+  ExtractNameAndExtension(iDocumentName, name, extension);
+  _SEQUENCE_octet made = GetDocumentLinkableName(name, extension);
+  if (absolute) {
+    lastPath = iDocumentName;
+    lastName = made;
+  }
+  return made;
 }
 
 // The kind a link name tells: 0 or 3 for a whole document, 1 for an object inside one.
@@ -82,10 +103,10 @@ QAXICatalogChapter* RootChapterOf(QAXBaseUnknown& iDocument) {
 HRESULT QAXCatalogDescriptionExt::SetObject(QAXILinkableObject* iObject) {
   UpdateAttributes();
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var link = KeyOf(strPevExternalObject);
+  QAXISpecAttrKey_var link = KeyOf(access, strPevExternalObject);
   if (!access || !link)
     return E_FAIL;
-  QAXISpecAttrKey_var kindKey = KeyOf(strPevComponentKind);
+  QAXISpecAttrKey_var kindKey = KeyOf(access, strPevComponentKind);
   if (!iObject) {
     if (access->IsValuated(link))
       access->Unset(link);
@@ -97,7 +118,7 @@ HRESULT QAXCatalogDescriptionExt::SetObject(QAXILinkableObject* iObject) {
   // A link that cannot be written would leave the kind of the old one.
   if (FAILED(access->SetExternalObject(link, iObject, isChapter ? 1 : 0)))
     return E_FAIL;
-  QAXISpecAttrKey_var chapterFlag = KeyOf(strPevItIsAChapter);
+  QAXISpecAttrKey_var chapterFlag = KeyOf(access, strPevItIsAChapter);
   if (!!chapterFlag)
     access->SetBoolean(chapterFlag, isChapter ? 1 : 0);
 
@@ -139,18 +160,16 @@ HRESULT QAXCatalogDescriptionExt::SetObjectName(const QAXUnicodeString& iDocumen
   QAXISpecAttrAccess_var access = Access();
   if (!access)
     return S_OK;
-  QAXISpecAttrKey_var link = KeyOf(strPevExternalObject);
+  QAXISpecAttrKey_var link = KeyOf(access, strPevExternalObject);
   if (!!link) {
     if (access->IsValuated(link))
       access->Unset(link);
-    QAXUnicodeString name, extension;
-    ExtractNameAndExtension(iDocumentName, name, extension);
-    access->SetLinkName(link, GetDocumentLinkableName(name, extension));
+    access->SetLinkName(link, LinkNameOfFile(iDocumentName));
   }
-  QAXISpecAttrKey_var chapterFlag = KeyOf(strPevItIsAChapter);
+  QAXISpecAttrKey_var chapterFlag = KeyOf(access, strPevItIsAChapter);
   if (!!chapterFlag)
     access->SetBoolean(chapterFlag, iIsAChapter ? 1 : 0);
-  QAXISpecAttrKey_var kindKey = KeyOf(strPevComponentKind);
+  QAXISpecAttrKey_var kindKey = KeyOf(access, strPevComponentKind);
   if (!!kindKey)
     access->SetInteger(kindKey, NamesModelOrLibrary(iDocumentName) ? COMPONENT_MODEL_OR_LIBRARY
                                                                    : COMPONENT_DOCUMENT);
@@ -187,14 +206,14 @@ HRESULT QAXCatalogDescriptionExt::KindOf(COMPONENT_KINDOF& oKind) {
   QAXISpecAttrAccess_var access = Access();
   if (!access)
     return E_FAIL;
-  QAXISpecAttrKey_var kindKey = KeyOf(strPevComponentKind);
+  QAXISpecAttrKey_var kindKey = KeyOf(access, strPevComponentKind);
   if (!!kindKey) {
     if (!access->IsValuated(kindKey))
       return E_FAIL;
     oKind = static_cast<COMPONENT_KINDOF>(access->GetInteger(kindKey));
     return S_OK;
   }
-  QAXISpecAttrKey_var link = KeyOf(strPevExternalObject);
+  QAXISpecAttrKey_var link = KeyOf(access, strPevExternalObject);
   if (!link) {
     oKind = COMPONENT_UNSET;
     return S_OK;
@@ -234,7 +253,7 @@ HRESULT QAXCatalogDescriptionExt::GetDescriptionType(QAXCatalogDescriptionType& 
 HRESULT QAXCatalogDescriptionExt::GetObjectDocId(QAXIDocId*& oDocId) {
   oDocId = nullptr;
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var link = KeyOf(strPevExternalObject);
+  QAXISpecAttrKey_var link = KeyOf(access, strPevExternalObject);
   if (!access || !link)
     return S_OK;
   _SEQUENCE_octet name;
@@ -255,27 +274,30 @@ HRESULT QAXCatalogDescriptionExt::GetObjectName(QAXUnicodeString& oName) {
   return hr;
 }
 
+HRESULT QAXCatalogDisplayNameOfDocId(HRESULT iResult, QAXIDocId* iDocId, QAXUnicodeString& oName) {
+  if (FAILED(iResult) || !iDocId) {
+    oName = QAXMsgCatalog::BuildMessage("CatalogErrors", "DocumentNotFound", nullptr, 0, "");
+    return iResult;
+  }
+  QAXIDocEnvironment* environment = iDocId->GetDocEnvironment();
+  if (!environment)
+    return E_FAIL;
+  HRESULT hr = S_OK;
+  if (environment->GetName() == QAXString("File"))
+    hr = QAXGetPrintablePath(iDocId->GetIdentifier(), oName);
+  else
+    hr = environment->GetDisplayName(iDocId, oName);
+  environment->Release();
+  return hr;
+}
+
 HRESULT QAXCatalogDescriptionExt::GetObjectDisplayName(QAXUnicodeString& oName) {
   QAXIDocId* docId = nullptr;
-  HRESULT hr = GetObjectDocId(docId);
-  if (FAILED(hr) || !docId) {
-    if (docId)
-      docId->Release();
-    oName = QAXMsgCatalog::BuildMessage("CatalogErrors", "DocumentNotFound", nullptr, 0, "");
-    return hr;
-  }
-  QAXIDocEnvironment* environment = docId->GetDocEnvironment();
-  if (!environment) {
+  const HRESULT hr = GetObjectDocId(docId);
+  const HRESULT shown = QAXCatalogDisplayNameOfDocId(hr, docId, oName);
+  if (docId)
     docId->Release();
-    return E_FAIL;
-  }
-  if (environment->GetName() == QAXString("File"))
-    hr = QAXGetPrintablePath(docId->GetIdentifier(), oName);
-  else
-    hr = environment->GetDisplayName(docId, oName);
-  environment->Release();
-  docId->Release();
-  return hr;
+  return shown;
 }
 
 HRESULT QAXCatalogDescriptionExt::IsPointedDocumentAvailable() {
@@ -301,7 +323,7 @@ HRESULT QAXCatalogDescriptionExt::IsPointedDocumentAvailable() {
 HRESULT QAXCatalogDescriptionExt::GetObject(QAXBaseUnknown*& oObject) {
   oObject = nullptr;
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var link = KeyOf(strPevExternalObject);
+  QAXISpecAttrKey_var link = KeyOf(access, strPevExternalObject);
   if (!access || !link)
     return E_FAIL;
   oObject = access->GetExternalObject(link);

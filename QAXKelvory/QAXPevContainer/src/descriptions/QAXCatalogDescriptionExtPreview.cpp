@@ -22,7 +22,7 @@ const int kPreviewJpegQuality = 75;
 HRESULT QAXCatalogDescriptionExt::SetPreview(QAXILinkableObject* iPreview) {
   UpdateAttributes();
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var key = KeyOf(strPevPreview);
+  QAXISpecAttrKey_var key = KeyOf(access, strPevPreview);
   if (!!access && !!key)
     access->SetExternalObject(key, iPreview);
   return S_OK;
@@ -31,7 +31,7 @@ HRESULT QAXCatalogDescriptionExt::SetPreview(QAXILinkableObject* iPreview) {
 HRESULT QAXCatalogDescriptionExt::GetPreview(QAXILinkableObject*& oPreview) {
   oPreview = nullptr;
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var key = KeyOf(strPevPreview);
+  QAXISpecAttrKey_var key = KeyOf(access, strPevPreview);
   if (!access || !key || !access->IsValuated(key))
     return S_OK;
   QAXBaseUnknown* object = access->GetExternalObject(key);
@@ -47,7 +47,7 @@ HRESULT QAXCatalogDescriptionExt::GetPreview(QAXILinkableObject*& oPreview) {
 HRESULT QAXCatalogDescriptionExt::SetPreviewName(const QAXUnicodeString& iPath) {
   UpdateAttributes();
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var key = KeyOf(strPevPreview);
+  QAXISpecAttrKey_var key = KeyOf(access, strPevPreview);
   if (!access || !key)
     return S_OK;
   if (access->IsValuated(key))
@@ -63,7 +63,7 @@ HRESULT QAXCatalogDescriptionExt::SetPreviewName(const QAXUnicodeString& iPath) 
 HRESULT QAXCatalogDescriptionExt::GetPreviewDocId(QAXIDocId*& oDocId) {
   oDocId = nullptr;
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var key = KeyOf(strPevPreview);
+  QAXISpecAttrKey_var key = KeyOf(access, strPevPreview);
   if (!access || !key || !access->IsValuated(key))
     return S_OK;
   _SEQUENCE_octet name;
@@ -86,7 +86,7 @@ HRESULT QAXCatalogDescriptionExt::GetPreviewName(QAXUnicodeString& oPath) {
 HRESULT QAXCatalogDescriptionExt::SetPreview(QAXPixelImage* iImage) {
   UpdateAttributes();
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var key = KeyOf(strPevImgData);
+  QAXISpecAttrKey_var key = KeyOf(access, strPevImgData);
   if (!iImage) {
     if (!!access && !!key && access->IsValuated(key))
       access->Unset(key);
@@ -112,7 +112,7 @@ HRESULT QAXCatalogDescriptionExt::GetPreview(QAXPixelImage** oImage) {
     return E_INVALIDARG;
   *oImage = nullptr;
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var key = KeyOf(strPevImgData);
+  QAXISpecAttrKey_var key = KeyOf(access, strPevImgData);
   if (!access || !key)
     return E_FAIL;
   if (!access->IsValuated(key))

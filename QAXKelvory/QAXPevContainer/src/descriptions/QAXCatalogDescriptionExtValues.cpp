@@ -88,19 +88,14 @@ void QAXCatalogDescriptionExt::LoadValueNames(QAXISpecAttrAccess& iAccess, QAXIS
   _valueNamesRead = true;
 }
 
-template <class Write> HRESULT QAXCatalogDescriptionExt::WriteValue(Write&& iWrite) {
-  const bool current = _valueNamesRead && _valueNamesAt == QAXSpecObjServices::GetChangeCount();
-  const HRESULT hr = iWrite();
-  if (current && QAXSpecObjServices::GetChangeCount() == _valueNamesAt + 1)
-    ++_valueNamesAt;
-  return hr;
-}
-
 QAXISpecObject* QAXCatalogDescriptionExt::FindValueFeature(const QAXUnicodeString& iKeyword) {
   QAXISpecAttrAccess_var access = Access();
   if (!access)
     return nullptr;
-  QAXISpecAttrKey_var key = ConstantKey(*access, strPevKeywordsValues);
+  // The key of "KeywordsValues", once found, stays the description's.
+  if (!_valuesKey)
+    _valuesKey = ConstantKey(*access, strPevKeywordsValues);
+  QAXISpecAttrKey* key = _valuesKey;
   if (!key)
     return nullptr;
   const int size = access->GetListSize(key);
@@ -279,7 +274,7 @@ HRESULT QAXCatalogDescriptionExt::UnsetKeyword(const QAXUnicodeString& iKeyword)
   if (iKeyword.Compare(strPevName) != QAXUnicodeString::Identical)
     return S_OK;
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var name = KeyOf(strPevName);
+  QAXISpecAttrKey_var name = KeyOf(access, strPevName);
   if (!access || !name)
     return E_FAIL;
   access->Unset(name);

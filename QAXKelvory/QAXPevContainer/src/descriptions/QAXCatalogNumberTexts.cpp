@@ -1,10 +1,12 @@
 #include "QAXCatalogNumberTexts.h"
 
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace QAXCatalogNumberTexts {
@@ -33,6 +35,18 @@ bool ReadReal(const QAXUnicodeString& iText, double& oValue) {
 
 QAXUnicodeString Format(const char* iFormat, double iValue) {
   char text[64];
+  // The forms of every exported value are written without the printf machinery; std::to_chars
+  // writes what printf writes in the "C" locale, the only one the process runs in.
+  const bool general = std::strcmp(iFormat, "%g") == 0;
+  if (general || std::strcmp(iFormat, "%.5f") == 0) {
+    const auto [end, failed] =
+        general ? std::to_chars(text, text + sizeof text - 1, iValue, std::chars_format::general, 6)
+                : std::to_chars(text, text + sizeof text - 1, iValue, std::chars_format::fixed, 5);
+    if (failed == std::errc()) {
+      *end = '\0';
+      return QAXUnicodeString(text);
+    }
+  }
   std::snprintf(text, sizeof text, iFormat, iValue);
   return QAXUnicodeString(text);
 }

@@ -79,13 +79,19 @@ QAXUnicodeString OctetsToHexString(const _SEQUENCE_octet& iOctets) {
 }
 
 HRESULT NormalizePDMLinkName(_SEQUENCE_octet& ioLinkName, int iMode) {
+  // Whether a name is a vault name depends on the name alone: the last name found not to be one
+  // (every row of a catalog pointing at the same file) is not split again.
+  static _SEQUENCE_octet lastKept;
+  if (!ioLinkName.IsEmpty() && ioLinkName == lastKept)
+    return S_OK;
   _SEQUENCE_octet first, second, storage, hint;
   _SEQUENCE_octet kind, identifier, database, environment, type;
   if (FAILED(QAXSplitName_B(ioLinkName, first, second, storage, hint)) ||
-      FAILED(QAXSplitNewHint_B(hint, kind, identifier, database, environment, type)))
+      FAILED(QAXSplitNewHint_B(hint, kind, identifier, database, environment, type)) ||
+      !Equals(storage, "ORVNLR4") || !StartsLongerThan(database, "<DBMS><rdb>", 10)) {
+    lastKept = ioLinkName;
     return S_OK;
-  if (!Equals(storage, "ORVNLR4") || !StartsLongerThan(database, "<DBMS><rdb>", 10))
-    return S_OK;
+  }
 
   if (iMode == 0 && !QAXGetEnv("QAXAL_ORVANE5")) {
     RenameFromBoundObject(ioLinkName);

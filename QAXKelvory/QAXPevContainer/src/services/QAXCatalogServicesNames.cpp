@@ -3,6 +3,7 @@
 #include <string>
 
 #include "QAXCatalogServices.h"
+#include "QAXCatalogDescriptionExt.h"
 #include "QAXCatalogVersion.h"
 #include "QAXEnvironment.h"
 #include "QAXICatalogChapter.h"
@@ -113,6 +114,12 @@ HRESULT QAXCatalogServices::GetDescKVFromKwdSOName(QAXICatalogDescription& iDesc
   QAXISpecAttrKey* key = access->GetAttrKey(Utf8(strPevKeywordsValues).c_str());
   if (!key)
     return !QAXCatalogVersion::HasValueFeatures(DescriptionVersion(*access)) ? S_FALSE : E_FAIL;
+  // A description of ours answers from its names read once, the same first feature.
+  if (auto* own = dynamic_cast<QAXCatalogDescriptionExt*>(&iDescription)) {
+    key->Release();
+    oKeywordValue = own->FindValueFeature(iKeywordName);
+    return oKeywordValue ? S_OK : S_FALSE;
+  }
   HRESULT hr = S_FALSE;
   const int count = access->GetListSize(key);
   for (int i = 1; i <= count && !oKeywordValue; ++i) {

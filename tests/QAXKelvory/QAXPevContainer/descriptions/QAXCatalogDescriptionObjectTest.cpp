@@ -1,6 +1,9 @@
 // The object a description points to, its kind and its document; old descriptions.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+
 #include "DescriptionsFixture.h"
 #include "QAXDocumentLinkableName.h"
 #include "QAXIAlias.h"
@@ -68,6 +71,48 @@ TEST_F(QAXCatalogDescriptionObjectTest, TheKindFollowsTheNameOfThePointedDocumen
   QAXUnicodeString shown;
   EXPECT_EQ(description->GetObjectDisplayName(shown), S_OK);
   EXPECT_NE(Text(shown).find("Sub.catalog"), std::string::npos) << Text(shown);
+}
+
+// Rows of a build point at the same file one after the other: each description still gets the
+// link of its own path, and a relative path is taken from the working directory of the moment.
+TEST_F(QAXCatalogDescriptionObjectTest, EachPathGivesItsOwnLinkWhateverCameBefore) {
+  Ref<QAXICatalogChapter> chapter = MakeChapter("Parts");
+  Ref<QAXICatalogDescription> first = AddDescription(*chapter, "P1");
+  Ref<QAXICatalogDescription> second = AddDescription(*chapter, "P2");
+  const std::filesystem::path dir = _dir.Path();
+  std::filesystem::create_directories(dir / "a");
+  const std::string shaft = (dir / "Shaft.QAXPart").string();
+  const std::string gear = (dir / "Gear.QAXPart").string();
+  // An empty expectation: the given path in the working directory of the moment.
+  const struct {
+    QAXICatalogDescription* description;
+    std::string given, expected;
+    bool inSubDirectory;
+  } cases[] = {{first.get(), shaft, shaft, false},
+               {second.get(), shaft, shaft, false},
+               {first.get(), gear, gear, false},
+               {second.get(), shaft, shaft, false},
+               {first.get(), "Shaft.QAXPart", "", false},
+               {second.get(), "Shaft.QAXPart", "", true},
+               {first.get(), "a/../Gear.QAXPart", "", true}};
+  const std::filesystem::path before = std::filesystem::current_path();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    std::filesystem::current_path(cases[i].inSubDirectory ? dir / "a" : dir);
+    const std::string expected =
+        !cases[i].expected.empty()
+            ? cases[i].expected
+            : (std::filesystem::current_path() / cases[i].given).lexically_normal().string();
+    EXPECT_EQ(cases[i].description->SetDocumentName(U(cases[i].given)), S_OK);
+    QAXUnicodeString name;
+    EXPECT_EQ(cases[i].description->GetObjectName(name), S_OK);
+    EXPECT_EQ(Text(name), expected);
+  }
+  std::filesystem::current_path(before);
+  QAXUnicodeString name;
+  EXPECT_EQ(second->GetObjectName(name), S_OK);
+  EXPECT_EQ(Text(name), (std::filesystem::canonical(dir / "a") / "Shaft.QAXPart").string())
+      << "a later path changes no other description";
 }
 
 TEST_F(QAXCatalogDescriptionObjectTest, ObjectsOfTheModelGiveTheirKinds) {
