@@ -26,6 +26,7 @@
 #include "QAXJomGenerativeTableNotifications.h"
 #include "QAXJomQueryResultTableFrame.h"
 #include "QAXJomRunQueryCmd.h"
+#include "QAXJomTableSupport.h"
 #include "QAXKelvoryRegistration.h"
 #include "QAXListValQAXBaseUnknown_var.h"
 #include "QAXListValQAXICatalogDescription_var.h"
@@ -76,6 +77,8 @@ QAXICatalogDescription_var FamilyDescription(QAXListValQAXBaseUnknown_var& iFami
 
 } // namespace
 
+using namespace QAXJomTableSupport;
+
 QAXJomFrameGenerativeTable::QAXJomFrameGenerativeTable(QAXDialog* iFather, const QAXString& iName,
                                                        int iEditFlag, unsigned long long iStyle)
     : QAXDlgFrame(iFather, iName, (long)iStyle), _editFlag(iEditFlag) {
@@ -87,11 +90,7 @@ QAXJomFrameGenerativeTable::QAXJomFrameGenerativeTable(QAXDialog* iFather, const
 }
 
 QAXJomFrameGenerativeTable::~QAXJomFrameGenerativeTable() {
-  for (QAXBaseUnknown* held : {(QAXBaseUnknown*)_cso, (QAXBaseUnknown*)_pso, (QAXBaseUnknown*)_hso,
-                               (QAXBaseUnknown*)_result, (QAXBaseUnknown*)_selectNotification,
-                               (QAXBaseUnknown*)_activateNotification})
-    if (held)
-      held->Release();
+  ReleaseAll({_cso, _pso, _hso, _result, _selectNotification, _activateNotification});
 }
 
 void QAXJomFrameGenerativeTable::BuildFixFrame() {
@@ -145,42 +144,25 @@ void QAXJomFrameGenerativeTable::BuildFrame() {
 }
 
 void QAXJomFrameGenerativeTable::AttachToCSO(QAXCSO* iCSO) {
-  if (iCSO)
-    iCSO->AddRef();
-  if (_cso)
-    _cso->Release();
-  _cso = iCSO;
+  Hold(_cso, iCSO);
   if (_resultTable)
     _resultTable->AttachToCSO(iCSO);
 }
 
 void QAXJomFrameGenerativeTable::AttachToPSO(QAXPSO* iPSO) {
-  if (iPSO)
-    iPSO->AddRef();
-  if (_pso)
-    _pso->Release();
-  _pso = iPSO;
+  Hold(_pso, iPSO);
   if (_resultTable)
     _resultTable->AttachToPSO(iPSO);
 }
 
 void QAXJomFrameGenerativeTable::AttachToHSO(QAXHSO* iHSO) {
-  if (iHSO)
-    iHSO->AddRef();
-  if (_hso)
-    _hso->Release();
-  _hso = iHSO;
+  Hold(_hso, iHSO);
   if (_resultTable)
     _resultTable->AttachToHSO(iHSO);
 }
 
 void QAXJomFrameGenerativeTable::SetQueryResult(const QAXICatalogQueryResult* iResult) {
-  if (_cso)
-    _cso->Empty(1);
-  if (_hso)
-    _hso->Empty(1);
-  if (_pso)
-    _pso->Empty(1);
+  EmptySets(_cso, _hso, _pso);
   auto* result = const_cast<QAXICatalogQueryResult*>(iResult);
   if (result)
     result->AddRef();
@@ -190,15 +172,7 @@ void QAXJomFrameGenerativeTable::SetQueryResult(const QAXICatalogQueryResult* iR
     _result->Release();
     _result = nullptr;
   }
-  if (_list) {
-    RemoveAnalyseNotificationCB(_list);
-    if (_menu)
-      RemoveAnalyseNotificationCB(_menu);
-    _list->Detach();
-    _list->RequestDelayedDestruction();
-  }
-  _list = nullptr;
-  _menu = nullptr;
+  DropList(*this, _list, _menu);
   _built = 0;
   BuildFrame();
   if (!result)
@@ -376,34 +350,17 @@ void QAXJomFrameGenerativeTable::SetSelectedQuery(const QAXICatalogDescription_v
   _list->ClearSelection();
   if (!_result || !iDescription)
     return;
-  std::unique_ptr<QAXListValQAXICatalogDescription_var> descriptions(_result->AsAList());
-  QAXBaseUnknown* wanted = static_cast<QAXICatalogDescription*>(iDescription)->GetImpl(0);
-  int position = 0;
-  for (int i = 1; descriptions && i <= descriptions->Size() && !position; ++i) {
-    QAXICatalogDescription* candidate = (*descriptions)[i];
-    if (candidate && candidate->GetImpl(0) == wanted)
-      position = i;
-  }
+  const int position = PositionOf(*_result, iDescription);
   if (position <= 0)
     return;
   _list->SetSelectedLine(position - 1, iNotify);
-  const int first = _list->GetFirstVisibleLine();
-  const int visible = _list->GetVisibleLineCount();
-  if (position - 1 < first)
-    _list->SetFirstVisibleLine(position - 1);
-  else if (position >= first + visible)
-    _list->SetFirstVisibleLine(position - visible > 0 ? position - visible : 0);
+  ScrollIntoView(*_list, position - 1);
 }
 
 void QAXJomFrameGenerativeTable::CleanUp(int iAll) {
-  if (iAll) {
-    for (QAXBaseUnknown** held :
-         {(QAXBaseUnknown**)&_cso, (QAXBaseUnknown**)&_pso, (QAXBaseUnknown**)&_hso}) {
-      if (*held)
-        (*held)->Release();
-      *held = nullptr;
-    }
-  } else if (_result && _list) {
+  if (iAll)
+    LetSetsGo(_cso, _pso, _hso);
+  else if (_result && _list) {
     _list->ClearLines();
   }
   if (_result)
@@ -472,13 +429,7 @@ void QAXJomFrameGenerativeTable::ActivateQuery(QAXCommand*, QAXNotification*, vo
 }
 
 void QAXJomFrameGenerativeTable::ClearMenu() {
-  if (!_menu)
-    return;
-  for (QAXDialog* item : _menu->GetChildren()) {
-    RemoveAnalyseNotificationCB(item);
-    item->Detach();
-    item->RequestDelayedDestruction();
-  }
+  QAXJomTableSupport::ClearMenu(*this, _menu, true);
 }
 
 void QAXJomFrameGenerativeTable::ContextQuery(QAXCommand*, QAXNotification*, void* iData) {
