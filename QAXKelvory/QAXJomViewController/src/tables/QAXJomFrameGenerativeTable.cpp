@@ -163,15 +163,7 @@ void QAXJomFrameGenerativeTable::AttachToHSO(QAXHSO* iHSO) {
 
 void QAXJomFrameGenerativeTable::SetQueryResult(const QAXICatalogQueryResult* iResult) {
   EmptySets(_cso, _hso, _pso);
-  auto* result = const_cast<QAXICatalogQueryResult*>(iResult);
-  if (result)
-    result->AddRef();
-  if (_result) {
-    if (_list)
-      _list->ClearLines();
-    _result->Release();
-    _result = nullptr;
-  }
+  QAXICatalogQueryResult* result = TakeResult(_result, iResult, _list);
   DropList(*this, _list, _menu);
   _built = 0;
   BuildFrame();

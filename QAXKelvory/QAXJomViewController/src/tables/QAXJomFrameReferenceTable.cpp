@@ -85,19 +85,10 @@ void QAXJomFrameReferenceTable::AttachToHSO(QAXHSO* iHSO) {
 
 void QAXJomFrameReferenceTable::SetQueryResult(const QAXICatalogQueryResult* iResult) {
   EmptySets(_cso, _hso, _pso);
-  // The new result may be the one held: take it before letting the old one go. The scroll
-  // position is read before the lines go, which scrolls the list to its top.
-  auto* result = const_cast<QAXICatalogQueryResult*>(iResult);
-  if (result)
-    result->AddRef();
+  // The scroll position is read before the lines go, which scrolls the list to its top.
   if (_list)
     _firstLine = _list->GetFirstVisibleLine();
-  if (_result) {
-    if (_list)
-      _list->ClearLines();
-    _result->Release();
-    _result = nullptr;
-  }
+  QAXICatalogQueryResult* result = TakeResult(_result, iResult, _list);
   DropList(*this, _list, _menu);
   _built = 0;
   BuildPanel();
@@ -208,15 +199,11 @@ void QAXJomFrameReferenceTable::ResetColumnScroll() {
 }
 
 QAXNotification* QAXJomFrameReferenceTable::GetSelectDescNotification() {
-  if (!_selectNotification)
-    _selectNotification = new QAXJomSelectRefTableNotification;
-  return _selectNotification;
+  return MadeOnce(_selectNotification);
 }
 
 QAXNotification* QAXJomFrameReferenceTable::GetActivateDescNotification() {
-  if (!_activateNotification)
-    _activateNotification = new QAXJomActivateRefTableNotification;
-  return _activateNotification;
+  return MadeOnce(_activateNotification);
 }
 
 void QAXJomFrameReferenceTable::OnSelect(QAXCommand*, QAXNotification*, void*) {

@@ -338,15 +338,11 @@ void QAXJomQueryResultTableFrame::ResetColumnScroll() {
 }
 
 QAXNotification* QAXJomQueryResultTableFrame::GetSelectDescNotification() {
-  if (!_selectNotification)
-    _selectNotification = new QAXJomSelectRepTableNotification;
-  return _selectNotification;
+  return MadeOnce(_selectNotification);
 }
 
 QAXNotification* QAXJomQueryResultTableFrame::GetActivateDescNotification() {
-  if (!_activateNotification)
-    _activateNotification = new QAXJomActivateRepTableNotification;
-  return _activateNotification;
+  return MadeOnce(_activateNotification);
 }
 
 void QAXJomQueryResultTableFrame::OnSelect(QAXCommand*, QAXNotification*, void*) {

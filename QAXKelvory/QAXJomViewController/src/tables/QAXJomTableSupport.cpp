@@ -68,6 +68,20 @@ void ReleaseAll(std::initializer_list<QAXBaseUnknown*> iHeld) {
       held->Release();
 }
 
+QAXICatalogQueryResult* TakeResult(QAXICatalogQueryResult*& ioHeld,
+                                   const QAXICatalogQueryResult* iNew, QAXDlgMultiList* iList) {
+  auto* result = const_cast<QAXICatalogQueryResult*>(iNew);
+  if (result)
+    result->AddRef();
+  if (ioHeld) {
+    if (iList)
+      iList->ClearLines();
+    ioHeld->Release();
+    ioHeld = nullptr;
+  }
+  return result;
+}
+
 void EmptySets(QAXCSO* iCSO, QAXHSO* iHSO, QAXPSO* iPSO) {
   if (iCSO)
     iCSO->Empty(1);

@@ -29,8 +29,20 @@ template <class T> void Hold(T*& ioHeld, T* iNew) {
   ioHeld = iNew;
 }
 
+// The notification, made on the first call and kept by the table.
+template <class N> QAXNotification* MadeOnce(N*& ioNotification) {
+  if (!ioNotification)
+    ioNotification = new N;
+  return ioNotification;
+}
+
 // Releases each object that is there.
 void ReleaseAll(std::initializer_list<QAXBaseUnknown*> iHeld);
+
+// The new result with a reference, taken before the one held goes (they may be the same); the
+// list's lines go with a result held, which is then null.
+QAXICatalogQueryResult* TakeResult(QAXICatalogQueryResult*& ioHeld,
+                                   const QAXICatalogQueryResult* iNew, QAXDlgMultiList* iList);
 
 // Empties the editor's sets that are attached, in the order CSO, HSO, PSO.
 void EmptySets(QAXCSO* iCSO, QAXHSO* iHSO, QAXPSO* iPSO);
