@@ -120,14 +120,12 @@ void QAXJomFrameGenerativeTable::BuildFixFrame() {
 void QAXJomFrameGenerativeTable::BuildFrame() {
   if (_built || !_queryFrame)
     return;
-  _list = new QAXDlgMultiList(_queryFrame, "GenerativeData", 0xc0000);
-  AddAnalyseNotificationCB(_list, _list->GetListSelectNotification(),
-                           (QAXCommandMethod)&QAXJomFrameGenerativeTable::SelectQuery);
-  AddAnalyseNotificationCB(_list, _list->GetListActivateNotification(),
-                           (QAXCommandMethod)&QAXJomFrameGenerativeTable::ActivateQuery);
-  _menu = new QAXDlgContextualMenu(_list, "CtxMenu", 0x20000);
-  AddAnalyseNotificationCB(_menu, _menu->GetMenuVisibilityNotification(),
-                           (QAXCommandMethod)&QAXJomFrameGenerativeTable::ContextQuery, nullptr);
+  // No sort memory here: a click on a column title is the toolkit's alone.
+  ListHandlers handlers;
+  handlers.select = (QAXCommandMethod)&QAXJomFrameGenerativeTable::SelectQuery;
+  handlers.activate = (QAXCommandMethod)&QAXJomFrameGenerativeTable::ActivateQuery;
+  handlers.menuVisibility = (QAXCommandMethod)&QAXJomFrameGenerativeTable::ContextQuery;
+  BuildList(*this, _queryFrame, "GenerativeData", 0xc0000, handlers, _list, _menu);
   _list->SetVisibleLineCount(15);
   const QAXUnicodeString titles[kColumns] = {
       QAXUnicodeString(), WindowText("QAXCatalogWindow.GenerativeTable.Name.Title"),

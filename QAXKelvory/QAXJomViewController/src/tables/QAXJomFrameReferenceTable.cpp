@@ -45,16 +45,12 @@ QAXJomFrameReferenceTable::~QAXJomFrameReferenceTable() {
 void QAXJomFrameReferenceTable::BuildPanel() {
   if (_built)
     return;
-  _list = new QAXDlgMultiList(this, "References", 0x80000);
-  AddAnalyseNotificationCB(_list, _list->GetListSelectNotification(),
-                           (QAXCommandMethod)&QAXJomFrameReferenceTable::OnSelect);
-  AddAnalyseNotificationCB(_list, _list->GetListActivateNotification(),
-                           (QAXCommandMethod)&QAXJomFrameReferenceTable::OnActivate);
-  AddAnalyseNotificationCB(_list, _list->GetListColumnActivateNotification(),
-                           (QAXCommandMethod)&QAXJomFrameReferenceTable::OnColumnClick);
-  _menu = new QAXDlgContextualMenu(_list, "CtxMenu", 0x20000);
-  AddAnalyseNotificationCB(_menu, _menu->GetMenuVisibilityNotification(),
-                           (QAXCommandMethod)&QAXJomFrameReferenceTable::OnMenuVisibility, nullptr);
+  ListHandlers handlers;
+  handlers.select = (QAXCommandMethod)&QAXJomFrameReferenceTable::OnSelect;
+  handlers.activate = (QAXCommandMethod)&QAXJomFrameReferenceTable::OnActivate;
+  handlers.columnClick = (QAXCommandMethod)&QAXJomFrameReferenceTable::OnColumnClick;
+  handlers.menuVisibility = (QAXCommandMethod)&QAXJomFrameReferenceTable::OnMenuVisibility;
+  BuildList(*this, this, "References", 0x80000, handlers, _list, _menu);
   _list->SetVisibleLineCount(kVisibleLines);
   const QAXUnicodeString titles[kColumns] = {
       QAXUnicodeString(),

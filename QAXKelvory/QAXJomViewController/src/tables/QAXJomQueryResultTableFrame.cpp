@@ -33,7 +33,6 @@ QAXKelvoryClassWithoutCreation(QAXJomQueryResultTableFrame, 1, QAXDlgFrame, "QAX
 namespace {
 
 constexpr long kListStyle = 0x80000;
-constexpr long kMenuStyle = 0x20000;
 constexpr int kDefaultVisibleLines = 5;
 
 const char* const kPreferences = "CatalogBrowser";
@@ -132,18 +131,15 @@ QAXJomQueryResultTableFrame::~QAXJomQueryResultTableFrame() {
 }
 
 void QAXJomQueryResultTableFrame::BuildPanel() {
-  _list = new QAXDlgMultiList(this, "keywords", kListStyle);
-  AddAnalyseNotificationCB(_list, _list->GetListSelectNotification(),
-                           Method(&QAXJomQueryResultTableFrame::OnSelect));
-  AddAnalyseNotificationCB(_list, _list->GetListActivateNotification(),
-                           Method(&QAXJomQueryResultTableFrame::OnActivate));
-  AddAnalyseNotificationCB(_list, _list->GetListColumnActivateNotification(),
-                           Method(&QAXJomQueryResultTableFrame::OnColumnClick));
+  ListHandlers handlers;
+  handlers.select = Method(&QAXJomQueryResultTableFrame::OnSelect);
+  handlers.activate = Method(&QAXJomQueryResultTableFrame::OnActivate);
+  handlers.columnClick = Method(&QAXJomQueryResultTableFrame::OnColumnClick);
+  handlers.menuVisibility = Method(&QAXJomQueryResultTableFrame::OnMenuVisibility);
+  BuildList(*this, this, "keywords", kListStyle, handlers, _list, _menu);
+  // The user's line count is kept as a preference.
   AddAnalyseNotificationCB(_list, _list->GetListResizeNotification(),
                            Method(&QAXJomQueryResultTableFrame::OnResize));
-  _menu = new QAXDlgContextualMenu(_list, "CtxMenu", kMenuStyle);
-  AddAnalyseNotificationCB(_menu, _menu->GetMenuVisibilityNotification(),
-                           Method(&QAXJomQueryResultTableFrame::OnMenuVisibility));
   _list->SetVisibleLineCount(VisibleLinesPreference());
   const QAXUnicodeString title;
   _list->SetColumnTitles(1, &title);

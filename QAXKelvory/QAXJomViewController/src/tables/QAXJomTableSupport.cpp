@@ -162,6 +162,20 @@ void ReplaySort(QAXDlgMultiList& iList, int iSortColumn, int iSortCount, int iFi
   iList.SetFirstVisibleLine(iFirstLine);
 }
 
+void BuildList(QAXCommand& iOwner, QAXDialog* iFather, const char* iName, long iStyle,
+               const ListHandlers& iHandlers, QAXDlgMultiList*& oList,
+               QAXDlgContextualMenu*& oMenu) {
+  oList = new QAXDlgMultiList(iFather, iName, iStyle);
+  iOwner.AddAnalyseNotificationCB(oList, oList->GetListSelectNotification(), iHandlers.select);
+  iOwner.AddAnalyseNotificationCB(oList, oList->GetListActivateNotification(), iHandlers.activate);
+  if (iHandlers.columnClick)
+    iOwner.AddAnalyseNotificationCB(oList, oList->GetListColumnActivateNotification(),
+                                    iHandlers.columnClick);
+  oMenu = new QAXDlgContextualMenu(oList, "CtxMenu", 0x20000);
+  iOwner.AddAnalyseNotificationCB(oMenu, oMenu->GetMenuVisibilityNotification(),
+                                  iHandlers.menuVisibility);
+}
+
 void DropList(QAXCommand& iOwner, QAXDlgMultiList*& ioList, QAXDlgContextualMenu*& ioMenu) {
   if (ioList) {
     iOwner.RemoveAnalyseNotificationCB(ioList);

@@ -12,6 +12,7 @@
 
 class QAXBaseUnknown;
 class QAXCSO;
+class QAXDialog;
 class QAXDlgContextualMenu;
 class QAXDlgMultiList;
 class QAXHSO;
@@ -69,6 +70,19 @@ void CountColumnClick(int iColumn, int& ioSortColumn, int& ioSortCount);
 // The remembered sorts replayed on the list and the remembered first line shown again; nothing
 // when no column was sorted.
 void ReplaySort(QAXDlgMultiList& iList, int iSortColumn, int iSortCount, int iFirstLine);
+
+// The owner's handlers on a table's list and on its menu; columnClick may be null.
+struct ListHandlers {
+  QAXCommandMethod select = nullptr;
+  QAXCommandMethod activate = nullptr;
+  QAXCommandMethod columnClick = nullptr;
+  QAXCommandMethod menuVisibility = nullptr;
+};
+
+// A new multi-list of iFather with its contextual menu "CtxMenu", the handlers on them.
+void BuildList(QAXCommand& iOwner, QAXDialog* iFather, const char* iName, long iStyle,
+               const ListHandlers& iHandlers, QAXDlgMultiList*& oList,
+               QAXDlgContextualMenu*& oMenu);
 
 // The list and its menu go, with the owner's callbacks on them; both pointers are then null.
 void DropList(QAXCommand& iOwner, QAXDlgMultiList*& ioList, QAXDlgContextualMenu*& ioMenu);
