@@ -348,14 +348,7 @@ void QAXJomFrameGenerativeTable::SetSelectedQuery(const QAXICatalogDescription_v
 }
 
 void QAXJomFrameGenerativeTable::CleanUp(int iAll) {
-  if (iAll)
-    LetSetsGo(_cso, _pso, _hso);
-  else if (_result && _list) {
-    _list->ClearLines();
-  }
-  if (_result)
-    _result->Release();
-  _result = nullptr;
+  QAXJomTableSupport::CleanUp(iAll, true, _cso, _pso, _hso, _result, _list);
 }
 
 QAXNotification* QAXJomFrameGenerativeTable::GetSelectDescNotification() {

@@ -134,14 +134,7 @@ void QAXJomFrameReferenceTable::RestoreView() {
 }
 
 void QAXJomFrameReferenceTable::CleanUp(int iAll) {
-  if (iAll)
-    LetSetsGo(_cso, _pso, _hso);
-  else if (_result && _list) {
-    _list->ClearLines();
-  }
-  if (_result)
-    _result->Release();
-  _result = nullptr;
+  QAXJomTableSupport::CleanUp(iAll, true, _cso, _pso, _hso, _result, _list);
 }
 
 int QAXJomFrameReferenceTable::IndexOfLine(int iLine) {

@@ -268,14 +268,8 @@ void QAXJomQueryResultTableFrame::Fill(unsigned char iMode) {
 }
 
 void QAXJomQueryResultTableFrame::CleanUp(int iAll) {
-  if (iAll)
-    LetSetsGo(_cso, _pso, _hso);
-  else if (_list) {
-    _list->ClearLines();
-  }
-  if (_result)
-    _result->Release();
-  _result = nullptr;
+  // The lines go even when no result is held.
+  QAXJomTableSupport::CleanUp(iAll, false, _cso, _pso, _hso, _result, _list);
 }
 
 int QAXJomQueryResultTableFrame::IndexOfLine(int iLine) const {

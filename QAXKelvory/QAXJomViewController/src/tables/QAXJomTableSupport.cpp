@@ -98,6 +98,17 @@ void LetSetsGo(QAXCSO*& ioCSO, QAXPSO*& ioPSO, QAXHSO*& ioHSO) {
   ioHSO = nullptr;
 }
 
+void CleanUp(int iAll, bool iClearOnlyWithResult, QAXCSO*& ioCSO, QAXPSO*& ioPSO, QAXHSO*& ioHSO,
+             QAXICatalogQueryResult*& ioResult, QAXDlgMultiList* iList) {
+  if (iAll)
+    LetSetsGo(ioCSO, ioPSO, ioHSO);
+  else if (iList && (ioResult || !iClearOnlyWithResult))
+    iList->ClearLines();
+  if (ioResult)
+    ioResult->Release();
+  ioResult = nullptr;
+}
+
 void FeedSelection(QAXICatalogQueryResult* iResult, QAXICatalogDescription* iDescription,
                    QAXHSO* iHSO, QAXCSO* iCSO) {
   auto* path = new QAXPathElement(iResult);

@@ -50,6 +50,11 @@ void EmptySets(QAXCSO* iCSO, QAXHSO* iHSO, QAXPSO* iPSO);
 // Lets the sets go: each released and forgotten.
 void LetSetsGo(QAXCSO*& ioCSO, QAXPSO*& ioPSO, QAXHSO*& ioHSO);
 
+// A table's clean-up. iAll nonzero: the sets go; zero: the list's lines go, with
+// iClearOnlyWithResult only while a result is held. The result goes in both cases.
+void CleanUp(int iAll, bool iClearOnlyWithResult, QAXCSO*& ioCSO, QAXPSO*& ioPSO, QAXHSO*& ioHSO,
+             QAXICatalogQueryResult*& ioResult, QAXDlgMultiList* iList);
+
 // The path from the result to the description made the only element of the HSO, then of the CSO.
 void FeedSelection(QAXICatalogQueryResult* iResult, QAXICatalogDescription* iDescription,
                    QAXHSO* iHSO, QAXCSO* iCSO);
