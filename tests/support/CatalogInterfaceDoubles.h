@@ -1,16 +1,31 @@
 // Stand-ins for catalog objects in tests of the classes that only hold or hand them on: every
 // operation answers E_NOTIMPL (null, 0 or an empty text where no result code is returned), except
-// the name, which tells the stand-ins apart; a private side of a description to derive from; and a
-// document identifier of a given type. Made with one reference, like every component.
+// the name, which tells the stand-ins apart; a private side of a description to derive from, an
+// application dictionary and a document identifier of a given type. Made with one reference, like
+// every component.
 #pragma once
 
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogDescription.h"
 #include "QAXICatalogDescriptionPrivate.h"
 #include "QAXIDocId.h"
+#include "QAXILoxApplicationDictionary.h"
 #include "QAXListValQAXICatalogDescription_var.h"
 
 namespace kelvory::test {
+
+// The dictionary of the application "Piping": its display name and icon.
+class PipingDictionary : public QAXILoxApplicationDictionary {
+public:
+  HRESULT GetDisplayName(QAXUnicodeString& oDisplayName) override {
+    oDisplayName = "Piping";
+    return S_OK;
+  }
+  HRESULT GetIconName(QAXUnicodeString& oIconName) override {
+    oIconName = "I_Piping";
+    return S_OK;
+  }
+};
 
 // A document identifier of a given type.
 class DocIdDouble : public QAXIDocId {
