@@ -1,6 +1,6 @@
 // Helpers shared by the benchmark programs: the library of this build loaded, the run of the
-// registered benchmarks, the library's interfaces by their exported names, and the comparisons
-// with plain SQLite with the line that reports them.
+// registered benchmarks, the library's interfaces by their exported names, catalog documents made
+// and saved, and the comparisons with plain SQLite with the line that reports them.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -8,13 +8,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
 
 #include "QAXBaseUnknown.h"
+#include "QAXDocument.h"
+#include "QAXDocumentServices.h"
+#include "QAXICatalogChapter.h"
+#include "QAXICatalogChapterFactory.h"
+#include "QAXICatalogKeyword.h"
+#include "QAXInit.h"
 #include "QAXLibraryLoader.h"
+#include "QAXSession.h"
 
 namespace kelvory::bench {
 
@@ -64,6 +72,19 @@ inline bool LoadKelvory() {
   return SUCCEEDED(QAXLoadLibrary("QAXKelvory"));
 }
 
+// The library of this build loaded into a fresh session, the benchmarks' flags read; false (after
+// the message) when an argument is not one of theirs or the library does not load.
+inline bool StartWithKelvory(int& ioArgc, char** iArgv) {
+  UseThisBuild();
+  benchmark::Initialize(&ioArgc, iArgv);
+  if (benchmark::ReportUnrecognizedArguments(ioArgc, iArgv))
+    return false;
+  if (!LoadKelvory())
+    return false;
+  QAXSession::ResetForTests();
+  return true;
+}
+
 // Runs the benchmarks the command line selects.
 inline void RunBenchmarks(int& ioArgc, char** iArgv) {
   benchmark::Initialize(&ioArgc, iArgv);
@@ -91,6 +112,53 @@ template <class T> T* Ask(QAXBaseUnknown* iObject, const IID& iIID) {
   if (iObject)
     iObject->QueryInterface(iIID, &found);
   return static_cast<T*>(found);
+}
+
+// Leaves the program with "<iBench> bench: <iWhat> failed" when iOk is false.
+inline void Require(const char* iBench, bool iOk, const char* iWhat) {
+  if (!iOk) {
+    std::fprintf(stderr, "%s bench: %s failed\n", iBench, iWhat);
+    std::exit(1);
+  }
+}
+
+// The chapter factory of a catalog document, and its root container in oContainer: one reference
+// each.
+inline QAXICatalogChapterFactory* ChapterFactoryOf(QAXDocument* iDocument,
+                                                   QAXBaseUnknown*& oContainer) {
+  QAXInit_var init(static_cast<QAXBaseUnknown*>(iDocument));
+  oContainer = init->GetRootContainer("QAXIContainer");
+  return Ask<QAXICatalogChapterFactory>(oContainer, LibraryIID("IID_QAXICatalogChapterFactory"));
+}
+
+// A new catalog document.
+inline QAXDocument* NewCatalogDocument(const char* iBench) {
+  QAXDocument* doc = nullptr;
+  Require(iBench, SUCCEEDED(QAXDocumentServices::New("catalog", doc)), "new document");
+  return doc;
+}
+
+struct KeywordType {
+  const char* name;
+  const char* type;
+};
+
+// The keywords added to the chapter in their order.
+inline void AddKeywords(const char* iBench, QAXICatalogChapter& iChapter,
+                        std::initializer_list<KeywordType> iKeywords) {
+  for (const KeywordType& k : iKeywords) {
+    QAXICatalogKeyword* keyword = nullptr;
+    Require(iBench, SUCCEEDED(iChapter.AddKeyword(k.name, k.type, keyword)), k.name);
+    keyword->Release();
+  }
+}
+
+// The document saved at iPath, then removed from the session.
+inline void SaveAndRemove(const char* iBench, QAXDocument* iDocument, const std::string& iPath) {
+  Require(iBench,
+          SUCCEEDED(QAXDocumentServices::SaveAs(iDocument, QAXUnicodeString(iPath.c_str()), "", 0)),
+          "save");
+  QAXDocumentServices::Remove(iDocument, 1);
 }
 
 } // namespace kelvory::bench

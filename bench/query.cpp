@@ -61,11 +61,10 @@ std::vector<Row> MakeRows() {
   return rows;
 }
 
+const char* const kBench = "query";
+
 void Require(bool iOk, const char* iWhat) {
-  if (!iOk) {
-    std::fprintf(stderr, "query bench: %s failed\n", iWhat);
-    std::exit(1);
-  }
+  kelvory::bench::Require(kBench, iOk, iWhat);
 }
 
 // The catalog side: one end chapter in a new catalog document, one description per row.
@@ -76,26 +75,21 @@ struct KelvorySide {
   std::string dir = TempDir();
 
   explicit KelvorySide(const std::vector<Row>& iRows) {
-    QAXDocument* doc = nullptr;
-    Require(SUCCEEDED(QAXDocumentServices::New("catalog", doc)), "new document");
-    QAXInit_var init(static_cast<QAXBaseUnknown*>(doc));
-    QAXBaseUnknown* container = init->GetRootContainer("QAXIContainer");
-    QAXICatalogChapterFactory* factory =
-        Ask<QAXICatalogChapterFactory>(container, LibraryIID("IID_QAXICatalogChapterFactory"));
+    QAXDocument* doc = NewCatalogDocument(kBench);
+    QAXBaseUnknown* container = nullptr;
+    QAXICatalogChapterFactory* factory = ChapterFactoryOf(doc, container);
     Require(factory && SUCCEEDED(factory->CreateChapter("Screws", 1, chapter)), "chapter");
     factory->Release();
     container->Release();
-    const struct {
-      const char* name;
-      const char* type;
-    } keywords[] = {{"PartNumber", "String"}, {"Size", "Integer"},   {"Ratio", "Real"},
-                    {"Material", "String"},   {"Coated", "Boolean"}, {"Diameter", "Length"},
-                    {"Length", "Length"},     {"Mass", "Mass"}};
-    for (const auto& k : keywords) {
-      QAXICatalogKeyword* keyword = nullptr;
-      Require(SUCCEEDED(chapter->AddKeyword(k.name, k.type, keyword)), k.name);
-      keyword->Release();
-    }
+    AddKeywords(kBench, *chapter,
+                {{"PartNumber", "String"},
+                 {"Size", "Integer"},
+                 {"Ratio", "Real"},
+                 {"Material", "String"},
+                 {"Coated", "Boolean"},
+                 {"Diameter", "Length"},
+                 {"Length", "Length"},
+                 {"Mass", "Mass"}});
     for (const Row& r : iRows) {
       QAXICatalogDescription* d = nullptr;
       Require(SUCCEEDED(chapter->AddDescription(d, nullptr)), "description");
@@ -113,14 +107,9 @@ struct KelvorySide {
     chapter->Release();
     chapter = nullptr;
     const std::string path = dir + "/screws.catalog";
-    Require(SUCCEEDED(QAXDocumentServices::SaveAs(doc, QAXUnicodeString(path.c_str()), "", 0)),
-            "save");
-    QAXDocumentServices::Remove(doc, 1);
+    SaveAndRemove(kBench, doc, path);
     Require(SUCCEEDED(QAXDocumentServices::Open(QAXUnicodeString(path.c_str()), doc, 0)), "open");
-    QAXInit_var opened(static_cast<QAXBaseUnknown*>(doc));
-    container = opened->GetRootContainer("QAXIContainer");
-    factory =
-        Ask<QAXICatalogChapterFactory>(container, LibraryIID("IID_QAXICatalogChapterFactory"));
+    factory = ChapterFactoryOf(doc, container);
     Require(factory && SUCCEEDED(factory->FindChapter("Screws", chapter)) && chapter, "reopen");
     factory->Release();
     container->Release();
@@ -209,13 +198,8 @@ BENCHMARK(BM_SqliteSelect)->Unit(benchmark::kMillisecond)->Iterations(20);
 } // namespace
 
 int main(int argc, char** argv) {
-  UseThisBuild();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+  if (!StartWithKelvory(argc, argv))
     return 1;
-  if (!LoadKelvory())
-    return 1;
-  QAXSession::ResetForTests();
   auto sides = std::make_unique<Sides>();
   theSides = sides.get();
 

@@ -39,11 +39,10 @@ using CleanUp = void(void*, int);
 const char* const kList = "Window/Table/keywords";
 const char* kMaterials[] = {"Steel", "Brass", "Aluminium", "Titanium", "Nylon", "Zinc", "Copper"};
 
+const char* const kBench = "result table";
+
 void Require(bool iOk, const char* iWhat) {
-  if (!iOk) {
-    std::fprintf(stderr, "result table bench: %s failed\n", iWhat);
-    std::exit(1);
-  }
+  kelvory::bench::Require(kBench, iOk, iWhat);
 }
 
 template <class F> F* Symbol(const char* iName) {
@@ -58,23 +57,18 @@ struct Catalog {
   QAXICatalogQueryResult* result = nullptr;
 
   explicit Catalog(int iCount) {
-    QAXDocument* doc = nullptr;
-    Require(SUCCEEDED(QAXDocumentServices::New("catalog", doc)), "new document");
-    QAXInit_var init(static_cast<QAXBaseUnknown*>(doc));
-    QAXBaseUnknown* container = init->GetRootContainer("QAXIContainer");
-    QAXICatalogChapterFactory* factory =
-        Ask<QAXICatalogChapterFactory>(container, LibraryIID("IID_QAXICatalogChapterFactory"));
+    QAXDocument* doc = NewCatalogDocument(kBench);
+    QAXBaseUnknown* container = nullptr;
+    QAXICatalogChapterFactory* factory = ChapterFactoryOf(doc, container);
     const std::string name = "Screws" + std::to_string(iCount);
     Require(factory && SUCCEEDED(factory->CreateChapter(name.c_str(), 1, chapter)), "chapter");
     factory->Release();
     container->Release();
-    const char* keywords[][2] = {
-        {"Material", "String"}, {"Length", "Length"}, {"Count", "Integer"}, {"Coated", "Boolean"}};
-    for (const auto& k : keywords) {
-      QAXICatalogKeyword* keyword = nullptr;
-      Require(SUCCEEDED(chapter->AddKeyword(k[0], k[1], keyword)), k[0]);
-      keyword->Release();
-    }
+    AddKeywords(kBench, *chapter,
+                {{"Material", "String"},
+                 {"Length", "Length"},
+                 {"Count", "Integer"},
+                 {"Coated", "Boolean"}});
     for (int i = 0; i < iCount; ++i) {
       QAXICatalogDescription* d = nullptr;
       Require(SUCCEEDED(chapter->AddDescription(d, nullptr)), "description");
@@ -194,13 +188,8 @@ BENCHMARK(BM_SortStringColumn)
 } // namespace
 
 int main(int argc, char** argv) {
-  UseThisBuild();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+  if (!StartWithKelvory(argc, argv))
     return 1;
-  if (!LoadKelvory())
-    return 1;
-  QAXSession::ResetForTests();
   auto table = std::make_unique<Table>();
   theTable = table.get();
   benchmark::RunSpecifiedBenchmarks();

@@ -31,35 +31,22 @@ using namespace kelvory::bench;
 
 namespace {
 
-void Require(bool iOk, const char* iWhat) {
-  if (!iOk) {
-    std::fprintf(stderr, "window bench: %s failed\n", iWhat);
-    std::exit(1);
-  }
-}
+const char* const kBench = "window";
 
-QAXICatalogChapterFactory* FactoryOf(QAXDocument* iDocument, QAXBaseUnknown*& oContainer) {
-  QAXInit_var init(static_cast<QAXBaseUnknown*>(iDocument));
-  oContainer = init->GetRootContainer("QAXIContainer");
-  return Ask<QAXICatalogChapterFactory>(oContainer, LibraryIID("IID_QAXICatalogChapterFactory"));
+void Require(bool iOk, const char* iWhat) {
+  kelvory::bench::Require(kBench, iOk, iWhat);
 }
 
 // A saved catalog: a root chapter and its end chapter "Screws" of iCount descriptions.
 std::string MakeCatalog(const std::string& iDir, int iCount) {
-  QAXDocument* doc = nullptr;
-  Require(SUCCEEDED(QAXDocumentServices::New("catalog", doc)), "new document");
+  QAXDocument* doc = NewCatalogDocument(kBench);
   QAXBaseUnknown* container = nullptr;
-  QAXICatalogChapterFactory* factory = FactoryOf(doc, container);
+  QAXICatalogChapterFactory* factory = ChapterFactoryOf(doc, container);
   QAXICatalogChapter* root = nullptr;
   QAXICatalogChapter* screws = nullptr;
   Require(factory && SUCCEEDED(factory->CreateChapter("Fasteners", 0, root)), "root chapter");
   Require(SUCCEEDED(factory->CreateChapter("Screws", 1, screws)), "chapter");
-  for (const char* name : {"PartNumber", "Size"}) {
-    QAXICatalogKeyword* keyword = nullptr;
-    Require(SUCCEEDED(screws->AddKeyword(name, *name == 'P' ? "String" : "Integer", keyword)),
-            name);
-    keyword->Release();
-  }
+  AddKeywords(kBench, *screws, {{"PartNumber", "String"}, {"Size", "Integer"}});
   for (int i = 0; i < iCount; ++i) {
     QAXICatalogDescription* d = nullptr;
     Require(SUCCEEDED(screws->AddDescription(d, nullptr)), "description");
@@ -72,9 +59,7 @@ std::string MakeCatalog(const std::string& iDir, int iCount) {
   factory->Release();
   container->Release();
   const std::string path = iDir + "/screws-" + std::to_string(iCount) + ".catalog";
-  Require(SUCCEEDED(QAXDocumentServices::SaveAs(doc, QAXUnicodeString(path.c_str()), "", 0)),
-          "save");
-  QAXDocumentServices::Remove(doc, 1);
+  SaveAndRemove(kBench, doc, path);
   return path;
 }
 
@@ -91,7 +76,7 @@ int OpenAndActivate(const std::string& iPath, QAXFrmEditor*& oEditor, QAXDocumen
   Require(window != nullptr, "window");
   oEditor = window->GetEditor();
   QAXBaseUnknown* container = nullptr;
-  QAXICatalogChapterFactory* factory = FactoryOf(oDocument, container);
+  QAXICatalogChapterFactory* factory = ChapterFactoryOf(oDocument, container);
   QAXICatalogChapter* screws = nullptr;
   Require(factory && SUCCEEDED(factory->FindChapter("Screws", screws)), "find chapter");
   QAXPathElement path(container);
@@ -141,13 +126,8 @@ BENCHMARK(BM_OpenAndActivate)
 } // namespace
 
 int main(int argc, char** argv) {
-  UseThisBuild();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+  if (!StartWithKelvory(argc, argv))
     return 1;
-  if (!LoadKelvory())
-    return 1;
-  QAXSession::ResetForTests();
   Require(SUCCEEDED(QAXApplicationFrame::Start(0)), "frame");
   theDir = TempDir();
   for (int count : {10000, 100000})

@@ -15,6 +15,7 @@
 #include "QAXTie.h"
 #include "QAXTrace.h"
 #include "QAXUnicodeString.h"
+#include "RegistrationChecks.h"
 
 namespace {
 
@@ -243,18 +244,9 @@ TEST_F(QAXKelvoryLoaded, TheCsvExporterAndTheFamilyAreRegisteredInTheirForms) {
   };
   std::vector<QAXDictionaryRowInfo> dictionary;
   QAXListDictionaryRows(dictionary);
-  for (const Row& row : rows) {
-    const QAXMetaClass* meta = fct_FindMetaObject(row.className);
-    ASSERT_TRUE(meta) << row.className;
-    EXPECT_EQ(meta->GetKind(), row.kind) << row.className;
-    EXPECT_STREQ(meta->GetLateType(), row.lateType) << row.className;
-    int entries = 0;
-    for (const QAXDictionaryRowInfo& entry : dictionary)
-      if (entry.className == row.className)
-        entries += entry.lateType == row.lateType && entry.interfaceName == row.interfaceName &&
-                   entry.library == kLib;
-    EXPECT_EQ(entries, 1) << row.className;
-  }
+  for (const Row& row : rows)
+    ASSERT_NO_FATAL_FAILURE(kelvory::test::ExpectRegistered(dictionary, row.className, row.lateType,
+                                                            row.interfaceName, row.kind, kLib));
 
   // The exporter's adapter is a TIE 6: it dies at its last release while its component lives on,
   // and the next request makes a new one bound to the same exporter.

@@ -1,13 +1,82 @@
 // Stand-ins for catalog objects in tests of the classes that only hold or hand them on: every
 // operation answers E_NOTIMPL (null, 0 or an empty text where no result code is returned), except
-// the name, which tells the stand-ins apart. Made with one reference, like every component.
+// the name, which tells the stand-ins apart; a private side of a description to derive from, an
+// application dictionary and a document identifier of a given type. Made with one reference, like
+// every component.
 #pragma once
 
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogDescription.h"
+#include "QAXICatalogDescriptionPrivate.h"
+#include "QAXIDocId.h"
+#include "QAXILoxApplicationDictionary.h"
 #include "QAXListValQAXICatalogDescription_var.h"
 
 namespace kelvory::test {
+
+// The dictionary of the application "Piping": its display name and icon.
+class PipingDictionary : public QAXILoxApplicationDictionary {
+public:
+  HRESULT GetDisplayName(QAXUnicodeString& oDisplayName) override {
+    oDisplayName = "Piping";
+    return S_OK;
+  }
+  HRESULT GetIconName(QAXUnicodeString& oIconName) override {
+    oIconName = "I_Piping";
+    return S_OK;
+  }
+};
+
+// A document identifier of a given type.
+class DocIdDouble : public QAXIDocId {
+public:
+  explicit DocIdDouble(const char* iType) : _type(iType) {}
+  QAXIDocEnvironment* GetDocEnvironment() override { return nullptr; }
+  QAXUnicodeString GetIdentifier() override { return QAXUnicodeString("id"); }
+  QAXString GetType() override { return _type; }
+  QAXBaseUnknown* GetStorage() override { return nullptr; }
+  QAXUnicodeString GetStorageName() override { return QAXUnicodeString(); }
+  QAXUnicodeString GetPath() override { return QAXUnicodeString(); }
+
+protected:
+  ~DocIdDouble() override = default;
+
+private:
+  QAXString _type;
+};
+
+// A private side answering E_NOTIMPL (an empty text for the type) to all: the stand-ins derive
+// from it and answer what their tests ask.
+class DescriptionPrivateDouble : public QAXICatalogDescriptionPrivate {
+public:
+  HRESULT GetPointedObject(QAXBaseUnknown*&) override { return E_NOTIMPL; }
+  HRESULT GetPointedObjectLinkName(_SEQUENCE_octet&) override { return E_NOTIMPL; }
+  HRESULT IsPointedObjectReachable(int) override { return E_NOTIMPL; }
+  QAXUnicodeString GetTypeText() override { return QAXUnicodeString(); }
+  HRESULT GetFamilyType(int&) override { return E_NOTIMPL; }
+  HRESULT GetPartNumber(QAXUnicodeString&) override { return E_NOTIMPL; }
+  HRESULT IsResolvedObjectComputed(int&) override { return E_NOTIMPL; }
+  HRESULT ResolvedDocumentFromDesignTable(int) override { return E_NOTIMPL; }
+  HRESULT UpdatePreviewFromPointedDocument() override { return E_NOTIMPL; }
+  HRESULT PrepareDocument(int, QAXDocument*&, unsigned char&, QAXUnicodeString&,
+                          QAXUnicodeString&) override {
+    return E_NOTIMPL;
+  }
+  HRESULT PrepareDocumentForLoad(int, int, QAXDocument*&, unsigned char&, QAXUnicodeString&,
+                                 QAXUnicodeString&) override {
+    return E_NOTIMPL;
+  }
+  HRESULT SetResolutionMode(QAXCatalogResolutionMode) override { return E_NOTIMPL; }
+  HRESULT GetResolutionMode(QAXCatalogResolutionMode&) override { return E_NOTIMPL; }
+  HRESULT SetSyncResolvedOnlyOnDT(unsigned char) override { return E_NOTIMPL; }
+  HRESULT GetSyncResolvedOnlyOnDT(unsigned char&) override { return E_NOTIMPL; }
+  HRESULT ResolveDescription(int) override { return E_NOTIMPL; }
+  HRESULT UpdateFromDesignTable() override { return E_NOTIMPL; }
+  HRESULT ResolveFromDesignTable(QAXICatalogFamily*&) override { return E_NOTIMPL; }
+
+protected:
+  ~DescriptionPrivateDouble() override = default;
+};
 
 class DescriptionDouble : public QAXICatalogDescription {
 public:

@@ -49,24 +49,6 @@ private:
   std::map<std::string, std::string> _values;
 };
 
-// A document identifier of a given type.
-class DocIdDouble : public QAXIDocId {
-public:
-  explicit DocIdDouble(const char* iType) : _type(iType) {}
-  QAXIDocEnvironment* GetDocEnvironment() override { return nullptr; }
-  QAXUnicodeString GetIdentifier() override { return QAXUnicodeString("id"); }
-  QAXString GetType() override { return _type; }
-  QAXBaseUnknown* GetStorage() override { return nullptr; }
-  QAXUnicodeString GetStorageName() override { return QAXUnicodeString(); }
-  QAXUnicodeString GetPath() override { return QAXUnicodeString(); }
-
-protected:
-  ~DocIdDouble() override = default;
-
-private:
-  QAXString _type;
-};
-
 // The late types that carry a test handler.
 inline const char* const kWorkbenchHandler = "TestWorkbench_init";
 inline const char* const kWorkshopHandler = "TestWorkshop_init";

@@ -1,5 +1,6 @@
 // The transition into the catalog workshop, bound to catalog documents, and the switch between
 // the catalog workshop and a stand-in workshop of another application.
+#include "AnsweringDouble.h"
 #include "QAXCmdWorkshop.h"
 #include "QAXDocumentServices.h"
 #include "QAXFrmObjectEditor.h"
@@ -24,18 +25,6 @@ QAXImplementInterface(QAXIPartDesignWorkshopFactory, QAXIGenericFactory, "Tests"
 
 namespace kelvory::test::workshop {
 namespace {
-
-template <class I> class Answering : public I {
-public:
-  HRESULT QueryInterface(const IID& iIID, void** oPtr) override {
-    if (oPtr && iIID == I::ClassId()) {
-      this->AddRef();
-      *oPtr = static_cast<I*>(this);
-      return S_OK;
-    }
-    return I::QueryInterface(iIID, oPtr);
-  }
-};
 
 class PartDesignWorkshop : public Answering<QAXIWorkshop> {
 public:

@@ -3,6 +3,7 @@
 // header class has a metaclass and no row.
 #include "QAXDictionaryContents.h"
 #include "QAXMetaClass.h"
+#include "RegistrationChecks.h"
 #include "WorkshopFixture.h"
 
 namespace kelvory::test::workshop {
@@ -29,18 +30,11 @@ TEST_F(WorkshopRegistrationTest, TheModuleRegistersItsThreeRowsInTheirForms) {
   std::vector<QAXDictionaryRowInfo> dictionary;
   QAXListDictionaryRows(dictionary);
   for (const Row& row : rows) {
+    ASSERT_NO_FATAL_FAILURE(ExpectRegistered(dictionary, row.className, row.lateType,
+                                             row.interfaceName, row.kind, kKelvory));
     const QAXMetaClass* meta = fct_FindMetaObject(row.className);
-    ASSERT_TRUE(meta) << row.className;
-    EXPECT_EQ(meta->GetKind(), row.kind) << row.className;
-    EXPECT_STREQ(meta->GetLateType(), row.lateType) << row.className;
     ASSERT_TRUE(meta->GetBase()) << row.className;
     EXPECT_STREQ(meta->GetBase()->GetClassName(), row.base) << row.className;
-    int entries = 0;
-    for (const QAXDictionaryRowInfo& entry : dictionary)
-      if (entry.className == row.className)
-        entries += entry.lateType == row.lateType && entry.interfaceName == row.interfaceName &&
-                   entry.library == kKelvory;
-    EXPECT_EQ(entries, 1) << row.className;
   }
 }
 

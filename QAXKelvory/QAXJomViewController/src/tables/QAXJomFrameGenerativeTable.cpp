@@ -26,6 +26,7 @@
 #include "QAXJomGenerativeTableNotifications.h"
 #include "QAXJomQueryResultTableFrame.h"
 #include "QAXJomRunQueryCmd.h"
+#include "QAXJomTableSupport.h"
 #include "QAXKelvoryRegistration.h"
 #include "QAXListValQAXBaseUnknown_var.h"
 #include "QAXListValQAXICatalogDescription_var.h"
@@ -76,6 +77,8 @@ QAXICatalogDescription_var FamilyDescription(QAXListValQAXBaseUnknown_var& iFami
 
 } // namespace
 
+using namespace QAXJomTableSupport;
+
 QAXJomFrameGenerativeTable::QAXJomFrameGenerativeTable(QAXDialog* iFather, const QAXString& iName,
                                                        int iEditFlag, unsigned long long iStyle)
     : QAXDlgFrame(iFather, iName, (long)iStyle), _editFlag(iEditFlag) {
@@ -87,11 +90,7 @@ QAXJomFrameGenerativeTable::QAXJomFrameGenerativeTable(QAXDialog* iFather, const
 }
 
 QAXJomFrameGenerativeTable::~QAXJomFrameGenerativeTable() {
-  for (QAXBaseUnknown* held : {(QAXBaseUnknown*)_cso, (QAXBaseUnknown*)_pso, (QAXBaseUnknown*)_hso,
-                               (QAXBaseUnknown*)_result, (QAXBaseUnknown*)_selectNotification,
-                               (QAXBaseUnknown*)_activateNotification})
-    if (held)
-      held->Release();
+  ReleaseAll({_cso, _pso, _hso, _result, _selectNotification, _activateNotification});
 }
 
 void QAXJomFrameGenerativeTable::BuildFixFrame() {
@@ -121,14 +120,12 @@ void QAXJomFrameGenerativeTable::BuildFixFrame() {
 void QAXJomFrameGenerativeTable::BuildFrame() {
   if (_built || !_queryFrame)
     return;
-  _list = new QAXDlgMultiList(_queryFrame, "GenerativeData", 0xc0000);
-  AddAnalyseNotificationCB(_list, _list->GetListSelectNotification(),
-                           (QAXCommandMethod)&QAXJomFrameGenerativeTable::SelectQuery);
-  AddAnalyseNotificationCB(_list, _list->GetListActivateNotification(),
-                           (QAXCommandMethod)&QAXJomFrameGenerativeTable::ActivateQuery);
-  _menu = new QAXDlgContextualMenu(_list, "CtxMenu", 0x20000);
-  AddAnalyseNotificationCB(_menu, _menu->GetMenuVisibilityNotification(),
-                           (QAXCommandMethod)&QAXJomFrameGenerativeTable::ContextQuery, nullptr);
+  // No sort memory here: a click on a column title is the toolkit's alone.
+  ListHandlers handlers;
+  handlers.select = (QAXCommandMethod)&QAXJomFrameGenerativeTable::SelectQuery;
+  handlers.activate = (QAXCommandMethod)&QAXJomFrameGenerativeTable::ActivateQuery;
+  handlers.menuVisibility = (QAXCommandMethod)&QAXJomFrameGenerativeTable::ContextQuery;
+  BuildList(*this, _queryFrame, "GenerativeData", 0xc0000, handlers, _list, _menu);
   _list->SetVisibleLineCount(15);
   const QAXUnicodeString titles[kColumns] = {
       QAXUnicodeString(), WindowText("QAXCatalogWindow.GenerativeTable.Name.Title"),
@@ -145,60 +142,27 @@ void QAXJomFrameGenerativeTable::BuildFrame() {
 }
 
 void QAXJomFrameGenerativeTable::AttachToCSO(QAXCSO* iCSO) {
-  if (iCSO)
-    iCSO->AddRef();
-  if (_cso)
-    _cso->Release();
-  _cso = iCSO;
+  Hold(_cso, iCSO);
   if (_resultTable)
     _resultTable->AttachToCSO(iCSO);
 }
 
 void QAXJomFrameGenerativeTable::AttachToPSO(QAXPSO* iPSO) {
-  if (iPSO)
-    iPSO->AddRef();
-  if (_pso)
-    _pso->Release();
-  _pso = iPSO;
+  Hold(_pso, iPSO);
   if (_resultTable)
     _resultTable->AttachToPSO(iPSO);
 }
 
 void QAXJomFrameGenerativeTable::AttachToHSO(QAXHSO* iHSO) {
-  if (iHSO)
-    iHSO->AddRef();
-  if (_hso)
-    _hso->Release();
-  _hso = iHSO;
+  Hold(_hso, iHSO);
   if (_resultTable)
     _resultTable->AttachToHSO(iHSO);
 }
 
 void QAXJomFrameGenerativeTable::SetQueryResult(const QAXICatalogQueryResult* iResult) {
-  if (_cso)
-    _cso->Empty(1);
-  if (_hso)
-    _hso->Empty(1);
-  if (_pso)
-    _pso->Empty(1);
-  auto* result = const_cast<QAXICatalogQueryResult*>(iResult);
-  if (result)
-    result->AddRef();
-  if (_result) {
-    if (_list)
-      _list->ClearLines();
-    _result->Release();
-    _result = nullptr;
-  }
-  if (_list) {
-    RemoveAnalyseNotificationCB(_list);
-    if (_menu)
-      RemoveAnalyseNotificationCB(_menu);
-    _list->Detach();
-    _list->RequestDelayedDestruction();
-  }
-  _list = nullptr;
-  _menu = nullptr;
+  EmptySets(_cso, _hso, _pso);
+  QAXICatalogQueryResult* result = TakeResult(_result, iResult, _list);
+  DropList(*this, _list, _menu);
   _built = 0;
   BuildFrame();
   if (!result)
@@ -376,39 +340,15 @@ void QAXJomFrameGenerativeTable::SetSelectedQuery(const QAXICatalogDescription_v
   _list->ClearSelection();
   if (!_result || !iDescription)
     return;
-  std::unique_ptr<QAXListValQAXICatalogDescription_var> descriptions(_result->AsAList());
-  QAXBaseUnknown* wanted = static_cast<QAXICatalogDescription*>(iDescription)->GetImpl(0);
-  int position = 0;
-  for (int i = 1; descriptions && i <= descriptions->Size() && !position; ++i) {
-    QAXICatalogDescription* candidate = (*descriptions)[i];
-    if (candidate && candidate->GetImpl(0) == wanted)
-      position = i;
-  }
+  const int position = PositionOf(*_result, iDescription);
   if (position <= 0)
     return;
   _list->SetSelectedLine(position - 1, iNotify);
-  const int first = _list->GetFirstVisibleLine();
-  const int visible = _list->GetVisibleLineCount();
-  if (position - 1 < first)
-    _list->SetFirstVisibleLine(position - 1);
-  else if (position >= first + visible)
-    _list->SetFirstVisibleLine(position - visible > 0 ? position - visible : 0);
+  ScrollIntoView(*_list, position - 1);
 }
 
 void QAXJomFrameGenerativeTable::CleanUp(int iAll) {
-  if (iAll) {
-    for (QAXBaseUnknown** held :
-         {(QAXBaseUnknown**)&_cso, (QAXBaseUnknown**)&_pso, (QAXBaseUnknown**)&_hso}) {
-      if (*held)
-        (*held)->Release();
-      *held = nullptr;
-    }
-  } else if (_result && _list) {
-    _list->ClearLines();
-  }
-  if (_result)
-    _result->Release();
-  _result = nullptr;
+  QAXJomTableSupport::CleanUp(iAll, true, _cso, _pso, _hso, _result, _list);
 }
 
 QAXNotification* QAXJomFrameGenerativeTable::GetSelectDescNotification() {
@@ -472,13 +412,7 @@ void QAXJomFrameGenerativeTable::ActivateQuery(QAXCommand*, QAXNotification*, vo
 }
 
 void QAXJomFrameGenerativeTable::ClearMenu() {
-  if (!_menu)
-    return;
-  for (QAXDialog* item : _menu->GetChildren()) {
-    RemoveAnalyseNotificationCB(item);
-    item->Detach();
-    item->RequestDelayedDestruction();
-  }
+  QAXJomTableSupport::ClearMenu(*this, _menu, true);
 }
 
 void QAXJomFrameGenerativeTable::ContextQuery(QAXCommand*, QAXNotification*, void* iData) {

@@ -8,38 +8,24 @@
 #include <unordered_set>
 #include <vector>
 
-#include "QAXApplicationFrame.h"
 #include "QAXCSO.h"
-#include "QAXCatalogInternalServices.h"
-#include "QAXCatalogLink.h"
-#include "QAXCommandHeader.h"
 #include "QAXDlgContextualMenu.h"
 #include "QAXDlgMultiList.h"
-#include "QAXDlgNotify.h"
-#include "QAXDlgPushItem.h"
-#include "QAXDlgSeparatorItem.h"
-#include "QAXError.h"
-#include "QAXExternalObject.h"
 #include "QAXHSO.h"
 #include "QAXICatalogChapter.h"
-#include "QAXICatalogDescriptionPrivate.h"
 #include "QAXICatalogKeyword.h"
-#include "QAXICatalogLink.h"
-#include "QAXIDocId.h"
 #include "QAXIFepParm.h"
 #include "QAXIFepParmFactory.h"
 #include "QAXIFepType.h"
 #include "QAXJomActivateRepTableNotification.h"
 #include "QAXJomRunCmd.h"
 #include "QAXJomSelectRepTableNotification.h"
+#include "QAXJomTableSupport.h"
 #include "QAXKelvoryRegistration.h"
 #include "QAXListValQAXICatalogDescription_var.h"
 #include "QAXListValQAXICatalogKeyword_var.h"
-#include "QAXMsgCatalog.h"
 #include "QAXPSO.h"
 #include "QAXParmDictionary.h"
-#include "QAXPathElement.h"
-#include "QAXRecord.h"
 #include "QAXSysPreferenceRepository.h"
 
 QAXKelvoryClassWithoutCreation(QAXJomQueryResultTableFrame, 1, QAXDlgFrame, "QAXNull");
@@ -47,31 +33,15 @@ QAXKelvoryClassWithoutCreation(QAXJomQueryResultTableFrame, 1, QAXDlgFrame, "QAX
 namespace {
 
 constexpr long kListStyle = 0x80000;
-constexpr long kMenuStyle = 0x20000;
-constexpr long kErrorBoxStyle = 0x10000000;
 constexpr int kDefaultVisibleLines = 5;
 
 const char* const kPreferences = "CatalogBrowser";
 const char* const kVisibleLinePreference = "PLMCatalogBrowser.nbVisibleLine";
-const char* const kMenuCatalog = "QAXJomMessage";
-const char* const kCommandLibrary = "QAXJomCommands";
-
-// The software record level under which a replay offers the replay set of open items.
-const char* const kRecordLevel = "CATALOGRecordLevel";
-constexpr int kReplaySetLevel = 16;
 
 using Handler = void (QAXJomQueryResultTableFrame::*)(QAXCommand*, QAXNotification*, void*);
 
 QAXCommandMethod Method(Handler iHandler) {
   return static_cast<QAXCommandMethod>(iHandler);
-}
-
-void* LoadMode(int iMode) {
-  return reinterpret_cast<void*>(static_cast<intptr_t>(iMode));
-}
-
-QAXUnicodeString MenuText(const char* iKey) {
-  return QAXMsgCatalog::BuildMessage(kMenuCatalog, iKey, nullptr, 0, "");
 }
 
 // The lines the list shows: the stored preference, 5 when it is missing or not positive.
@@ -87,30 +57,16 @@ int VisibleLinesPreference() {
   return lines > 0 ? lines : kDefaultVisibleLines;
 }
 
-// The document type of what the description points to; "" when it points to no document.
-QAXString PointedDocumentType(QAXICatalogDescription* iDescription) {
-  QAXIDocId* docId = nullptr;
-  if (FAILED(iDescription->GetObjectDocId(docId)) || !docId)
-    return QAXString();
-  QAXString type = docId->GetType();
-  docId->Release();
-  return type;
-}
-
 // PRODUCT_INSTANTIATE_LA widens the copy instantiation to products; read once per process.
 bool ProductsInstantiateAsCopy() {
   static const bool set = std::getenv("PRODUCT_INSTANTIATE_LA") != nullptr;
   return set;
 }
 
-// The replay set of open items is offered while the host replays without capturing and the
-// catalog's record level is 16 or below.
-bool OffersReplaySet() {
-  QAXRecord* record = QAXRecord::GetMain();
-  if (!record || !record->IsReplaying() || record->IsCapturing())
-    return false;
-  int level = 0;
-  return SUCCEEDED(record->GetSoftwareRecordLevel(kRecordLevel, level)) && level <= kReplaySetLevel;
+// Parts are instantiated as copies; products too when the variable is set.
+bool CopyableType(const QAXString& iDocumentType) {
+  return iDocumentType == "QAXPart" ||
+         (ProductsInstantiateAsCopy() && iDocumentType == "QAXProduct");
 }
 
 bool IsNameKeyword(const QAXICatalogKeyword_var& iKeyword) {
@@ -162,6 +118,8 @@ bool SortsAsText(QAXIFepType* iType) {
 
 } // namespace
 
+using namespace QAXJomTableSupport;
+
 QAXJomQueryResultTableFrame::QAXJomQueryResultTableFrame(QAXDialog* iFather, const QAXString& iName,
                                                          int iEdit, unsigned long long iStyle)
     : QAXDlgFrame(iFather, iName, static_cast<long>(iStyle)), _edit(iEdit) {
@@ -169,28 +127,19 @@ QAXJomQueryResultTableFrame::QAXJomQueryResultTableFrame(QAXDialog* iFather, con
 }
 
 QAXJomQueryResultTableFrame::~QAXJomQueryResultTableFrame() {
-  for (QAXBaseUnknown* held :
-       {static_cast<QAXBaseUnknown*>(_cso), static_cast<QAXBaseUnknown*>(_pso),
-        static_cast<QAXBaseUnknown*>(_hso), static_cast<QAXBaseUnknown*>(_result),
-        static_cast<QAXBaseUnknown*>(_selectNotification),
-        static_cast<QAXBaseUnknown*>(_activateNotification)})
-    if (held)
-      held->Release();
+  ReleaseAll({_cso, _pso, _hso, _result, _selectNotification, _activateNotification});
 }
 
 void QAXJomQueryResultTableFrame::BuildPanel() {
-  _list = new QAXDlgMultiList(this, "keywords", kListStyle);
-  AddAnalyseNotificationCB(_list, _list->GetListSelectNotification(),
-                           Method(&QAXJomQueryResultTableFrame::OnSelect));
-  AddAnalyseNotificationCB(_list, _list->GetListActivateNotification(),
-                           Method(&QAXJomQueryResultTableFrame::OnActivate));
-  AddAnalyseNotificationCB(_list, _list->GetListColumnActivateNotification(),
-                           Method(&QAXJomQueryResultTableFrame::OnColumnClick));
+  ListHandlers handlers;
+  handlers.select = Method(&QAXJomQueryResultTableFrame::OnSelect);
+  handlers.activate = Method(&QAXJomQueryResultTableFrame::OnActivate);
+  handlers.columnClick = Method(&QAXJomQueryResultTableFrame::OnColumnClick);
+  handlers.menuVisibility = Method(&QAXJomQueryResultTableFrame::OnMenuVisibility);
+  BuildList(*this, this, "keywords", kListStyle, handlers, _list, _menu);
+  // The user's line count is kept as a preference.
   AddAnalyseNotificationCB(_list, _list->GetListResizeNotification(),
                            Method(&QAXJomQueryResultTableFrame::OnResize));
-  _menu = new QAXDlgContextualMenu(_list, "CtxMenu", kMenuStyle);
-  AddAnalyseNotificationCB(_menu, _menu->GetMenuVisibilityNotification(),
-                           Method(&QAXJomQueryResultTableFrame::OnMenuVisibility));
   _list->SetVisibleLineCount(VisibleLinesPreference());
   const QAXUnicodeString title;
   _list->SetColumnTitles(1, &title);
@@ -200,37 +149,20 @@ void QAXJomQueryResultTableFrame::BuildPanel() {
 }
 
 void QAXJomQueryResultTableFrame::AttachToCSO(QAXCSO* iCSO) {
-  if (iCSO)
-    iCSO->AddRef();
-  if (_cso)
-    _cso->Release();
-  _cso = iCSO;
+  Hold(_cso, iCSO);
 }
 
 void QAXJomQueryResultTableFrame::AttachToPSO(QAXPSO* iPSO) {
-  if (iPSO)
-    iPSO->AddRef();
-  if (_pso)
-    _pso->Release();
-  _pso = iPSO;
+  Hold(_pso, iPSO);
 }
 
 void QAXJomQueryResultTableFrame::AttachToHSO(QAXHSO* iHSO) {
-  if (iHSO)
-    iHSO->AddRef();
-  if (_hso)
-    _hso->Release();
-  _hso = iHSO;
+  Hold(_hso, iHSO);
 }
 
 void QAXJomQueryResultTableFrame::SetQueryResult(const QAXICatalogQueryResult* iResult,
                                                  unsigned char iMode) {
-  if (_cso)
-    _cso->Empty(1);
-  if (_hso)
-    _hso->Empty(1);
-  if (_pso)
-    _pso->Empty(1);
+  EmptySets(_cso, _hso, _pso);
   // The caller may hand the result held: it stays alive until it is taken again.
   auto* result = const_cast<QAXICatalogQueryResult*>(iResult);
   if (result)
@@ -246,12 +178,7 @@ void QAXJomQueryResultTableFrame::SetQueryResult(const QAXICatalogQueryResult* i
 
   if (_list) {
     // Every callback on the old list and its menu goes with them.
-    RemoveAnalyseNotificationCB(_menu);
-    RemoveAnalyseNotificationCB(_list);
-    _list->Detach();
-    _list->RequestDelayedDestruction();
-    _list = nullptr;
-    _menu = nullptr;
+    DropList(*this, _list, _menu);
     // The new list takes the old one's place in the layout.
     ResetAttachments();
   }
@@ -338,27 +265,13 @@ void QAXJomQueryResultTableFrame::Fill(unsigned char iMode) {
   if (_sortColumn > 0) {
     // Replayed from ascending, whatever this list was sorted before.
     _list->ResetSortOrder();
-    for (int i = 0; i < _sortCount; ++i)
-      _list->SortColumn(_sortColumn);
-    _list->SetFirstVisibleLine(_firstLine);
+    ReplaySort(*_list, _sortColumn, _sortCount, _firstLine);
   }
 }
 
 void QAXJomQueryResultTableFrame::CleanUp(int iAll) {
-  if (iAll) {
-    for (QAXBaseUnknown** held :
-         {reinterpret_cast<QAXBaseUnknown**>(&_cso), reinterpret_cast<QAXBaseUnknown**>(&_pso),
-          reinterpret_cast<QAXBaseUnknown**>(&_hso)}) {
-      if (*held)
-        (*held)->Release();
-      *held = nullptr;
-    }
-  } else if (_list) {
-    _list->ClearLines();
-  }
-  if (_result)
-    _result->Release();
-  _result = nullptr;
+  // The lines go even when no result is held.
+  QAXJomTableSupport::CleanUp(iAll, false, _cso, _pso, _hso, _result, _list);
 }
 
 int QAXJomQueryResultTableFrame::IndexOfLine(int iLine) const {
@@ -407,11 +320,7 @@ void QAXJomQueryResultTableFrame::SetSelectedDescription(
   if (line < 0)
     return;
   _list->SetSelectedLine(line, iNotify);
-  const int visible = _list->GetVisibleLineCount();
-  if (line < _list->GetFirstVisibleLine())
-    _list->SetFirstVisibleLine(line);
-  else if (line >= _list->GetFirstVisibleLine() + visible)
-    _list->SetFirstVisibleLine(line + 1 - visible > 0 ? line + 1 - visible : 0);
+  ScrollIntoView(*_list, line);
 }
 
 void QAXJomQueryResultTableFrame::ResetColumnScroll() {
@@ -421,15 +330,11 @@ void QAXJomQueryResultTableFrame::ResetColumnScroll() {
 }
 
 QAXNotification* QAXJomQueryResultTableFrame::GetSelectDescNotification() {
-  if (!_selectNotification)
-    _selectNotification = new QAXJomSelectRepTableNotification;
-  return _selectNotification;
+  return MadeOnce(_selectNotification);
 }
 
 QAXNotification* QAXJomQueryResultTableFrame::GetActivateDescNotification() {
-  if (!_activateNotification)
-    _activateNotification = new QAXJomActivateRepTableNotification;
-  return _activateNotification;
+  return MadeOnce(_activateNotification);
 }
 
 void QAXJomQueryResultTableFrame::OnSelect(QAXCommand*, QAXNotification*, void*) {
@@ -437,19 +342,8 @@ void QAXJomQueryResultTableFrame::OnSelect(QAXCommand*, QAXNotification*, void*)
   QAXICatalogDescription_var description = QAXAdopt(DescriptionAtCurrentIndex());
   if (!description)
     return;
-  auto* path = new QAXPathElement(_result);
-  path->AddChildElement(description);
-  if (_hso) {
-    _hso->Empty(1);
-    _hso->AddElement(path, 1);
-  }
-  if (_cso) {
-    _cso->Empty(1);
-    _cso->AddElement(path, 1);
-  }
-  path->Release();
-  if (_selectNotification)
-    SendNotification(QAXCommand::GetFather(), _selectNotification);
+  FeedSelection(_result, description, _hso, _cso);
+  Notify(*this, QAXCommand::GetFather(), _selectNotification);
 }
 
 void QAXJomQueryResultTableFrame::OnActivate(QAXCommand*, QAXNotification*, void*) {
@@ -458,22 +352,12 @@ void QAXJomQueryResultTableFrame::OnActivate(QAXCommand*, QAXNotification*, void
   if (!description)
     return;
   if (_edit)
-    QAXCreateExternalObject("QAXJomChapterDesc", nullptr, kCommandLibrary, description->GetImpl());
-  if (_activateNotification)
-    SendNotification(QAXCommand::GetFather(), _activateNotification);
+    StartDescriptionEditor(description);
+  Notify(*this, QAXCommand::GetFather(), _activateNotification);
 }
 
 void QAXJomQueryResultTableFrame::OnColumnClick(QAXCommand*, QAXNotification*, void*) {
-  const int column = _list ? _list->GetSelectedColumn() : 0;
-  if (column <= 0)
-    return;
-  if (_sortColumn == 0 || column == _sortColumn) {
-    _sortCount = _sortCount < 2 ? _sortCount + 1 : _sortCount - 1;
-  } else {
-    // The toolkit starts another column ascending: one sort replays it.
-    _sortCount = 1;
-  }
-  _sortColumn = column;
+  CountColumnClick(_list ? _list->GetSelectedColumn() : 0, _sortColumn, _sortCount);
 }
 
 void QAXJomQueryResultTableFrame::OnResize(QAXCommand*, QAXNotification*, void*) {
@@ -492,11 +376,9 @@ void QAXJomQueryResultTableFrame::OnMenuVisibility(QAXCommand*, QAXNotification*
                                                    void* iClientData) {
   if (iClientData || !_menu || !_list || _menu->GetVisibility() != QAXDlgShow)
     return;
-  // Whatever an earlier opening left in the menu goes first: each entry appears once.
-  for (QAXDialog* item : _menu->GetChildren()) {
-    item->Detach();
-    item->RequestDelayedDestruction();
-  }
+  // Whatever an earlier opening left in the menu goes first: each entry appears once. Their
+  // callbacks go with them when they are destroyed.
+  ClearMenu(*this, _menu, false);
   const int line = _list->GetContextualLine();
   if (line < 0)
     return;
@@ -509,94 +391,23 @@ void QAXJomQueryResultTableFrame::OnMenuVisibility(QAXCommand*, QAXNotification*
   FillMenu(description);
 }
 
+// The query-result table adds the copy instantiation, and its menu's "Edit" is a double click.
 void QAXJomQueryResultTableFrame::FillMenu(QAXICatalogDescription* iDescription) {
-  QAXICatalogDescriptionPrivate_var privateSide(iDescription);
-  int familyType = 1;
-  if (!!privateSide)
-    privateSide->GetFamilyType(familyType);
-
-  auto item = [&](const char* iName, const QAXUnicodeString& iTitle, Handler iHandler,
-                  void* iClientData = nullptr) {
-    auto* made = new QAXDlgPushItem(_menu, iName, 0);
-    made->SetTitle(iTitle);
-    AddAnalyseNotificationCB(made, made->GetMenuIActivateNotification(), Method(iHandler),
-                             iClientData);
-    return made;
-  };
-  auto separator = [&](const char* iName) { new QAXDlgSeparatorItem(_menu, iName); };
-
-  QAXDlgPushItem* copy =
-      item("Copy", QAXUnicodeString("Copy"), &QAXJomQueryResultTableFrame::OnCopy);
-  if (QAXCommandHeader* header = QAXCommandHeader::GetHeaderFromList("Copy", 1)) {
-    copy->SetTitle(header->GetTitle());
-    copy->SetHelp(header->GetDialogLongHelp());
-    copy->SetIconName(header->GetIconName().CastToCharPtr());
-  } else {
-    copy->SetHelp(QAXUnicodeString("Copies the selection on the clipboard"));
-    copy->SetIconName("I_Copy");
-  }
-
-  if (_edit) {
-    QAXCatalogResolutionMode mode{};
-    const bool modeTwo = !!privateSide && SUCCEEDED(privateSide->GetResolutionMode(mode)) &&
-                         static_cast<int>(mode) == 2;
-    if (!!privateSide && IsDescriptionResolvable(privateSide) && !modeTwo)
-      item("Resolve", MenuText("ResolveMenu"), &QAXJomQueryResultTableFrame::OnResolve);
-    separator("sep1");
-    item("Edit", MenuText("EditMenu"), &QAXJomQueryResultTableFrame::OnActivate);
-    item("Remove", MenuText("RemoveMenu"), &QAXJomQueryResultTableFrame::OnRemove);
-  }
-
-  if (iDescription->IsObjectASubchapter()) {
-    if (_edit) {
-      separator("sep1");
-      item("EditChapterMenu", MenuText("EditChapterMenu"),
-           &QAXJomQueryResultTableFrame::OnEditReferencedChapter);
-    }
-  } else {
-    const QAXString documentType = PointedDocumentType(iDescription);
-    if (!_edit) {
-      item("Instantiate", MenuText("InstantiateMenu"), &QAXJomQueryResultTableFrame::OnInstantiate);
-      QAXDlgPushItem* asCopy = item("InstanciateAsCopy", MenuText("InstantiateCopyMenu"),
-                                    &QAXJomQueryResultTableFrame::OnInstantiateAsCopy);
-      asCopy->SetHelp(MenuText("InstantiateCopyMenu"));
-      const bool copyable = documentType == "QAXPart" ||
-                            (ProductsInstantiateAsCopy() && documentType == "QAXProduct");
-      if (!copyable)
-        asCopy->SetSensitivity(QAXDlgInsensitive);
-    }
-    COMPONENT_KINDOF kind = COMPONENT_UNSET;
-    if (SUCCEEDED(iDescription->KindOf(kind)) && kind == COMPONENT_DOCUMENT) {
-      separator("sep1");
-      const Handler open = &QAXJomQueryResultTableFrame::OnOpen;
-      if (OffersReplaySet()) {
-        const bool member = familyType == 3;
-        item("OpenMenu", MenuText(member ? "OpenRefMenu" : "OpenMenu"), open,
-             LoadMode(member ? 6 : 3));
-        item("OpenMenuNew", MenuText(member ? "OpenMenu" : "OpenMenuNew"), open,
-             LoadMode(member ? 3 : 4));
-      } else {
-        item("OpenMenu", MenuText("OpenMenu"), open, LoadMode(3));
-        QAXDlgPushItem* openNew = item("OpenMenuNew", MenuText("OpenMenuNew"), open, LoadMode(4));
-        if (!(documentType == "QAXPart"))
-          openNew->SetSensitivity(QAXDlgInsensitive);
-        if (familyType == 3) {
-          item("OpenRefMenu", MenuText("OpenRefMenu"), open, LoadMode(6));
-          item("OpenRefMenuNew", MenuText("OpenRefMenuNew"), open, LoadMode(7));
-        }
-      }
-    }
-  }
-
-  if (_edit) {
-    separator("sep1");
-    item("EditChapterRefMenu", MenuText("EditChapterRefMenu"),
-         &QAXJomQueryResultTableFrame::OnEditCurrentChapter);
-    item("EditKeyword", MenuText("EditKeywordMenu"), &QAXJomQueryResultTableFrame::OnEditKeywords);
-    separator("sep2");
-    item("PublishCatalogObject", MenuText("PublishCatalogObject"),
-         &QAXJomQueryResultTableFrame::OnPublish);
-  }
+  DescriptionMenuActions actions;
+  actions.copy = Method(&QAXJomQueryResultTableFrame::OnCopy);
+  actions.resolve = Method(&QAXJomQueryResultTableFrame::OnResolve);
+  actions.edit = Method(&QAXJomQueryResultTableFrame::OnActivate);
+  actions.remove = Method(&QAXJomQueryResultTableFrame::OnRemove);
+  actions.editReferencedChapter = Method(&QAXJomQueryResultTableFrame::OnEditReferencedChapter);
+  actions.instantiate = Method(&QAXJomQueryResultTableFrame::OnInstantiate);
+  actions.instantiateAsCopy = Method(&QAXJomQueryResultTableFrame::OnInstantiateAsCopy);
+  actions.copyableType = &CopyableType;
+  actions.open = Method(&QAXJomQueryResultTableFrame::OnOpen);
+  actions.editCurrentChapter = Method(&QAXJomQueryResultTableFrame::OnEditCurrentChapter);
+  actions.editKeywords = Method(&QAXJomQueryResultTableFrame::OnEditKeywords);
+  actions.publish = Method(&QAXJomQueryResultTableFrame::OnPublish);
+  actions.replayMemberOpenName = "OpenMenuNew";
+  FillDescriptionMenu(*this, _menu, iDescription, _edit, actions);
 }
 
 void QAXJomQueryResultTableFrame::OnCopy(QAXCommand*, QAXNotification*, void*) {
@@ -630,15 +441,7 @@ void QAXJomQueryResultTableFrame::OnOpen(QAXCommand*, QAXNotification*, void* iL
 }
 
 HRESULT QAXJomQueryResultTableFrame::Instantiate(int iLinkMode) {
-  QAXICatalogDescription_var description = QAXAdopt(DescriptionAtCurrentIndex());
-  auto* link = new QAXCatalogLink;
-  if (!!description)
-    link->SetPointedDescription(description);
-  QAX_var<QAXICatalogLink> asLink(static_cast<QAXBaseUnknown*>(link));
-  const HRESULT hr = QAXJomRunCmd::RunInstantiateLink(asLink, nullptr, iLinkMode, 0);
-  asLink = NULL_var;
-  link->Release();
-  return hr;
+  return InstantiateLink(QAXAdopt(DescriptionAtCurrentIndex()), iLinkMode);
 }
 
 void QAXJomQueryResultTableFrame::OnInstantiate(QAXCommand*, QAXNotification*, void*) {
@@ -651,26 +454,7 @@ void QAXJomQueryResultTableFrame::OnInstantiateAsCopy(QAXCommand*, QAXNotificati
 }
 
 void QAXJomQueryResultTableFrame::OnResolve(QAXCommand*, QAXNotification*, void*) {
-  QAXICatalogDescription_var description = GetSelectedDescription();
-  QAXICatalogDescriptionPrivate_var privateSide(description);
-  if (!privateSide)
-    return;
-  // An error left by an earlier failure must not be taken for this one's.
-  QAXError::ClearLastError();
-  const HRESULT hr = privateSide->ResolveDescription(1);
-  QAXError* error = QAXError::QAXGetLastError(hr);
-  if (!error)
-    return;
-  QAXApplicationFrame* frame = QAXApplicationFrame::GetFrame();
-  QAXDialog* mainWindow = frame ? frame->GetMainWindow() : nullptr;
-  if (FAILED(hr) && mainWindow) {
-    auto* box = new QAXDlgNotify(mainWindow, "error", kErrorBoxStyle);
-    box->DisplayBlocked(
-        error->GetNLSMessage(),
-        QAXMsgCatalog::BuildMessage("QAXJomQueryDefinitionPanel", "Error", nullptr, 0, ""));
-    box->RequestDelayedDestruction();
-  }
-  error->Release();
+  ResolveDescription(GetSelectedDescription());
 }
 
 int QAXJomQueryResultTableFrame::IsAKindOf(const char* iName) const {

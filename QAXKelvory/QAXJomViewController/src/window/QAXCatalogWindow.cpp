@@ -55,6 +55,13 @@ QAXKelvoryClassWithoutCreation(QAXCatalogWindow, 1, QAXFrmWindow, "QAXNull");
 
 namespace {
 
+// The result released and forgotten.
+void LetGo(QAXICatalogQueryResult*& ioResult) {
+  if (ioResult)
+    ioResult->Release();
+  ioResult = nullptr;
+}
+
 const long FrameStyle = 0x80000;
 
 // The chapter of a result with one reference; null when it has none.
@@ -160,11 +167,8 @@ QAXCatalogWindow::~QAXCatalogWindow() {
     _pso->Release();
   if (_hso)
     _hso->Release();
-  if (_InitialListOfDescr)
-    _InitialListOfDescr->Release();
-  if (_FilteredListOfDescr)
-    _FilteredListOfDescr->Release();
-  _InitialListOfDescr = _FilteredListOfDescr = nullptr;
+  LetGo(_InitialListOfDescr);
+  LetGo(_FilteredListOfDescr);
   if (_IconsPage)
     _IconsPage->RequestDelayedDestruction();
   _IconsPage = nullptr;
@@ -366,11 +370,8 @@ void QAXCatalogWindow::DeleteWindow() {
   if (_IconsPage)
     _IconsPage->CleanUp();
   WatchChapter(nullptr, false);
-  if (_InitialListOfDescr)
-    _InitialListOfDescr->Release();
-  if (_FilteredListOfDescr)
-    _FilteredListOfDescr->Release();
-  _InitialListOfDescr = _FilteredListOfDescr = nullptr;
+  LetGo(_InitialListOfDescr);
+  LetGo(_FilteredListOfDescr);
   QAXAssert(_GraphNavigBox != NULL);
   if (QAXNavigContainer* container = _GraphNavigBox->GetContainer()) {
     container->Clean();
@@ -446,11 +447,8 @@ void QAXCatalogWindow::OnChapterActivation(const QAXICatalogQueryResult* iResult
   if (iResult)
     const_cast<QAXICatalogQueryResult*>(iResult)->AddRef();
   WatchChapter(nullptr, false);
-  if (_InitialListOfDescr)
-    _InitialListOfDescr->Release();
-  if (_FilteredListOfDescr)
-    _FilteredListOfDescr->Release();
-  _InitialListOfDescr = _FilteredListOfDescr = nullptr;
+  LetGo(_InitialListOfDescr);
+  LetGo(_FilteredListOfDescr);
 
   if (iResult) {
     _InitialListOfDescr = const_cast<QAXICatalogQueryResult*>(iResult);
@@ -497,17 +495,11 @@ void QAXCatalogWindow::OnApplyFilter(QAXCommand*, QAXNotification*, void*) {
     if (filter.IsEmpty()) {
       if (!(text == _LastQuery)) {
         // The filter is cleared: a later tab change shows the whole result, not the old filter.
-        if (_FilteredListOfDescr) {
-          _FilteredListOfDescr->Release();
-          _FilteredListOfDescr = nullptr;
-        }
+        LetGo(_FilteredListOfDescr);
         FillPages(_InitialListOfDescr, 0);
       }
     } else if (!(text == shown && text == _LastQuery)) {
-      if (_FilteredListOfDescr) {
-        _FilteredListOfDescr->Release();
-        _FilteredListOfDescr = nullptr;
-      }
+      LetGo(_FilteredListOfDescr);
       QueryRunScope scope(1);
       QAXICatalogChapter* chapter = ChapterOf(_InitialListOfDescr);
       QAXICatalogQuery_var query(chapter);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CatalogInterfaceDoubles.h"
 #include "EditorServiceDoubles.h"
 #include "QAXICatalogDescriptionPrivate.h"
 
@@ -33,7 +34,7 @@ struct Member {
 };
 
 class MemberDescription : public DescriptionDouble {
-  class PrivateSide : public QAXICatalogDescriptionPrivate {
+  class PrivateSide : public DescriptionPrivateDouble {
   public:
     explicit PrivateSide(MemberDescription& iOwner) : _owner(iOwner) {}
     ULONG AddRef() override { return _owner.AddRef(); }
@@ -41,41 +42,20 @@ class MemberDescription : public DescriptionDouble {
     HRESULT QueryInterface(const IID& iIID, void** oPtr) override {
       return _owner.QueryInterface(iIID, oPtr);
     }
-    HRESULT GetPointedObject(QAXBaseUnknown*&) override { return E_NOTIMPL; }
-    HRESULT GetPointedObjectLinkName(_SEQUENCE_octet&) override { return E_NOTIMPL; }
-    HRESULT IsPointedObjectReachable(int) override { return E_NOTIMPL; }
-    QAXUnicodeString GetTypeText() override { return QAXUnicodeString(); }
     HRESULT GetFamilyType(int& oType) override {
       oType = _owner._setup.familyType;
       return S_OK;
     }
-    HRESULT GetPartNumber(QAXUnicodeString&) override { return E_NOTIMPL; }
     HRESULT IsResolvedObjectComputed(int& oState) override {
       oState = _owner._setup.computed;
       return S_OK;
     }
-    HRESULT ResolvedDocumentFromDesignTable(int) override { return E_NOTIMPL; }
-    HRESULT UpdatePreviewFromPointedDocument() override { return E_NOTIMPL; }
-    HRESULT PrepareDocument(int, QAXDocument*&, unsigned char&, QAXUnicodeString&,
-                            QAXUnicodeString&) override {
-      return E_NOTIMPL;
-    }
-    HRESULT PrepareDocumentForLoad(int, int, QAXDocument*&, unsigned char&, QAXUnicodeString&,
-                                   QAXUnicodeString&) override {
-      return E_NOTIMPL;
-    }
-    HRESULT SetResolutionMode(QAXCatalogResolutionMode) override { return E_NOTIMPL; }
     HRESULT GetResolutionMode(QAXCatalogResolutionMode& oMode) override {
       if (!_owner._setup.mode)
         return E_FAIL;
       oMode = static_cast<QAXCatalogResolutionMode>(*_owner._setup.mode);
       return S_OK;
     }
-    HRESULT SetSyncResolvedOnlyOnDT(unsigned char) override { return E_NOTIMPL; }
-    HRESULT GetSyncResolvedOnlyOnDT(unsigned char&) override { return E_NOTIMPL; }
-    HRESULT ResolveDescription(int) override { return E_NOTIMPL; }
-    HRESULT UpdateFromDesignTable() override { return E_NOTIMPL; }
-    HRESULT ResolveFromDesignTable(QAXICatalogFamily*&) override { return E_NOTIMPL; }
 
   private:
     MemberDescription& _owner;

@@ -2,6 +2,7 @@
 // tree asks for them.
 #include <gtest/gtest.h>
 
+#include "CatalogInterfaceDoubles.h"
 #include "QAXIAlias.h"
 #include "QAXICatalogQuery.h"
 #include "QAXICatalogQueryResult.h"
@@ -13,18 +14,6 @@
 namespace {
 
 using namespace kelvory::test;
-
-class PipingDictionary : public QAXILoxApplicationDictionary {
-public:
-  HRESULT GetDisplayName(QAXUnicodeString& oDisplayName) override {
-    oDisplayName = "Piping";
-    return S_OK;
-  }
-  HRESULT GetIconName(QAXUnicodeString& oIconName) override {
-    oIconName = "I_Piping";
-    return S_OK;
-  }
-};
 
 // A chapter's query that never gives a result.
 class NoResultQuery : public QAXICatalogQuery {

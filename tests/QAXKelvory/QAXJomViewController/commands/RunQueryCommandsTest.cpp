@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "KelvoryCatalogFixture.h"
 #include "QAXApplicationFrame.h"
 #include "QAXDlgDriver.h"
 #include "QAXExternalObjectLog.h"
@@ -17,6 +16,7 @@
 #include "QAXMessageBoxLog.h"
 #include "QAXModelEventLog.h"
 #include "QAXTime.h"
+#include "StoredQueriesFixture.h"
 
 namespace kelvory::test {
 namespace {
@@ -24,22 +24,11 @@ namespace {
 using ListCommand = HRESULT(const QAXListValQAXICatalogPersistentQuery_var*);
 using EditCommand = HRESULT(const QAXICatalogPersistentQuery_var&);
 
-class RunQueryCommandsTest : public CatalogTest {
+class RunQueryCommandsTest : public StoredQueriesTest {
 protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(CatalogTest::SetUp());
-    ASSERT_NO_FATAL_FAILURE(SaveAs("queries.catalog"));
-    _screws = NewChapter("Screws");
-    _selection = NewChapter("Selection");
-    ASSERT_TRUE(_screws && _selection);
-    StoreEndFlag(_screws.get(), true);
-    StoreEndFlag(_selection.get(), true);
-    const std::vector<KeywordColumn> keywords = {{"Size", "Integer"}};
-    for (QAXICatalogChapter* chapter : {_screws.get(), _selection.get()})
-      ASSERT_NO_FATAL_FAILURE(Fill(*chapter, {keywords, {}}));
-    for (const DescriptionRow& row :
-         {DescriptionRow{"M3", {3}}, DescriptionRow{"M4", {4}}, DescriptionRow{"M5", {5}}})
-      ASSERT_NO_FATAL_FAILURE(AddRow(*_screws, keywords, row));
+    ASSERT_NO_FATAL_FAILURE(StoredQueriesTest::SetUp());
+    ASSERT_NO_FATAL_FAILURE(SetUpChapters("queries.catalog"));
     _resolve = LibraryFunction<ListCommand>(
         "_ZN17QAXJomRunQueryCmd15RunResolveQueryEPK40QAXListValQAXICatalogPersistentQuery_var");
     _reset = LibraryFunction<ListCommand>(
@@ -53,21 +42,9 @@ protected:
   void TearDown() override {
     QAXApplicationFrame::Stop();
     QAXMessageBoxLog::Clear();
-    _screws.reset();
-    _selection.reset();
-    CatalogTest::TearDown();
+    StoredQueriesTest::TearDown();
   }
 
-  Ref<QAXICatalogPersistentQuery> Query(const char* iName, const char* iText) {
-    QAXICatalogPersistentQuery* made = nullptr;
-    EXPECT_EQ(_selection->AddPersistentQuery(iName, made), S_OK);
-    Ref<QAXICatalogPersistentQuery> query(made);
-    EXPECT_EQ(query->SetPointedChapter(_screws.get()), S_OK);
-    if (*iText) { // a query never given a text has none
-      EXPECT_EQ(query->SetQuery(iText), S_OK);
-    }
-    return query;
-  }
   static QAXListValQAXICatalogPersistentQuery_var List(QAXICatalogPersistentQuery* iQuery) {
     QAXListValQAXICatalogPersistentQuery_var list;
     list.Append(QAXICatalogPersistentQuery_var(iQuery));
@@ -84,7 +61,6 @@ protected:
     return SUCCEEDED(iQuery.GetLocalStamp(stamp)) && !stamp.IsZero();
   }
 
-  Ref<QAXICatalogChapter> _screws, _selection;
   ListCommand *_resolve = nullptr, *_reset = nullptr, *_delete = nullptr;
   EditCommand* _edit = nullptr;
 };

@@ -23,6 +23,7 @@
 #include "QAXPSO.h"
 #include "QAXPathElement.h"
 #include "QAXRecord.h"
+#include "TableSets.h"
 
 namespace kelvory::test {
 namespace {
@@ -35,7 +36,6 @@ struct ReferenceCalls {
   using Selected = QAXICatalogDescription_var(void*);
   using Select = void(void*, QAXICatalogDescription_var, int);
   using Notification = QAXNotification*(void*);
-  using Attach = void(void*, QAXBaseUnknown*);
 
   SetResult* setResult = LibraryFunction<SetResult>(
       "_ZN25QAXJomFrameReferenceTable14SetQueryResultEPK22QAXICatalogQueryResult");
@@ -51,17 +51,11 @@ struct ReferenceCalls {
       LibraryFunction<Notification>("_ZN25QAXJomFrameReferenceTable25GetSelectDescNotificationEv");
   Notification* activateNotification = LibraryFunction<Notification>(
       "_ZN25QAXJomFrameReferenceTable27GetActivateDescNotificationEv");
-  Attach* attachCSO =
-      LibraryFunction<Attach>("_ZN25QAXJomFrameReferenceTable11AttachToCSOEP6QAXCSO");
-  Attach* attachHSO =
-      LibraryFunction<Attach>("_ZN25QAXJomFrameReferenceTable11AttachToHSOEP6QAXHSO");
-  Attach* attachPSO =
-      LibraryFunction<Attach>("_ZN25QAXJomFrameReferenceTable11AttachToPSOEP6QAXPSO");
 };
 
 const char* const kList = "Window/Refs/References";
 
-class ReferenceTableTest : public CatalogTest {
+class ReferenceTableTest : public CatalogTest, protected TableSets {
 protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(CatalogTest::SetUp());
@@ -83,9 +77,7 @@ protected:
     _recorder->Release();
     _window->Release();
     QAXDlgDriver::Flush();
-    for (QAXBaseUnknown* set :
-         {(QAXBaseUnknown*)_cso, (QAXBaseUnknown*)_pso, (QAXBaseUnknown*)_hso})
-      set->Release();
+    ReleaseSets();
     QAXRecord::GetMain()->ResetForTests();
     QAXExternalObjectLog::Clear();
     _chapter.reset();
@@ -96,9 +88,7 @@ protected:
     _frame = NewExported<ReferenceCalls::New>(
         "QAXJomFrameReferenceTable", "_ZN25QAXJomFrameReferenceTableC1EP9QAXDialogRK9QAXStringiy",
         _window, QAXString("Refs"), iEdit, 0x80000ull);
-    _calls->attachCSO(_frame, _cso);
-    _calls->attachHSO(_frame, _hso);
-    _calls->attachPSO(_frame, _pso);
+    AttachSets("25QAXJomFrameReferenceTable", _frame);
     return _frame;
   }
   // The chapter's descriptions shown.
@@ -146,9 +136,6 @@ protected:
   DialogRecorder* _recorder = nullptr;
   std::unique_ptr<ReferenceCalls> _calls;
   void* _frame = nullptr;
-  QAXCSO* _cso = new QAXCSO;
-  QAXPSO* _pso = new QAXPSO;
-  QAXHSO* _hso = new QAXHSO;
 };
 
 TEST_F(ReferenceTableTest, ListsPositionNameTypeAndObjectOfEachDescriptionOnFiveLines) {

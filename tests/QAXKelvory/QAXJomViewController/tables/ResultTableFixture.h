@@ -22,6 +22,7 @@
 #include "QAXICatalogQueryResult.h"
 #include "QAXMessageBoxLog.h"
 #include "QAXPSO.h"
+#include "TableSets.h"
 
 namespace kelvory::test::table {
 
@@ -36,7 +37,6 @@ struct TableCalls {
   using Select = void(void*, const QAXICatalogDescription_var&, int);
   using Member = void(void*);
   using Notification = QAXNotification*(void*);
-  using Set = void(void*, QAXBaseUnknown*);
 
   SetResult* setResult =
       LibraryFunction<SetResult>("_ZN27QAXJomQueryResultTableFrame14SetQueryResultEPK22QAXICatal"
@@ -53,15 +53,12 @@ struct TableCalls {
       "_ZN27QAXJomQueryResultTableFrame25GetSelectDescNotificationEv");
   Notification* activateNotification = LibraryFunction<Notification>(
       "_ZN27QAXJomQueryResultTableFrame27GetActivateDescNotificationEv");
-  Set* attachCSO = LibraryFunction<Set>("_ZN27QAXJomQueryResultTableFrame11AttachToCSOEP6QAXCSO");
-  Set* attachPSO = LibraryFunction<Set>("_ZN27QAXJomQueryResultTableFrame11AttachToPSOEP6QAXPSO");
-  Set* attachHSO = LibraryFunction<Set>("_ZN27QAXJomQueryResultTableFrame11AttachToHSOEP6QAXHSO");
 };
 
 inline const char* const kList = "Window/Table/keywords";
 inline const char* const kMenu = "Window/Table/keywords/CtxMenu";
 
-class ResultTableTest : public CatalogTest {
+class ResultTableTest : public CatalogTest, protected TableSets {
 protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(CatalogTest::SetUp());
@@ -81,9 +78,7 @@ protected:
     _window->Release();
     QAXDlgDriver::Flush();
     QAXMessageBoxLog::Clear();
-    for (QAXBaseUnknown* set :
-         {(QAXBaseUnknown*)_cso, (QAXBaseUnknown*)_pso, (QAXBaseUnknown*)_hso})
-      set->Release();
+    ReleaseSets();
     _results.clear();
     _log.reset();
     if (_previousSettings)
@@ -100,9 +95,7 @@ protected:
                                      "_ZN27QAXJomQueryResultTableFrameC1EP9QAXDialogRK9QAXStringiy",
                                      _window, QAXString("Table"), iEdit, 0x80000ull);
     ASSERT_TRUE(_frame);
-    _calls->attachCSO(_frame, _cso);
-    _calls->attachHSO(_frame, _hso);
-    _calls->attachPSO(_frame, _pso);
+    AttachSets("27QAXJomQueryResultTableFrame", _frame);
   }
 
   // The chapter's descriptions (the empty query, mode 0), kept until the end of the test.
@@ -175,9 +168,6 @@ protected:
   DialogRecorder* _recorder = nullptr;
   void* _frame = nullptr;
   std::vector<Ref<QAXICatalogQueryResult>> _results;
-  QAXCSO* _cso = new QAXCSO;
-  QAXPSO* _pso = new QAXPSO;
-  QAXHSO* _hso = new QAXHSO;
 };
 
 } // namespace kelvory::test::table

@@ -17,23 +17,6 @@
 
 namespace kelvory::test::table {
 
-class TypedDocId : public QAXIDocId {
-public:
-  explicit TypedDocId(const std::string& iType) : _type(iType.c_str()) {}
-  QAXIDocEnvironment* GetDocEnvironment() override { return nullptr; }
-  QAXUnicodeString GetIdentifier() override { return QAXUnicodeString("id"); }
-  QAXString GetType() override { return _type; }
-  QAXBaseUnknown* GetStorage() override { return nullptr; }
-  QAXUnicodeString GetStorageName() override { return QAXUnicodeString(); }
-  QAXUnicodeString GetPath() override { return QAXUnicodeString(); }
-
-protected:
-  ~TypedDocId() override = default;
-
-private:
-  QAXString _type;
-};
-
 // What a stand-in description is.
 struct DescriptionLook {
   COMPONENT_KINDOF kind = COMPONENT_DOCUMENT;
@@ -49,42 +32,24 @@ struct DescriptionLook {
 class MenuDescription;
 
 // The private side, a component of its own that hands out its description.
-class PrivateSide : public QAXICatalogDescriptionPrivate {
+class PrivateSide : public DescriptionPrivateDouble {
 public:
   PrivateSide(MenuDescription* iOwner, const DescriptionLook& iLook)
       : _owner(iOwner), _look(iLook) {}
   HRESULT QueryInterface(const IID& iIID, void** oPtr) override;
 
-  HRESULT GetPointedObject(QAXBaseUnknown*&) override { return E_NOTIMPL; }
-  HRESULT GetPointedObjectLinkName(_SEQUENCE_octet&) override { return E_NOTIMPL; }
-  HRESULT IsPointedObjectReachable(int) override { return E_NOTIMPL; }
-  QAXUnicodeString GetTypeText() override { return QAXUnicodeString(); }
   HRESULT GetFamilyType(int& oType) override {
     oType = _look.familyType;
     return S_OK;
   }
-  HRESULT GetPartNumber(QAXUnicodeString&) override { return E_NOTIMPL; }
   HRESULT IsResolvedObjectComputed(int& oState) override {
     oState = _look.computedState;
     return S_OK;
   }
-  HRESULT ResolvedDocumentFromDesignTable(int) override { return E_NOTIMPL; }
-  HRESULT UpdatePreviewFromPointedDocument() override { return E_NOTIMPL; }
-  HRESULT PrepareDocument(int, QAXDocument*&, unsigned char&, QAXUnicodeString&,
-                          QAXUnicodeString&) override {
-    return E_NOTIMPL;
-  }
-  HRESULT PrepareDocumentForLoad(int, int, QAXDocument*&, unsigned char&, QAXUnicodeString&,
-                                 QAXUnicodeString&) override {
-    return E_NOTIMPL;
-  }
-  HRESULT SetResolutionMode(QAXCatalogResolutionMode) override { return E_NOTIMPL; }
   HRESULT GetResolutionMode(QAXCatalogResolutionMode& oMode) override {
     oMode = static_cast<QAXCatalogResolutionMode>(_look.resolutionMode);
     return S_OK;
   }
-  HRESULT SetSyncResolvedOnlyOnDT(unsigned char) override { return E_NOTIMPL; }
-  HRESULT GetSyncResolvedOnlyOnDT(unsigned char&) override { return E_NOTIMPL; }
   HRESULT ResolveDescription(int iArgument) override {
     resolveArguments.push_back(iArgument);
     if (_look.resolveErrorKey) {
@@ -94,8 +59,6 @@ public:
     }
     return _look.resolveAnswer;
   }
-  HRESULT UpdateFromDesignTable() override { return E_NOTIMPL; }
-  HRESULT ResolveFromDesignTable(QAXICatalogFamily*&) override { return E_NOTIMPL; }
 
   std::vector<int> resolveArguments;
 
@@ -111,7 +74,8 @@ class MenuDescription : public DescriptionDouble {
 public:
   MenuDescription(const char* iName, const DescriptionLook& iLook)
       : DescriptionDouble(iName), _look(iLook), _private(new PrivateSide(this, iLook)),
-        _docId(iLook.documentType.empty() ? nullptr : new TypedDocId(iLook.documentType)) {}
+        _docId(iLook.documentType.empty() ? nullptr : new DocIdDouble(iLook.documentType.c_str())) {
+  }
 
   HRESULT QueryInterface(const IID& iIID, void** oPtr) override {
     if (oPtr && iIID == LibraryIID("IID_QAXICatalogDescription")) {
@@ -149,7 +113,7 @@ protected:
 private:
   DescriptionLook _look;
   PrivateSide* _private;
-  TypedDocId* _docId;
+  DocIdDouble* _docId;
 };
 
 inline HRESULT PrivateSide::QueryInterface(const IID& iIID, void** oPtr) {

@@ -17,18 +17,6 @@ namespace {
 
 using namespace kelvory::test;
 
-class PipingDictionary : public QAXILoxApplicationDictionary {
-public:
-  HRESULT GetDisplayName(QAXUnicodeString& oDisplayName) override {
-    oDisplayName = "Piping";
-    return S_OK;
-  }
-  HRESULT GetIconName(QAXUnicodeString& oIconName) override {
-    oIconName = "I_Piping";
-    return S_OK;
-  }
-};
-
 class PipingCatalog : public QAXILoxApplicationCatalog {
 public:
   HRESULT FamilyCreated(QAXBaseUnknown*, QAXDocument*, QAXBaseUnknown*) override { return S_OK; }

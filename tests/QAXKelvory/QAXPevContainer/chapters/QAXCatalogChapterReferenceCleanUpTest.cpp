@@ -1,6 +1,7 @@
 // Removing a description whose private side reports its family type: the feature it was made
 // from goes with its last instance, unless the type is a description reference or the report
 // fails. The private side is a stand-in answering a type set by the test.
+#include "CatalogInterfaceDoubles.h"
 #include "ChapterContentsFixture.h"
 #include "QAXCatalogFamilyCodes.h"
 #include "QAXICatalogDescriptionPrivate.h"
@@ -14,7 +15,7 @@ struct FamilyAnswer {
 // The answer of every stand-in private side, set by each test.
 FamilyAnswer gFamilyAnswer;
 
-class StandInPrivateSide : public QAXICatalogDescriptionPrivate {
+class StandInPrivateSide : public DescriptionPrivateDouble {
   QAXDeclareClass;
 
 public:
@@ -26,28 +27,6 @@ public:
     oObject = nullptr;
     return E_NOTIMPL;
   }
-  HRESULT GetPointedObjectLinkName(_SEQUENCE_octet&) override { return E_NOTIMPL; }
-  HRESULT IsPointedObjectReachable(int) override { return E_NOTIMPL; }
-  QAXUnicodeString GetTypeText() override { return QAXUnicodeString(); }
-  HRESULT GetPartNumber(QAXUnicodeString&) override { return E_NOTIMPL; }
-  HRESULT IsResolvedObjectComputed(int&) override { return E_NOTIMPL; }
-  HRESULT ResolvedDocumentFromDesignTable(int) override { return E_NOTIMPL; }
-  HRESULT UpdatePreviewFromPointedDocument() override { return E_NOTIMPL; }
-  HRESULT PrepareDocument(int, QAXDocument*&, unsigned char&, QAXUnicodeString&,
-                          QAXUnicodeString&) override {
-    return E_NOTIMPL;
-  }
-  HRESULT PrepareDocumentForLoad(int, int, QAXDocument*&, unsigned char&, QAXUnicodeString&,
-                                 QAXUnicodeString&) override {
-    return E_NOTIMPL;
-  }
-  HRESULT SetResolutionMode(QAXCatalogResolutionMode) override { return E_NOTIMPL; }
-  HRESULT GetResolutionMode(QAXCatalogResolutionMode&) override { return E_NOTIMPL; }
-  HRESULT SetSyncResolvedOnlyOnDT(unsigned char) override { return E_NOTIMPL; }
-  HRESULT GetSyncResolvedOnlyOnDT(unsigned char&) override { return E_NOTIMPL; }
-  HRESULT ResolveDescription(int) override { return E_NOTIMPL; }
-  HRESULT UpdateFromDesignTable() override { return E_NOTIMPL; }
-  HRESULT ResolveFromDesignTable(QAXICatalogFamily*&) override { return E_NOTIMPL; }
 
 protected:
   ~StandInPrivateSide() override = default;

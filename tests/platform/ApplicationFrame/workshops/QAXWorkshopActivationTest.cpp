@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AnsweringDouble.h"
 #include "QAXApplicationFrame.h"
 #include "QAXCmdContainer.h"
 #include "QAXCmdSeparator.h"
@@ -40,18 +41,7 @@ QAXImplementInterface(QAXIStandInWorkshopFactory, QAXIGenericFactory, "Tests");
 
 namespace {
 
-// Answers its one interface itself.
-template <class I> class Answering : public I {
-public:
-  HRESULT QueryInterface(const IID& iIID, void** oPtr) override {
-    if (oPtr && iIID == I::ClassId()) {
-      this->AddRef();
-      *oPtr = static_cast<I*>(this);
-      return S_OK;
-    }
-    return I::QueryInterface(iIID, oPtr);
-  }
-};
+using kelvory::test::Answering;
 
 int gWorkshopsMade = 0;
 
