@@ -18,11 +18,11 @@
 
 namespace kelvory::test {
 
-// The identifier of the chapter factory, read from the loaded library.
+// The identifier of the chapter factory, read from the library as loaded now: each test loads it
+// afresh, so a pointer kept from an earlier test may point where it is no longer.
 inline const IID& ChapterFactoryIID() {
-  static const IID* iid =
-      static_cast<const IID*>(QAXGetLibrarySymbol("QAXKelvory", "IID_QAXICatalogChapterFactory"));
-  return *iid;
+  return *static_cast<const IID*>(
+      QAXGetLibrarySymbol("QAXKelvory", "IID_QAXICatalogChapterFactory"));
 }
 
 // Hands out the interface held in iHeld (one more reference) for iWanted, E_NOINTERFACE when

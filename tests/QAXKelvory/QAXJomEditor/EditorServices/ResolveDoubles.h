@@ -13,16 +13,14 @@
 
 namespace kelvory::test {
 
+// Read from the library as loaded now (each test loads it afresh).
 inline const IID& DescriptionPrivateIID() {
-  static const IID* iid = static_cast<const IID*>(
+  return *static_cast<const IID*>(
       QAXGetLibrarySymbol("QAXKelvory", "IID_QAXICatalogDescriptionPrivate"));
-  return *iid;
 }
 
 inline const IID& DescriptionIID() {
-  static const IID* iid =
-      static_cast<const IID*>(QAXGetLibrarySymbol("QAXKelvory", "IID_QAXICatalogDescription"));
-  return *iid;
+  return *static_cast<const IID*>(QAXGetLibrarySymbol("QAXKelvory", "IID_QAXICatalogDescription"));
 }
 
 struct Member {
