@@ -76,9 +76,10 @@ ULONG QAXBaseUnknown::Release() {
   if (_omNode && _omNode->role == Role::Extension) {
     // The component keeps its extension objects; this one only stops holding it.
     QAXBaseUnknown* component = AsBinding(_omNode)->component;
-    if (component)
+    if (component) {
+      qax::om::DropIfUnused(this); // a transient one nobody uses goes now
       component->Release();
-    else
+    } else
       delete this; // orphaned: its component is gone
     return 0;
   }

@@ -146,8 +146,24 @@ void DestroyComponent(QAXBaseUnknown* iComponent) {
   Access::Delete(iComponent);
 }
 
+bool DropIfUnused(QAXBaseUnknown* iExtension) {
+  const ExtensionNode* ext = AsBinding(Access::NodeOf(iExtension));
+  if (!ext || ext->role != Role::Extension || !ext->transient || !ext->component ||
+      Access::Count(iExtension) != 0)
+    return false;
+  if (const ComponentNode* owner = AsComponent(Access::NodeOf(ext->component)))
+    for (unsigned int i = 0; i < owner->count; ++i)
+      if (const AdapterNode* a = AsAdapter(Access::NodeOf(owner->slots[i].object));
+          a && a->tied == iExtension)
+        return false;
+  Access::Delete(iExtension);
+  return true;
+}
+
 void FreeNode(QAXBaseUnknown* iObject) {
   Node* node = Access::NodeOf(iObject);
+  QAXBaseUnknown* unused = nullptr; // the transient extension an adapter leaves behind
+  QAXBaseUnknown* owner = nullptr;
   switch (node->role) {
   case Role::Component:
     // Deleted without its last release: its extensions go now, and may not make new ones.
@@ -161,14 +177,26 @@ void FreeNode(QAXBaseUnknown* iObject) {
       ++TheCounters().extensionsDestroyed;
     else
       ++TheCounters().adaptersDestroyed;
-    if (binding->component)
-      if (ComponentNode* owner = AsComponent(Access::NodeOf(binding->component)))
-        owner->Remove(iObject);
+    owner = binding->component;
+    if (owner)
+      if (ComponentNode* slots = AsComponent(Access::NodeOf(owner)))
+        slots->Remove(iObject);
+    if (node->role == Role::Adapter)
+      unused = static_cast<AdapterNode*>(node)->tied;
     break;
   }
   }
   DeleteNode(node);
   Access::NodeOf(iObject) = nullptr;
+  if (unused)
+    DropIfUnused(unused);
+  // A component left with nothing bound loses its node too (made again on the next request).
+  if (owner)
+    if (ComponentNode* left = AsComponent(Access::NodeOf(owner));
+        left && left->count == 0 && !left->dead && !left->dying) {
+      DeleteNode(left);
+      Access::NodeOf(owner) = nullptr;
+    }
 }
 
 namespace {

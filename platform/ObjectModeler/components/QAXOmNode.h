@@ -27,6 +27,7 @@ struct Node {
   bool dead = false;      // component: IsNull
   bool dying = false;     // component: its extensions are being destroyed
   unsigned char kind = 0; // adapter: 6 or 7
+  bool transient = false; // extension: of a transient class (QAXMetaClass::SetTransient)
 };
 
 // A component's node: its extension objects and adapters, alive or kept, in creation order.
@@ -95,6 +96,10 @@ void DestroyComponent(QAXBaseUnknown* iComponent);
 // Detaches what is left of a node when its object is destroyed (orphans adapters and extension
 // objects still referenced elsewhere) and frees it.
 void FreeNode(QAXBaseUnknown* iObject);
+
+// A transient extension object nobody uses any more (no count, no adapter bound to it) leaves its
+// component and is destroyed; true when it was. Its component is not released here.
+bool DropIfUnused(QAXBaseUnknown* iExtension);
 
 // Interface resolution on a component (QueryInterface steps after QAXBaseUnknown).
 HRESULT ResolveInterface(QAXBaseUnknown* iComponent, const IID& iIID, void** oPtr);

@@ -21,11 +21,11 @@ QAXBaseUnknown* ExtensionOf(QAXBaseUnknown* iComponent, const QAXMetaClass* iCla
   const QAXMetaClass* own = iComponent->GetMetaObject();
   if (own && own->IsClass() && own->IsAKindOf(iClass))
     return iComponent;
-  ComponentNode& node = Access::EnsureNode(iComponent);
-  for (unsigned int i = 0; i < node.count; ++i)
-    if (node.slots[i].key == iClass &&
-        Access::NodeOf(node.slots[i].object)->role == Role::Extension)
-      return node.slots[i].object;
+  if (const ComponentNode* node = AsComponent(Access::NodeOf(iComponent)))
+    for (unsigned int i = 0; i < node->count; ++i)
+      if (node->slots[i].key == iClass &&
+          Access::NodeOf(node->slots[i].object)->role == Role::Extension)
+        return node->slots[i].object;
   QAXBaseUnknown* made = iCreateItself ? iCreateItself() : nullptr;
   if (!made)
     return nullptr;
@@ -37,9 +37,11 @@ QAXBaseUnknown* ExtensionOf(QAXBaseUnknown* iComponent, const QAXMetaClass* iCla
   ExtensionNode& ext = Access::BindExtension(made);
   ext.component = iComponent;
   ext.meta = iClass;
+  ext.transient = iClass->IsTransient();
   // The component's table holds it uncounted; its own count is that of its users.
   Access::Count(made) = 0;
-  node.Append(iClass, made);
+  // A creation function may have bound and dropped others meanwhile: the node is looked up again.
+  Access::EnsureNode(iComponent).Append(iClass, made);
   ++TheCounters().extensionsMade;
   return made;
 }

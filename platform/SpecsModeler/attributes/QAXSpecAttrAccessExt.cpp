@@ -21,7 +21,9 @@
 
 QAXImplementClass(QAXSpecAttrAccessExt, QAXMetaClass::CodeExtension, QAXBaseUnknown, "QAXFeature",
                   "SpecsModeler");
-QAXImplementTIE(QAXISpecAttrAccess, QAXSpecAttrAccessExt, 7);
+QAXImplementTIE(QAXISpecAttrAccess, QAXSpecAttrAccessExt, 6);
+// Every feature answers it and it keeps nothing: made for a use, gone after it.
+static const bool kTransient = (QAXSpecAttrAccessExt::MetaObject()->SetTransient(), true);
 QAXDictionaryRow(QAXSpecAttrAccessExt, QAXISpecAttrAccess, TIE, nullptr);
 
 using namespace qax::spec;
