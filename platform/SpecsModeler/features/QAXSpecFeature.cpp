@@ -27,8 +27,10 @@ QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
 QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
                                const QAXUnicodeString& iName,
                                std::unique_ptr<QAXSpecStartUpData> iData, Kind iKind)
-    : _container(iContainer), _id(iId), _name(iName.Units()), _startUpData(std::move(iData)),
-      _kind(iKind) {}
+    : _container(iContainer), _id(iId), _name(iName.Units()), _kind(iKind) {
+  if (iData)
+    Extras().startUpData = std::move(iData);
+}
 
 QAXSpecFeature::~QAXSpecFeature() {
   for (QAXSpecAttrKeyImpl* k : AddedKeys())
@@ -183,7 +185,7 @@ void QAXSpecFeature::MarkDead() {
     i->_reference = nullptr;
   _father = nullptr;
   _values.Clear();
-  _pointedBy.clear();
+  TakePointedBy();
   QAXSetComponentDead(this);
 }
 
@@ -193,7 +195,7 @@ void QAXSpecFeature::Drop() {
   _reference = _father = nullptr;
   _firstInstance = _lastInstance = _prevSibling = _nextSibling = nullptr;
   _values.Clear();
-  _pointedBy.clear();
+  TakePointedBy();
   if (_refCount > 1)
     QAXSetComponentDead(this);
   Release();
@@ -204,7 +206,7 @@ QAXDocument* QAXSpecFeature::Document() const {
 }
 
 void QAXSpecFeature::SetStartUpAtLoad(QAXSpecFeature* iStartUp) {
-  if (iStartUp == this || _startUpData)
+  if (iStartUp == this || OwnStartUpData())
     return;
   if (iStartUp)
     iStartUp->AddRef();
@@ -214,7 +216,51 @@ void QAXSpecFeature::SetStartUpAtLoad(QAXSpecFeature* iStartUp) {
 }
 
 const QAXSpecStartUpData* QAXSpecFeature::StartUpData() const {
-  return _startUp ? _startUp->_startUpData.get() : _startUpData.get();
+  return _startUp ? _startUp->OwnStartUpData() : OwnStartUpData();
+}
+
+void QAXSpecFeature::AddPointing(const Pointing& iPointing) {
+  if (!_firstPointing.from)
+    _firstPointing = iPointing;
+  else
+    Extras().morePointing.push_back(iPointing);
+}
+
+bool QAXSpecFeature::RemovePointing(const QAXSpecFeature* iFrom, int iAttr) {
+  std::vector<Pointing>* more = _extra ? &_extra->morePointing : nullptr;
+  if (_firstPointing.from && _firstPointing.from == iFrom && _firstPointing.attr == iAttr) {
+    if (more && !more->empty()) {
+      _firstPointing = more->front();
+      more->erase(more->begin());
+    } else {
+      _firstPointing = {nullptr, 0, false};
+    }
+    return true;
+  }
+  if (more)
+    for (auto it = more->begin(); it != more->end(); ++it)
+      if (it->from == iFrom && it->attr == iAttr) {
+        more->erase(it);
+        return true;
+      }
+  return false;
+}
+
+std::vector<QAXSpecFeature::Pointing> QAXSpecFeature::PointedBy() const {
+  std::vector<Pointing> out;
+  if (_firstPointing.from)
+    out.push_back(_firstPointing);
+  if (_extra)
+    out.insert(out.end(), _extra->morePointing.begin(), _extra->morePointing.end());
+  return out;
+}
+
+std::vector<QAXSpecFeature::Pointing> QAXSpecFeature::TakePointedBy() {
+  std::vector<Pointing> out = PointedBy();
+  _firstPointing = {nullptr, 0, false};
+  if (_extra)
+    std::vector<Pointing>().swap(_extra->morePointing);
+  return out;
 }
 
 void QAXSpecFeature::SetReference(QAXSpecFeature* iReference) {
@@ -285,17 +331,19 @@ bool QAXSpecFeature::IsOrHasFather(const QAXSpecFeature* iOther) const {
 
 const std::vector<QAXSpecAttrKeyImpl*>& QAXSpecFeature::AddedKeys() const {
   static const std::vector<QAXSpecAttrKeyImpl*> none;
-  return _added ? _added->keys : none;
+  const Added* added = AddedPart();
+  return added ? added->keys : none;
 }
 
 const QAXSpecAttrKeyImpl* QAXSpecFeature::FindAddedKey(int iAttr) const {
-  if (!_added)
+  const Added* added = AddedPart();
+  if (!added)
     return nullptr;
-  if (_added->index) {
-    auto it = _added->index->find(iAttr);
-    return it == _added->index->end() ? nullptr : it->second;
+  if (added->index) {
+    auto it = added->index->find(iAttr);
+    return it == added->index->end() ? nullptr : it->second;
   }
-  for (const QAXSpecAttrKeyImpl* k : _added->keys)
+  for (const QAXSpecAttrKeyImpl* k : added->keys)
     if (k->Id() == iAttr)
       return k;
   return nullptr;
@@ -314,17 +362,18 @@ const QAXSpecAttrKeyImpl* QAXSpecFeature::FindKey(int iAttr) const {
 }
 
 const QAXSpecAttrKeyImpl* QAXSpecFeature::ResolveKey(const QAXSpecAttrKeyImpl* iKey) const {
-  if (!_added)
+  if (!AddedPart())
     if (const QAXSpecStartUpData* data = StartUpData(); data && data->Holds(iKey))
       return iKey;
   return FindKey(iKey->Id());
 }
 
 void QAXSpecFeature::AddKey(QAXSpecAttrKeyImpl* iKey) {
-  if (!_added)
-    _added = std::make_unique<Added>();
-  std::vector<QAXSpecAttrKeyImpl*>& keys = _added->keys;
-  std::unique_ptr<std::unordered_map<int, QAXSpecAttrKeyImpl*>>& index = _added->index;
+  std::unique_ptr<Added>& added = Extras().added;
+  if (!added)
+    added = std::make_unique<Added>();
+  std::vector<QAXSpecAttrKeyImpl*>& keys = added->keys;
+  std::unique_ptr<std::unordered_map<int, QAXSpecAttrKeyImpl*>>& index = added->index;
   keys.push_back(iKey);
   // Old catalogs keep a keyword per attribute: many of them are looked up by number.
   if (!index && keys.size() >= 8) {
@@ -337,15 +386,16 @@ void QAXSpecFeature::AddKey(QAXSpecAttrKeyImpl* iKey) {
 }
 
 void QAXSpecFeature::RemoveAddedKey(int iAttr) {
-  if (!_added)
+  Added* added = AddedPart();
+  if (!added)
     return;
-  std::vector<QAXSpecAttrKeyImpl*>& keys = _added->keys;
+  std::vector<QAXSpecAttrKeyImpl*>& keys = added->keys;
   for (auto it = keys.begin(); it != keys.end(); ++it)
     if ((*it)->Id() == iAttr) {
       QAXSpecAttrKeyImpl* k = *it;
       keys.erase(it);
-      if (_added->index)
-        _added->index->erase(iAttr);
+      if (added->index)
+        added->index->erase(iAttr);
       k->Release();
       return;
     }

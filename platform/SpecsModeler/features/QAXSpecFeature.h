@@ -82,7 +82,9 @@ public:
   void SetStartUpAtLoad(QAXSpecFeature* iStartUp);
   const QAXSpecStartUpData* StartUpData() const;
   // The start-up data when this feature is a start-up or free; else null.
-  QAXSpecStartUpData* OwnStartUpData() const { return _startUpData.get(); }
+  QAXSpecStartUpData* OwnStartUpData() const {
+    return _extra ? _extra->startUpData.get() : nullptr;
+  }
 
   QAXSpecFeature* Reference() const { return _reference; }
   // Moves the feature among the instances of iReference (null: none).
@@ -99,9 +101,12 @@ public:
   // Forgets the reference without leaving its instance list (the reference is removed too and
   // empties its list itself).
   void DropReferenceOfRemoved() { _reference = nullptr; }
-  int64_t InstanceCounter() const { return _instanceCounter; }
-  void SetInstanceCounter(int64_t iCounter) { _instanceCounter = iCounter; }
-  int64_t NextInstanceNumber() { return ++_instanceCounter; }
+  int64_t InstanceCounter() const { return _extra ? _extra->instanceCounter : 0; }
+  void SetInstanceCounter(int64_t iCounter) {
+    if (iCounter || _extra)
+      Extras().instanceCounter = iCounter;
+  }
+  int64_t NextInstanceNumber() { return ++Extras().instanceCounter; }
 
   QAXSpecFeature* Father() const { return _father; }
   int FatherAttr() const { return _fatherAttr; }
@@ -135,8 +140,13 @@ public:
     int attr;
     bool link; // an external link naming this feature
   };
-  // Who holds a local value pointing at this feature, in the order the values were set.
-  std::vector<Pointing>& PointedBy() { return _pointedBy; }
+  // Who holds a local value pointing at this feature, in the order the values were set. Most
+  // features are pointed at once (by their father): that one is held in the feature itself.
+  void AddPointing(const Pointing& iPointing);
+  // Forgets the first entry from iFrom in iAttr; false when there is none.
+  bool RemovePointing(const QAXSpecFeature* iFrom, int iAttr);
+  std::vector<Pointing> PointedBy() const;
+  std::vector<Pointing> TakePointedBy();
 
   int64_t Created() const { return _created; }
   int64_t Modified() const { return _modified; }
@@ -161,7 +171,6 @@ private:
   int64_t _id;
   std::u16string _name;               // the units alone: no text cache beside them
   QAXSpecFeature* _startUp = nullptr; // one reference; null when its own start-up
-  std::unique_ptr<QAXSpecStartUpData> _startUpData;
   Kind _kind = Kind::Feature;
   bool _dead = false;
   int _fatherAttr = 0;
@@ -171,15 +180,28 @@ private:
   QAXSpecFeature* _lastInstance = nullptr;
   QAXSpecFeature* _prevSibling = nullptr; // among the instances of the reference
   QAXSpecFeature* _nextSibling = nullptr;
-  int64_t _instanceCounter = 0;
   qax::spec::ValueTable _values;
   // Attributes added to this feature alone (old catalogs): made when the first one is.
   struct Added {
     std::vector<QAXSpecAttrKeyImpl*> keys;                               // one reference each
     std::unique_ptr<std::unordered_map<int, QAXSpecAttrKeyImpl*>> index; // once there are many
   };
-  std::unique_ptr<Added> _added;
-  std::vector<Pointing> _pointedBy;
+  // What few features have (start-ups, references with instances, added attributes, features
+  // pointed at more than once): made when first needed, so the others stay small.
+  struct Extra {
+    std::unique_ptr<QAXSpecStartUpData> startUpData;
+    std::unique_ptr<Added> added;
+    int64_t instanceCounter = 0;
+    std::vector<Pointing> morePointing; // after _firstPointing, in order
+  };
+  Extra& Extras() {
+    if (!_extra)
+      _extra = std::make_unique<Extra>();
+    return *_extra;
+  }
+  Added* AddedPart() const { return _extra ? _extra->added.get() : nullptr; }
+  std::unique_ptr<Extra> _extra;
+  Pointing _firstPointing{nullptr, 0, false}; // from null: pointed at by nobody
   int64_t _created = 0;
   int64_t _modified = 0;
   QAXSpecFeature* _prevMember = nullptr;
