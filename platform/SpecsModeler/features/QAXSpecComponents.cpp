@@ -52,7 +52,7 @@ void PointValue(QAXSpecFeature* iFrom, const LocalValue& iValue, bool iLink) {
   auto one = [&](const Element& e) {
     if (QAXSpecFeature* t = FeatureOf(e))
       Point(iFrom, iValue.attr, t);
-    else if (const Octets* o = std::get_if<Octets>(&e); o && iLink)
+    else if (const Octets* o = OctetsOf(e); o && iLink)
       Point(iFrom, iValue.attr, LinkTarget(iFrom, *o), true);
   };
   one(iValue.single);
@@ -64,7 +64,7 @@ void UnpointValue(QAXSpecFeature* iFrom, const LocalValue& iValue, bool iLink) {
   auto one = [&](const Element& e) {
     if (QAXSpecFeature* t = FeatureOf(e))
       Unpoint(iFrom, iValue.attr, t);
-    else if (const Octets* o = std::get_if<Octets>(&e); o && iLink)
+    else if (const Octets* o = OctetsOf(e); o && iLink)
       Unpoint(iFrom, iValue.attr, LinkTarget(iFrom, *o));
   };
   one(iValue.single);

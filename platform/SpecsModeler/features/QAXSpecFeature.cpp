@@ -185,7 +185,7 @@ void QAXSpecFeature::MarkDead() {
     i->_reference = nullptr;
   _father = nullptr;
   _values.Clear();
-  TakePointedBy();
+  ForgetPointedBy();
   QAXSetComponentDead(this);
 }
 
@@ -195,7 +195,7 @@ void QAXSpecFeature::Drop() {
   _reference = _father = nullptr;
   _firstInstance = _lastInstance = _prevSibling = _nextSibling = nullptr;
   _values.Clear();
-  TakePointedBy();
+  ForgetPointedBy();
   if (_refCount > 1)
     QAXSetComponentDead(this);
   Release();
@@ -257,10 +257,14 @@ std::vector<QAXSpecFeature::Pointing> QAXSpecFeature::PointedBy() const {
 
 std::vector<QAXSpecFeature::Pointing> QAXSpecFeature::TakePointedBy() {
   std::vector<Pointing> out = PointedBy();
+  ForgetPointedBy();
+  return out;
+}
+
+void QAXSpecFeature::ForgetPointedBy() {
   _firstPointing = {nullptr, 0, false};
   if (_extra)
     std::vector<Pointing>().swap(_extra->morePointing);
-  return out;
 }
 
 void QAXSpecFeature::SetReference(QAXSpecFeature* iReference) {

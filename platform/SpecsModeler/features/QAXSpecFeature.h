@@ -147,6 +147,7 @@ public:
   bool RemovePointing(const QAXSpecFeature* iFrom, int iAttr);
   std::vector<Pointing> PointedBy() const;
   std::vector<Pointing> TakePointedBy();
+  void ForgetPointedBy();
 
   int64_t Created() const { return _created; }
   int64_t Modified() const { return _modified; }
