@@ -14,6 +14,19 @@
 #include "QAXSpecRemoval.h"
 #include "QAXTie.h"
 
+void qax::spec::FeatureName::Assign(std::u16string_view iUnits) {
+  char16_t* block = nullptr;
+  if (!iUnits.empty()) {
+    const size_t n = std::min<size_t>(iUnits.size(), 0xFFFFFFFFu);
+    block = new char16_t[n + 2];
+    block[0] = char16_t(n & 0xFFFF);
+    block[1] = char16_t(n >> 16);
+    std::copy_n(iUnits.data(), n, block + 2);
+  }
+  delete[] _block;
+  _block = block;
+}
+
 QAXImplementClassWithoutCreation(QAXSpecFeature, QAXMetaClass::Implementation, QAXBaseUnknown,
                                  "QAXFeature", "SpecsModeler");
 
@@ -49,16 +62,16 @@ HRESULT QAXSpecFeature::QueryInterface(const IID& iIID, void** oPtr) {
 }
 
 QAXUnicodeString QAXSpecFeature::GetName() {
-  return _dead ? QAXUnicodeString() : QAXUnicodeString(_name);
+  return _dead ? QAXUnicodeString() : Name();
 }
 
 HRESULT QAXSpecFeature::SetName(const QAXUnicodeString& iName) {
   if (_dead || _kind == Kind::StartUp || !_container)
     return E_FAIL;
-  if (iName.Units() == _name)
+  if (std::u16string_view(iName.Units()) == _name.View())
     return S_OK;
-  QAXUnicodeString old(_name);
-  _name = iName.Units();
+  QAXUnicodeString old = Name();
+  _name.Assign(iName.Units());
   _container->Renamed(this, old);
   qax::spec::Modified(this);
   return S_OK;
@@ -193,7 +206,9 @@ void QAXSpecFeature::Drop() {
   _dead = true;
   _container = nullptr;
   _reference = _father = nullptr;
-  _firstInstance = _lastInstance = _prevSibling = _nextSibling = nullptr;
+  _prevSibling = _nextSibling = nullptr;
+  if (_extra)
+    _extra->firstInstance = _extra->lastInstance = nullptr;
   _values.Clear();
   ForgetPointedBy();
   if (_refCount > 1)
@@ -278,30 +293,32 @@ void QAXSpecFeature::SetReference(QAXSpecFeature* iReference) {
 }
 
 void QAXSpecFeature::LinkInstance(QAXSpecFeature* iInstance) {
-  iInstance->_prevSibling = _lastInstance;
+  Extra& e = Extras();
+  iInstance->_prevSibling = e.lastInstance;
   iInstance->_nextSibling = nullptr;
-  if (_lastInstance)
-    _lastInstance->_nextSibling = iInstance;
+  if (e.lastInstance)
+    e.lastInstance->_nextSibling = iInstance;
   else
-    _firstInstance = iInstance;
-  _lastInstance = iInstance;
+    e.firstInstance = iInstance;
+  e.lastInstance = iInstance;
 }
 
 void QAXSpecFeature::UnlinkInstance(QAXSpecFeature* iInstance) {
+  Extra* e = _extra.get();
   if (iInstance->_prevSibling)
     iInstance->_prevSibling->_nextSibling = iInstance->_nextSibling;
-  else if (_firstInstance == iInstance)
-    _firstInstance = iInstance->_nextSibling;
+  else if (e && e->firstInstance == iInstance)
+    e->firstInstance = iInstance->_nextSibling;
   if (iInstance->_nextSibling)
     iInstance->_nextSibling->_prevSibling = iInstance->_prevSibling;
-  else if (_lastInstance == iInstance)
-    _lastInstance = iInstance->_prevSibling;
+  else if (e && e->lastInstance == iInstance)
+    e->lastInstance = iInstance->_prevSibling;
   iInstance->_prevSibling = iInstance->_nextSibling = nullptr;
 }
 
 std::vector<QAXSpecFeature*> QAXSpecFeature::Instances() const {
   std::vector<QAXSpecFeature*> out;
-  for (QAXSpecFeature* i = _firstInstance; i; i = i->_nextSibling)
+  for (QAXSpecFeature* i = _extra ? _extra->firstInstance : nullptr; i; i = i->_nextSibling)
     out.push_back(i);
   return out;
 }
@@ -310,7 +327,8 @@ std::vector<QAXSpecFeature*> QAXSpecFeature::TakeInstances() {
   std::vector<QAXSpecFeature*> out = Instances();
   for (QAXSpecFeature* i : out)
     i->_prevSibling = i->_nextSibling = nullptr;
-  _firstInstance = _lastInstance = nullptr;
+  if (_extra)
+    _extra->firstInstance = _extra->lastInstance = nullptr;
   return out;
 }
 

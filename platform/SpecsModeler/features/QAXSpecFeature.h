@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +27,27 @@
 class QAXDocument;
 class QAXSpecAttrKeyImpl;
 class QAXSpecContainer;
+
+namespace qax::spec {
+// A feature's name: its UTF-16 units in one block of exactly their size, the length in front, so
+// that the feature holds one pointer (an empty name holds none).
+class FeatureName {
+public:
+  FeatureName() = default;
+  explicit FeatureName(std::u16string_view iUnits) { Assign(iUnits); }
+  FeatureName(const FeatureName&) = delete;
+  FeatureName& operator=(const FeatureName&) = delete;
+  ~FeatureName() { delete[] _block; }
+  void Assign(std::u16string_view iUnits);
+  std::u16string_view View() const {
+    return _block ? std::u16string_view(_block + 2, size_t(_block[0]) | size_t(_block[1]) << 16)
+                  : std::u16string_view();
+  }
+
+private:
+  char16_t* _block = nullptr;
+};
+} // namespace qax::spec
 
 class QAXSpecFeature : public QAXISpecObject {
   QAXDeclareClass;
@@ -73,9 +95,9 @@ public:
   QAXSpecContainer* Container() const { return _container; }
   QAXDocument* Document() const;
   int64_t Id() const { return _id; }
-  QAXUnicodeString Name() const { return QAXUnicodeString(_name); }
-  const std::u16string& NameUnits() const { return _name; }
-  void SetNameAtLoad(const QAXUnicodeString& iName) { _name = iName.Units(); }
+  QAXUnicodeString Name() const { return QAXUnicodeString(std::u16string(_name.View())); }
+  std::u16string_view NameUnits() const { return _name.View(); }
+  void SetNameAtLoad(const QAXUnicodeString& iName) { _name.Assign(iName.Units()); }
 
   QAXSpecFeature* StartUpFeature() { return _startUp ? _startUp : this; }
   // A feature read from a document whose start-up is that of its reference chain's origin.
@@ -92,8 +114,8 @@ public:
   // The direct instances in creation order (a list threaded through them, so that an instance
   // leaves it at once however long it is).
   std::vector<QAXSpecFeature*> Instances() const;
-  bool HasInstances() const { return _firstInstance != nullptr; }
-  QAXSpecFeature* LastInstance() const { return _lastInstance; }
+  bool HasInstances() const { return _extra && _extra->firstInstance; }
+  QAXSpecFeature* LastInstance() const { return _extra ? _extra->lastInstance : nullptr; }
   // Puts the instances in identifier order, which is creation order (a document read).
   void OrderInstancesById();
   // Empties the instance list; the instances keep their reference field as it is.
@@ -170,15 +192,13 @@ private:
 
   QAXSpecContainer* _container;
   int64_t _id;
-  std::u16string _name;               // the units alone: no text cache beside them
+  qax::spec::FeatureName _name;       // the units alone: no text cache beside them
   QAXSpecFeature* _startUp = nullptr; // one reference; null when its own start-up
   Kind _kind = Kind::Feature;
   bool _dead = false;
   int _fatherAttr = 0;
   QAXSpecFeature* _reference = nullptr;
   QAXSpecFeature* _father = nullptr;
-  QAXSpecFeature* _firstInstance = nullptr;
-  QAXSpecFeature* _lastInstance = nullptr;
   QAXSpecFeature* _prevSibling = nullptr; // among the instances of the reference
   QAXSpecFeature* _nextSibling = nullptr;
   qax::spec::ValueTable _values;
@@ -193,6 +213,8 @@ private:
     std::unique_ptr<QAXSpecStartUpData> startUpData;
     std::unique_ptr<Added> added;
     int64_t instanceCounter = 0;
+    QAXSpecFeature* firstInstance = nullptr; // the instances, threaded through their siblings
+    QAXSpecFeature* lastInstance = nullptr;
     std::vector<Pointing> morePointing; // after _firstPointing, in order
   };
   Extra& Extras() {
