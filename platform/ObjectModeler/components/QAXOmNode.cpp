@@ -42,8 +42,11 @@ void DropBindings(ComponentNode& ioNode) {
       a->tied = nullptr;
       if (Access::Count(slots[i].object) == 0)
         Access::Delete(slots[i].object);
+      slots[i].object = nullptr; // done with: the extensions come next
     }
     for (unsigned int i = count; i-- > 0;) {
+      if (!slots[i].object)
+        continue;
       ExtensionNode* e = AsBinding(Access::NodeOf(slots[i].object));
       if (!e || e->role != Role::Extension)
         continue;
