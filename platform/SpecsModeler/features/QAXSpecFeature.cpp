@@ -40,7 +40,8 @@ QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
 QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
                                const QAXUnicodeString& iName,
                                std::unique_ptr<QAXSpecStartUpData> iData, Kind iKind)
-    : _container(iContainer), _id(iId), _name(iName.Units()), _kind(iKind) {
+    : _container(iContainer), _id(iId), _name(iName.Units()) {
+  _kind = uint32_t(iKind);
   if (iData)
     Extras().startUpData = std::move(iData);
 }
@@ -66,7 +67,7 @@ QAXUnicodeString QAXSpecFeature::GetName() {
 }
 
 HRESULT QAXSpecFeature::SetName(const QAXUnicodeString& iName) {
-  if (_dead || _kind == Kind::StartUp || !_container)
+  if (_dead || IsCatalogStartUp() || !_container)
     return E_FAIL;
   if (std::u16string_view(iName.Units()) == _name.View())
     return S_OK;
@@ -115,7 +116,7 @@ QAXISpecObject* QAXSpecFeature::GetRootStartUp() {
 
 QAXISpecAttrKey* QAXSpecFeature::AddAttribute(const char* iName, int iKind, int iQuality,
                                               int iElementKind) {
-  if (_dead || _kind == Kind::StartUp || !iName || !*iName)
+  if (_dead || IsCatalogStartUp() || !iName || !*iName)
     return nullptr;
   if (const QAXSpecAttrKeyImpl* existing = FindKey(qax::spec::AttrId(iName))) {
     auto* k = const_cast<QAXSpecAttrKeyImpl*>(existing);
@@ -166,7 +167,7 @@ HRESULT QAXSpecFeature::RemoveComponent(QAXISpecObject* iComponent) {
 }
 
 HRESULT QAXSpecFeature::ResetToReference() {
-  if (_dead || _kind == Kind::StartUp)
+  if (_dead || IsCatalogStartUp())
     return E_FAIL;
   return qax::spec::ResetToReference(this);
 }
@@ -235,20 +236,26 @@ const QAXSpecStartUpData* QAXSpecFeature::StartUpData() const {
 }
 
 void QAXSpecFeature::AddPointing(const Pointing& iPointing) {
-  if (!_firstPointing.from)
-    _firstPointing = iPointing;
+  if (!_firstFrom)
+    SetFirstPointing(iPointing);
   else
     Extras().morePointing.push_back(iPointing);
 }
 
+void QAXSpecFeature::SetFirstPointing(const Pointing& iPointing) {
+  _firstFrom = iPointing.from;
+  _firstAttr = uint32_t(iPointing.attr) & 0xFFFFFFFu;
+  _firstLink = iPointing.link ? 1 : 0;
+}
+
 bool QAXSpecFeature::RemovePointing(const QAXSpecFeature* iFrom, int iAttr) {
   std::vector<Pointing>* more = _extra ? &_extra->morePointing : nullptr;
-  if (_firstPointing.from && _firstPointing.from == iFrom && _firstPointing.attr == iAttr) {
+  if (_firstFrom && _firstFrom == iFrom && int(_firstAttr) == iAttr) {
     if (more && !more->empty()) {
-      _firstPointing = more->front();
+      SetFirstPointing(more->front());
       more->erase(more->begin());
     } else {
-      _firstPointing = {nullptr, 0, false};
+      SetFirstPointing({nullptr, 0, false});
     }
     return true;
   }
@@ -263,8 +270,8 @@ bool QAXSpecFeature::RemovePointing(const QAXSpecFeature* iFrom, int iAttr) {
 
 std::vector<QAXSpecFeature::Pointing> QAXSpecFeature::PointedBy() const {
   std::vector<Pointing> out;
-  if (_firstPointing.from)
-    out.push_back(_firstPointing);
+  if (_firstFrom)
+    out.push_back({_firstFrom, int(_firstAttr), _firstLink != 0});
   if (_extra)
     out.insert(out.end(), _extra->morePointing.begin(), _extra->morePointing.end());
   return out;
@@ -277,7 +284,7 @@ std::vector<QAXSpecFeature::Pointing> QAXSpecFeature::TakePointedBy() {
 }
 
 void QAXSpecFeature::ForgetPointedBy() {
-  _firstPointing = {nullptr, 0, false};
+  SetFirstPointing({nullptr, 0, false});
   if (_extra)
     std::vector<Pointing>().swap(_extra->morePointing);
 }

@@ -85,8 +85,8 @@ public:
   void GetLateTypeChain(std::vector<const char*>& oChain) const override;
 
   // The model (platform internal).
-  Kind GetKind() const { return _kind; }
-  bool IsCatalogStartUp() const { return _kind == Kind::StartUp; }
+  Kind GetKind() const { return Kind(_kind); }
+  bool IsCatalogStartUp() const { return Kind(_kind) == Kind::StartUp; }
   bool IsDead() const { return _dead; }
   void MarkDead();
   // The whole document goes: the feature lets go of everything without detaching itself from
@@ -194,9 +194,6 @@ private:
   int64_t _id;
   qax::spec::FeatureName _name;       // the units alone: no text cache beside them
   QAXSpecFeature* _startUp = nullptr; // one reference; null when its own start-up
-  Kind _kind = Kind::Feature;
-  bool _dead = false;
-  int _fatherAttr = 0;
   QAXSpecFeature* _reference = nullptr;
   QAXSpecFeature* _father = nullptr;
   QAXSpecFeature* _prevSibling = nullptr; // among the instances of the reference
@@ -217,6 +214,7 @@ private:
     QAXSpecFeature* lastInstance = nullptr;
     std::vector<Pointing> morePointing; // after _firstPointing, in order
   };
+  void SetFirstPointing(const Pointing& iPointing);
   Extra& Extras() {
     if (!_extra)
       _extra = std::make_unique<Extra>();
@@ -224,7 +222,14 @@ private:
   }
   Added* AddedPart() const { return _extra ? _extra->added.get() : nullptr; }
   std::unique_ptr<Extra> _extra;
-  Pointing _firstPointing{nullptr, 0, false}; // from null: pointed at by nobody
+  // The first who points at it (null: nobody), beside the father's attribute and the flags, so that
+  // they take two words. Attribute numbers are small (one per attribute name of the process).
+  QAXSpecFeature* _firstFrom = nullptr;
+  int _fatherAttr = 0;
+  uint32_t _firstAttr : 28 = 0;
+  uint32_t _firstLink : 1 = 0;
+  uint32_t _dead : 1 = 0;
+  uint32_t _kind : 2 = uint32_t(Kind::Feature);
   int64_t _created = 0;
   int64_t _modified = 0;
   QAXSpecFeature* _prevMember = nullptr;
