@@ -1,6 +1,7 @@
 #include "QAXSpecFeature.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_set>
 
 #include "QAXDocument.h"
@@ -15,16 +16,54 @@
 #include "QAXTie.h"
 
 void qax::spec::FeatureName::Assign(std::u16string_view iUnits) {
-  char16_t* block = nullptr;
+  unsigned char* block = nullptr;
   if (!iUnits.empty()) {
-    const size_t n = std::min<size_t>(iUnits.size(), 0xFFFFFFFFu);
-    block = new char16_t[n + 2];
-    block[0] = char16_t(n & 0xFFFF);
-    block[1] = char16_t(n >> 16);
-    std::copy_n(iUnits.data(), n, block + 2);
+    const size_t n = std::min<size_t>(iUnits.size(), 0x7FFFFFFFu);
+    const bool wide = std::any_of(iUnits.begin(), iUnits.begin() + std::ptrdiff_t(n),
+                                  [](char16_t u) { return u > 0xFF; });
+    block = new unsigned char[4 + n * (wide ? 2 : 1)];
+    const uint32_t header = uint32_t(n) << 1 | (wide ? 1u : 0u);
+    std::memcpy(block, &header, 4);
+    if (wide)
+      std::memcpy(block + 4, iUnits.data(), n * 2);
+    else
+      for (size_t i = 0; i < n; ++i)
+        block[4 + i] = static_cast<unsigned char>(iUnits[i]);
   }
   delete[] _block;
   _block = block;
+}
+
+uint32_t qax::spec::FeatureName::Header() const {
+  uint32_t header = 0;
+  if (_block)
+    std::memcpy(&header, _block, 4);
+  return header;
+}
+
+std::u16string qax::spec::FeatureName::Units() const {
+  const uint32_t header = Header();
+  const size_t n = header >> 1;
+  std::u16string out(n, u'\0');
+  if (header & 1)
+    std::memcpy(out.data(), _block + 4, n * 2);
+  else
+    for (size_t i = 0; i < n; ++i)
+      out[i] = char16_t(_block[4 + i]);
+  return out;
+}
+
+bool qax::spec::FeatureName::Equals(std::u16string_view iUnits) const {
+  const uint32_t header = Header();
+  const size_t n = header >> 1;
+  if (iUnits.size() != n)
+    return false;
+  if (header & 1)
+    return std::memcmp(iUnits.data(), _block + 4, n * 2) == 0;
+  for (size_t i = 0; i < n; ++i)
+    if (iUnits[i] != char16_t(_block[4 + i]))
+      return false;
+  return true;
 }
 
 QAXImplementClassWithoutCreation(QAXSpecFeature, QAXMetaClass::Implementation, QAXBaseUnknown,
@@ -69,7 +108,7 @@ QAXUnicodeString QAXSpecFeature::GetName() {
 HRESULT QAXSpecFeature::SetName(const QAXUnicodeString& iName) {
   if (_dead || IsCatalogStartUp() || !_container)
     return E_FAIL;
-  if (std::u16string_view(iName.Units()) == _name.View())
+  if (_name.Equals(iName.Units()))
     return S_OK;
   QAXUnicodeString old = Name();
   _name.Assign(iName.Units());

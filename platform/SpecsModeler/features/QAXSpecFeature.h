@@ -29,8 +29,9 @@ class QAXSpecAttrKeyImpl;
 class QAXSpecContainer;
 
 namespace qax::spec {
-// A feature's name: its UTF-16 units in one block of exactly their size, the length in front, so
-// that the feature holds one pointer (an empty name holds none).
+// A feature's name in one block of exactly its size, the length in front, so that the feature
+// holds one pointer (an empty name holds none). Names whose units are all below 256, most of
+// them, take a byte a unit.
 class FeatureName {
 public:
   FeatureName() = default;
@@ -39,13 +40,12 @@ public:
   FeatureName& operator=(const FeatureName&) = delete;
   ~FeatureName() { delete[] _block; }
   void Assign(std::u16string_view iUnits);
-  std::u16string_view View() const {
-    return _block ? std::u16string_view(_block + 2, size_t(_block[0]) | size_t(_block[1]) << 16)
-                  : std::u16string_view();
-  }
+  std::u16string Units() const;
+  bool Equals(std::u16string_view iUnits) const;
 
 private:
-  char16_t* _block = nullptr;
+  uint32_t Header() const;
+  unsigned char* _block = nullptr; // header (length << 1 | wide), then the units
 };
 } // namespace qax::spec
 
@@ -95,8 +95,8 @@ public:
   QAXSpecContainer* Container() const { return _container; }
   QAXDocument* Document() const;
   int64_t Id() const { return _id; }
-  QAXUnicodeString Name() const { return QAXUnicodeString(std::u16string(_name.View())); }
-  std::u16string_view NameUnits() const { return _name.View(); }
+  QAXUnicodeString Name() const { return QAXUnicodeString(_name.Units()); }
+  std::u16string NameUnits() const { return _name.Units(); }
   void SetNameAtLoad(const QAXUnicodeString& iName) { _name.Assign(iName.Units()); }
 
   QAXSpecFeature* StartUpFeature() { return _startUp ? _startUp : this; }
