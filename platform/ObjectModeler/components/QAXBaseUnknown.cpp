@@ -158,9 +158,53 @@ const QAXMetaClass* QAXBaseUnknown::MetaObject() {
   return fct_RetrieveMetaObject(meta, IID_QAXBaseUnknown, "QAXBaseUnknown", nullptr, "System");
 }
 
+namespace {
+// Extension objects and adapters of a few words come and go by the hundred thousand when many
+// components are each asked once for a transient interface: their blocks are kept for reuse, a
+// few thousand at most per size. Not under the address sanitizer, which must see every block.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+constexpr std::size_t kPoolStep = 16;
+constexpr std::size_t kPoolLargest = 64;
+constexpr unsigned kPoolKept = 4096;
+struct FreeBlock {
+  FreeBlock* next;
+};
+struct Pool {
+  FreeBlock* head = nullptr;
+  unsigned count = 0;
+};
+Pool& PoolFor(std::size_t iSize) {
+  static Pool pools[kPoolLargest / kPoolStep];
+  return pools[(iSize - 1) / kPoolStep];
+}
+} // namespace
+
 void* QAXBaseUnknown::operator new(std::size_t n) {
+  if (kPooled && n <= kPoolLargest) {
+    Pool& pool = PoolFor(n);
+    if (FreeBlock* block = pool.head) {
+      pool.head = block->next;
+      --pool.count;
+      return block;
+    }
+    return ::operator new((n + kPoolStep - 1) / kPoolStep * kPoolStep);
+  }
   return ::operator new(n);
 }
-void QAXBaseUnknown::operator delete(void* p) {
+void QAXBaseUnknown::operator delete(void* p, std::size_t n) {
+  if (kPooled && p && n <= kPoolLargest) {
+    Pool& pool = PoolFor(n);
+    if (pool.count < kPoolKept) {
+      auto* block = static_cast<FreeBlock*>(p);
+      block->next = pool.head;
+      pool.head = block;
+      ++pool.count;
+      return;
+    }
+  }
   ::operator delete(p);
 }
