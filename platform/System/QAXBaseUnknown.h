@@ -61,7 +61,7 @@ public:
   static const QAXMetaClass* MetaObject();
 
   static void* operator new(std::size_t iSize);
-  static void operator delete(void* iPtr);
+  static void operator delete(void* iPtr, std::size_t iSize);
 
 protected:
   virtual ~QAXBaseUnknown();

@@ -117,6 +117,7 @@ QAXUnicodeString::QAXUnicodeString(const char* s) {
   BuildFromChar(s);
 }
 QAXUnicodeString::QAXUnicodeString(const std::u16string& u) : _units(u) {}
+QAXUnicodeString::QAXUnicodeString(std::u16string&& u) noexcept : _units(std::move(u)) {}
 QAXUnicodeString::QAXUnicodeString(const QAXUnicodeString& o) : _units(o._units) {}
 QAXUnicodeString::QAXUnicodeString(QAXUnicodeString&& o) noexcept : _units(std::move(o._units)) {
   o._utf8Valid = false;

@@ -15,6 +15,7 @@ public:
   QAXUnicodeString();
   QAXUnicodeString(const char* iUTF8); // invalid UTF-8 bytes become U+FFFD, one each
   QAXUnicodeString(const std::u16string& iUnits);
+  QAXUnicodeString(std::u16string&& iUnits) noexcept;
   QAXUnicodeString(const QAXUnicodeString&);
   QAXUnicodeString(QAXUnicodeString&&) noexcept;
   QAXUnicodeString& operator=(const QAXUnicodeString&);

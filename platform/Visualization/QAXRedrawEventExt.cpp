@@ -7,7 +7,9 @@
 
 QAXImplementClass(QAXRedrawEventExt, QAXMetaClass::CodeExtension, QAXBaseUnknown, "QAXFeature",
                   "Visualization");
-QAXImplementTIE(QAXIRedrawEvent, QAXRedrawEventExt, 7);
+QAXImplementTIE(QAXIRedrawEvent, QAXRedrawEventExt, 6);
+// Every feature answers it and it keeps nothing: made for a use, gone after it.
+static const bool kTransient = (QAXRedrawEventExt::MetaObject()->SetTransient(), true);
 QAXExtensionOfRow(QAXRedrawEventExt, "QAXContainer");
 QAXDictionaryRow(QAXRedrawEventExt, QAXIRedrawEvent, TIE, nullptr);
 

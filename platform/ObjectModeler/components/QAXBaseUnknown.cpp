@@ -13,6 +13,8 @@ const IID IID_QAXBaseUnknown = {
     0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
 using qax::om::Access;
+using qax::om::AsAdapter;
+using qax::om::AsBinding;
 using qax::om::Node;
 using qax::om::Role;
 
@@ -30,10 +32,10 @@ HRESULT QAXBaseUnknown::QueryInterface(const IID& iIID, void** oPtr) {
   if (!oPtr)
     return E_INVALIDARG;
   *oPtr = nullptr;
-  if (_omNode && _omNode->role != Role::Component) {
-    if (_omNode->role == Role::Adapter)
+  if (const qax::om::ExtensionNode* binding = AsBinding(_omNode)) {
+    if (binding->role == Role::Adapter)
       return Tie_Query(this, iIID, oPtr);
-    return _omNode->component ? _omNode->component->QueryInterface(iIID, oPtr) : E_NOINTERFACE;
+    return binding->component ? binding->component->QueryInterface(iIID, oPtr) : E_NOINTERFACE;
   }
   return qax::om::ResolveInterface(this, iIID, oPtr);
 }
@@ -53,8 +55,9 @@ ULONG QAXBaseUnknown::AddRef() {
   if (_omNode && _omNode->role == Role::Adapter)
     return Tie_AddRef(this);
   ULONG n = ++_refCount;
-  if (n == 1 && _omNode && _omNode->role == Role::Extension && _omNode->component)
-    _omNode->component->AddRef();
+  if (n == 1 && _omNode && _omNode->role == Role::Extension)
+    if (QAXBaseUnknown* component = AsBinding(_omNode)->component)
+      component->AddRef();
   return n;
 }
 
@@ -72,10 +75,11 @@ ULONG QAXBaseUnknown::Release() {
     return n;
   if (_omNode && _omNode->role == Role::Extension) {
     // The component keeps its extension objects; this one only stops holding it.
-    QAXBaseUnknown* component = _omNode->component;
-    if (component)
+    QAXBaseUnknown* component = AsBinding(_omNode)->component;
+    if (component) {
+      qax::om::DropIfUnused(this); // a transient one nobody uses goes now
       component->Release();
-    else
+    } else
       delete this; // orphaned: its component is gone
     return 0;
   }
@@ -84,28 +88,28 @@ ULONG QAXBaseUnknown::Release() {
 }
 
 QAXBaseUnknown* QAXBaseUnknown::GetImpl(int) {
-  if (_omNode && _omNode->role != Role::Component)
-    return _omNode->component;
+  if (const qax::om::ExtensionNode* binding = AsBinding(_omNode))
+    return binding->component;
   return this;
 }
 
 QAXBaseUnknown* QAXBaseUnknown::GetTiedObject() {
-  if (_omNode && _omNode->role == Role::Adapter)
-    return _omNode->tied;
+  if (const qax::om::AdapterNode* adapter = AsAdapter(_omNode))
+    return adapter->tied;
   return this;
 }
 
 int QAXBaseUnknown::IsNull() {
   if (!_omNode)
     return 0;
-  if (_omNode->role != Role::Component)
-    return _omNode->component ? _omNode->component->IsNull() : 1;
+  if (const qax::om::ExtensionNode* binding = AsBinding(_omNode))
+    return binding->component ? binding->component->IsNull() : 1;
   return _omNode->dead ? 1 : 0;
 }
 
 const QAXMetaClass* QAXBaseUnknown::GetMetaObject() const {
-  if (_omNode && _omNode->role == Role::Adapter)
-    return _omNode->meta;
+  if (const qax::om::AdapterNode* adapter = AsAdapter(_omNode))
+    return adapter->meta;
   return MetaObject();
 }
 
@@ -154,9 +158,53 @@ const QAXMetaClass* QAXBaseUnknown::MetaObject() {
   return fct_RetrieveMetaObject(meta, IID_QAXBaseUnknown, "QAXBaseUnknown", nullptr, "System");
 }
 
+namespace {
+// Extension objects and adapters of a few words come and go by the hundred thousand when many
+// components are each asked once for a transient interface: their blocks are kept for reuse, a
+// few thousand at most per size. Not under the address sanitizer, which must see every block.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+constexpr std::size_t kPoolStep = 16;
+constexpr std::size_t kPoolLargest = 64;
+constexpr unsigned kPoolKept = 4096;
+struct FreeBlock {
+  FreeBlock* next;
+};
+struct Pool {
+  FreeBlock* head = nullptr;
+  unsigned count = 0;
+};
+Pool& PoolFor(std::size_t iSize) {
+  static Pool pools[kPoolLargest / kPoolStep];
+  return pools[(iSize - 1) / kPoolStep];
+}
+} // namespace
+
 void* QAXBaseUnknown::operator new(std::size_t n) {
+  if (kPooled && n <= kPoolLargest) {
+    Pool& pool = PoolFor(n);
+    if (FreeBlock* block = pool.head) {
+      pool.head = block->next;
+      --pool.count;
+      return block;
+    }
+    return ::operator new((n + kPoolStep - 1) / kPoolStep * kPoolStep);
+  }
   return ::operator new(n);
 }
-void QAXBaseUnknown::operator delete(void* p) {
+void QAXBaseUnknown::operator delete(void* p, std::size_t n) {
+  if (kPooled && p && n <= kPoolLargest) {
+    Pool& pool = PoolFor(n);
+    if (pool.count < kPoolKept) {
+      auto* block = static_cast<FreeBlock*>(p);
+      block->next = pool.head;
+      pool.head = block;
+      ++pool.count;
+      return;
+    }
+  }
   ::operator delete(p);
 }

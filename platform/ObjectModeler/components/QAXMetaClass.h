@@ -61,6 +61,12 @@ public:
   std::size_t GetSize() const { return _size; }
   bool IsClass() const { return _kind >= Implementation && _kind <= BOAExtension; }
 
+  // A code extension without state of its own (through kind-6 adapters): its object is made for a
+  // use and destroyed once its last adapter goes and nobody holds it, instead of being kept by
+  // the component for its life. Many components asked once each then cost nothing afterwards.
+  void SetTransient() { _transient = true; }
+  bool IsTransient() const { return _transient; }
+
   // True when iMeta is this metaclass or one of its bases.
   int IsAKindOf(const QAXMetaClass* iMeta) const;
 
@@ -87,6 +93,7 @@ private:
   std::size_t _size = 0;
   IID _iid{};
   std::vector<std::string> _extensionOf;
+  bool _transient = false;
 };
 
 // Class metaclass, made once: answers ioMeta when set; else the metaclass of that class name made

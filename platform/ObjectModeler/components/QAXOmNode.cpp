@@ -11,39 +11,111 @@ namespace qax::om {
 namespace {
 QAXBaseUnknown* gFirstLive = nullptr;
 
+void DeleteNode(Node* iNode) {
+  switch (iNode->role) {
+  case Role::Component: {
+    auto* node = static_cast<ComponentNode*>(iNode);
+    delete[] node->slots;
+    delete node;
+    break;
+  }
+  case Role::Extension:
+    delete static_cast<ExtensionNode*>(iNode);
+    break;
+  case Role::Adapter:
+    delete static_cast<AdapterNode*>(iNode);
+    break;
+  }
+}
+
 // Adapters, then extension objects, newest first. Those still referenced elsewhere are orphaned
 // (they delete themselves at their last release); the others are destroyed.
-void DropBindings(Node& ioNode) {
-  while (!ioNode.adapters.empty() || !ioNode.extensions.empty()) {
-    std::vector<AdapterSlot> adapters;
-    adapters.swap(ioNode.adapters);
-    for (auto it = adapters.rbegin(); it != adapters.rend(); ++it) {
-      Node* a = Access::NodeOf(it->adapter);
+void DropBindings(ComponentNode& ioNode) {
+  while (ioNode.count != 0) {
+    unsigned int count = 0;
+    BindingSlot* slots = ioNode.Take(count);
+    for (unsigned int i = count; i-- > 0;) {
+      AdapterNode* a = AsAdapter(Access::NodeOf(slots[i].object));
+      if (!a)
+        continue;
       a->component = nullptr;
       a->tied = nullptr;
-      if (Access::Count(it->adapter) == 0)
-        Access::Delete(it->adapter);
+      if (Access::Count(slots[i].object) == 0)
+        Access::Delete(slots[i].object);
+      slots[i].object = nullptr; // done with: the extensions come next
     }
-    std::vector<ExtensionSlot> extensions;
-    extensions.swap(ioNode.extensions);
-    for (auto it = extensions.rbegin(); it != extensions.rend(); ++it) {
-      Access::NodeOf(it->object)->component = nullptr;
-      if (Access::Count(it->object) == 0)
-        Access::Delete(it->object);
+    for (unsigned int i = count; i-- > 0;) {
+      if (!slots[i].object)
+        continue;
+      ExtensionNode* e = AsBinding(Access::NodeOf(slots[i].object));
+      if (!e || e->role != Role::Extension)
+        continue;
+      e->component = nullptr;
+      if (Access::Count(slots[i].object) == 0)
+        Access::Delete(slots[i].object);
     }
+    delete[] slots;
   }
 }
 } // namespace
+
+void ComponentNode::Append(const void* iKey, QAXBaseUnknown* iObject) {
+  if (count == capacity) {
+    const unsigned int grown = capacity == 0 ? 2 : capacity * 2;
+    auto* more = new BindingSlot[grown];
+    for (unsigned int i = 0; i < count; ++i)
+      more[i] = slots[i];
+    delete[] slots;
+    slots = more;
+    capacity = grown;
+  }
+  slots[count++] = {iKey, iObject};
+}
+
+void ComponentNode::Remove(QAXBaseUnknown* iObject) {
+  unsigned int kept = 0;
+  for (unsigned int i = 0; i < count; ++i)
+    if (slots[i].object != iObject)
+      slots[kept++] = slots[i];
+  count = kept;
+}
+
+BindingSlot* ComponentNode::Take(unsigned int& oCount) {
+  BindingSlot* taken = slots;
+  oCount = count;
+  slots = nullptr;
+  count = capacity = 0;
+  return taken;
+}
 
 Counters& TheCounters() {
   static Counters counters;
   return counters;
 }
 
-Node& Access::EnsureNode(QAXBaseUnknown* iObject) {
+ComponentNode& Access::EnsureNode(QAXBaseUnknown* iObject) {
   if (!iObject->_omNode)
-    iObject->_omNode = new Node;
-  return *iObject->_omNode;
+    iObject->_omNode = new ComponentNode;
+  return *static_cast<ComponentNode*>(iObject->_omNode);
+}
+
+namespace {
+template <class N> N& Bind(Node*& ioNode, Role iRole) {
+  if (ioNode)
+    DeleteNode(ioNode);
+  auto* node = new N;
+  node->role = iRole;
+  ioNode = node;
+  return *node;
+}
+} // namespace
+
+ExtensionNode& Access::BindExtension(QAXBaseUnknown* iObject) {
+  return Bind<ExtensionNode>(iObject->_omNode, Role::Extension);
+}
+
+AdapterNode& Access::BindAdapter(QAXBaseUnknown* iObject) {
+  return Bind<AdapterNode>(iObject->_omNode, Role::Adapter);
 }
 
 QAXBaseUnknown* Access::FirstLive() {
@@ -68,7 +140,7 @@ void Access::Unlink(QAXBaseUnknown* iObject) {
 }
 
 void DestroyComponent(QAXBaseUnknown* iComponent) {
-  if (Node* node = Access::NodeOf(iComponent)) {
+  if (ComponentNode* node = AsComponent(Access::NodeOf(iComponent))) {
     if (node->dying)
       return;
     node->dying = true;
@@ -77,35 +149,57 @@ void DestroyComponent(QAXBaseUnknown* iComponent) {
   Access::Delete(iComponent);
 }
 
+bool DropIfUnused(QAXBaseUnknown* iExtension) {
+  const ExtensionNode* ext = AsBinding(Access::NodeOf(iExtension));
+  if (!ext || ext->role != Role::Extension || !ext->transient || !ext->component ||
+      Access::Count(iExtension) != 0)
+    return false;
+  if (const ComponentNode* owner = AsComponent(Access::NodeOf(ext->component)))
+    for (unsigned int i = 0; i < owner->count; ++i)
+      if (const AdapterNode* a = AsAdapter(Access::NodeOf(owner->slots[i].object));
+          a && a->tied == iExtension)
+        return false;
+  Access::Delete(iExtension);
+  return true;
+}
+
 void FreeNode(QAXBaseUnknown* iObject) {
   Node* node = Access::NodeOf(iObject);
+  QAXBaseUnknown* unused = nullptr; // the transient extension an adapter leaves behind
+  QAXBaseUnknown* owner = nullptr;
   switch (node->role) {
   case Role::Component:
     // Deleted without its last release: its extensions go now, and may not make new ones.
     node->dying = true;
-    DropBindings(*node);
+    DropBindings(*static_cast<ComponentNode*>(node));
     break;
   case Role::Extension:
-    ++TheCounters().extensionsDestroyed;
-    if (node->component) {
-      auto& list = Access::NodeOf(node->component)->extensions;
-      list.erase(std::remove_if(list.begin(), list.end(),
-                                [&](const ExtensionSlot& s) { return s.object == iObject; }),
-                 list.end());
-    }
-    break;
-  case Role::Adapter:
-    ++TheCounters().adaptersDestroyed;
-    if (node->component) {
-      auto& list = Access::NodeOf(node->component)->adapters;
-      list.erase(std::remove_if(list.begin(), list.end(),
-                                [&](const AdapterSlot& s) { return s.adapter == iObject; }),
-                 list.end());
-    }
+  case Role::Adapter: {
+    auto* binding = static_cast<ExtensionNode*>(node);
+    if (node->role == Role::Extension)
+      ++TheCounters().extensionsDestroyed;
+    else
+      ++TheCounters().adaptersDestroyed;
+    owner = binding->component;
+    if (owner)
+      if (ComponentNode* slots = AsComponent(Access::NodeOf(owner)))
+        slots->Remove(iObject);
+    if (node->role == Role::Adapter)
+      unused = static_cast<AdapterNode*>(node)->tied;
     break;
   }
-  delete node;
+  }
+  DeleteNode(node);
   Access::NodeOf(iObject) = nullptr;
+  if (unused)
+    DropIfUnused(unused);
+  // A component left with nothing bound loses its node too (made again on the next request).
+  if (owner)
+    if (ComponentNode* left = AsComponent(Access::NodeOf(owner));
+        left && left->count == 0 && !left->dead && !left->dying) {
+      DeleteNode(left);
+      Access::NodeOf(owner) = nullptr;
+    }
 }
 
 namespace {

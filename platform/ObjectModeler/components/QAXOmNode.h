@@ -5,44 +5,73 @@
 
 #include <vector>
 
+#include "QAXSysTypes.h"
+
 #include "QAXBaseUnknown.h"
 
 namespace qax::om {
 
 enum class Role : unsigned char { Component, Extension, Adapter };
 
-struct ExtensionSlot {
-  const QAXMetaClass* cls;
+// What a component holds: an extension object (key: its class's metaclass) or an adapter (key: the
+// identifier of its interface, which lives in the adapter's metaclass).
+struct BindingSlot {
+  const void* key;
   QAXBaseUnknown* object;
 };
 
-struct AdapterSlot {
-  IID iid;
-  QAXBaseUnknown* adapter;
-};
-
+// The head every node starts with; the role tells which node it is. Nodes are small because a
+// model has one per component that was asked for an interface and one per extension or adapter.
 struct Node {
   Role role = Role::Component;
-  bool dead = false;  // component: IsNull
-  bool dying = false; // component: its extensions are being destroyed
-  // Extension object and adapter: the component (null once orphaned).
-  QAXBaseUnknown* component = nullptr;
-  // Extension object: its class. Adapter: the adapter metaclass.
-  const QAXMetaClass* meta = nullptr;
-  // Adapter: the object it forwards to, its interface and kind (6 or 7).
-  QAXBaseUnknown* tied = nullptr;
-  IID iid{};
-  int kind = 0;
-  // Component: one extension object per class, adapters alive or kept, in creation order.
-  std::vector<ExtensionSlot> extensions;
-  std::vector<AdapterSlot> adapters;
+  bool dead = false;      // component: IsNull
+  bool dying = false;     // component: its extensions are being destroyed
+  unsigned char kind = 0; // adapter: 6 or 7
+  bool transient = false; // extension: of a transient class (QAXMetaClass::SetTransient)
 };
+
+// A component's node: its extension objects and adapters, alive or kept, in creation order.
+struct ComponentNode : Node {
+  BindingSlot* slots = nullptr;
+  unsigned int count = 0;
+  unsigned int capacity = 0;
+
+  void Append(const void* iKey, QAXBaseUnknown* iObject);
+  void Remove(QAXBaseUnknown* iObject);
+  // Empties the node, handing over its slots (the caller frees them with delete[]).
+  BindingSlot* Take(unsigned int& oCount);
+};
+
+// An extension object's node: its component (null once orphaned) and its class.
+struct ExtensionNode : Node {
+  QAXBaseUnknown* component = nullptr;
+  const QAXMetaClass* meta = nullptr;
+};
+
+// An adapter's node: its component, the adapter metaclass, and the object it forwards to.
+struct AdapterNode : ExtensionNode {
+  QAXBaseUnknown* tied = nullptr;
+};
+
+inline ComponentNode* AsComponent(Node* iNode) {
+  return iNode && iNode->role == Role::Component ? static_cast<ComponentNode*>(iNode) : nullptr;
+}
+inline ExtensionNode* AsBinding(Node* iNode) {
+  return iNode && iNode->role != Role::Component ? static_cast<ExtensionNode*>(iNode) : nullptr;
+}
+inline AdapterNode* AsAdapter(Node* iNode) {
+  return iNode && iNode->role == Role::Adapter ? static_cast<AdapterNode*>(iNode) : nullptr;
+}
 
 // The one door to QAXBaseUnknown's private state.
 struct Access {
   static Node*& NodeOf(QAXBaseUnknown* iObject) { return iObject->_omNode; }
   static Node* NodeOf(const QAXBaseUnknown* iObject) { return iObject->_omNode; }
-  static Node& EnsureNode(QAXBaseUnknown* iObject);
+  // The component node of an object (made when missing; the object must not be bound).
+  static ComponentNode& EnsureNode(QAXBaseUnknown* iObject);
+  // Makes the object an extension object or an adapter (it must hold no binding yet).
+  static ExtensionNode& BindExtension(QAXBaseUnknown* iObject);
+  static AdapterNode& BindAdapter(QAXBaseUnknown* iObject);
   static ULONG& Count(QAXBaseUnknown* iObject) { return iObject->_refCount; }
   static void Delete(QAXBaseUnknown* iObject) { delete iObject; }
   static QAXBaseUnknown* NextLive(QAXBaseUnknown* iObject) { return iObject->_omNextLive; }
@@ -67,6 +96,10 @@ void DestroyComponent(QAXBaseUnknown* iComponent);
 // Detaches what is left of a node when its object is destroyed (orphans adapters and extension
 // objects still referenced elsewhere) and frees it.
 void FreeNode(QAXBaseUnknown* iObject);
+
+// A transient extension object nobody uses any more (no count, no adapter bound to it) leaves its
+// component and is destroyed; true when it was. Its component is not released here.
+bool DropIfUnused(QAXBaseUnknown* iExtension);
 
 // Interface resolution on a component (QueryInterface steps after QAXBaseUnknown).
 HRESULT ResolveInterface(QAXBaseUnknown* iComponent, const IID& iIID, void** oPtr);

@@ -3,6 +3,12 @@
 #include "QAXOmNode.h"
 
 using qax::om::Access;
+using qax::om::AdapterNode;
+using qax::om::AsAdapter;
+using qax::om::AsComponent;
+using qax::om::BindingSlot;
+using qax::om::ComponentNode;
+using qax::om::ExtensionNode;
 using qax::om::Node;
 using qax::om::Role;
 
@@ -15,24 +21,27 @@ QAXBaseUnknown* ExtensionOf(QAXBaseUnknown* iComponent, const QAXMetaClass* iCla
   const QAXMetaClass* own = iComponent->GetMetaObject();
   if (own && own->IsClass() && own->IsAKindOf(iClass))
     return iComponent;
-  Node& node = Access::EnsureNode(iComponent);
-  for (const ExtensionSlot& slot : node.extensions)
-    if (slot.cls == iClass)
-      return slot.object;
+  if (const ComponentNode* node = AsComponent(Access::NodeOf(iComponent)))
+    for (unsigned int i = 0; i < node->count; ++i)
+      if (node->slots[i].key == iClass &&
+          Access::NodeOf(node->slots[i].object)->role == Role::Extension)
+        return node->slots[i].object;
   QAXBaseUnknown* made = iCreateItself ? iCreateItself() : nullptr;
   if (!made)
     return nullptr;
-  if (!QAXCheck(!Access::NodeOf(made) || Access::NodeOf(made)->role == Role::Component)) {
+  const ComponentNode* madeNode = AsComponent(Access::NodeOf(made));
+  if (!QAXCheck(!Access::NodeOf(made) || (madeNode && madeNode->count == 0))) {
     made->Release();
     return nullptr;
   }
-  Node& ext = Access::EnsureNode(made);
-  ext.role = Role::Extension;
+  ExtensionNode& ext = Access::BindExtension(made);
   ext.component = iComponent;
   ext.meta = iClass;
+  ext.transient = iClass->IsTransient();
   // The component's table holds it uncounted; its own count is that of its users.
   Access::Count(made) = 0;
-  node.extensions.push_back({iClass, made});
+  // A creation function may have bound and dropped others meanwhile: the node is looked up again.
+  Access::EnsureNode(iComponent).Append(iClass, made);
   ++TheCounters().extensionsMade;
   return made;
 }
@@ -42,18 +51,21 @@ QAXBaseUnknown* ExtensionOf(QAXBaseUnknown* iComponent, const QAXMetaClass* iCla
 QAXBaseUnknown* Tie_Link(QAXBaseUnknown* iObject, const IID& iIID) {
   if (!iObject)
     return nullptr;
-  Node* node = Access::NodeOf(iObject);
+  const ComponentNode* node = AsComponent(Access::NodeOf(iObject));
   if (!node)
     return nullptr;
-  for (const qax::om::AdapterSlot& slot : node->adapters)
-    if (slot.iid == iIID) {
-      Tie_AddRef(slot.adapter);
-      return slot.adapter;
+  for (unsigned int i = 0; i < node->count; ++i) {
+    const BindingSlot& slot = node->slots[i];
+    if (Access::NodeOf(slot.object)->role == Role::Adapter &&
+        *static_cast<const IID*>(slot.key) == iIID) {
+      Tie_AddRef(slot.object);
+      return slot.object;
     }
+  }
   return nullptr;
 }
 
-QAXBaseUnknown* Tie_Construct(QAXBaseUnknown* iObject, const IID& iIID,
+QAXBaseUnknown* Tie_Construct(QAXBaseUnknown* iObject, const IID& /*iIID: that of iAdapterMeta*/,
                               const QAXMetaClass* iAdapterMeta,
                               QAXCreateItselfFunction iCreateItself,
                               QAXBaseUnknown* (*iMakeAdapter)()) {
@@ -63,14 +75,13 @@ QAXBaseUnknown* Tie_Construct(QAXBaseUnknown* iObject, const IID& iIID,
   if (!tied)
     return nullptr;
   QAXBaseUnknown* adapter = iMakeAdapter();
-  Node& node = Access::EnsureNode(adapter);
-  node.role = Role::Adapter;
+  AdapterNode& node = Access::BindAdapter(adapter);
   node.component = iObject;
   node.tied = tied;
   node.meta = iAdapterMeta;
-  node.iid = iIID;
-  node.kind = iAdapterMeta->GetKind();
-  Access::EnsureNode(iObject).adapters.push_back({iIID, adapter});
+  node.kind = static_cast<unsigned char>(iAdapterMeta->GetKind());
+  // Keyed by the identifier the adapter metaclass keeps (that of iIID), alive for the process.
+  Access::EnsureNode(iObject).Append(&iAdapterMeta->GetIID(), adapter);
   ++qax::om::TheCounters().adaptersMade;
   // The new adapter has one reference: it holds its component.
   iObject->AddRef();
@@ -89,7 +100,7 @@ QAXBaseUnknown* ToCreateBOA(QAXBaseUnknown* iObject, const QAXMetaClass* iClass,
 
 ULONG Tie_AddRef(QAXBaseUnknown* iAdapter) {
   ULONG n = ++Access::Count(iAdapter);
-  Node* node = Access::NodeOf(iAdapter);
+  const AdapterNode* node = AsAdapter(Access::NodeOf(iAdapter));
   if (n == 1 && node->component)
     node->component->AddRef();
   return n;
@@ -101,7 +112,7 @@ ULONG Tie_Release(QAXBaseUnknown* iAdapter) {
     QAXFatalError("AssertionFailed:_refCount > 0", __FILE__, __LINE__);
   if (--count != 0)
     return count;
-  Node* node = Access::NodeOf(iAdapter);
+  const AdapterNode* node = AsAdapter(Access::NodeOf(iAdapter));
   QAXBaseUnknown* component = node->component;
   if (!component || node->kind != QAXMetaClass::TIEAdapter7)
     Access::Delete(iAdapter); // unbinds itself from its component
@@ -115,7 +126,7 @@ HRESULT Tie_Query(QAXBaseUnknown* iAdapter, const IID& iIID, void** oPtr) {
   if (!oPtr)
     return E_INVALIDARG;
   *oPtr = nullptr;
-  QAXBaseUnknown* component = Access::NodeOf(iAdapter)->component;
+  QAXBaseUnknown* component = AsAdapter(Access::NodeOf(iAdapter))->component;
   return component ? component->QueryInterface(iIID, oPtr) : E_NOINTERFACE;
 }
 

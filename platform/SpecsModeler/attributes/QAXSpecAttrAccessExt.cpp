@@ -21,7 +21,9 @@
 
 QAXImplementClass(QAXSpecAttrAccessExt, QAXMetaClass::CodeExtension, QAXBaseUnknown, "QAXFeature",
                   "SpecsModeler");
-QAXImplementTIE(QAXISpecAttrAccess, QAXSpecAttrAccessExt, 7);
+QAXImplementTIE(QAXISpecAttrAccess, QAXSpecAttrAccessExt, 6);
+// Every feature answers it and it keeps nothing: made for a use, gone after it.
+static const bool kTransient = (QAXSpecAttrAccessExt::MetaObject()->SetTransient(), true);
 QAXDictionaryRow(QAXSpecAttrAccessExt, QAXISpecAttrAccess, TIE, nullptr);
 
 using namespace qax::spec;
@@ -194,11 +196,11 @@ HRESULT QAXSpecAttrAccessExt::Write(QAXISpecAttrKey* iKey, Element iValue, int i
   const bool link = iKind == QAXSpecKindLink;
   // The reverse index follows links to features of the same document.
   auto unpoint = [&](const Element& e) {
-    if (const Octets* o = std::get_if<Octets>(&e); o && link)
+    if (const Octets* o = OctetsOf(e); o && link)
       Unpoint(f, k->Id(), LinkTarget(f, *o));
   };
   auto point = [&](const Element& e) {
-    if (const Octets* o = std::get_if<Octets>(&e); o && link)
+    if (const Octets* o = OctetsOf(e); o && link)
       Point(f, k->Id(), LinkTarget(f, *o), true);
   };
   if (k->IsList()) {
@@ -253,7 +255,7 @@ HRESULT QAXSpecAttrAccessExt::SetReal(QAXISpecAttrKey* iKey, double iValue, int 
 
 QAXUnicodeString QAXSpecAttrAccessExt::GetString(QAXISpecAttrKey* iKey, int iPos) {
   auto v = Read(iKey, iPos, {QAXSpecKindString});
-  const std::string* s = v ? std::get_if<std::string>(&*v) : nullptr;
+  const std::string* s = v ? TextOf(*v) : nullptr;
   return s ? FromText(*s) : QAXUnicodeString();
 }
 
@@ -281,7 +283,7 @@ int QAXSpecAttrAccessExt::GetListSize(QAXISpecAttrKey* iKey) {
   if (!v)
     return 0;
   if (k->IsOctetList()) {
-    const Octets* o = std::get_if<Octets>(&v->single);
+    const Octets* o = OctetsOf(v->single);
     return o ? int(o->size()) : 0;
   }
   return int(v->items.size());
@@ -389,7 +391,7 @@ HRESULT QAXSpecAttrAccessExt::GetOctetList(QAXISpecAttrKey* iKey, _SEQUENCE_octe
   const LocalValue* v = f->ReadValue(k->Id());
   if (!v)
     return E_FAIL;
-  const Octets* o = std::get_if<Octets>(&v->single);
+  const Octets* o = OctetsOf(v->single);
   oOctets = o ? FromOctets(*o) : _SEQUENCE_octet();
   return S_OK;
 }
@@ -422,7 +424,7 @@ QAXListValInt* QAXSpecAttrAccessExt::GetListOfInt(QAXISpecAttrKey* iKey) {
 
 HRESULT QAXSpecAttrAccessExt::GetLinkName(QAXISpecAttrKey* iKey, _SEQUENCE_octet& oName, int iPos) {
   auto v = Read(iKey, iPos, {QAXSpecKindLink});
-  const Octets* o = v ? std::get_if<Octets>(&*v) : nullptr;
+  const Octets* o = v ? OctetsOf(*v) : nullptr;
   if (!o)
     return E_FAIL;
   oName = FromOctets(*o);

@@ -27,6 +27,12 @@ LocalValue& ValueTable::Ensure(int iAttr, bool iIsList) {
   LocalValue v;
   v.attr = iAttr;
   v.isList = iIsList;
+  if (_values.size() == _values.capacity()) {
+    // A feature valuates a few attributes: room for one more at a time, not twice as many.
+    const size_t at = size_t(it - _values.begin());
+    _values.reserve(_values.size() < 8 ? _values.size() + 1 : _values.size() * 3 / 2);
+    it = _values.begin() + std::ptrdiff_t(at);
+  }
   return *_values.insert(it, std::move(v));
 }
 

@@ -20,7 +20,7 @@ namespace qax::spec {
 
 void Point(QAXSpecFeature* iFrom, int iAttr, QAXSpecFeature* iTarget, bool iLink) {
   if (iFrom && iTarget)
-    iTarget->PointedBy().push_back({iFrom, iAttr, iLink});
+    iTarget->AddPointing({iFrom, iAttr, iLink});
 }
 
 QAXSpecFeature* LinkTarget(QAXSpecFeature* iFrom, const std::vector<unsigned char>& iLink) {
@@ -52,7 +52,7 @@ void PointValue(QAXSpecFeature* iFrom, const LocalValue& iValue, bool iLink) {
   auto one = [&](const Element& e) {
     if (QAXSpecFeature* t = FeatureOf(e))
       Point(iFrom, iValue.attr, t);
-    else if (const Octets* o = std::get_if<Octets>(&e); o && iLink)
+    else if (const Octets* o = OctetsOf(e); o && iLink)
       Point(iFrom, iValue.attr, LinkTarget(iFrom, *o), true);
   };
   one(iValue.single);
@@ -64,7 +64,7 @@ void UnpointValue(QAXSpecFeature* iFrom, const LocalValue& iValue, bool iLink) {
   auto one = [&](const Element& e) {
     if (QAXSpecFeature* t = FeatureOf(e))
       Unpoint(iFrom, iValue.attr, t);
-    else if (const Octets* o = std::get_if<Octets>(&e); o && iLink)
+    else if (const Octets* o = OctetsOf(e); o && iLink)
       Unpoint(iFrom, iValue.attr, LinkTarget(iFrom, *o));
   };
   one(iValue.single);
@@ -75,12 +75,7 @@ void UnpointValue(QAXSpecFeature* iFrom, const LocalValue& iValue, bool iLink) {
 void Unpoint(QAXSpecFeature* iFrom, int iAttr, QAXSpecFeature* iTarget) {
   if (!iFrom || !iTarget)
     return;
-  auto& list = iTarget->PointedBy();
-  for (auto it = list.begin(); it != list.end(); ++it)
-    if (it->from == iFrom && it->attr == iAttr) {
-      list.erase(it);
-      return;
-    }
+  iTarget->RemovePointing(iFrom, iAttr);
 }
 
 namespace {

@@ -112,7 +112,7 @@ void QAXSpecContainer::AddMember(QAXSpecFeature* iFeature) {
   _last = iFeature;
   ++_count;
   if (_byName)
-    (*_byName)[iFeature->NameUnits()].push_back(iFeature);
+    (*_byName)[std::u16string(iFeature->NameUnits())].push_back(iFeature);
 }
 
 QAXSpecContainer::ByName& QAXSpecContainer::Names() const {
@@ -120,15 +120,15 @@ QAXSpecContainer::ByName& QAXSpecContainer::Names() const {
     _byName = std::make_unique<ByName>();
     _byName->reserve(_count);
     for (QAXSpecFeature* f = _first; f; f = f->NextMember())
-      (*_byName)[f->NameUnits()].push_back(f);
+      (*_byName)[std::u16string(f->NameUnits())].push_back(f);
   }
   return *_byName;
 }
 
-void QAXSpecContainer::Unname(QAXSpecFeature* iFeature, const std::u16string& iName) {
+void QAXSpecContainer::Unname(QAXSpecFeature* iFeature, std::u16string_view iName) {
   if (!_byName)
     return;
-  auto named = _byName->find(iName);
+  auto named = _byName->find(std::u16string(iName));
   if (named != _byName->end()) {
     std::erase(named->second, iFeature);
     if (named->second.empty())
@@ -156,7 +156,7 @@ void QAXSpecContainer::Renamed(QAXSpecFeature* iFeature, const QAXUnicodeString&
     return;
   Unname(iFeature, iOldName.Units());
   // Creation order among the features of the new name, which identifiers follow.
-  auto& list = (*_byName)[iFeature->NameUnits()];
+  auto& list = (*_byName)[std::u16string(iFeature->NameUnits())];
   auto before = std::upper_bound(
       list.begin(), list.end(), iFeature,
       [](const QAXSpecFeature* a, const QAXSpecFeature* b) { return a->Id() < b->Id(); });

@@ -76,7 +76,7 @@ private:
   void Clear();
   // The index of members by name, made now when it is not yet.
   ByName& Names() const;
-  void Unname(QAXSpecFeature* iFeature, const std::u16string& iName);
+  void Unname(QAXSpecFeature* iFeature, std::u16string_view iName);
 
   QAXDocument* _document;
   int64_t _id;

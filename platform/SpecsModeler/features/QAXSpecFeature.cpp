@@ -1,6 +1,7 @@
 #include "QAXSpecFeature.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_set>
 
 #include "QAXDocument.h"
@@ -13,6 +14,57 @@
 #include "QAXSpecInstances.h"
 #include "QAXSpecRemoval.h"
 #include "QAXTie.h"
+
+void qax::spec::FeatureName::Assign(std::u16string_view iUnits) {
+  unsigned char* block = nullptr;
+  if (!iUnits.empty()) {
+    const size_t n = std::min<size_t>(iUnits.size(), 0x7FFFFFFFu);
+    const bool wide = std::any_of(iUnits.begin(), iUnits.begin() + std::ptrdiff_t(n),
+                                  [](char16_t u) { return u > 0xFF; });
+    block = new unsigned char[4 + n * (wide ? 2 : 1)];
+    const uint32_t header = uint32_t(n) << 1 | (wide ? 1u : 0u);
+    std::memcpy(block, &header, 4);
+    if (wide)
+      std::memcpy(block + 4, iUnits.data(), n * 2);
+    else
+      for (size_t i = 0; i < n; ++i)
+        block[4 + i] = static_cast<unsigned char>(iUnits[i]);
+  }
+  delete[] _block;
+  _block = block;
+}
+
+uint32_t qax::spec::FeatureName::Header() const {
+  uint32_t header = 0;
+  if (_block)
+    std::memcpy(&header, _block, 4);
+  return header;
+}
+
+std::u16string qax::spec::FeatureName::Units() const {
+  const uint32_t header = Header();
+  const size_t n = header >> 1;
+  std::u16string out(n, u'\0');
+  if (header & 1)
+    std::memcpy(out.data(), _block + 4, n * 2);
+  else
+    for (size_t i = 0; i < n; ++i)
+      out[i] = char16_t(_block[4 + i]);
+  return out;
+}
+
+bool qax::spec::FeatureName::Equals(std::u16string_view iUnits) const {
+  const uint32_t header = Header();
+  const size_t n = header >> 1;
+  if (iUnits.size() != n)
+    return false;
+  if (header & 1)
+    return std::memcmp(iUnits.data(), _block + 4, n * 2) == 0;
+  for (size_t i = 0; i < n; ++i)
+    if (iUnits[i] != char16_t(_block[4 + i]))
+      return false;
+  return true;
+}
 
 QAXImplementClassWithoutCreation(QAXSpecFeature, QAXMetaClass::Implementation, QAXBaseUnknown,
                                  "QAXFeature", "SpecsModeler");
@@ -27,8 +79,11 @@ QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
 QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
                                const QAXUnicodeString& iName,
                                std::unique_ptr<QAXSpecStartUpData> iData, Kind iKind)
-    : _container(iContainer), _id(iId), _name(iName.Units()), _startUpData(std::move(iData)),
-      _kind(iKind) {}
+    : _container(iContainer), _id(iId), _name(iName.Units()) {
+  _kind = uint32_t(iKind);
+  if (iData)
+    Extras().startUpData = std::move(iData);
+}
 
 QAXSpecFeature::~QAXSpecFeature() {
   for (QAXSpecAttrKeyImpl* k : AddedKeys())
@@ -47,16 +102,16 @@ HRESULT QAXSpecFeature::QueryInterface(const IID& iIID, void** oPtr) {
 }
 
 QAXUnicodeString QAXSpecFeature::GetName() {
-  return _dead ? QAXUnicodeString() : QAXUnicodeString(_name);
+  return _dead ? QAXUnicodeString() : Name();
 }
 
 HRESULT QAXSpecFeature::SetName(const QAXUnicodeString& iName) {
-  if (_dead || _kind == Kind::StartUp || !_container)
+  if (_dead || IsCatalogStartUp() || !_container)
     return E_FAIL;
-  if (iName.Units() == _name)
+  if (_name.Equals(iName.Units()))
     return S_OK;
-  QAXUnicodeString old(_name);
-  _name = iName.Units();
+  QAXUnicodeString old = Name();
+  _name.Assign(iName.Units());
   _container->Renamed(this, old);
   qax::spec::Modified(this);
   return S_OK;
@@ -100,7 +155,7 @@ QAXISpecObject* QAXSpecFeature::GetRootStartUp() {
 
 QAXISpecAttrKey* QAXSpecFeature::AddAttribute(const char* iName, int iKind, int iQuality,
                                               int iElementKind) {
-  if (_dead || _kind == Kind::StartUp || !iName || !*iName)
+  if (_dead || IsCatalogStartUp() || !iName || !*iName)
     return nullptr;
   if (const QAXSpecAttrKeyImpl* existing = FindKey(qax::spec::AttrId(iName))) {
     auto* k = const_cast<QAXSpecAttrKeyImpl*>(existing);
@@ -151,7 +206,7 @@ HRESULT QAXSpecFeature::RemoveComponent(QAXISpecObject* iComponent) {
 }
 
 HRESULT QAXSpecFeature::ResetToReference() {
-  if (_dead || _kind == Kind::StartUp)
+  if (_dead || IsCatalogStartUp())
     return E_FAIL;
   return qax::spec::ResetToReference(this);
 }
@@ -183,7 +238,7 @@ void QAXSpecFeature::MarkDead() {
     i->_reference = nullptr;
   _father = nullptr;
   _values.Clear();
-  _pointedBy.clear();
+  ForgetPointedBy();
   QAXSetComponentDead(this);
 }
 
@@ -191,9 +246,11 @@ void QAXSpecFeature::Drop() {
   _dead = true;
   _container = nullptr;
   _reference = _father = nullptr;
-  _firstInstance = _lastInstance = _prevSibling = _nextSibling = nullptr;
+  _prevSibling = _nextSibling = nullptr;
+  if (_extra)
+    _extra->firstInstance = _extra->lastInstance = nullptr;
   _values.Clear();
-  _pointedBy.clear();
+  ForgetPointedBy();
   if (_refCount > 1)
     QAXSetComponentDead(this);
   Release();
@@ -204,7 +261,7 @@ QAXDocument* QAXSpecFeature::Document() const {
 }
 
 void QAXSpecFeature::SetStartUpAtLoad(QAXSpecFeature* iStartUp) {
-  if (iStartUp == this || _startUpData)
+  if (iStartUp == this || OwnStartUpData())
     return;
   if (iStartUp)
     iStartUp->AddRef();
@@ -214,7 +271,61 @@ void QAXSpecFeature::SetStartUpAtLoad(QAXSpecFeature* iStartUp) {
 }
 
 const QAXSpecStartUpData* QAXSpecFeature::StartUpData() const {
-  return _startUp ? _startUp->_startUpData.get() : _startUpData.get();
+  return _startUp ? _startUp->OwnStartUpData() : OwnStartUpData();
+}
+
+void QAXSpecFeature::AddPointing(const Pointing& iPointing) {
+  if (!_firstFrom)
+    SetFirstPointing(iPointing);
+  else
+    Extras().morePointing.push_back(iPointing);
+}
+
+void QAXSpecFeature::SetFirstPointing(const Pointing& iPointing) {
+  _firstFrom = iPointing.from;
+  _firstAttr = uint32_t(iPointing.attr) & 0xFFFFFFFu;
+  _firstLink = iPointing.link ? 1 : 0;
+}
+
+bool QAXSpecFeature::RemovePointing(const QAXSpecFeature* iFrom, int iAttr) {
+  std::vector<Pointing>* more = _extra ? &_extra->morePointing : nullptr;
+  if (_firstFrom && _firstFrom == iFrom && int(_firstAttr) == iAttr) {
+    if (more && !more->empty()) {
+      SetFirstPointing(more->front());
+      more->erase(more->begin());
+    } else {
+      SetFirstPointing({nullptr, 0, false});
+    }
+    return true;
+  }
+  if (more)
+    for (auto it = more->begin(); it != more->end(); ++it)
+      if (it->from == iFrom && it->attr == iAttr) {
+        more->erase(it);
+        return true;
+      }
+  return false;
+}
+
+std::vector<QAXSpecFeature::Pointing> QAXSpecFeature::PointedBy() const {
+  std::vector<Pointing> out;
+  if (_firstFrom)
+    out.push_back({_firstFrom, int(_firstAttr), _firstLink != 0});
+  if (_extra)
+    out.insert(out.end(), _extra->morePointing.begin(), _extra->morePointing.end());
+  return out;
+}
+
+std::vector<QAXSpecFeature::Pointing> QAXSpecFeature::TakePointedBy() {
+  std::vector<Pointing> out = PointedBy();
+  ForgetPointedBy();
+  return out;
+}
+
+void QAXSpecFeature::ForgetPointedBy() {
+  SetFirstPointing({nullptr, 0, false});
+  if (_extra)
+    std::vector<Pointing>().swap(_extra->morePointing);
 }
 
 void QAXSpecFeature::SetReference(QAXSpecFeature* iReference) {
@@ -228,30 +339,32 @@ void QAXSpecFeature::SetReference(QAXSpecFeature* iReference) {
 }
 
 void QAXSpecFeature::LinkInstance(QAXSpecFeature* iInstance) {
-  iInstance->_prevSibling = _lastInstance;
+  Extra& e = Extras();
+  iInstance->_prevSibling = e.lastInstance;
   iInstance->_nextSibling = nullptr;
-  if (_lastInstance)
-    _lastInstance->_nextSibling = iInstance;
+  if (e.lastInstance)
+    e.lastInstance->_nextSibling = iInstance;
   else
-    _firstInstance = iInstance;
-  _lastInstance = iInstance;
+    e.firstInstance = iInstance;
+  e.lastInstance = iInstance;
 }
 
 void QAXSpecFeature::UnlinkInstance(QAXSpecFeature* iInstance) {
+  Extra* e = _extra.get();
   if (iInstance->_prevSibling)
     iInstance->_prevSibling->_nextSibling = iInstance->_nextSibling;
-  else if (_firstInstance == iInstance)
-    _firstInstance = iInstance->_nextSibling;
+  else if (e && e->firstInstance == iInstance)
+    e->firstInstance = iInstance->_nextSibling;
   if (iInstance->_nextSibling)
     iInstance->_nextSibling->_prevSibling = iInstance->_prevSibling;
-  else if (_lastInstance == iInstance)
-    _lastInstance = iInstance->_prevSibling;
+  else if (e && e->lastInstance == iInstance)
+    e->lastInstance = iInstance->_prevSibling;
   iInstance->_prevSibling = iInstance->_nextSibling = nullptr;
 }
 
 std::vector<QAXSpecFeature*> QAXSpecFeature::Instances() const {
   std::vector<QAXSpecFeature*> out;
-  for (QAXSpecFeature* i = _firstInstance; i; i = i->_nextSibling)
+  for (QAXSpecFeature* i = _extra ? _extra->firstInstance : nullptr; i; i = i->_nextSibling)
     out.push_back(i);
   return out;
 }
@@ -260,7 +373,8 @@ std::vector<QAXSpecFeature*> QAXSpecFeature::TakeInstances() {
   std::vector<QAXSpecFeature*> out = Instances();
   for (QAXSpecFeature* i : out)
     i->_prevSibling = i->_nextSibling = nullptr;
-  _firstInstance = _lastInstance = nullptr;
+  if (_extra)
+    _extra->firstInstance = _extra->lastInstance = nullptr;
   return out;
 }
 
@@ -285,17 +399,19 @@ bool QAXSpecFeature::IsOrHasFather(const QAXSpecFeature* iOther) const {
 
 const std::vector<QAXSpecAttrKeyImpl*>& QAXSpecFeature::AddedKeys() const {
   static const std::vector<QAXSpecAttrKeyImpl*> none;
-  return _added ? _added->keys : none;
+  const Added* added = AddedPart();
+  return added ? added->keys : none;
 }
 
 const QAXSpecAttrKeyImpl* QAXSpecFeature::FindAddedKey(int iAttr) const {
-  if (!_added)
+  const Added* added = AddedPart();
+  if (!added)
     return nullptr;
-  if (_added->index) {
-    auto it = _added->index->find(iAttr);
-    return it == _added->index->end() ? nullptr : it->second;
+  if (added->index) {
+    auto it = added->index->find(iAttr);
+    return it == added->index->end() ? nullptr : it->second;
   }
-  for (const QAXSpecAttrKeyImpl* k : _added->keys)
+  for (const QAXSpecAttrKeyImpl* k : added->keys)
     if (k->Id() == iAttr)
       return k;
   return nullptr;
@@ -314,17 +430,18 @@ const QAXSpecAttrKeyImpl* QAXSpecFeature::FindKey(int iAttr) const {
 }
 
 const QAXSpecAttrKeyImpl* QAXSpecFeature::ResolveKey(const QAXSpecAttrKeyImpl* iKey) const {
-  if (!_added)
+  if (!AddedPart())
     if (const QAXSpecStartUpData* data = StartUpData(); data && data->Holds(iKey))
       return iKey;
   return FindKey(iKey->Id());
 }
 
 void QAXSpecFeature::AddKey(QAXSpecAttrKeyImpl* iKey) {
-  if (!_added)
-    _added = std::make_unique<Added>();
-  std::vector<QAXSpecAttrKeyImpl*>& keys = _added->keys;
-  std::unique_ptr<std::unordered_map<int, QAXSpecAttrKeyImpl*>>& index = _added->index;
+  std::unique_ptr<Added>& added = Extras().added;
+  if (!added)
+    added = std::make_unique<Added>();
+  std::vector<QAXSpecAttrKeyImpl*>& keys = added->keys;
+  std::unique_ptr<std::unordered_map<int, QAXSpecAttrKeyImpl*>>& index = added->index;
   keys.push_back(iKey);
   // Old catalogs keep a keyword per attribute: many of them are looked up by number.
   if (!index && keys.size() >= 8) {
@@ -337,15 +454,16 @@ void QAXSpecFeature::AddKey(QAXSpecAttrKeyImpl* iKey) {
 }
 
 void QAXSpecFeature::RemoveAddedKey(int iAttr) {
-  if (!_added)
+  Added* added = AddedPart();
+  if (!added)
     return;
-  std::vector<QAXSpecAttrKeyImpl*>& keys = _added->keys;
+  std::vector<QAXSpecAttrKeyImpl*>& keys = added->keys;
   for (auto it = keys.begin(); it != keys.end(); ++it)
     if ((*it)->Id() == iAttr) {
       QAXSpecAttrKeyImpl* k = *it;
       keys.erase(it);
-      if (_added->index)
-        _added->index->erase(iAttr);
+      if (added->index)
+        added->index->erase(iAttr);
       k->Release();
       return;
     }

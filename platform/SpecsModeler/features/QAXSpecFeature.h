@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +27,27 @@
 class QAXDocument;
 class QAXSpecAttrKeyImpl;
 class QAXSpecContainer;
+
+namespace qax::spec {
+// A feature's name in one block of exactly its size, the length in front, so that the feature
+// holds one pointer (an empty name holds none). Names whose units are all below 256, most of
+// them, take a byte a unit.
+class FeatureName {
+public:
+  FeatureName() = default;
+  explicit FeatureName(std::u16string_view iUnits) { Assign(iUnits); }
+  FeatureName(const FeatureName&) = delete;
+  FeatureName& operator=(const FeatureName&) = delete;
+  ~FeatureName() { delete[] _block; }
+  void Assign(std::u16string_view iUnits);
+  std::u16string Units() const;
+  bool Equals(std::u16string_view iUnits) const;
+
+private:
+  uint32_t Header() const;
+  unsigned char* _block = nullptr; // header (length << 1 | wide), then the units
+};
+} // namespace qax::spec
 
 class QAXSpecFeature : public QAXISpecObject {
   QAXDeclareClass;
@@ -63,8 +85,8 @@ public:
   void GetLateTypeChain(std::vector<const char*>& oChain) const override;
 
   // The model (platform internal).
-  Kind GetKind() const { return _kind; }
-  bool IsCatalogStartUp() const { return _kind == Kind::StartUp; }
+  Kind GetKind() const { return Kind(_kind); }
+  bool IsCatalogStartUp() const { return Kind(_kind) == Kind::StartUp; }
   bool IsDead() const { return _dead; }
   void MarkDead();
   // The whole document goes: the feature lets go of everything without detaching itself from
@@ -73,16 +95,18 @@ public:
   QAXSpecContainer* Container() const { return _container; }
   QAXDocument* Document() const;
   int64_t Id() const { return _id; }
-  QAXUnicodeString Name() const { return QAXUnicodeString(_name); }
-  const std::u16string& NameUnits() const { return _name; }
-  void SetNameAtLoad(const QAXUnicodeString& iName) { _name = iName.Units(); }
+  QAXUnicodeString Name() const { return QAXUnicodeString(_name.Units()); }
+  std::u16string NameUnits() const { return _name.Units(); }
+  void SetNameAtLoad(const QAXUnicodeString& iName) { _name.Assign(iName.Units()); }
 
   QAXSpecFeature* StartUpFeature() { return _startUp ? _startUp : this; }
   // A feature read from a document whose start-up is that of its reference chain's origin.
   void SetStartUpAtLoad(QAXSpecFeature* iStartUp);
   const QAXSpecStartUpData* StartUpData() const;
   // The start-up data when this feature is a start-up or free; else null.
-  QAXSpecStartUpData* OwnStartUpData() const { return _startUpData.get(); }
+  QAXSpecStartUpData* OwnStartUpData() const {
+    return _extra ? _extra->startUpData.get() : nullptr;
+  }
 
   QAXSpecFeature* Reference() const { return _reference; }
   // Moves the feature among the instances of iReference (null: none).
@@ -90,8 +114,8 @@ public:
   // The direct instances in creation order (a list threaded through them, so that an instance
   // leaves it at once however long it is).
   std::vector<QAXSpecFeature*> Instances() const;
-  bool HasInstances() const { return _firstInstance != nullptr; }
-  QAXSpecFeature* LastInstance() const { return _lastInstance; }
+  bool HasInstances() const { return _extra && _extra->firstInstance; }
+  QAXSpecFeature* LastInstance() const { return _extra ? _extra->lastInstance : nullptr; }
   // Puts the instances in identifier order, which is creation order (a document read).
   void OrderInstancesById();
   // Empties the instance list; the instances keep their reference field as it is.
@@ -99,9 +123,12 @@ public:
   // Forgets the reference without leaving its instance list (the reference is removed too and
   // empties its list itself).
   void DropReferenceOfRemoved() { _reference = nullptr; }
-  int64_t InstanceCounter() const { return _instanceCounter; }
-  void SetInstanceCounter(int64_t iCounter) { _instanceCounter = iCounter; }
-  int64_t NextInstanceNumber() { return ++_instanceCounter; }
+  int64_t InstanceCounter() const { return _extra ? _extra->instanceCounter : 0; }
+  void SetInstanceCounter(int64_t iCounter) {
+    if (iCounter || _extra)
+      Extras().instanceCounter = iCounter;
+  }
+  int64_t NextInstanceNumber() { return ++Extras().instanceCounter; }
 
   QAXSpecFeature* Father() const { return _father; }
   int FatherAttr() const { return _fatherAttr; }
@@ -135,8 +162,14 @@ public:
     int attr;
     bool link; // an external link naming this feature
   };
-  // Who holds a local value pointing at this feature, in the order the values were set.
-  std::vector<Pointing>& PointedBy() { return _pointedBy; }
+  // Who holds a local value pointing at this feature, in the order the values were set. Most
+  // features are pointed at once (by their father): that one is held in the feature itself.
+  void AddPointing(const Pointing& iPointing);
+  // Forgets the first entry from iFrom in iAttr; false when there is none.
+  bool RemovePointing(const QAXSpecFeature* iFrom, int iAttr);
+  std::vector<Pointing> PointedBy() const;
+  std::vector<Pointing> TakePointedBy();
+  void ForgetPointedBy();
 
   int64_t Created() const { return _created; }
   int64_t Modified() const { return _modified; }
@@ -159,27 +192,44 @@ private:
 
   QAXSpecContainer* _container;
   int64_t _id;
-  std::u16string _name;               // the units alone: no text cache beside them
+  qax::spec::FeatureName _name;       // the units alone: no text cache beside them
   QAXSpecFeature* _startUp = nullptr; // one reference; null when its own start-up
-  std::unique_ptr<QAXSpecStartUpData> _startUpData;
-  Kind _kind = Kind::Feature;
-  bool _dead = false;
-  int _fatherAttr = 0;
   QAXSpecFeature* _reference = nullptr;
   QAXSpecFeature* _father = nullptr;
-  QAXSpecFeature* _firstInstance = nullptr;
-  QAXSpecFeature* _lastInstance = nullptr;
   QAXSpecFeature* _prevSibling = nullptr; // among the instances of the reference
   QAXSpecFeature* _nextSibling = nullptr;
-  int64_t _instanceCounter = 0;
   qax::spec::ValueTable _values;
   // Attributes added to this feature alone (old catalogs): made when the first one is.
   struct Added {
     std::vector<QAXSpecAttrKeyImpl*> keys;                               // one reference each
     std::unique_ptr<std::unordered_map<int, QAXSpecAttrKeyImpl*>> index; // once there are many
   };
-  std::unique_ptr<Added> _added;
-  std::vector<Pointing> _pointedBy;
+  // What few features have (start-ups, references with instances, added attributes, features
+  // pointed at more than once): made when first needed, so the others stay small.
+  struct Extra {
+    std::unique_ptr<QAXSpecStartUpData> startUpData;
+    std::unique_ptr<Added> added;
+    int64_t instanceCounter = 0;
+    QAXSpecFeature* firstInstance = nullptr; // the instances, threaded through their siblings
+    QAXSpecFeature* lastInstance = nullptr;
+    std::vector<Pointing> morePointing; // after _firstPointing, in order
+  };
+  void SetFirstPointing(const Pointing& iPointing);
+  Extra& Extras() {
+    if (!_extra)
+      _extra = std::make_unique<Extra>();
+    return *_extra;
+  }
+  Added* AddedPart() const { return _extra ? _extra->added.get() : nullptr; }
+  std::unique_ptr<Extra> _extra;
+  // The first who points at it (null: nobody), beside the father's attribute and the flags, so that
+  // they take two words. Attribute numbers are small (one per attribute name of the process).
+  QAXSpecFeature* _firstFrom = nullptr;
+  int _fatherAttr = 0;
+  uint32_t _firstAttr : 28 = 0;
+  uint32_t _firstLink : 1 = 0;
+  uint32_t _dead : 1 = 0;
+  uint32_t _kind : 2 = uint32_t(Kind::Feature);
   int64_t _created = 0;
   int64_t _modified = 0;
   QAXSpecFeature* _prevMember = nullptr;

@@ -60,8 +60,7 @@ void Detach(QAXSpecFeature* iFeature, const Set& iSet) {
     UnpointValue(iFeature, v, key && key->ValueKind() == QAXSpecKindLink);
   }
   iFeature->Values().Clear();
-  std::vector<QAXSpecFeature::Pointing> pointing;
-  pointing.swap(iFeature->PointedBy());
+  const std::vector<QAXSpecFeature::Pointing> pointing = iFeature->TakePointedBy();
   for (const QAXSpecFeature::Pointing& p : pointing) {
     // A link keeps its name and reads as unresolved.
     if (p.link || iSet.count(p.from))

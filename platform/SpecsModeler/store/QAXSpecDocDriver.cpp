@@ -125,7 +125,7 @@ void QAXSpecDocDriver::VisitLinks(QAXDocument* iDocument,
         if (!key || key->ValueKind() != QAXSpecKindLink)
           continue;
         auto visit = [&](qax::spec::Element& e) {
-          auto* o = std::get_if<qax::spec::Octets>(&e);
+          qax::spec::Octets* o = qax::spec::OctetsOf(e);
           if (!o)
             return;
           _SEQUENCE_octet name(o->data(), (unsigned int)o->size());

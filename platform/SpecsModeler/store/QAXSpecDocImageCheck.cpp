@@ -208,6 +208,8 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
   if (f.id <= 0)
     return Fail(Unsound, FeatureText(f.id) + "not a positive identifier");
   _ids.push_back(f.id);
+  _referenceOf.push_back(f.referenceId);
+  _fatherOf.push_back(f.fatherId);
   if (!_containers.count(f.containerId))
     return Fail(Unsound, FeatureText(f.id) + "no container " + std::to_string(f.containerId));
   // Features of one start-up tend to come together: the last one found is asked first.
@@ -219,10 +221,6 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
     _lastStartUp = f.startUp;
     _lastKnown = true;
   }
-  if (f.referenceId != 0)
-    _references.emplace_back(f.id, f.referenceId);
-  if (f.fatherId != 0)
-    _fathers.emplace_back(f.id, f.fatherId);
   if (std::string e = CheckAttrDefs(f.addedAttrs); !e.empty())
     return Fail(Unsound, FeatureText(f.id) + e);
   if (std::string e = CheckValues(f); !e.empty())
@@ -255,22 +253,21 @@ void QAXSpecDocImageChecker::DenseEnd(int64_t iLow, int64_t iHigh) {
   auto position = [&](int64_t iId) -> size_t {
     return iId < iLow || iId > iHigh ? 0 : at[size_t(iId - iLow)];
   };
-  for (const auto& [from, to] : _references)
-    if (!position(to))
-      Fail(MissingFeature, FeatureText(from) + "no reference feature " + std::to_string(to));
-  for (const auto& [from, to] : _fathers)
-    if (!position(to))
-      Fail(MissingFeature, FeatureText(from) + "no father feature " + std::to_string(to));
+  for (size_t i = 0; i < _ids.size(); ++i)
+    if (_referenceOf[i] && !position(_referenceOf[i]))
+      Fail(MissingFeature,
+           FeatureText(_ids[i]) + "no reference feature " + std::to_string(_referenceOf[i]));
+  for (size_t i = 0; i < _ids.size(); ++i)
+    if (_fatherOf[i] && !position(_fatherOf[i]))
+      Fail(MissingFeature,
+           FeatureText(_ids[i]) + "no father feature " + std::to_string(_fatherOf[i]));
   for (const auto& [from, to] : _featureValues)
     if (!position(to))
       Fail(MissingFeature, FeatureText(from) + "a value naming no feature " + std::to_string(to));
   if (_finding)
     return;
-  std::vector<int64_t> parent(_ids.size(), 0);
-  auto cycle = [&](const Edges& iEdges) -> int64_t {
-    std::fill(parent.begin(), parent.end(), 0);
-    for (const auto& [from, to] : iEdges)
-      parent[position(from) - 1] = to;
+  // Each feature names its parent along the chain beside its own identifier.
+  auto cycle = [&](const std::vector<int64_t>& parent) -> int64_t {
     std::vector<char> state(_ids.size(), 0); // 0 new, 1 on the current walk, 2 done
     std::vector<size_t> walk;
     for (size_t start = 0; start < _ids.size(); ++start) {
@@ -290,22 +287,29 @@ void QAXSpecDocImageChecker::DenseEnd(int64_t iLow, int64_t iHigh) {
     }
     return 0;
   };
-  if (int64_t c = cycle(_references))
+  if (int64_t c = cycle(_referenceOf))
     Fail(Unsound, FeatureText(c) + "its reference chain comes back to it");
-  else if (int64_t c2 = cycle(_fathers))
+  else if (int64_t c2 = cycle(_fatherOf))
     Fail(Unsound, FeatureText(c2) + "its father chain comes back to it");
 }
 
 void QAXSpecDocImageChecker::SparseEnd() {
+  Edges references, fathers; // (feature, named)
+  for (size_t i = 0; i < _ids.size(); ++i) {
+    if (_referenceOf[i])
+      references.emplace_back(_ids[i], _referenceOf[i]);
+    if (_fatherOf[i])
+      fathers.emplace_back(_ids[i], _fatherOf[i]);
+  }
   std::sort(_ids.begin(), _ids.end());
   if (auto dup = std::adjacent_find(_ids.begin(), _ids.end()); dup != _ids.end()) {
     return Fail(Unsound, FeatureText(*dup) + "identifier used twice");
   }
   auto exists = [&](int64_t iId) { return std::binary_search(_ids.begin(), _ids.end(), iId); };
-  for (const auto& [from, to] : _references)
+  for (const auto& [from, to] : references)
     if (!exists(to))
       Fail(MissingFeature, FeatureText(from) + "no reference feature " + std::to_string(to));
-  for (const auto& [from, to] : _fathers)
+  for (const auto& [from, to] : fathers)
     if (!exists(to))
       Fail(MissingFeature, FeatureText(from) + "no father feature " + std::to_string(to));
   for (const auto& [from, to] : _featureValues)
@@ -313,11 +317,11 @@ void QAXSpecDocImageChecker::SparseEnd() {
       Fail(MissingFeature, FeatureText(from) + "a value naming no feature " + std::to_string(to));
   if (_finding)
     return;
-  std::sort(_references.begin(), _references.end());
-  std::sort(_fathers.begin(), _fathers.end());
-  if (int64_t c = FindCycle(_references))
+  std::sort(references.begin(), references.end());
+  std::sort(fathers.begin(), fathers.end());
+  if (int64_t c = FindCycle(references))
     Fail(Unsound, FeatureText(c) + "its reference chain comes back to it");
-  else if (int64_t c2 = FindCycle(_fathers))
+  else if (int64_t c2 = FindCycle(fathers))
     Fail(Unsound, FeatureText(c2) + "its father chain comes back to it");
 }
 

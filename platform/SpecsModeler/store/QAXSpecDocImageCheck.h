@@ -49,8 +49,9 @@ private:
   std::string _key, _lastCatalog, _lastStartUp;
   bool _lastKnown = false;
   std::vector<int64_t> _ids;
-  std::vector<std::pair<int64_t, int64_t>> _references, _fathers; // (feature, named)
-  std::vector<std::pair<int64_t, int64_t>> _featureValues;        // (feature, named)
+  // The reference and father each feature names, beside its identifier in _ids; 0: none.
+  std::vector<int64_t> _referenceOf, _fatherOf;
+  std::vector<std::pair<int64_t, int64_t>> _featureValues; // (feature, named)
   std::vector<std::pair<std::string_view, int>> _valueKeys;
 };
 

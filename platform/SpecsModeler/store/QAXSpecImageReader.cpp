@@ -297,7 +297,7 @@ bool DocumentSink::Value(const Image::Feature& iFeature, QAXSpecFeature* iMade, 
         if (!ToElement(iFeature.values[i].data, key->ValueKind(), v.items.back(), target))
           return bad("an element of another kind");
         if (target)
-          _named.push_back({iMade, id, i - iBegin + 1, target});
+          _named.push_back({iMade, id, uint32_t(i - iBegin + 1), target});
       }
     }
   } else {
@@ -341,7 +341,7 @@ bool DocumentSink::NamedFeatures() {
       return Bad(n.owner->Id(),
                  "value \"" + attr + "\": a component whose father is another feature");
   }
-  _named.clear();
+  std::vector<Named>().swap(_named);
   return true;
 }
 

@@ -42,10 +42,10 @@ private:
   };
   // A feature value to enter once every feature is there: position 0 the single value, else the
   // list element at that position.
-  struct Named {
+  struct Named { // three words: a document has one per feature value
     QAXSpecFeature* owner;
     int attr;
-    size_t pos;
+    uint32_t pos;
     int64_t id;
   };
 

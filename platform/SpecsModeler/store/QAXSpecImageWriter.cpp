@@ -22,12 +22,12 @@ void Put(Image::Data& oData, const Element& iElement) {
     oData = *i;
   } else if (const double* r = std::get_if<double>(&iElement)) {
     oData = *r;
-  } else if (const std::string* s = std::get_if<std::string>(&iElement)) {
+  } else if (const std::string* s = TextOf(iElement)) {
     if (auto* t = std::get_if<std::string>(&oData))
       t->assign(*s);
     else
       oData = *s;
-  } else if (const Octets* o = std::get_if<Octets>(&iElement)) {
+  } else if (const Octets* o = OctetsOf(iElement)) {
     if (auto* t = std::get_if<Image::Octets>(&oData))
       t->assign(o->begin(), o->end());
     else
@@ -63,7 +63,7 @@ void AddValues(const QAXSpecFeature* iFeature, std::vector<Image::Value>& oValue
     const std::string& attr = AttrName(v.attr);
     const QAXSpecAttrKeyImpl* key = iFeature->FindKey(v.attr);
     if (key && key->IsOctetList()) {
-      const Octets* o = std::get_if<Octets>(&v.single);
+      const Octets* o = OctetsOf(v.single);
       if (o && !o->empty())
         Put(out.Add(attr, 1).data, v.single);
       else

@@ -5,6 +5,7 @@
 
 #include "../FeatureTestFixture.h"
 #include "QAXSpecServices.h"
+#include "QAXTie.h"
 
 namespace {
 
@@ -215,6 +216,34 @@ TEST_F(AttributeTest, StartUpsReadTheirDefaultsAndRefuseWrites) {
   EXPECT_EQ(a->GetReal(Key(su, "Ratio")), 0.5);
   EXPECT_EQ(a->SetReal(Key(su, "Ratio"), 1.0), E_FAIL);
   EXPECT_EQ(su->AddAttribute("Extra", 28), nullptr);
+}
+
+// A feature's attribute access keeps nothing of its own: it is made for a use and goes after it,
+// while the feature and its values stay. Held twice, it is one object.
+TEST_F(AttributeTest, TheAttributeAccessIsMadeForAUseAndGoesAfterIt) {
+  QAXISpecObject_var part = Make("Part", "P");
+  const QAXObjectModelerStats before = QAXGetObjectModelerStats();
+  QAXISpecAttrAccess* first = nullptr;
+  QAXISpecAttrAccess* second = nullptr;
+  ASSERT_EQ(part->QueryInterface(IID_QAXISpecAttrAccess, (void**)&first), S_OK);
+  ASSERT_EQ(part->QueryInterface(IID_QAXISpecAttrAccess, (void**)&second), S_OK);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(first->GetImpl(), part->GetImpl());
+  EXPECT_EQ(first->SetInteger(Key(part, "Count"), 7), S_OK);
+  const QAXObjectModelerStats held = QAXGetObjectModelerStats();
+  EXPECT_EQ(held.adaptersMade - before.adaptersMade, 1);
+  EXPECT_EQ(held.extensionsMade - before.extensionsMade, 1);
+  second->Release();
+  EXPECT_EQ(QAXGetObjectModelerStats().adaptersDestroyed, before.adaptersDestroyed);
+  first->Release();
+  const QAXObjectModelerStats gone = QAXGetObjectModelerStats();
+  EXPECT_EQ(gone.adaptersDestroyed - before.adaptersDestroyed, 1);
+  EXPECT_EQ(gone.extensionsDestroyed - before.extensionsDestroyed, 1);
+
+  QAXISpecAttrAccess_var again(part);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->GetInteger(Key(part, "Count")), 7);
+  EXPECT_EQ(QAXGetObjectModelerStats().extensionsMade - before.extensionsMade, 2);
 }
 
 } // namespace
