@@ -290,9 +290,10 @@ HRESULT QAXCatalogDescriptionExt::GetValue(const QAXUnicodeString& iKeyword,
     return E_FAIL;
   const QAXUnicodeString name = keyword->GetName();
   HRESULT hr = E_FAIL;
-  if (!!keyword->GetValuator()) {
+  // The keyword's parameter answers its valuator and type; it is looked up once per value.
+  QAXIFepParm_var parm(static_cast<QAXBaseUnknown*>(keyword));
+  if (!!(!!parm ? parm->GetValuator() : keyword->GetValuator())) {
     // A computed keyword shows its parameter's value, the same for every description.
-    QAXIFepParm_var parm(static_cast<QAXBaseUnknown*>(keyword));
     QAXIValue* value = !!parm ? parm->GetValue() : nullptr;
     if (value) {
       oValue = value->AsString();
@@ -302,7 +303,7 @@ HRESULT QAXCatalogDescriptionExt::GetValue(const QAXUnicodeString& iKeyword,
     keyword->Release();
     return hr;
   }
-  QAXIFepType* type = keyword->GetType();
+  QAXIFepType* type = !!parm ? parm->GetType() : keyword->GetType();
   switch (QAXCatalogFormOf(type)) {
   case QAXCatalogKeywordForm::Integer: {
     int value = 0;

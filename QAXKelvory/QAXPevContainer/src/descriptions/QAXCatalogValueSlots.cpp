@@ -61,6 +61,17 @@ void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
   _size = !!_listKey ? _access->GetListSize(_listKey) : 0;
 }
 
+void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription, int iProgress) {
+  Bind(iDescription);
+  if (!_valueFeatures || !_access || !_listKey)
+    return;
+  const int verified = iProgress < 0 ? -iProgress - 1 : iProgress;
+  if (verified > _size)
+    return;
+  _verified = verified;
+  _broken = iProgress < 0;
+}
+
 QAXISpecObject_var QAXCatalogValueSlots::FeatureAt(int iPosition, QAXUnicodeString& oCutName) {
   QAXISpecObject_var feature = QAXAdopt(_access->GetSpecObject(_listKey, iPosition));
   if (!!feature) {
@@ -90,6 +101,9 @@ QAXISpecObject* QAXCatalogValueSlots::ValueFeature(int iIndex) {
   if (_looked[iIndex])
     return _features[iIndex];
   _looked[iIndex] = 1;
+  // A position verified by an earlier binding needs no check again.
+  if (iIndex < _verified)
+    return _features[iIndex] = QAXAdopt(_access->GetSpecObject(_listKey, iIndex + 1));
   while (!_broken && _verified <= iIndex && _verified < _size) {
     QAXISpecObject_var feature = _byName[_verified]
                                      ? QAXISpecObject_var()

@@ -39,6 +39,11 @@ public:
 
   // Starts on a description (null: every operation fails as on a description without values).
   void Bind(QAXICatalogDescription* iDescription);
+  // As Bind, resuming from what an earlier binding of the same description learned of its
+  // positions (its Progress(), 0 for none) while the model has not changed since.
+  void Bind(QAXICatalogDescription* iDescription, int iProgress);
+  // What this binding learned of the positions, for a later Bind of the same description.
+  int Progress() const { return _broken ? -_verified - 1 : _verified; }
 
   // As the description's GetInteger ... SetString for the name of keyword iIndex (from 0).
   HRESULT GetInteger(int iIndex, int& oValue);

@@ -143,4 +143,7 @@ private:
   QAXIFepParmFactory_var _factory;
   // The value features of the map's keywords by position, made at the first column read.
   std::unique_ptr<QAXCatalogValueSlots> _slots;
+  // By position in the kept list: what the slots learned of the description's value positions
+  // (QAXCatalogValueSlots::Progress), so that the next column read does not check them again.
+  std::vector<int> _slotProgress;
 };

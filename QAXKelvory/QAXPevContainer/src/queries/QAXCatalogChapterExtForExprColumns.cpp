@@ -100,14 +100,16 @@ void QAXCatalogChapterExtForExpr::ReadColumn(Keyword& ioKeyword) {
     _slots = std::make_unique<QAXCatalogValueSlots>(std::move(names));
   }
   const int index = int(&ioKeyword - _keywords.data());
+  _slotProgress.resize(list.Size(), 0);
   for (int position = 1; position <= list.Size(); ++position) {
     QAXICatalogDescription* description = list[position];
     if (!description)
       continue;
-    _slots->Bind(description);
+    _slots->Bind(description, _slotProgress[position - 1]);
     ioKeyword.column[position - 1] =
         ReadSlot(*_slots, index, ioKeyword.kind == Kind::Integer, ioKeyword.kind == Kind::Boolean,
                  ioKeyword.kind == Kind::String);
+    _slotProgress[position - 1] = _slots->Progress();
   }
   _slots->Bind(nullptr);
 }

@@ -135,6 +135,7 @@ void QAXCatalogChapterExtForExpr::ClearMap() {
   _nullPositions.clear();
   _factory = NULL_var;
   _slots.reset();
+  _slotProgress.clear();
 }
 
 void QAXCatalogChapterExtForExpr::DropKept() {
@@ -164,6 +165,7 @@ QAXCatalogChapterExtForExpr::ListDescriptions() {
   for (Keyword& keyword : _keywords) {
     keyword.column.clear();
   }
+  _slotProgress.clear();
   return listed;
 }
 

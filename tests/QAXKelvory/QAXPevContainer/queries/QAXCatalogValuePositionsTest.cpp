@@ -1,6 +1,7 @@
 // A query reads a keyword's value from the value feature that the name rule finds (the first
 // feature of the description's "KeywordsValues" whose cut name is the keyword's name), also when
 // the features no longer stand in the keywords' order.
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -113,6 +114,43 @@ TEST_P(ValuePositionsLayoutTest, QueriesFindWhatTheNameRuleFinds) {
   }
   EXPECT_EQ(Run(_screws.get(), "(x.\"Diameter\">=5mm)", CatalogQueryOnChapter), wide)
       << layout.what;
+}
+
+// The first query over the chapter reads its columns one after the other, each resuming from what
+// the earlier ones learned of a description's positions: in either order the result is the one
+// of the name rule.
+TEST_P(ValuePositionsLayoutTest, AFirstQueryOfSeveralColumnsFindsWhatTheNameRuleFinds) {
+  const Layout& layout = kLayouts[GetParam()];
+  ASSERT_NO_FATAL_FAILURE(layout.apply(*this));
+  const auto both = [&](const Names& iFirst, const Names& iSecond) {
+    Names common;
+    for (const std::string& name : iFirst)
+      if (std::find(iSecond.begin(), iSecond.end(), name) != iSecond.end())
+        common.push_back(name);
+    return common;
+  };
+  const Names steel =
+      ByName("Material", [](const QAXUnicodeString& v) { return v.ToUTF8() == "Steel"; });
+  const Names coated =
+      ByName("Coated", [](const QAXUnicodeString& v) { return v.ToUTF8() == "true"; });
+  const Names large =
+      ByName("Size", [](const QAXUnicodeString& v) { return std::stod(v.ToUTF8()) >= 4; });
+  const struct {
+    const char* query;
+    Names expected;
+  } cases[] = {
+      {"(x.\"Coated\"==true) AND (x.\"Material\"==\"Steel\") AND (x.\"Size\">=4)",
+       both(both(coated, steel), large)},
+      {"(x.\"Size\">=4) AND (x.\"Material\"==\"Steel\")", both(large, steel)},
+      {"(x.\"Material\"==\"Steel\") AND (x.\"Coated\"==true)", both(steel, coated)},
+  };
+  for (const auto& c : cases) {
+    // Each a first query: a change of the model drops what an earlier one read.
+    ASSERT_NO_FATAL_FAILURE(Move(_screws.get(), "Keywords", 1, 2));
+    ASSERT_NO_FATAL_FAILURE(Move(_screws.get(), "Keywords", 2, 1));
+    EXPECT_EQ(Run(_screws.get(), c.query, CatalogQueryOnChapter), c.expected)
+        << layout.what << ": " << c.query;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ValuePositionsLayoutTest,
