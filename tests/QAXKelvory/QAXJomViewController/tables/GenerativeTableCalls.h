@@ -13,18 +13,11 @@ struct GenerativeCalls {
   using SetResult = void(void*, const QAXICatalogQueryResult*);
   using Member = void(void*);
   using CleanUp = void(void*, int);
-  using Attach = void(void*, QAXBaseUnknown*);
 
   SetResult* setResult = LibraryFunction<SetResult>(
       "_ZN26QAXJomFrameGenerativeTable14SetQueryResultEPK22QAXICatalogQueryResult");
   Member* update = LibraryFunction<Member>("_ZN26QAXJomFrameGenerativeTable6UpdateEv");
   CleanUp* cleanUp = LibraryFunction<CleanUp>("_ZN26QAXJomFrameGenerativeTable7CleanUpEi");
-  Attach* attachCSO =
-      LibraryFunction<Attach>("_ZN26QAXJomFrameGenerativeTable11AttachToCSOEP6QAXCSO");
-  Attach* attachHSO =
-      LibraryFunction<Attach>("_ZN26QAXJomFrameGenerativeTable11AttachToHSOEP6QAXHSO");
-  Attach* attachPSO =
-      LibraryFunction<Attach>("_ZN26QAXJomFrameGenerativeTable11AttachToPSOEP6QAXPSO");
 };
 
 inline const char* const kList = "Window/Gen/splitter/TopFrame/QueryFrame/GenerativeData";

@@ -10,6 +10,8 @@
 #include "CatalogInterfaceDoubles.h"
 #include "GenerativeTableCalls.h"
 #include "KelvoryCatalogFixture.h"
+#include "StoredQueriesFixture.h"
+#include "TableSets.h"
 #include "QAXApplicationFrame.h"
 #include "QAXCSO.h"
 #include "QAXDlgDialog.h"
@@ -74,22 +76,11 @@ private:
   QAXICatalogChapter* _chapter;
 };
 
-class GenerativeTableTest : public CatalogTest {
+class GenerativeTableTest : public StoredQueriesTest, protected TableSets {
 protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(CatalogTest::SetUp());
-    ASSERT_NO_FATAL_FAILURE(SaveAs("generative.catalog"));
-    _screws = NewChapter("Screws");
-    _selection = NewChapter("Selection");
-    ASSERT_TRUE(_screws && _selection);
-    StoreEndFlag(_screws.get(), true);
-    StoreEndFlag(_selection.get(), true);
-    const std::vector<KeywordColumn> keywords = {{"Size", "Integer"}};
-    for (QAXICatalogChapter* chapter : {_screws.get(), _selection.get()})
-      ASSERT_NO_FATAL_FAILURE(Fill(*chapter, {keywords, {}}));
-    for (const DescriptionRow& row :
-         {DescriptionRow{"M3", {3}}, DescriptionRow{"M4", {4}}, DescriptionRow{"M5", {5}}})
-      ASSERT_NO_FATAL_FAILURE(AddRow(*_screws, keywords, row));
+    ASSERT_NO_FATAL_FAILURE(StoredQueriesTest::SetUp());
+    ASSERT_NO_FATAL_FAILURE(SetUpChapters("generative.catalog"));
     _window = new QAXDlgDialog(nullptr, "Window", 0);
     _window->SetVisibility(QAXDlgShow);
     _calls = std::make_unique<GenerativeCalls>();
@@ -100,36 +91,20 @@ protected:
     _result.reset();
     _window->Release();
     QAXDlgDriver::Flush();
-    for (QAXBaseUnknown* set :
-         {(QAXBaseUnknown*)_cso, (QAXBaseUnknown*)_pso, (QAXBaseUnknown*)_hso})
-      set->Release();
+    ReleaseSets();
     QAXTime::ResetTestClock();
     QAXApplicationFrame::Stop();
     QAXMessageBoxLog::Clear();
     QAXExternalObjectLog::Clear();
-    _screws.reset();
-    _selection.reset();
-    CatalogTest::TearDown();
+    StoredQueriesTest::TearDown();
   }
 
-  Ref<QAXICatalogPersistentQuery> Query(const char* iName, const char* iText) {
-    QAXICatalogPersistentQuery* made = nullptr;
-    EXPECT_EQ(_selection->AddPersistentQuery(iName, made), S_OK);
-    Ref<QAXICatalogPersistentQuery> query(made);
-    EXPECT_EQ(query->SetPointedChapter(_screws.get()), S_OK);
-    if (*iText) {
-      EXPECT_EQ(query->SetQuery(iText), S_OK);
-    }
-    return query;
-  }
   void NewFrame(int iEdit) {
     _frame = NewExported<GenerativeCalls::New>(
         "QAXJomFrameGenerativeTable", "_ZN26QAXJomFrameGenerativeTableC1EP9QAXDialogRK9QAXStringiy",
         _window, QAXString("Gen"), iEdit, 0x80000ull);
     ASSERT_TRUE(_frame);
-    _calls->attachCSO(_frame, _cso);
-    _calls->attachHSO(_frame, _hso);
-    _calls->attachPSO(_frame, _pso);
+    AttachSets("26QAXJomFrameGenerativeTable", _frame);
   }
   // The window's result on the chapter of the stored queries.
   void Show() {
@@ -177,14 +152,10 @@ protected:
     return count;
   }
 
-  Ref<QAXICatalogChapter> _screws, _selection;
   Ref<QAXICatalogQueryResult> _result;
   QAXDlgDialog* _window = nullptr;
   std::unique_ptr<GenerativeCalls> _calls;
   void* _frame = nullptr;
-  QAXCSO* _cso = new QAXCSO;
-  QAXPSO* _pso = new QAXPSO;
-  QAXHSO* _hso = new QAXHSO;
 };
 
 TEST_F(GenerativeTableTest, ResolveShowsTheDateAndStatusAndResetUndoesThem) {
