@@ -3,7 +3,8 @@
 // registers it on its late types.
 //
 // Connections are kept on both sides without references: an extension that goes (with its
-// object) leaves every connection it had. Each dispatch is recorded in QAXModelEventLog.
+// object) leaves every connection it had. Each dispatch is recorded in QAXModelEventLog
+// while its recording is on.
 #pragma once
 
 #include <memory>

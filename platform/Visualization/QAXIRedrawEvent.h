@@ -1,7 +1,7 @@
 // Redraw requests of a model object: the navigation trees showing the object rebuild its nodes.
 // Redraw (the usual request) and RedrawHierarchy rebuild every node of the object, the second
-// also its whole subtree. Every call answers S_OK and is recorded in QAXRedrawEventLog with its
-// slot number (1 BeginRedraw ... 9 RedrawHierarchy).
+// also its whole subtree. Every call answers S_OK and goes through QAXRedrawEventLog with its slot
+// number (1 BeginRedraw ... 9 RedrawHierarchy), which keeps it while recording is on.
 #pragma once
 
 #include "QAXBaseUnknown.h"

@@ -1,6 +1,6 @@
 // The platform's QAXIRedrawEvent of features and containers (late types "QAXFeature" and
-// "QAXContainer"): each request is recorded and handed to the navigation trees through
-// QAXRedrawEventLog.
+// "QAXContainer"): each request is handed to the navigation trees (and recorded while recording
+// is on) through QAXRedrawEventLog.
 #pragma once
 
 #include "QAXBaseUnknown.h"

@@ -7,6 +7,10 @@ std::vector<QAXRedrawEventLog::Entry>& Entries() {
   static std::vector<QAXRedrawEventLog::Entry> entries;
   return entries;
 }
+bool& Recording() {
+  static bool recording = false;
+  return recording;
+}
 QAXRedrawEventLog::Handler& CurrentHandler() {
   static QAXRedrawEventLog::Handler handler;
   return handler;
@@ -29,6 +33,16 @@ void QAXRedrawEventLog::Clear() {
   Entries().clear();
 }
 
+void QAXRedrawEventLog::SetRecording(bool iRecording) {
+  Recording() = iRecording;
+  if (!iRecording)
+    std::vector<Entry>().swap(Entries());
+}
+
+bool QAXRedrawEventLog::IsRecording() {
+  return Recording();
+}
+
 const char* QAXRedrawEventLog::GetSlotName(int iSlot) {
   static const char* const names[] = {"BeginRedraw",    "EndRedraw",   "RedrawAll",
                                       "RedrawChildren", "RedrawNode",  "Redraw",
@@ -44,7 +58,8 @@ QAXRedrawEventLog::Handler QAXRedrawEventLog::SetHandler(Handler iHandler) {
 
 void QAXRedrawEventLog::Record(QAXBaseUnknown* iObject, int iSlot) {
   QAXBaseUnknown* object = iObject ? iObject->GetImpl() : nullptr;
-  Entries().push_back({iSlot, object});
+  if (Recording())
+    Entries().push_back({iSlot, object});
   // A copy: the handler may replace itself.
   if (Handler handler = CurrentHandler())
     handler(object, iSlot);

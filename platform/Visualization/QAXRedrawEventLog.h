@@ -1,6 +1,7 @@
 // The redraw requests of the process, in order, for tests to read; and the one place where the
-// navigation trees learn of them (the handler, called after each request is recorded). Objects
-// are kept as identities (their components, no reference) and are only to be compared.
+// navigation trees learn of them (the handler, called after each request, recorded or not).
+// Objects are kept as identities (their components, no reference) and are only to be compared.
+// Recording is off until a reader switches it on: a long run must not keep every request.
 #pragma once
 
 #include <functional>
@@ -31,6 +32,9 @@ public:
   // Requests of that slot (every request for 0), optionally only those about iObject.
   static int Count(int iSlot = 0, QAXBaseUnknown* iObject = nullptr);
   static void Clear();
+  // Switching recording off also drops what was recorded.
+  static void SetRecording(bool iRecording);
+  static bool IsRecording();
   // The operation's name for a slot ("Redraw"); null outside 1 to 9.
   static const char* GetSlotName(int iSlot);
 

@@ -67,6 +67,20 @@ TEST_F(ModelEvents, DispatchPublishesOnTheObjectsDispatcherAndIsRecorded) {
   EXPECT_EQ(objects[0], e.dispatcherObject);
 }
 
+TEST_F(ModelEvents, WithRecordingOffDispatchStillPublishesButNothingIsKept) {
+  Make(1);
+  ModifyThrough(0);
+  QAXModelEventLog::SetRecording(false);
+  EXPECT_FALSE(QAXModelEventLog::IsRecording());
+  EXPECT_EQ(0, QAXModelEventLog::Count()) << "switching off drops the log";
+  ModifyThrough(0);
+  QAXModelEventLog::SetRecording(true);
+  EXPECT_EQ((Log{"a:QAXModify", "a:QAXModify"}), log);
+  EXPECT_EQ(0, QAXModelEventLog::Count());
+  ModifyThrough(0);
+  EXPECT_EQ(1, QAXModelEventLog::Count("QAXModify"));
+}
+
 TEST_F(ModelEvents, TheDispatcherDispatchesAsItsModelEvents) {
   Make(2);
   events[1]->ConnectTo(objects[0]);

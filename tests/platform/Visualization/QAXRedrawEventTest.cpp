@@ -124,4 +124,23 @@ TEST_F(RedrawEvent, TheHandlerHearsEachRequestAfterItIsRecorded) {
   a->Release();
 }
 
+TEST_F(RedrawEvent, WithRecordingOffTheHandlerStillHearsButNothingIsKept) {
+  QAXBaseUnknown* a = new QAXObject("QAXFeature");
+  QAXIRedrawEvent* ra = RedrawOf(a);
+  ra->Redraw();
+  int heard = 0;
+  QAXRedrawEventLog::SetHandler([&](QAXBaseUnknown*, int) { ++heard; });
+  QAXRedrawEventLog::SetRecording(false);
+  EXPECT_FALSE(QAXRedrawEventLog::IsRecording());
+  EXPECT_EQ(0, QAXRedrawEventLog::Count()) << "switching off drops the log";
+  EXPECT_EQ(S_OK, ra->RedrawHierarchy());
+  EXPECT_EQ(0, QAXRedrawEventLog::Count());
+  QAXRedrawEventLog::SetRecording(true);
+  ra->Redraw();
+  EXPECT_EQ(2, heard);
+  EXPECT_EQ(1, QAXRedrawEventLog::Count(QAXRedrawEventLog::Redraw, a));
+  ra->Release();
+  a->Release();
+}
+
 } // namespace
