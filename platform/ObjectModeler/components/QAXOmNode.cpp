@@ -273,9 +273,15 @@ HRESULT ResolveInterface(QAXBaseUnknown* iComponent, const IID& iIID, void** oPt
   std::vector<const char*>& chain = buffer.Chain();
   iComponent->GetLateTypeChain(chain);
   const unsigned long generation = registry.Generation();
-  const std::shared_ptr<const Walk> walk = AnswerCache::Get().Find(registry, iIID, chain);
-  for (const WalkStep& step : *walk) {
+  const std::shared_ptr<const Walk>& found = AnswerCache::Get().Find(registry, iIID, chain);
+  // Kept from the first condition on: a condition may make requests that replace the cache's
+  // handle, or change the dictionary and drop the list.
+  std::shared_ptr<const Walk> kept;
+  const Walk& walk = *found;
+  for (const WalkStep& step : walk) {
     if (step.entry->condition) {
+      if (!kept)
+        kept = found;
       const int holds = step.entry->condition(iComponent);
       // The condition changed the dictionary: the rest of the walk is the registry's own.
       if (holds != 1 && registry.Generation() != generation)
