@@ -29,6 +29,8 @@ public:                                                                         
   }                                                                                                \
   QAXMetaClass* C::MetaObject() {                                                                  \
     static QAXMetaClass* qaxMeta = nullptr;                                                        \
+    if (qaxMeta) /* the base's is made with it: not asked again */                                 \
+      return qaxMeta;                                                                              \
     return fct_RetrieveMetaObject(qaxMeta, #C, Kind, Base::MetaObject(), LateType, FW, sizeof(C)); \
   }                                                                                                \
   const QAXMetaClass* C::GetMetaObject() const {                                                   \
@@ -65,6 +67,8 @@ public:                                                                         
   }                                                                                                \
   const QAXMetaClass* I::MetaObject() {                                                            \
     static QAXMetaClass* qaxMeta = nullptr;                                                        \
+    if (qaxMeta)                                                                                   \
+      return qaxMeta;                                                                              \
     return fct_RetrieveMetaObject(qaxMeta, IID_##I, #I, BaseInterface::MetaObject(), FW);          \
   }                                                                                                \
   static_assert(true, "")

@@ -9,6 +9,24 @@ namespace {
 // Late type chains made afresh for each object would otherwise grow the cache without end.
 const std::size_t kMaxSlots = 4096;
 
+bool SameIID(const IID& iA, const IID& iB) {
+  std::uint64_t a[2], b[2];
+  static_assert(sizeof a == sizeof(IID));
+  std::memcpy(a, &iA, sizeof a);
+  std::memcpy(b, &iB, sizeof b);
+  return a[0] == b[0] && a[1] == b[1];
+}
+// The same addresses holding the same texts.
+bool SameChain(const std::vector<const char*>& iKept, const std::vector<std::string>& iNames,
+               const std::vector<const char*>& iChain) {
+  const std::size_t n = iChain.size();
+  if (iKept.size() != n || iNames.size() != n)
+    return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (iKept[i] != iChain[i] || std::strcmp(iNames[i].c_str(), iChain[i]) != 0)
+      return false;
+  return true;
+}
 bool SameNames(const std::vector<std::string>& iNames, const std::vector<const char*>& iChain) {
   if (iNames.size() != iChain.size())
     return false;
@@ -33,8 +51,8 @@ AnswerCache& AnswerCache::Get() {
   return *cache;
 }
 
-std::shared_ptr<const Walk> AnswerCache::Find(Registry& iRegistry, const IID& iIID,
-                                              const std::vector<const char*>& iChain) {
+const std::shared_ptr<const Walk>& AnswerCache::Find(Registry& iRegistry, const IID& iIID,
+                                                     const std::vector<const char*>& iChain) {
   if (_generation != iRegistry.Generation() || _size >= kMaxSlots) {
     _slots.clear();
     for (Slot& slot : _recent)
@@ -47,15 +65,14 @@ std::shared_ptr<const Walk> AnswerCache::Find(Registry& iRegistry, const IID& iI
        (iChain.empty() ? 0 : reinterpret_cast<std::uintptr_t>(iChain.front()) >> 3)) %
       _recent.size();
   Slot& recent = _recent[recentIndex];
-  if (recent.walk && recent.iid == iIID && recent.chain == iChain &&
-      SameNames(recent.names, iChain))
+  if (recent.walk && SameIID(recent.iid, iIID) && SameChain(recent.chain, recent.names, iChain))
     return recent.walk;
   std::shared_ptr<const Walk> walk = FindSlot(iRegistry, iIID, iChain);
   recent.iid = iIID;
   recent.chain.assign(iChain.begin(), iChain.end());
   recent.names.assign(iChain.begin(), iChain.end());
-  recent.walk = walk;
-  return walk;
+  recent.walk = std::move(walk);
+  return recent.walk;
 }
 
 std::shared_ptr<const Walk> AnswerCache::FindSlot(Registry& iRegistry, const IID& iIID,

@@ -28,10 +28,10 @@ class AnswerCache {
 public:
   static AnswerCache& Get();
 
-  // The walk for iIID along iChain; never null. Valid while the registry's generation is that
-  // of the call (the shared pointer keeps the list itself alive past that).
-  std::shared_ptr<const Walk> Find(Registry& iRegistry, const IID& iIID,
-                                   const std::vector<const char*>& iChain);
+  // The walk for iIID along iChain; never null. The handle is the cache's own and may be
+  // replaced by the next request: copy it to keep the list alive past that.
+  const std::shared_ptr<const Walk>& Find(Registry& iRegistry, const IID& iIID,
+                                          const std::vector<const char*>& iChain);
 
 private:
   std::shared_ptr<const Walk> FindSlot(Registry& iRegistry, const IID& iIID,

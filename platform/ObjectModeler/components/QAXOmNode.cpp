@@ -11,19 +11,63 @@ namespace qax::om {
 namespace {
 QAXBaseUnknown* gFirstLive = nullptr;
 
+// Nodes freed lately, kept for the next ones: a transient extension and its adapter are made and
+// destroyed at every use, and with them the nodes of both and of their component.
+const unsigned int kSpares = 16;
+// A component node keeps its slot array when it is this small.
+const unsigned int kSpareSlots = 8;
+template <class N> struct SpareNodes {
+  N* nodes[kSpares];
+  unsigned int count;
+};
+SpareNodes<ComponentNode> gSpareComponents{};
+SpareNodes<ExtensionNode> gSpareExtensions{};
+SpareNodes<AdapterNode> gSpareAdapters{};
+
+template <class N> N* NewNode(SpareNodes<N>& ioSpares) {
+  if (ioSpares.count == 0)
+    return new N;
+  N* node = ioSpares.nodes[--ioSpares.count];
+  *node = N{};
+  return node;
+}
+template <class N> void FreeSpare(SpareNodes<N>& ioSpares, N* iNode) {
+  if (ioSpares.count == kSpares)
+    delete iNode;
+  else
+    ioSpares.nodes[ioSpares.count++] = iNode;
+}
+
+ComponentNode* NewComponentNode() {
+  if (gSpareComponents.count == 0)
+    return new ComponentNode;
+  ComponentNode* node = gSpareComponents.nodes[--gSpareComponents.count];
+  BindingSlot* slots = node->slots;
+  const unsigned int capacity = node->capacity;
+  *node = ComponentNode{};
+  node->slots = slots;
+  node->capacity = capacity;
+  return node;
+}
+
 void DeleteNode(Node* iNode) {
   switch (iNode->role) {
   case Role::Component: {
     auto* node = static_cast<ComponentNode*>(iNode);
-    delete[] node->slots;
-    delete node;
+    if (node->capacity > kSpareSlots || gSpareComponents.count == kSpares) {
+      delete[] node->slots;
+      node->slots = nullptr;
+      node->capacity = 0;
+    }
+    node->count = 0;
+    FreeSpare(gSpareComponents, node);
     break;
   }
   case Role::Extension:
-    delete static_cast<ExtensionNode*>(iNode);
+    FreeSpare(gSpareExtensions, static_cast<ExtensionNode*>(iNode));
     break;
   case Role::Adapter:
-    delete static_cast<AdapterNode*>(iNode);
+    FreeSpare(gSpareAdapters, static_cast<AdapterNode*>(iNode));
     break;
   }
 }
@@ -95,15 +139,15 @@ Counters& TheCounters() {
 
 ComponentNode& Access::EnsureNode(QAXBaseUnknown* iObject) {
   if (!iObject->_omNode)
-    iObject->_omNode = new ComponentNode;
+    iObject->_omNode = NewComponentNode();
   return *static_cast<ComponentNode*>(iObject->_omNode);
 }
 
 namespace {
-template <class N> N& Bind(Node*& ioNode, Role iRole) {
+template <class N> N& Bind(Node*& ioNode, Role iRole, SpareNodes<N>& ioSpares) {
   if (ioNode)
     DeleteNode(ioNode);
-  auto* node = new N;
+  N* node = NewNode(ioSpares);
   node->role = iRole;
   ioNode = node;
   return *node;
@@ -111,11 +155,11 @@ template <class N> N& Bind(Node*& ioNode, Role iRole) {
 } // namespace
 
 ExtensionNode& Access::BindExtension(QAXBaseUnknown* iObject) {
-  return Bind<ExtensionNode>(iObject->_omNode, Role::Extension);
+  return Bind<ExtensionNode>(iObject->_omNode, Role::Extension, gSpareExtensions);
 }
 
 AdapterNode& Access::BindAdapter(QAXBaseUnknown* iObject) {
-  return Bind<AdapterNode>(iObject->_omNode, Role::Adapter);
+  return Bind<AdapterNode>(iObject->_omNode, Role::Adapter, gSpareAdapters);
 }
 
 QAXBaseUnknown* Access::FirstLive() {
@@ -273,9 +317,15 @@ HRESULT ResolveInterface(QAXBaseUnknown* iComponent, const IID& iIID, void** oPt
   std::vector<const char*>& chain = buffer.Chain();
   iComponent->GetLateTypeChain(chain);
   const unsigned long generation = registry.Generation();
-  const std::shared_ptr<const Walk> walk = AnswerCache::Get().Find(registry, iIID, chain);
-  for (const WalkStep& step : *walk) {
+  const std::shared_ptr<const Walk>& found = AnswerCache::Get().Find(registry, iIID, chain);
+  // Kept from the first condition on: a condition may make requests that replace the cache's
+  // handle, or change the dictionary and drop the list.
+  std::shared_ptr<const Walk> kept;
+  const Walk& walk = *found;
+  for (const WalkStep& step : walk) {
     if (step.entry->condition) {
+      if (!kept)
+        kept = found;
       const int holds = step.entry->condition(iComponent);
       // The condition changed the dictionary: the rest of the walk is the registry's own.
       if (holds != 1 && registry.Generation() != generation)

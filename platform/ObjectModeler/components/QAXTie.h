@@ -79,8 +79,11 @@ QAXBaseUnknown* CreateTIE(QAXBaseUnknown* iObject, QAXMetaClass*& ioAdapterMeta,
     return nullptr;
   if (QAXBaseUnknown* adapter = Tie_Link(iObject, I::ClassId()))
     return adapter;
-  const QAXMetaClass* meta = fct_RetrieveMetaObject(ioAdapterMeta, I::ClassId(), I::ClassName(),
-                                                    I::MetaObject(), C::MetaObject(), iKind);
+  // Made once; the metaclasses it is made of are not asked again.
+  const QAXMetaClass* meta =
+      ioAdapterMeta ? ioAdapterMeta
+                    : fct_RetrieveMetaObject(ioAdapterMeta, I::ClassId(), I::ClassName(),
+                                             I::MetaObject(), C::MetaObject(), iKind);
   return Tie_Construct(iObject, I::ClassId(), meta, &C::CreateItself, &MakeAdapter<Adapter, I>);
 }
 
