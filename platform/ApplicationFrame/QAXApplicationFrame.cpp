@@ -7,6 +7,7 @@
 #include "QAXDialog.h"
 #include "QAXDiaNoEngine.h"
 #include "QAXDocument.h"
+#include "QAXExternalObject.h"
 #include "QAXDlgDelivery.h"
 #include "QAXNotification.h"
 #include "QAXFrmEditor.h"
@@ -15,6 +16,7 @@
 #include "QAXHostCommandLog.h"
 #include "QAXIDocumentEdit.h"
 #include "QAXIEditor.h"
+#include "QAXReorderChildrenGraphCmd.h"
 #include "QAXUIActivation.h"
 #include "QAXWorkshopManager.h"
 
@@ -52,6 +54,9 @@ HRESULT QAXApplicationFrame::Start(int iWithMainWindow) {
   gFrame = new QAXApplicationFrame(iWithMainWindow);
   QAXCommandHeader::MakeStandardHeaders();
   QAXHostCommandLog::Clear();
+  QAXRegisterExternalClass(QAXReorderChildrenGraphCmd::ClassName,
+                           QAXReorderChildrenGraphCmd::LibraryName,
+                           &QAXReorderChildrenGraphCmd::Make, nullptr);
   // The user cannot act while the current editor's transactions are locked; each action ends
   // with the command-end event.
   QAXDlgDelivery::SetUserActionHooks(

@@ -38,21 +38,6 @@ void DispatchRedraw(QAXBaseUnknown* iObject, int iSlot) {
     previous(iObject, iSlot);
 }
 
-QAXUnicodeString LabelOf(QAXBaseUnknown* iObject) {
-  if (!iObject)
-    return QAXUnicodeString();
-  QAXINavigateObject_var navigate(iObject);
-  if (!!navigate) {
-    std::unique_ptr<QAXListValQAXUnicodeString> texts(navigate->GetIdentificators());
-    if (texts && texts->Size() >= 1)
-      return (*texts)[1];
-  }
-  QAXIAlias_var alias(iObject);
-  if (!!alias)
-    return alias->GetAlias();
-  return QAXUnicodeString(iObject->IsA());
-}
-
 std::vector<std::string> NodeLateTypes(QAXBaseUnknown* iObject) {
   std::vector<std::string> types;
   if (iObject) {
@@ -85,6 +70,21 @@ bool SameImpl(QAXBaseUnknown* iA, QAXBaseUnknown* iB) {
 }
 
 } // namespace
+
+QAXUnicodeString QAXNavigLabelOf(QAXBaseUnknown* iObject) {
+  if (!iObject)
+    return QAXUnicodeString();
+  QAXINavigateObject_var navigate(iObject);
+  if (!!navigate) {
+    std::unique_ptr<QAXListValQAXUnicodeString> texts(navigate->GetIdentificators());
+    if (texts && texts->Size() >= 1)
+      return (*texts)[1];
+  }
+  QAXIAlias_var alias(iObject);
+  if (!!alias)
+    return alias->GetAlias();
+  return QAXUnicodeString(iObject->IsA());
+}
 
 // Nodes are being built: user actions on them are dropped, and what asks for a rebuild waits
 // until the outermost build is over.
@@ -195,7 +195,7 @@ void QAXGraph::MakeNode(QAXNavigInstance* iNode) {
 
 void QAXGraph::UpdateNode(QAXNavigInstance* iNode) {
   Lock lock(this);
-  iNode->SetLabel(LabelOf(iNode->GetObjectNoRef()));
+  iNode->SetLabel(QAXNavigLabelOf(iNode->GetObjectNoRef()));
   QAXNavigNode* node = iNode->_node;
   node->ClearMasks();
   QAXINavigModify_var modify(static_cast<QAXBaseUnknown*>(node));

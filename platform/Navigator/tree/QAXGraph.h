@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "QAXSysTypes.h"
+#include "QAXUnicodeString.h"
 
 class QAXBaseUnknown;
 class QAXListValQAXBaseUnknown_var;
@@ -33,6 +34,10 @@ class QAXNavigController;
 class QAXNavigInstance;
 class QAXPathElement;
 class QAXViewer;
+
+// The label of an object in a tree: the first text of its QAXINavigateObject identificators, else
+// its alias, else its late type.
+QAXUnicodeString QAXNavigLabelOf(QAXBaseUnknown* iObject);
 
 class QAXGraph {
 public:
