@@ -99,13 +99,7 @@ QAXCatalogIconsTabPage::QAXCatalogIconsTabPage(QAXDialog* iFather, const QAXStri
 
 QAXCatalogIconsTabPage::~QAXCatalogIconsTabPage() {
   ReleaseMenuPath();
-  if (_rootPath) {
-    if (_viewer)
-      QAXVisManager::GetVisManager()->DetachFrom(_rootPath, _viewer->GetMain2DViewpoint(),
-                                                 _attachIIDs, 1);
-    _rootPath->Release();
-    _rootPath = nullptr;
-  }
+  DetachRootPath();
   // Without a CleanUp the sets and the result are still held.
   for (QAXBaseUnknown* held :
        {(QAXBaseUnknown*)_cso, (QAXBaseUnknown*)_pso, (QAXBaseUnknown*)_hso, _root})
@@ -122,16 +116,21 @@ void QAXCatalogIconsTabPage::ReframeToViewer() {
   _viewer->ReframeOn(0.f, width, -height, 0.f);
 }
 
+// The root's path leaves the vis manager (while the viewer is there) and goes.
+void QAXCatalogIconsTabPage::DetachRootPath() {
+  if (!_rootPath)
+    return;
+  if (_viewer)
+    QAXVisManager::GetVisManager()->DetachFrom(_rootPath, _viewer->GetMain2DViewpoint(),
+                                               _attachIIDs, 1);
+  _rootPath->Release();
+  _rootPath = nullptr;
+}
+
 void QAXCatalogIconsTabPage::Detach() {
   if (!_root)
     return;
-  if (_rootPath) {
-    if (_viewer)
-      QAXVisManager::GetVisManager()->DetachFrom(_rootPath, _viewer->GetMain2DViewpoint(),
-                                                 _attachIIDs, 1);
-    _rootPath->Release();
-    _rootPath = nullptr;
-  }
+  DetachRootPath();
   _root->Release();
   _root = nullptr;
 }
@@ -312,11 +311,7 @@ void QAXCatalogIconsTabPage::CleanUp() {
   QAXVisManager* manager = QAXVisManager::GetVisManager();
   manager->DetachPSOFrom(_pso, _viewer->GetMain2DViewpoint());
   manager->DetachHSOFrom(_hso, _viewer->GetMain2DViewpoint());
-  if (_rootPath)
-    manager->DetachFrom(_rootPath, _viewer->GetMain2DViewpoint(), _attachIIDs, 1);
-  if (_rootPath)
-    _rootPath->Release();
-  _rootPath = nullptr;
+  DetachRootPath();
   _attachIIDs.RemoveAll();
   _viewer = nullptr;
   for (QAXBaseUnknown** held :

@@ -51,6 +51,7 @@ private:
   void CopyToClipboard(QAXBaseUnknown* iObject, const QAXListPtrQAXFormat& iFormats);
   void Attach(QAXBaseUnknown* iRoot);
   void Detach();
+  void DetachRootPath();
   void ReframeToViewer();
   void ReleaseMenuPath();
 
