@@ -83,19 +83,29 @@ void QAXEventPublisher::RemoveAllCallbacks(QAXEventSubscriber* iSubscriber, cons
 void QAXEventPublisher::Publish(const char* iEvent, QAXNotification* iNotification) {
   if (!iEvent)
     return;
-  std::shared_ptr<PublisherState> state = _state; // this publisher may go during delivery
-  std::vector<std::shared_ptr<Subscription>> turn;
-  for (const auto& s : state->subscriptions)
-    if (s->event == iEvent)
-      turn.push_back(s);
-  if (turn.empty())
+  // The subscriptions of this turn: most events have one or two, held here without a block.
+  constexpr std::size_t kHeld = 4;
+  std::shared_ptr<Subscription> held[kHeld];
+  std::vector<std::shared_ptr<Subscription>> more;
+  std::size_t count = 0;
+  for (const auto& s : _state->subscriptions)
+    if (s->event == iEvent) {
+      if (count < kHeld)
+        held[count] = s;
+      else
+        more.push_back(s);
+      ++count;
+    }
+  if (count == 0)
     return;
+  std::shared_ptr<PublisherState> state = _state; // this publisher may go during delivery
   if (iNotification)
     iNotification->AddRef();
-  for (const auto& s : turn) {
-    if (s->removed || !state->publisher)
+  for (std::size_t i = 0; i < count; ++i) {
+    const Subscription& s = i < kHeld ? *held[i] : *more[i - kHeld];
+    if (s.removed || !state->publisher)
       continue;
-    (s->subscriber->*(s->method))(state->publisher, iNotification, s->clientData, s->id);
+    (s.subscriber->*(s.method))(state->publisher, iNotification, s.clientData, s.id);
   }
   if (iNotification)
     iNotification->Release();

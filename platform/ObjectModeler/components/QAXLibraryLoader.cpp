@@ -146,6 +146,7 @@ HRESULT QAXUnloadLibrary(const char* iName) {
   LoadedLibrary* lib = IsPlainName(iName) ? Find(iName) : nullptr;
   if (!lib)
     return Fail("LibraryNotLoaded", iName);
+  qax::om::DestroyParked(); // kept transient objects may be of its classes
   if (int live = CountLive(*lib))
     return Fail("LibraryInUse", iName, std::to_string(live));
   std::string name = lib->name;

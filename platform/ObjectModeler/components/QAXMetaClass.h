@@ -64,6 +64,7 @@ public:
   // A code extension without state of its own (through kind-6 adapters): its object is made for a
   // use and destroyed once its last adapter goes and nobody holds it, instead of being kept by
   // the component for its life. Many components asked once each then cost nothing afterwards.
+  // It keeps nothing of its own: the last one gone may serve again, on any component.
   void SetTransient() { _transient = true; }
   bool IsTransient() const { return _transient; }
 

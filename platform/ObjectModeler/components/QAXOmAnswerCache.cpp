@@ -51,15 +51,39 @@ AnswerCache& AnswerCache::Get() {
   return *cache;
 }
 
+void AnswerCache::Sync(Registry& iRegistry) {
+  if (_generation == iRegistry.Generation() && _size < kMaxSlots)
+    return;
+  _slots.clear();
+  for (Slot& slot : _recent)
+    slot.walk.reset();
+  for (SerialSlot& slot : _bySerial) {
+    slot.serial = 0;
+    slot.walk.reset();
+  }
+  _size = 0;
+  _generation = iRegistry.Generation();
+}
+
+const std::shared_ptr<const Walk>&
+AnswerCache::FindBySerial(Registry& iRegistry, const IID& iIID, std::uint64_t iSerial,
+                          const std::vector<const char*>& iChain) {
+  Sync(iRegistry);
+  SerialSlot& slot = _bySerial[((iSerial ^ (std::uint64_t(iIID.Data1) << 32 ^ iIID.Data4[7])) *
+                                0x9E3779B97F4A7C15ull) >>
+                               56];
+  if (slot.serial == iSerial && SameIID(slot.iid, iIID))
+    return slot.walk;
+  std::shared_ptr<const Walk> walk = Find(iRegistry, iIID, iChain);
+  slot.serial = iSerial;
+  slot.iid = iIID;
+  slot.walk = std::move(walk);
+  return slot.walk;
+}
+
 const std::shared_ptr<const Walk>& AnswerCache::Find(Registry& iRegistry, const IID& iIID,
                                                      const std::vector<const char*>& iChain) {
-  if (_generation != iRegistry.Generation() || _size >= kMaxSlots) {
-    _slots.clear();
-    for (Slot& slot : _recent)
-      slot.walk.reset();
-    _size = 0;
-    _generation = iRegistry.Generation();
-  }
+  Sync(iRegistry);
   const std::size_t recentIndex =
       (iIID.Data1 ^ iIID.Data4[7] ^ iChain.size() ^
        (iChain.empty() ? 0 : reinterpret_cast<std::uintptr_t>(iChain.front()) >> 3)) %

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -33,7 +34,15 @@ public:
   const std::shared_ptr<const Walk>& Find(Registry& iRegistry, const IID& iIID,
                                           const std::vector<const char*>& iChain);
 
+  // The same for a chain known by a number that no other chain content ever has (not 0): a hit
+  // compares the number alone, no text.
+  const std::shared_ptr<const Walk>& FindBySerial(Registry& iRegistry, const IID& iIID,
+                                                  std::uint64_t iSerial,
+                                                  const std::vector<const char*>& iChain);
+
 private:
+  // Forgets everything once the dictionary changed or the cache grew too large.
+  void Sync(Registry& iRegistry);
   std::shared_ptr<const Walk> FindSlot(Registry& iRegistry, const IID& iIID,
                                        const std::vector<const char*>& iChain);
 
@@ -49,6 +58,12 @@ private:
   // The walks last answered, by a few bits of the interface and the chain's first address: a walk
   // over many components of one class asks the same question again and again.
   std::array<Slot, 64> _recent;
+  struct SerialSlot {
+    std::uint64_t serial = 0;
+    IID iid{};
+    std::shared_ptr<const Walk> walk;
+  };
+  std::array<SerialSlot, 256> _bySerial;
   std::size_t _size = 0;
   unsigned long _generation = 0;
 };

@@ -1,8 +1,11 @@
 #include "QAXOmNode.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
+#include <utility>
 
+#include "QAXMetaClass.h"
 #include "QAXOmAnswerCache.h"
 #include "QAXOmRegistry.h"
 
@@ -207,8 +210,150 @@ bool DropIfUnused(QAXBaseUnknown* iExtension) {
   return true;
 }
 
+namespace {
+// Kept pairs by the place of their adapter's metaclass: a walk over many components asks the
+// same few transient interfaces again and again.
+const unsigned int kParked = 8;
+QAXBaseUnknown* gParked[kParked] = {};
+
+unsigned int ParkedPlace(const QAXMetaClass* iMeta) {
+  return unsigned((reinterpret_cast<std::uintptr_t>(iMeta) >> 4) % kParked);
+}
+
+// The place of a kept adapter is emptied when it is destroyed or taken up.
+void Unplace(QAXBaseUnknown* iAdapter) {
+  for (QAXBaseUnknown*& p : gParked)
+    if (p == iAdapter)
+      p = nullptr;
+}
+
+// Gone for its users: counted as destroyed, off the list of live objects.
+void MarkParked(QAXBaseUnknown* iObject, Node* iNode) {
+  iNode->parked = true;
+  if (iNode->role == Role::Adapter)
+    ++TheCounters().adaptersDestroyed;
+  else
+    ++TheCounters().extensionsDestroyed;
+  Access::Unlink(iObject);
+}
+
+void MarkUnparked(QAXBaseUnknown* iObject, Node* iNode) {
+  iNode->parked = false;
+  if (iNode->role == Role::Adapter)
+    ++TheCounters().adaptersMade;
+  else
+    ++TheCounters().extensionsMade;
+  Access::Link(iObject);
+}
+} // namespace
+
+bool Park(QAXBaseUnknown* iAdapter) {
+  AdapterNode* adapter = AsAdapter(Access::NodeOf(iAdapter));
+  if (!adapter || adapter->parked || !adapter->component || !adapter->tied ||
+      adapter->kind != QAXMetaClass::TIEAdapter6 || Access::Count(iAdapter) != 0)
+    return false;
+  QAXBaseUnknown* tied = adapter->tied;
+  ExtensionNode* ext = AsBinding(Access::NodeOf(tied));
+  if (!ext || ext->role != Role::Extension || !ext->transient || ext->parked ||
+      ext->component != adapter->component || Access::Count(tied) != 0)
+    return false;
+  const ComponentNode* owner = AsComponent(Access::NodeOf(adapter->component));
+  if (!owner || owner->dead || owner->dying)
+    return false;
+  // Another adapter on the extension keeps it in use.
+  for (unsigned int i = 0; i < owner->count; ++i)
+    if (owner->slots[i].object != iAdapter)
+      if (const AdapterNode* a = AsAdapter(Access::NodeOf(owner->slots[i].object));
+          a && a->tied == tied)
+        return false;
+  MarkParked(iAdapter, adapter);
+  MarkParked(tied, ext);
+  QAXBaseUnknown*& place = gParked[ParkedPlace(adapter->meta)];
+  QAXBaseUnknown* previous = std::exchange(place, iAdapter);
+  if (previous)
+    Access::Delete(previous); // unbinds itself, and its extension goes with it
+  return true;
+}
+
+void Unpark(QAXBaseUnknown* iAdapter) {
+  AdapterNode* adapter = AsAdapter(Access::NodeOf(iAdapter));
+  if (!adapter || !adapter->parked)
+    return;
+  Unplace(iAdapter);
+  MarkUnparked(iAdapter, adapter);
+  if (QAXBaseUnknown* tied = adapter->tied)
+    if (Node* ext = Access::NodeOf(tied); ext && ext->parked)
+      MarkUnparked(tied, ext);
+}
+
+void DestroyParkedWith(QAXBaseUnknown* iExtension) {
+  const ExtensionNode* ext = AsBinding(Access::NodeOf(iExtension));
+  if (!ext || !ext->parked || !ext->component)
+    return;
+  if (const ComponentNode* owner = AsComponent(Access::NodeOf(ext->component)))
+    for (unsigned int i = 0; i < owner->count; ++i)
+      if (const AdapterNode* a = AsAdapter(Access::NodeOf(owner->slots[i].object));
+          a && a->parked && a->tied == iExtension) {
+        Access::Delete(owner->slots[i].object); // its extension goes with it
+        return;
+      }
+}
+
+QAXBaseUnknown* TakeParked(QAXBaseUnknown* iComponent, const QAXMetaClass* iAdapterMeta) {
+  QAXBaseUnknown*& place = gParked[ParkedPlace(iAdapterMeta)];
+  AdapterNode* adapter = AsAdapter(place ? Access::NodeOf(place) : nullptr);
+  if (!adapter || adapter->meta != iAdapterMeta || !adapter->component || !adapter->tied)
+    return nullptr;
+  QAXBaseUnknown* tied = adapter->tied;
+  ExtensionNode* ext = AsBinding(Access::NodeOf(tied));
+  if (!ext || !ext->parked)
+    return nullptr;
+  // A component with an extension of that class of its own, or of that class itself, has its
+  // adapter made on it.
+  const QAXMetaClass* own = iComponent->GetMetaObject();
+  if (own && own->IsClass() && own->IsAKindOf(ext->meta))
+    return nullptr;
+  Node* raw = Access::NodeOf(iComponent);
+  const ComponentNode* target = AsComponent(raw);
+  if (raw && (!target || target->dead || target->dying))
+    return nullptr;
+  if (target)
+    for (unsigned int i = 0; i < target->count; ++i)
+      if (target->slots[i].key == ext->meta &&
+          Access::NodeOf(target->slots[i].object)->role == Role::Extension)
+        return nullptr;
+  QAXBaseUnknown* previous = adapter->component;
+  if (ComponentNode* left = AsComponent(Access::NodeOf(previous))) {
+    left->Remove(place);
+    left->Remove(tied);
+    if (left->count == 0 && !left->dead && !left->dying) {
+      DeleteNode(left);
+      Access::NodeOf(previous) = nullptr;
+    }
+  }
+  QAXBaseUnknown* taken = std::exchange(place, nullptr);
+  adapter->component = iComponent;
+  ext->component = iComponent;
+  ComponentNode& node = Access::EnsureNode(iComponent);
+  node.Append(ext->meta, tied);
+  node.Append(&iAdapterMeta->GetIID(), taken);
+  MarkUnparked(tied, ext);
+  MarkUnparked(taken, adapter);
+  return taken;
+}
+
+void DestroyParked() {
+  for (QAXBaseUnknown*& p : gParked)
+    if (QAXBaseUnknown* adapter = std::exchange(p, nullptr))
+      Access::Delete(adapter);
+}
+
 void FreeNode(QAXBaseUnknown* iObject) {
   Node* node = Access::NodeOf(iObject);
+  // A kept one is destroyed: it was counted as gone when it was kept.
+  const bool wasParked = node->parked;
+  if (wasParked && node->role == Role::Adapter)
+    Unplace(iObject);
   QAXBaseUnknown* unused = nullptr; // the transient extension an adapter leaves behind
   QAXBaseUnknown* owner = nullptr;
   switch (node->role) {
@@ -220,7 +365,9 @@ void FreeNode(QAXBaseUnknown* iObject) {
   case Role::Extension:
   case Role::Adapter: {
     auto* binding = static_cast<ExtensionNode*>(node);
-    if (node->role == Role::Extension)
+    if (wasParked)
+      ;
+    else if (node->role == Role::Extension)
       ++TheCounters().extensionsDestroyed;
     else
       ++TheCounters().adaptersDestroyed;
@@ -301,42 +448,71 @@ HRESULT WalkRegistry(Registry& iRegistry, QAXBaseUnknown* iComponent, const IID&
   }
   return E_NOINTERFACE;
 }
-} // namespace
 
-HRESULT ResolveInterface(QAXBaseUnknown* iComponent, const IID& iIID, void** oPtr) {
-  if (iIID == IID_QAXBaseUnknown) {
-    iComponent->AddRef();
-    *oPtr = iComponent;
-    return S_OK;
-  }
-  if (const Node* node = Access::NodeOf(iComponent); node && (node->dead || node->dying))
-    return E_NOINTERFACE;
-  Registry& registry = Registry::Get();
-  // An interface nothing serves has an empty walk (asked once the recent walks miss).
-  ChainBuffer buffer;
-  std::vector<const char*>& chain = buffer.Chain();
-  iComponent->GetLateTypeChain(chain);
-  const unsigned long generation = registry.Generation();
-  const std::shared_ptr<const Walk>& found = AnswerCache::Get().Find(registry, iIID, chain);
+// The walk answered on the component; its chain stays unchanged meanwhile.
+HRESULT FollowWalk(Registry& iRegistry, QAXBaseUnknown* iComponent, const IID& iIID,
+                   const std::vector<const char*>& iChain,
+                   const std::shared_ptr<const Walk>& iFound, void** oPtr) {
+  const unsigned long generation = iRegistry.Generation();
   // Kept from the first condition on: a condition may make requests that replace the cache's
   // handle, or change the dictionary and drop the list.
   std::shared_ptr<const Walk> kept;
-  const Walk& walk = *found;
+  const Walk& walk = *iFound;
   for (const WalkStep& step : walk) {
     if (step.entry->condition) {
       if (!kept)
-        kept = found;
+        kept = iFound;
       const int holds = step.entry->condition(iComponent);
       // The condition changed the dictionary: the rest of the walk is the registry's own.
-      if (holds != 1 && registry.Generation() != generation)
-        return WalkRegistry(registry, iComponent, iIID, chain, step.chainIndex, step.listIndex + 1,
-                            oPtr);
+      if (holds != 1 && iRegistry.Generation() != generation)
+        return WalkRegistry(iRegistry, iComponent, iIID, iChain, step.chainIndex,
+                            step.listIndex + 1, oPtr);
       if (holds != 1)
         continue;
     }
     return Answer(step.entry, iComponent, oPtr);
   }
   return E_NOINTERFACE;
+}
+
+// What every request asks first; true when that answers it.
+bool AnsweredFirst(QAXBaseUnknown* iComponent, const IID& iIID, HRESULT& oResult, void** oPtr) {
+  if (iIID == IID_QAXBaseUnknown) {
+    iComponent->AddRef();
+    *oPtr = iComponent;
+    oResult = S_OK;
+    return true;
+  }
+  if (const Node* node = Access::NodeOf(iComponent); node && (node->dead || node->dying)) {
+    oResult = E_NOINTERFACE;
+    return true;
+  }
+  return false;
+}
+} // namespace
+
+HRESULT ResolveInterface(QAXBaseUnknown* iComponent, const IID& iIID, void** oPtr) {
+  HRESULT first;
+  if (AnsweredFirst(iComponent, iIID, first, oPtr))
+    return first;
+  Registry& registry = Registry::Get();
+  // An interface nothing serves has an empty walk (asked once the recent walks miss).
+  ChainBuffer buffer;
+  std::vector<const char*>& chain = buffer.Chain();
+  iComponent->GetLateTypeChain(chain);
+  return FollowWalk(registry, iComponent, iIID, chain,
+                    AnswerCache::Get().Find(registry, iIID, chain), oPtr);
+}
+
+HRESULT ResolveInterfaceOnChain(QAXBaseUnknown* iComponent, const IID& iIID,
+                                const std::vector<const char*>& iChain, std::uint64_t iSerial,
+                                void** oPtr) {
+  HRESULT first;
+  if (AnsweredFirst(iComponent, iIID, first, oPtr))
+    return first;
+  Registry& registry = Registry::Get();
+  return FollowWalk(registry, iComponent, iIID, iChain,
+                    AnswerCache::Get().FindBySerial(registry, iIID, iSerial, iChain), oPtr);
 }
 
 bool DictionaryMayAnswer(const std::vector<const char*>& iChain, const IID& iIID) {

@@ -3,6 +3,7 @@
 // or an adapter gets one when it is bound to its component.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "QAXSysTypes.h"
@@ -28,6 +29,7 @@ struct Node {
   bool dying = false;     // component: its extensions are being destroyed
   unsigned char kind = 0; // adapter: 6 or 7
   bool transient = false; // extension: of a transient class (QAXMetaClass::SetTransient)
+  bool parked = false;    // adapter, extension: gone for its users, kept for the next request
 };
 
 // A component's node: its extension objects and adapters, alive or kept, in creation order.
@@ -101,8 +103,31 @@ void FreeNode(QAXBaseUnknown* iObject);
 // component and is destroyed; true when it was. Its component is not released here.
 bool DropIfUnused(QAXBaseUnknown* iExtension);
 
+// A TIE 6 adapter of a transient extension at its last release, with its extension: instead of
+// being destroyed they stay bound to their component, unreachable but by the next request for
+// that interface on it, which takes them up again. Few are kept at a time: a pair already kept
+// in the place needed is destroyed. False (nothing done) when the pair cannot be kept.
+bool Park(QAXBaseUnknown* iAdapter);
+// A kept pair taken up again by a request for its interface.
+void Unpark(QAXBaseUnknown* iAdapter);
+// Destroys the kept pair of a kept extension (asked by another of its interfaces, which makes
+// its own, as it would once the pair was gone).
+void DestroyParkedWith(QAXBaseUnknown* iExtension);
+// The kept pair of that adapter metaclass taken up for another component, which had no extension
+// of that class: bound to it as if made for it (the adapter has no count yet). Null when there is
+// none to take.
+QAXBaseUnknown* TakeParked(QAXBaseUnknown* iComponent, const QAXMetaClass* iAdapterMeta);
+// Destroys every kept pair (before a library unloads).
+void DestroyParked();
+
 // Interface resolution on a component (QueryInterface steps after QAXBaseUnknown).
 HRESULT ResolveInterface(QAXBaseUnknown* iComponent, const IID& iIID, void** oPtr);
+// The same for a component that hands its late-type chain (what GetLateTypeChain answers, alive
+// during the request) with a number that no other chain content ever has (not 0), so that
+// neither the chain is copied nor its texts compared.
+HRESULT ResolveInterfaceOnChain(QAXBaseUnknown* iComponent, const IID& iIID,
+                                const std::vector<const char*>& iChain, std::uint64_t iSerial,
+                                void** oPtr);
 
 // False when no dictionary entry of that late-type chain serves the interface, so that no
 // component of the chain answers it through the dictionary (what its own class answers aside).

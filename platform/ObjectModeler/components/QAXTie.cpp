@@ -24,8 +24,13 @@ QAXBaseUnknown* ExtensionOf(QAXBaseUnknown* iComponent, const QAXMetaClass* iCla
   if (const ComponentNode* node = AsComponent(Access::NodeOf(iComponent)))
     for (unsigned int i = 0; i < node->count; ++i)
       if (node->slots[i].key == iClass &&
-          Access::NodeOf(node->slots[i].object)->role == Role::Extension)
-        return node->slots[i].object;
+          Access::NodeOf(node->slots[i].object)->role == Role::Extension) {
+        QAXBaseUnknown* found = node->slots[i].object;
+        if (!Access::NodeOf(found)->parked)
+          return found;
+        DestroyParkedWith(found); // the node may go with it
+        break;
+      }
   QAXBaseUnknown* made = iCreateItself ? iCreateItself() : nullptr;
   if (!made)
     return nullptr;
@@ -58,6 +63,7 @@ QAXBaseUnknown* Tie_Link(QAXBaseUnknown* iObject, const IID& iIID) {
     const BindingSlot& slot = node->slots[i];
     if (Access::NodeOf(slot.object)->role == Role::Adapter &&
         *static_cast<const IID*>(slot.key) == iIID) {
+      qax::om::Unpark(slot.object);
       Tie_AddRef(slot.object);
       return slot.object;
     }
@@ -71,6 +77,12 @@ QAXBaseUnknown* Tie_Construct(QAXBaseUnknown* iObject, const IID& /*iIID: that o
                               QAXBaseUnknown* (*iMakeAdapter)()) {
   if (!iObject || !iAdapterMeta || !iMakeAdapter)
     return nullptr;
+  // A transient pair kept from an earlier use serves as a new one.
+  if (QAXBaseUnknown* kept = qax::om::TakeParked(iObject, iAdapterMeta)) {
+    Access::Count(kept) = 1;
+    iObject->AddRef();
+    return kept;
+  }
   QAXBaseUnknown* tied = qax::om::ExtensionOf(iObject, iAdapterMeta->GetClass(), iCreateItself);
   if (!tied)
     return nullptr;
@@ -114,7 +126,8 @@ ULONG Tie_Release(QAXBaseUnknown* iAdapter) {
     return count;
   const AdapterNode* node = AsAdapter(Access::NodeOf(iAdapter));
   QAXBaseUnknown* component = node->component;
-  if (!component || node->kind != QAXMetaClass::TIEAdapter7)
+  // A transient one is kept for the next request while its component lives.
+  if (!component || (node->kind != QAXMetaClass::TIEAdapter7 && !qax::om::Park(iAdapter)))
     Access::Delete(iAdapter); // unbinds itself from its component
   // May destroy the component, and with it a kept adapter: nothing is touched after this.
   if (component)

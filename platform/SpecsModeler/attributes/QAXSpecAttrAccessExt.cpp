@@ -162,30 +162,32 @@ HRESULT QAXSpecAttrAccessExt::Unset(QAXISpecAttrKey* iKey) {
   return qax::spec::Unset(f, k);
 }
 
-std::optional<Element> QAXSpecAttrAccessExt::Read(QAXISpecAttrKey* iKey, int iPos,
-                                                  std::initializer_list<int> iKinds) {
+const Element* QAXSpecAttrAccessExt::Read(QAXISpecAttrKey* iKey, int iPos,
+                                          std::initializer_list<int> iKinds, Element& oDefault) {
   QAXSpecFeature* f;
   const QAXSpecAttrKeyImpl* k;
   if (!Resolve(iKey, f, k) || k->IsOctetList() || !OneOf(k->ValueKind(), iKinds))
-    return std::nullopt;
+    return nullptr;
   const LocalValue* v = f->ReadValue(k->Id());
   if (k->IsList()) {
     if (!v || iPos < 1 || size_t(iPos) > v->items.size())
-      return std::nullopt;
-    return v->items[size_t(iPos - 1)];
+      return nullptr;
+    return &v->items[size_t(iPos - 1)];
   }
   if (iPos != 0)
-    return std::nullopt;
+    return nullptr;
   if (v)
-    return v->single.index() == 0 ? std::nullopt : std::optional<Element>(v->single);
+    return v->single.index() == 0 ? nullptr : &v->single;
   const QAXSpecAttrDef::Default& d = k->Def().defaultValue;
   if (const int64_t* i = std::get_if<int64_t>(&d))
-    return Element(*i);
-  if (const double* r = std::get_if<double>(&d))
-    return Element(*r);
-  if (const std::string* s = std::get_if<std::string>(&d))
-    return Element(*s);
-  return std::nullopt;
+    oDefault = *i;
+  else if (const double* r = std::get_if<double>(&d))
+    oDefault = *r;
+  else if (const std::string* s = std::get_if<std::string>(&d))
+    oDefault = Text(*s);
+  else
+    return nullptr;
+  return &oDefault;
 }
 
 HRESULT QAXSpecAttrAccessExt::Write(QAXISpecAttrKey* iKey, Element iValue, int iPos, int iKind) {
@@ -232,7 +234,8 @@ HRESULT QAXSpecAttrAccessExt::Write(QAXISpecAttrKey* iKey, Element iValue, int i
 }
 
 int QAXSpecAttrAccessExt::GetInteger(QAXISpecAttrKey* iKey, int iPos) {
-  auto v = Read(iKey, iPos, {QAXSpecKindInteger, QAXSpecKindBoolean});
+  Element byDefault;
+  auto v = Read(iKey, iPos, {QAXSpecKindInteger, QAXSpecKindBoolean}, byDefault);
   const int64_t* i = v ? std::get_if<int64_t>(&*v) : nullptr;
   return i ? int(*i) : 0;
 }
@@ -242,7 +245,8 @@ HRESULT QAXSpecAttrAccessExt::SetInteger(QAXISpecAttrKey* iKey, int iValue, int 
 }
 
 double QAXSpecAttrAccessExt::GetReal(QAXISpecAttrKey* iKey, int iPos) {
-  auto v = Read(iKey, iPos, {QAXSpecKindReal});
+  Element byDefault;
+  auto v = Read(iKey, iPos, {QAXSpecKindReal}, byDefault);
   const double* r = v ? std::get_if<double>(&*v) : nullptr;
   return r ? *r : 0.0;
 }
@@ -254,7 +258,8 @@ HRESULT QAXSpecAttrAccessExt::SetReal(QAXISpecAttrKey* iKey, double iValue, int 
 }
 
 QAXUnicodeString QAXSpecAttrAccessExt::GetString(QAXISpecAttrKey* iKey, int iPos) {
-  auto v = Read(iKey, iPos, {QAXSpecKindString});
+  Element byDefault;
+  auto v = Read(iKey, iPos, {QAXSpecKindString}, byDefault);
   const std::string* s = v ? TextOf(*v) : nullptr;
   return s ? FromText(*s) : QAXUnicodeString();
 }
@@ -265,7 +270,8 @@ HRESULT QAXSpecAttrAccessExt::SetString(QAXISpecAttrKey* iKey, const QAXUnicodeS
 }
 
 unsigned char QAXSpecAttrAccessExt::GetBoolean(QAXISpecAttrKey* iKey, int iPos) {
-  auto v = Read(iKey, iPos, {QAXSpecKindBoolean, QAXSpecKindInteger});
+  Element byDefault;
+  auto v = Read(iKey, iPos, {QAXSpecKindBoolean, QAXSpecKindInteger}, byDefault);
   const int64_t* i = v ? std::get_if<int64_t>(&*v) : nullptr;
   return i ? (unsigned char)*i : 0;
 }
@@ -290,7 +296,8 @@ int QAXSpecAttrAccessExt::GetListSize(QAXISpecAttrKey* iKey) {
 }
 
 QAXISpecObject* QAXSpecAttrAccessExt::GetSpecObject(QAXISpecAttrKey* iKey, int iPos) {
-  auto v = Read(iKey, iPos, {QAXSpecKindFeature});
+  Element byDefault;
+  auto v = Read(iKey, iPos, {QAXSpecKindFeature}, byDefault);
   QAXSpecFeature* target = v ? FeatureOf(*v) : nullptr;
   if (target)
     target->AddRef();
@@ -423,7 +430,8 @@ QAXListValInt* QAXSpecAttrAccessExt::GetListOfInt(QAXISpecAttrKey* iKey) {
 }
 
 HRESULT QAXSpecAttrAccessExt::GetLinkName(QAXISpecAttrKey* iKey, _SEQUENCE_octet& oName, int iPos) {
-  auto v = Read(iKey, iPos, {QAXSpecKindLink});
+  Element byDefault;
+  auto v = Read(iKey, iPos, {QAXSpecKindLink}, byDefault);
   const Octets* o = v ? OctetsOf(*v) : nullptr;
   if (!o)
     return E_FAIL;

@@ -1,5 +1,6 @@
 #include "QAXSpecAttrNames.h"
 
+#include <cstdint>
 #include <deque>
 #include <unordered_map>
 
@@ -29,8 +30,21 @@ int AttrId(std::string_view iName) {
 
 int FindAttrId(std::string_view iName) {
   Table& t = Names();
+  // Callers ask the same few names from the same buffers: the last answers by address, checked
+  // against the name itself, before the hash.
+  struct Recent {
+    const char* data = nullptr;
+    int id = 0;
+  };
+  static Recent recent[16];
+  Recent& r = recent[(reinterpret_cast<std::uintptr_t>(iName.data()) >> 3 ^ iName.size()) % 16];
+  if (r.data == iName.data() && r.id && t.names[size_t(r.id)] == iName)
+    return r.id;
   auto it = t.ids.find(iName);
-  return it == t.ids.end() ? 0 : it->second;
+  if (it == t.ids.end())
+    return 0;
+  r = {iName.data(), it->second};
+  return it->second;
 }
 
 const std::string& AttrName(int iId) {

@@ -4,6 +4,7 @@
 // features of the same document, without a reference: removal clears them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -72,11 +73,92 @@ inline Octets* OctetsOf(Element& iElement) {
   return o ? &**o : nullptr;
 }
 
+// The elements of a list value, kept out of line: most values are single ones and hold one empty
+// pointer here. Reads as a vector of elements (iterators are pointers); copies are deep.
+class ElementList {
+public:
+  using value_type = Element;
+  using size_type = std::size_t;
+  using iterator = Element*;
+  using const_iterator = const Element*;
+
+  ElementList() = default;
+  ElementList(std::vector<Element> iItems) { *this = std::move(iItems); }
+  ElementList(const ElementList& iOther) { *this = iOther; }
+  ElementList(ElementList&&) noexcept = default;
+  ElementList& operator=(const ElementList& iOther) {
+    if (this != &iOther)
+      _items = iOther.empty() ? nullptr : std::make_unique<std::vector<Element>>(*iOther._items);
+    return *this;
+  }
+  ElementList& operator=(ElementList&&) noexcept = default;
+  ElementList& operator=(std::vector<Element> iItems) {
+    if (iItems.empty())
+      _items.reset();
+    else
+      _items = std::make_unique<std::vector<Element>>(std::move(iItems));
+    return *this;
+  }
+  operator const std::vector<Element>&() const { return _items ? *_items : Empty(); }
+
+  std::size_t size() const { return _items ? _items->size() : 0; }
+  bool empty() const { return !_items || _items->empty(); }
+  Element& operator[](std::size_t i) { return (*_items)[i]; }
+  const Element& operator[](std::size_t i) const { return (*_items)[i]; }
+  Element& back() { return _items->back(); }
+  const Element& back() const { return _items->back(); }
+  iterator begin() { return _items ? _items->data() : nullptr; }
+  iterator end() { return _items ? _items->data() + _items->size() : nullptr; }
+  const_iterator begin() const { return _items ? _items->data() : nullptr; }
+  const_iterator end() const { return _items ? _items->data() + _items->size() : nullptr; }
+
+  void reserve(std::size_t n) { Items().reserve(n); }
+  void clear() { _items.reset(); }
+  void push_back(const Element& e) { Items().push_back(e); }
+  void push_back(Element&& e) { Items().push_back(std::move(e)); }
+  template <class... A> Element& emplace_back(A&&... a) {
+    return Items().emplace_back(std::forward<A>(a)...);
+  }
+  template <class... A> iterator emplace(const_iterator iAt, A&&... a) {
+    const std::size_t at = Index(iAt);
+    std::vector<Element>& v = Items();
+    return &*v.emplace(v.begin() + std::ptrdiff_t(at), std::forward<A>(a)...);
+  }
+  iterator insert(const_iterator iAt, Element e) { return emplace(iAt, std::move(e)); }
+  iterator erase(const_iterator iAt) {
+    const std::size_t at = Index(iAt);
+    _items->erase(_items->begin() + std::ptrdiff_t(at));
+    return _items->data() + at;
+  }
+  template <class P> std::size_t erase_if(P iPred) {
+    return _items ? std::erase_if(*_items, iPred) : 0;
+  }
+  bool operator==(const ElementList& iOther) const {
+    return static_cast<const std::vector<Element>&>(*this) ==
+           static_cast<const std::vector<Element>&>(iOther);
+  }
+
+private:
+  std::vector<Element>& Items() {
+    if (!_items)
+      _items = std::make_unique<std::vector<Element>>();
+    return *_items;
+  }
+  std::size_t Index(const_iterator iAt) const {
+    return _items ? std::size_t(iAt - _items->data()) : 0;
+  }
+  static const std::vector<Element>& Empty() {
+    static const std::vector<Element> empty;
+    return empty;
+  }
+  std::unique_ptr<std::vector<Element>> _items;
+};
+
 struct LocalValue {
   int attr = 0;
   bool isList = false;
   Element single;
-  std::vector<Element> items;
+  ElementList items;
 };
 
 class ValueTable {

@@ -34,6 +34,8 @@ void QAXSpecStartUpData::Build(const QAXSpecStartUpData* iSuper) {
   for (const std::string& n : chainNames)
     chain.push_back(n.c_str());
   chain.push_back("QAXFeature");
+  static std::uint64_t lastSerial = 0;
+  chainSerial = ++lastSerial;
 }
 
 bool QAXSpecStartUpData::Holds(const QAXSpecAttrKeyImpl* iKey) const {

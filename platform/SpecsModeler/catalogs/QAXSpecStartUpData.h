@@ -3,6 +3,7 @@
 // found by attribute number, and the late-type chain of its features.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +25,8 @@ struct QAXSpecStartUpData {
   std::unordered_map<int, QAXSpecAttrKeyImpl*> byId;
   std::vector<std::string> chainNames; // its name, then its supers'
   std::vector<const char*> chain;      // chainNames, then "QAXFeature"
+  // A number no other chain of the process has (interface requests remember answers by it).
+  std::uint64_t chainSerial = 0;
 
   // Builds keys, index and chain from def and super (super's data complete).
   void Build(const QAXSpecStartUpData* iSuper);

@@ -6,6 +6,7 @@
 
 #include "QAXDocument.h"
 #include "QAXIContainer.h"
+#include "QAXOmNode.h"
 #include "QAXSpecAttrKeyImpl.h"
 #include "QAXSpecAttrNames.h"
 #include "QAXSpecChange.h"
@@ -98,7 +99,12 @@ HRESULT QAXSpecFeature::QueryInterface(const IID& iIID, void** oPtr) {
     *oPtr = static_cast<QAXISpecObject*>(this);
     return S_OK;
   }
-  return QAXBaseUnknown::QueryInterface(iIID, oPtr);
+  // A start-up's chain is asked by its number: no copy, no texts compared.
+  const QAXSpecStartUpData* data = StartUpData();
+  if (!oPtr || !data || !data->chainSerial || qax::om::AsBinding(qax::om::Access::NodeOf(this)))
+    return QAXBaseUnknown::QueryInterface(iIID, oPtr);
+  *oPtr = nullptr;
+  return qax::om::ResolveInterfaceOnChain(this, iIID, data->chain, data->chainSerial, oPtr);
 }
 
 QAXUnicodeString QAXSpecFeature::GetName() {

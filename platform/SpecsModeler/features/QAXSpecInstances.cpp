@@ -1,5 +1,6 @@
 #include "QAXSpecInstances.h"
 
+#include <charconv>
 #include <unordered_map>
 
 #include "QAXSpecAttrKeyImpl.h"
@@ -42,9 +43,12 @@ QAXUnicodeString InstanceName(QAXSpecFeature* iReference, const QAXUnicodeString
   const int64_t k = iReference->NextInstanceNumber();
   if (!iName.IsEmpty())
     return iName;
-  std::string suffix(1, '.');
-  suffix += std::to_string(k);
-  return iReference->Name() + QAXUnicodeString(suffix.c_str());
+  std::u16string units = iReference->NameUnits();
+  units += u'.';
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, k).ptr;
+  units.append(digits, end);
+  return QAXUnicodeString(std::move(units));
 }
 
 // An instance of iComponent made a component of iOwner in iAttr (no notification).
@@ -87,8 +91,11 @@ QAXSpecFeature* Instantiate(QAXSpecFeature* iReference, const QAXUnicodeString& 
         v.items = std::move(copies);
       else if (!copies.empty())
         v.single = copies.front();
-      for (const Element& e : c.isList ? v.items : std::vector<Element>{v.single})
-        Point(f, c.attr, FeatureOf(e));
+      if (c.isList)
+        for (const Element& e : v.items)
+          Point(f, c.attr, FeatureOf(e));
+      else
+        Point(f, c.attr, FeatureOf(v.single));
     }
   }
   f->AddRef();

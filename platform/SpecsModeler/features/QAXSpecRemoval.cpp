@@ -51,7 +51,7 @@ void DropPointer(QAXSpecFeature* iFrom, int iAttr, const QAXSpecFeature* iTarget
     iFrom->Values().Erase(iAttr);
     return;
   }
-  std::erase_if(v->items, [&](const Element& e) { return FeatureOf(e) == iTarget; });
+  v->items.erase_if([&](const Element& e) { return FeatureOf(e) == iTarget; });
 }
 
 void Detach(QAXSpecFeature* iFeature, const Set& iSet) {

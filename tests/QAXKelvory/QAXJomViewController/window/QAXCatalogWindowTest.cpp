@@ -166,6 +166,8 @@ TEST_F(WindowRunTest, AModificationRunsTheShownQueryAgainAndDropsTheFilter) {
   Activate(_screws.get());
   ASSERT_EQ(QAXDlgDriver::TypeAndValidate(kFilter, kBig), S_OK);
   QAXICatalogQueryResult* before = Current();
+  ASSERT_TRUE(before);
+  before->AddRef(); // held, so that the new result cannot take the old one's address
   AddRow(*_screws, {{"Size", "Integer"}}, {"M10", {Cell(10)}});
   Modified();
   ASSERT_TRUE(Current());
@@ -173,6 +175,7 @@ TEST_F(WindowRunTest, AModificationRunsTheShownQueryAgainAndDropsTheFilter) {
   EXPECT_EQ(Current()->Size(), 5);
   EXPECT_EQ(Filtered(), nullptr);
   EXPECT_NE(QAXDlgDriver::Snapshot(kFilter).find("text=\"\""), std::string::npos);
+  before->Release();
 }
 
 TEST_F(WindowRunTest, ADeletionEmptiesEveryPageAndACreationChangesNothing) {
