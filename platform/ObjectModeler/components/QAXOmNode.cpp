@@ -77,7 +77,13 @@ void DeleteNode(Node* iNode) {
 
 // Adapters, then extension objects, newest first. Those still referenced elsewhere are orphaned
 // (they delete themselves at their last release); the others are destroyed.
+void Unplace(QAXBaseUnknown* iAdapter);
+
 void DropBindings(ComponentNode& ioNode) {
+  // Its kept adapters are no longer to be taken up or destroyed by anyone else.
+  for (unsigned int i = 0; i < ioNode.count; ++i)
+    if (const Node* n = Access::NodeOf(ioNode.slots[i].object); n && n->parked)
+      Unplace(ioNode.slots[i].object);
   while (ioNode.count != 0) {
     unsigned int count = 0;
     BindingSlot* slots = ioNode.Take(count);
@@ -287,8 +293,12 @@ void Unpark(QAXBaseUnknown* iAdapter) {
 }
 
 void DestroyParkedWith(QAXBaseUnknown* iExtension) {
-  const ExtensionNode* ext = AsBinding(Access::NodeOf(iExtension));
-  if (!ext || !ext->parked || !ext->component)
+  ExtensionNode* ext = AsBinding(Access::NodeOf(iExtension));
+  if (!ext || !ext->parked)
+    return;
+  // In use again, until its adapter goes and takes it along.
+  MarkUnparked(iExtension, ext);
+  if (!ext->component)
     return;
   if (const ComponentNode* owner = AsComponent(Access::NodeOf(ext->component)))
     for (unsigned int i = 0; i < owner->count; ++i)
@@ -323,13 +333,14 @@ QAXBaseUnknown* TakeParked(QAXBaseUnknown* iComponent, const QAXMetaClass* iAdap
           Access::NodeOf(target->slots[i].object)->role == Role::Extension)
         return nullptr;
   QAXBaseUnknown* previous = adapter->component;
-  if (ComponentNode* left = AsComponent(Access::NodeOf(previous))) {
-    left->Remove(place);
-    left->Remove(tied);
-    if (left->count == 0 && !left->dead && !left->dying) {
-      DeleteNode(left);
-      Access::NodeOf(previous) = nullptr;
-    }
+  ComponentNode* left = AsComponent(Access::NodeOf(previous));
+  if (!left || left->dying)
+    return nullptr;
+  left->Remove(place);
+  left->Remove(tied);
+  if (left->count == 0 && !left->dead) {
+    DeleteNode(left);
+    Access::NodeOf(previous) = nullptr;
   }
   QAXBaseUnknown* taken = std::exchange(place, nullptr);
   adapter->component = iComponent;

@@ -110,8 +110,9 @@ bool DropIfUnused(QAXBaseUnknown* iExtension);
 bool Park(QAXBaseUnknown* iAdapter);
 // A kept pair taken up again by a request for its interface.
 void Unpark(QAXBaseUnknown* iAdapter);
-// Destroys the kept pair of a kept extension (asked by another of its interfaces, which makes
-// its own, as it would once the pair was gone).
+// A kept extension asked by another of its interfaces: in use again, and its kept adapter
+// destroyed, which takes the extension along when nothing else uses it (as if the pair had gone
+// at its last release).
 void DestroyParkedWith(QAXBaseUnknown* iExtension);
 // The kept pair of that adapter metaclass taken up for another component, which had no extension
 // of that class: bound to it as if made for it (the adapter has no count yet). Null when there is

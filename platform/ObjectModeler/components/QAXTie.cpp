@@ -28,8 +28,10 @@ QAXBaseUnknown* ExtensionOf(QAXBaseUnknown* iComponent, const QAXMetaClass* iCla
         QAXBaseUnknown* found = node->slots[i].object;
         if (!Access::NodeOf(found)->parked)
           return found;
-        DestroyParkedWith(found); // the node may go with it
-        break;
+        // Kept with an adapter of another interface: that pair goes (the node may go with it),
+        // and the request finds what is left.
+        DestroyParkedWith(found);
+        return ExtensionOf(iComponent, iClass, iCreateItself);
       }
   QAXBaseUnknown* made = iCreateItself ? iCreateItself() : nullptr;
   if (!made)

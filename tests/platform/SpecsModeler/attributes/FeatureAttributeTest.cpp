@@ -1,9 +1,13 @@
 // Attributes of every kind: typed reads and writes, list positions, wrong kinds refused without
 // change, moves, octets, added and removed attributes.
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "../FeatureTestFixture.h"
+#include "LifeCycleObject.h"
+#include "QAXOmNode.h"
+#include "QAXSpecAttrNames.h"
 #include "QAXSpecServices.h"
 #include "QAXTie.h"
 
@@ -244,6 +248,90 @@ TEST_F(AttributeTest, TheAttributeAccessIsMadeForAUseAndGoesAfterIt) {
   ASSERT_TRUE(again);
   EXPECT_EQ(again->GetInteger(Key(part, "Count")), 7);
   EXPECT_EQ(QAXGetObjectModelerStats().extensionsMade - before.extensionsMade, 2);
+}
+
+int LiveObjects() {
+  int count = 0;
+  for (QAXBaseUnknown* o = qax::om::Access::FirstLive(); o; o = qax::om::Access::NextLive(o))
+    ++count;
+  return count;
+}
+
+// One feature's attribute access gone, the next feature's serves that feature alone; whatever was
+// made is gone once nobody holds it, and counts no more among the live objects.
+TEST_F(AttributeTest, AnAttributeAccessLetGoByOneFeatureServesTheNextAsItsOwn) {
+  QAXISpecObject_var first = Make("Part", "First");
+  QAXISpecObject_var second = Make("Part", "Second");
+  QAXISpecAttrKey_var count = Key(first, "Count");
+  const int unset = QAXISpecAttrAccess_var(second)->GetInteger(count);
+  const QAXObjectModelerStats before = QAXGetObjectModelerStats();
+  const int live = LiveObjects();
+  EXPECT_EQ(QAXISpecAttrAccess_var(first)->SetInteger(count, unset + 1), S_OK);
+  EXPECT_EQ(LiveObjects(), live);
+  {
+    QAXISpecAttrAccess_var onSecond(second);
+    ASSERT_TRUE(onSecond);
+    EXPECT_EQ(onSecond->GetImpl(), second->GetImpl());
+    EXPECT_EQ(onSecond->GetInteger(count), unset) << "not the first feature's value";
+    EXPECT_EQ(onSecond->SetInteger(count, unset + 2), S_OK);
+    QAXISpecAttrAccess_var onFirst(first);
+    ASSERT_TRUE(onFirst);
+    EXPECT_NE(static_cast<QAXISpecAttrAccess*>(onFirst),
+              static_cast<QAXISpecAttrAccess*>(onSecond));
+    EXPECT_EQ(onFirst->GetImpl(), first->GetImpl());
+    EXPECT_EQ(onFirst->GetInteger(count), unset + 1);
+    EXPECT_EQ(onSecond->GetInteger(count), unset + 2);
+    QAXISpecObject_var back(onSecond);
+    EXPECT_EQ(back->GetImpl(), second->GetImpl()) << "its requests go to its own feature";
+    EXPECT_EQ(LiveObjects(), live + 4) << "two adapters and their extensions";
+  }
+  EXPECT_EQ(LiveObjects(), live);
+  const QAXObjectModelerStats after = QAXGetObjectModelerStats();
+  EXPECT_EQ(after.adaptersMade - before.adaptersMade, 3);
+  EXPECT_EQ(after.adaptersDestroyed - before.adaptersDestroyed, 3);
+  EXPECT_EQ(after.extensionsMade - before.extensionsMade, 3);
+  EXPECT_EQ(after.extensionsDestroyed - before.extensionsDestroyed, 3);
+}
+
+// A feature removed or released right after a use of its attribute access takes nothing of
+// another feature with it, and the next feature still gets one of its own.
+TEST_F(AttributeTest, AFeatureGoneRightAfterAUseOfItsAttributeAccessLeavesTheOthersWhole) {
+  QAXISpecObject_var kept = Make("Part", "Kept");
+  QAXISpecAttrKey_var count = Key(kept, "Count");
+  QAXISpecAttrAccess_var(kept)->SetInteger(count, 5);
+  {
+    QAXISpecObject_var removed = Make("Part", "Removed");
+    QAXISpecAttrAccess_var(removed)->SetInteger(count, 6);
+    EXPECT_EQ(LifeCycleObject_var(removed)->remove(0), S_OK);
+    EXPECT_FALSE(QAXISpecAttrAccess_var(removed)) << "a removed feature answers no interface";
+  }
+  {
+    QAXDocument* other = NewCatalogDocument();
+    QAXISpecObject_var elsewhere = Make("Part", "Elsewhere");
+    QAXISpecAttrAccess_var(elsewhere)->SetInteger(count, 7);
+    elsewhere = NULL_var;
+    _container = NULL_var;
+    EXPECT_EQ(QAXDocumentServices::Remove(other), S_OK);
+  }
+  QAXISpecAttrAccess_var again(kept);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->GetImpl(), kept->GetImpl());
+  EXPECT_EQ(again->GetInteger(count), 5);
+}
+
+// Names are asked again and again from the same buffers: a buffer that holds another name since
+// reads that name.
+TEST(AttributeNames, ANameAskedFromABufferThatChangedIsReadAgain) {
+  const int alpha = qax::spec::AttrId("AlphaAttrName");
+  const int gamma = qax::spec::AttrId("GammaAttrName");
+  char buffer[] = "AlphaAttrName";
+  EXPECT_EQ(qax::spec::FindAttrId(buffer), alpha);
+  EXPECT_EQ(qax::spec::FindAttrId(buffer), alpha);
+  std::memcpy(buffer, "GammaAttrName", sizeof buffer);
+  EXPECT_EQ(qax::spec::FindAttrId(buffer), gamma);
+  std::memcpy(buffer, "OtherAttrName", sizeof buffer);
+  EXPECT_EQ(qax::spec::FindAttrId(buffer), 0) << "never interned";
+  EXPECT_EQ(qax::spec::FindAttrId(std::string_view(buffer, 5)), 0) << "a shorter name";
 }
 
 } // namespace
