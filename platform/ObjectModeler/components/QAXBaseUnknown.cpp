@@ -159,16 +159,17 @@ const QAXMetaClass* QAXBaseUnknown::MetaObject() {
 }
 
 namespace {
-// Extension objects and adapters of a few words come and go by the hundred thousand when many
-// components are each asked once for a transient interface: their blocks are kept for reuse, a
-// few thousand at most per size. Not under the address sanitizer, which must see every block.
+// Extension objects, adapters and change notifications of a few words come and go by the hundred
+// thousand when many components are each asked once for a transient interface or changed once:
+// their blocks are kept for reuse, a few thousand at most per size. Not under the address
+// sanitizer, which must see every block.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kPooled = false;
 #else
 constexpr bool kPooled = true;
 #endif
 constexpr std::size_t kPoolStep = 16;
-constexpr std::size_t kPoolLargest = 64;
+constexpr std::size_t kPoolLargest = 96;
 constexpr unsigned kPoolKept = 4096;
 struct FreeBlock {
   FreeBlock* next;

@@ -6,8 +6,6 @@
 namespace qax::om {
 
 namespace {
-// Late type chains made afresh for each object would otherwise grow the cache without end.
-const std::size_t kMaxSlots = 4096;
 
 bool SameIID(const IID& iA, const IID& iB) {
   std::uint64_t a[2], b[2];
@@ -51,9 +49,7 @@ AnswerCache& AnswerCache::Get() {
   return *cache;
 }
 
-void AnswerCache::Sync(Registry& iRegistry) {
-  if (_generation == iRegistry.Generation() && _size < kMaxSlots)
-    return;
+void AnswerCache::Reset(Registry& iRegistry) {
   _slots.clear();
   for (Slot& slot : _recent)
     slot.walk.reset();

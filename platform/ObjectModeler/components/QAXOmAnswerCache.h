@@ -42,7 +42,13 @@ public:
 
 private:
   // Forgets everything once the dictionary changed or the cache grew too large.
-  void Sync(Registry& iRegistry);
+  void Sync(Registry& iRegistry) {
+    if (_generation != iRegistry.Generation() || _size >= kMaxSlots)
+      Reset(iRegistry);
+  }
+  void Reset(Registry& iRegistry);
+  // Late type chains made afresh for each object would otherwise grow the cache without end.
+  static constexpr std::size_t kMaxSlots = 4096;
   std::shared_ptr<const Walk> FindSlot(Registry& iRegistry, const IID& iIID,
                                        const std::vector<const char*>& iChain);
 
