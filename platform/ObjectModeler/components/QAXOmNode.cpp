@@ -336,18 +336,24 @@ QAXBaseUnknown* TakeParked(QAXBaseUnknown* iComponent, const QAXMetaClass* iAdap
   ComponentNode* left = AsComponent(Access::NodeOf(previous));
   if (!left || left->dying)
     return nullptr;
-  left->Remove(place);
-  left->Remove(tied);
-  if (left->count == 0 && !left->dead) {
-    DeleteNode(left);
-    Access::NodeOf(previous) = nullptr;
-  }
   QAXBaseUnknown* taken = std::exchange(place, nullptr);
+  if (!raw && left->count == 2 && !left->dead) {
+    // The node holds the pair alone, in the order it was made: it moves over whole.
+    Access::NodeOf(iComponent) = left;
+    Access::NodeOf(previous) = nullptr;
+  } else {
+    left->Remove(taken);
+    left->Remove(tied);
+    if (left->count == 0 && !left->dead) {
+      DeleteNode(left);
+      Access::NodeOf(previous) = nullptr;
+    }
+    ComponentNode& node = Access::EnsureNode(iComponent);
+    node.Append(ext->meta, tied);
+    node.Append(&iAdapterMeta->GetIID(), taken);
+  }
   adapter->component = iComponent;
   ext->component = iComponent;
-  ComponentNode& node = Access::EnsureNode(iComponent);
-  node.Append(ext->meta, tied);
-  node.Append(&iAdapterMeta->GetIID(), taken);
   MarkUnparked(tied, ext);
   MarkUnparked(taken, adapter);
   return taken;
