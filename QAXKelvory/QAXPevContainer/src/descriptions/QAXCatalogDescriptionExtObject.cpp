@@ -250,15 +250,22 @@ HRESULT QAXCatalogDescriptionExt::GetDescriptionType(QAXCatalogDescriptionType& 
   return hr;
 }
 
-HRESULT QAXCatalogDescriptionExt::GetObjectDocId(QAXIDocId*& oDocId) {
-  oDocId = nullptr;
+bool QAXCatalogDescriptionExt::GetObjectLinkName(_SEQUENCE_octet& oName) {
+  oName = _SEQUENCE_octet();
   QAXISpecAttrAccess_var access = Access();
   QAXISpecAttrKey_var link = KeyOf(access, strPevExternalObject);
   if (!access || !link)
-    return S_OK;
+    return false;
+  access->GetLinkName(link, oName);
+  NormalizePDMLinkName(oName, 0);
+  return true;
+}
+
+HRESULT QAXCatalogDescriptionExt::GetObjectDocId(QAXIDocId*& oDocId) {
+  oDocId = nullptr;
   _SEQUENCE_octet name;
-  access->GetLinkName(link, name);
-  NormalizePDMLinkName(name, 0);
+  if (!GetObjectLinkName(name))
+    return S_OK;
   return QAXCreateDocIdFromNameB(name, oDocId);
 }
 
