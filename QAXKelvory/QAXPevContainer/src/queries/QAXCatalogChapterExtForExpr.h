@@ -18,11 +18,12 @@
 //
 // The evaluator reads the attributes through GetKnowledgeAccess, which answers as GetValue does.
 // While a query walks the kept description list, it answers from columns: the values of a keyword
-// in the descriptions of the list, all read at the keyword's first read, description after
-// description, the value features found by position (QAXCatalogValueSlots). The description list,
-// the keyword map and the columns are kept from one walk to the next as long as nothing in the
-// feature model changed (its change count); any change drops them, a change within a walk sends
-// the rest of the walk to the descriptions themselves.
+// in the descriptions of the list, the value features found by position (QAXCatalogValueSlots).
+// The keywords first read at one description are read for the whole list together, in one pass
+// that binds each description once, when the walk first reads at another description. The
+// description list, the keyword map and the columns are kept from one walk to the next as long as
+// nothing in the feature model changed (its change count); any change drops them, a change within a
+// walk sends the rest of the walk to the descriptions themselves.
 #pragma once
 
 #include <cstdint>
@@ -119,10 +120,13 @@ private:
   void DropKept();
   const qax::knowledge::Value* ReadThroughValue(const QAXUnicodeString& iName,
                                                 qax::knowledge::Value& ioScratch);
-  // The value of the keyword in the description at iPosition of the kept list; the first asks
-  // for the whole column.
+  // The value of the keyword in the description at iPosition of the kept list. The first read
+  // of a column reads that value alone and leaves the column pending; the pending columns are
+  // read together, each description bound once, before a read at another position.
   const qax::knowledge::Value& ColumnValue(Keyword& ioKeyword, int iPosition);
-  void ReadColumn(Keyword& ioKeyword);
+  QAXCatalogValueSlots& Slots();
+  void ReadColumnAt(Keyword& ioKeyword, int iPosition);
+  void ReadPendingColumns();
 
   int _index = 0;
   QAXICatalogDescription_var _current;
@@ -146,4 +150,7 @@ private:
   // By position in the kept list: what the slots learned of the description's value positions
   // (QAXCatalogValueSlots::Progress), so that the next column read does not check them again.
   std::vector<int> _slotProgress;
+  // The columns (keyword indexes) read only at position _pendingAt so far.
+  std::vector<int> _pending;
+  int _pendingAt = 0;
 };

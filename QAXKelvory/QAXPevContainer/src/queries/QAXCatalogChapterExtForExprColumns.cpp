@@ -84,14 +84,19 @@ Value ReadSlot(QAXCatalogValueSlots& iSlots, int iIndex, bool iInteger, bool iBo
 } // namespace
 
 const Value& QAXCatalogChapterExtForExpr::ColumnValue(Keyword& ioKeyword, int iPosition) {
-  if (ioKeyword.column.empty())
-    ReadColumn(ioKeyword);
+  // The columns first asked at one position are read together once the walk asks elsewhere.
+  if (!_pending.empty() && iPosition != _pendingAt)
+    ReadPendingColumns();
+  if (ioKeyword.column.empty()) {
+    ioKeyword.column.assign(_keptList->Size(), Value());
+    ReadColumnAt(ioKeyword, iPosition);
+    _pending.push_back(int(&ioKeyword - _keywords.data()));
+    _pendingAt = iPosition;
+  }
   return ioKeyword.column[iPosition - 1];
 }
 
-void QAXCatalogChapterExtForExpr::ReadColumn(Keyword& ioKeyword) {
-  const Descriptions& list = *_keptList;
-  ioKeyword.column.assign(list.Size(), Value());
+QAXCatalogValueSlots& QAXCatalogChapterExtForExpr::Slots() {
   if (!_slots) {
     std::vector<QAXUnicodeString> names;
     names.reserve(_keywords.size());
@@ -99,17 +104,41 @@ void QAXCatalogChapterExtForExpr::ReadColumn(Keyword& ioKeyword) {
       names.push_back(keyword.name);
     _slots = std::make_unique<QAXCatalogValueSlots>(std::move(names));
   }
-  const int index = int(&ioKeyword - _keywords.data());
-  _slotProgress.resize(list.Size(), 0);
+  _slotProgress.resize(_keptList->Size(), 0);
+  return *_slots;
+}
+
+void QAXCatalogChapterExtForExpr::ReadColumnAt(Keyword& ioKeyword, int iPosition) {
+  QAXICatalogDescription* description = (*_keptList)[iPosition];
+  if (!description)
+    return;
+  QAXCatalogValueSlots& slots = Slots();
+  slots.Bind(description, _slotProgress[iPosition - 1]);
+  ioKeyword.column[iPosition - 1] =
+      ReadSlot(slots, int(&ioKeyword - _keywords.data()), ioKeyword.kind == Kind::Integer,
+               ioKeyword.kind == Kind::Boolean, ioKeyword.kind == Kind::String);
+  _slotProgress[iPosition - 1] = slots.Progress();
+  slots.Bind(nullptr);
+}
+
+void QAXCatalogChapterExtForExpr::ReadPendingColumns() {
+  const Descriptions& list = *_keptList;
+  QAXCatalogValueSlots& slots = Slots();
+  // Each description is bound once for all the columns.
   for (int position = 1; position <= list.Size(); ++position) {
     QAXICatalogDescription* description = list[position];
-    if (!description)
+    if (!description || position == _pendingAt)
       continue;
-    _slots->Bind(description, _slotProgress[position - 1]);
-    ioKeyword.column[position - 1] =
-        ReadSlot(*_slots, index, ioKeyword.kind == Kind::Integer, ioKeyword.kind == Kind::Boolean,
-                 ioKeyword.kind == Kind::String);
-    _slotProgress[position - 1] = _slots->Progress();
+    slots.Bind(description, _slotProgress[position - 1]);
+    for (int index : _pending) {
+      Keyword& keyword = _keywords[index];
+      keyword.column[position - 1] =
+          ReadSlot(slots, index, keyword.kind == Kind::Integer, keyword.kind == Kind::Boolean,
+                   keyword.kind == Kind::String);
+    }
+    _slotProgress[position - 1] = slots.Progress();
   }
-  _slots->Bind(nullptr);
+  slots.Bind(nullptr);
+  _pending.clear();
+  _pendingAt = 0;
 }

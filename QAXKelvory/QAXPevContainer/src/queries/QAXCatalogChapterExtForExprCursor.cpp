@@ -136,6 +136,8 @@ void QAXCatalogChapterExtForExpr::ClearMap() {
   _factory = NULL_var;
   _slots.reset();
   _slotProgress.clear();
+  _pending.clear();
+  _pendingAt = 0;
 }
 
 void QAXCatalogChapterExtForExpr::DropKept() {
@@ -166,6 +168,8 @@ QAXCatalogChapterExtForExpr::ListDescriptions() {
     keyword.column.clear();
   }
   _slotProgress.clear();
+  _pending.clear();
+  _pendingAt = 0;
   return listed;
 }
 

@@ -117,8 +117,9 @@ TEST_P(ValuePositionsLayoutTest, QueriesFindWhatTheNameRuleFinds) {
 }
 
 // The first query over the chapter reads its columns one after the other, each resuming from what
-// the earlier ones learned of a description's positions: in either order the result is the one
-// of the name rule.
+// the earlier ones learned of a description's positions: in either order, and with columns first
+// read at later descriptions (an OR that its first operand decides), the result is the one of the
+// name rule.
 TEST_P(ValuePositionsLayoutTest, AFirstQueryOfSeveralColumnsFindsWhatTheNameRuleFinds) {
   const Layout& layout = kLayouts[GetParam()];
   ASSERT_NO_FATAL_FAILURE(layout.apply(*this));
@@ -133,8 +134,20 @@ TEST_P(ValuePositionsLayoutTest, AFirstQueryOfSeveralColumnsFindsWhatTheNameRule
       ByName("Material", [](const QAXUnicodeString& v) { return v.ToUTF8() == "Steel"; });
   const Names coated =
       ByName("Coated", [](const QAXUnicodeString& v) { return v.ToUTF8() == "true"; });
+  const auto either = [&](const Names& iFirst, const Names& iSecond) {
+    Names any;
+    for (const char* name : {"M3", "M4", "M5", "M6 nylon", "Blank"})
+      if (std::find(iFirst.begin(), iFirst.end(), name) != iFirst.end() ||
+          std::find(iSecond.begin(), iSecond.end(), name) != iSecond.end())
+        any.push_back(name);
+    return any;
+  };
   const Names large =
       ByName("Size", [](const QAXUnicodeString& v) { return std::stod(v.ToUTF8()) >= 4; });
+  const Names small =
+      ByName("Size", [](const QAXUnicodeString& v) { return std::stod(v.ToUTF8()) <= 3; });
+  const Names brass =
+      ByName("Material", [](const QAXUnicodeString& v) { return v.ToUTF8() == "Brass"; });
   const struct {
     const char* query;
     Names expected;
@@ -143,6 +156,8 @@ TEST_P(ValuePositionsLayoutTest, AFirstQueryOfSeveralColumnsFindsWhatTheNameRule
        both(both(coated, steel), large)},
       {"(x.\"Size\">=4) AND (x.\"Material\"==\"Steel\")", both(large, steel)},
       {"(x.\"Material\"==\"Steel\") AND (x.\"Coated\"==true)", both(steel, coated)},
+      {"((x.\"Size\"<=3) OR (x.\"Material\"==\"Brass\")) OR (x.\"Coated\"==true)",
+       either(either(small, brass), coated)},
   };
   for (const auto& c : cases) {
     // Each a first query: a change of the model drops what an earlier one read.
@@ -150,6 +165,11 @@ TEST_P(ValuePositionsLayoutTest, AFirstQueryOfSeveralColumnsFindsWhatTheNameRule
     ASSERT_NO_FATAL_FAILURE(Move(_screws.get(), "Keywords", 2, 1));
     EXPECT_EQ(Run(_screws.get(), c.query, CatalogQueryOnChapter), c.expected)
         << layout.what << ": " << c.query;
+    // The next query reads every description's value in the columns the first one read.
+    EXPECT_EQ(Run(_screws.get(), "(x.\"Material\"==\"Steel\") OR (x.\"Coated\"==true)",
+                  CatalogQueryOnChapter),
+              either(steel, coated))
+        << layout.what << ": after " << c.query;
   }
 }
 
