@@ -160,20 +160,20 @@ private:
 
   Resolved Resolve(QAXICatalogChapter& iChapter, const QAXUnicodeString& iName) {
     Resolved resolved;
-    QAXICatalogKeyword* found = nullptr;
-    iChapter.FindKeyword(iName, found);
-    if (!found)
+    QAXICatalogKeyword* keyword = nullptr;
+    iChapter.FindKeyword(iName, keyword);
+    if (!keyword)
       return resolved; // GetValue fails without a keyword
-    QAXICatalogKeyword_var keyword(found);
-    found->Release();
     resolved.how = How::Through;
     resolved.name = keyword->GetName();
     QAXIFepParm_var parm(static_cast<QAXBaseUnknown*>(keyword));
-    if (!!(!!parm ? parm->GetValuator() : keyword->GetValuator()))
+    QAXIFepType* type = nullptr;
+    if (!(!!parm ? parm->GetValuator() : keyword->GetValuator()))
+      type = !!parm ? parm->GetType() : keyword->GetType();
+    if (!type) {
+      keyword->Release();
       return resolved;
-    QAXIFepType* type = !!parm ? parm->GetType() : keyword->GetType();
-    if (!type)
-      return resolved;
+    }
     if (IsType(type, QAXParmDictionary::IntegerType))
       resolved.how = How::Integer;
     else if (IsType(type, QAXParmDictionary::BooleanType))
@@ -189,6 +189,7 @@ private:
       unit->Release();
     }
     type->Release();
+    keyword->Release();
     return resolved;
   }
 
