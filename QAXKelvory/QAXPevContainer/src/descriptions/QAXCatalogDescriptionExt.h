@@ -83,6 +83,11 @@ public:
   // The same, read through the description's own attribute access and a key of "Version" that a
   // walk resolved once (null: the description has none).
   int GetCatalogVersion(QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iVersionKey);
+  // What a walk verified of the value features: the cut names at the iCount positions of
+  // "KeywordsValues" hash to iHashes (ValueNameHash), in the model as it is now. The name rule
+  // then reads no name before the model changes.
+  void NoteValueNames(const std::uint32_t* iHashes, int iCount);
+  static std::uint32_t ValueNameHash(const QAXUnicodeString& iName);
   // Makes the next GetCatalogVersion read the version again (after a migration).
   void ResetCatalogVersion() { _catalogVersion = -1; }
   // The link name of the pointed object as GetObjectDocId reads it (normalized; empty when the

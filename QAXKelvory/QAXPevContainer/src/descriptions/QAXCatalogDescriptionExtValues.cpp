@@ -88,6 +88,19 @@ void QAXCatalogDescriptionExt::LoadValueNames(QAXISpecAttrAccess& iAccess, QAXIS
   _valueNamesRead = true;
 }
 
+std::uint32_t QAXCatalogDescriptionExt::ValueNameHash(const QAXUnicodeString& iName) {
+  return NameHash(iName);
+}
+
+void QAXCatalogDescriptionExt::NoteValueNames(const std::uint32_t* iHashes, int iCount) {
+  const unsigned long long now = QAXSpecObjServices::GetChangeCount();
+  if (_valueNamesRead && _valueNamesAt == now && int(_valueNameHashes.size()) == iCount)
+    return;
+  _valueNameHashes.assign(iHashes, iHashes + iCount);
+  _valueNamesAt = now;
+  _valueNamesRead = true;
+}
+
 QAXISpecObject* QAXCatalogDescriptionExt::FindValueFeature(const QAXUnicodeString& iKeyword) {
   QAXISpecAttrAccess_var access = Access();
   if (!access)

@@ -173,6 +173,32 @@ TEST_P(ValuePositionsLayoutTest, AFirstQueryOfSeveralColumnsFindsWhatTheNameRule
   }
 }
 
+// A walk that reads the last keyword checks every position of each description; the descriptions'
+// own reads rely on it only while the model stays as it was: a value feature renamed afterwards
+// (after the name of a later keyword) is read by the name rule again, and a description whose
+// values the walk found out of order is read by the name rule all along.
+TEST_F(ValuePositionsTest, ADescriptionsOwnReadsAfterAWalkFollowTheNameRule) {
+  Ref<QAXICatalogDescription> m5 = DescriptionNamed(*_screws, "M5");
+  ASSERT_TRUE(m5);
+  ASSERT_NO_FATAL_FAILURE(Move(m5.get(), "KeywordsValues", 1, 4));
+  EXPECT_EQ(Run(_screws.get(), "(x.\"Diameter\">=0mm)", CatalogQueryOnChapter),
+            (Names{"M3", "M4", "M5", "M6 nylon"}));
+  const auto value = [](QAXICatalogDescription& iDescription, const char* iKeyword) {
+    QAXUnicodeString text;
+    return SUCCEEDED(iDescription.GetValue(iKeyword, text)) ? text.ToUTF8() : "(none)";
+  };
+  Ref<QAXICatalogDescription> m3 = DescriptionNamed(*_screws, "M3");
+  ASSERT_TRUE(m3);
+  EXPECT_EQ(value(*m3, "Size"), "3");
+  EXPECT_EQ(value(*m3, "Material"), "Steel");
+  EXPECT_EQ(value(*m5, "Size"), "5");
+  EXPECT_EQ(value(*m5, "Coated"), "true");
+  ASSERT_NO_FATAL_FAILURE(RenameValue("M3", 1, "Material.4"));
+  EXPECT_EQ(value(*m3, "Size"), "(none)");
+  EXPECT_EQ(value(*m3, "Material"), "(none)") << "the renamed feature holds no string";
+  EXPECT_EQ(value(*m3, "Ratio"), "0.50000");
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, ValuePositionsLayoutTest,
                          ::testing::Range(0, (int)std::size(kLayouts)));
 
