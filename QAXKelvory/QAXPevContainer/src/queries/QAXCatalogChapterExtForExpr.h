@@ -19,8 +19,8 @@
 // The evaluator reads the attributes through GetKnowledgeAccess, which answers as GetValue does.
 // While a query walks the kept description list, it answers from columns: the values of a keyword
 // in the descriptions of the list, the value features found by position (QAXCatalogValueSlots).
-// The keywords first read at one description are read for the whole list together, in one pass
-// that binds each description once, when the walk first reads at another description. The
+// A column is read by chunks of positions, the chunk of the position asked for, together with
+// every other column asked for so far that lacks it, each description bound once a chunk. The
 // description list, the keyword map and the columns are kept from one walk to the next as long as
 // nothing in the feature model changed (its change count); any change drops them, a change within a
 // walk sends the rest of the walk to the descriptions themselves.
@@ -91,8 +91,10 @@ private:
     Kind kind = Kind::Real;
     int position = 0;     // in the chapter's keyword list
     QAXIFepParm_var parm; // kept while the keyword map is on
-    // By position in the kept list: the value (empty until the column is read).
+    // By position in the kept list: the value (empty until the column is first asked for), and
+    // by chunk of positions: 1 once read.
     std::vector<qax::knowledge::Value> column;
+    std::vector<unsigned char> chunks;
   };
   using Descriptions = QAXListValQAXICatalogDescription_var;
 
@@ -120,13 +122,12 @@ private:
   void DropKept();
   const qax::knowledge::Value* ReadThroughValue(const QAXUnicodeString& iName,
                                                 qax::knowledge::Value& ioScratch);
-  // The value of the keyword in the description at iPosition of the kept list. The first read
-  // of a column reads that value alone and leaves the column pending; the pending columns are
-  // read together, each description bound once, before a read at another position.
+  // The value of the keyword in the description at iPosition of the kept list, read with its
+  // chunk of positions.
   const qax::knowledge::Value& ColumnValue(Keyword& ioKeyword, int iPosition);
   QAXCatalogValueSlots& Slots();
-  void ReadColumnAt(Keyword& ioKeyword, int iPosition);
-  void ReadPendingColumns();
+  // Reads chunk iChunk of every column asked for so far that lacks it.
+  void ReadChunk(int iChunk);
 
   int _index = 0;
   QAXICatalogDescription_var _current;
@@ -150,7 +151,4 @@ private:
   // By position in the kept list: what the slots learned of the description's value positions
   // (QAXCatalogValueSlots::Progress), so that the next column read does not check them again.
   std::vector<int> _slotProgress;
-  // The columns (keyword indexes) read only at position _pendingAt so far.
-  std::vector<int> _pending;
-  int _pendingAt = 0;
 };

@@ -1,5 +1,6 @@
 // The chapter's knowledge instance as the evaluator reads it: from the columns of the kept
 // description list while the model stays as it was read, else through GetValue.
+#include <algorithm>
 #include <cmath>
 
 #include "QAXCatalogChapterExtForExpr.h"
@@ -83,16 +84,22 @@ Value ReadSlot(QAXCatalogValueSlots& iSlots, int iIndex, bool iInteger, bool iBo
 
 } // namespace
 
+namespace {
+
+// The positions of the kept list read in one pass.
+constexpr int kChunk = 256;
+
+} // namespace
+
 const Value& QAXCatalogChapterExtForExpr::ColumnValue(Keyword& ioKeyword, int iPosition) {
-  // The columns first asked at one position are read together once the walk asks elsewhere.
-  if (!_pending.empty() && iPosition != _pendingAt)
-    ReadPendingColumns();
   if (ioKeyword.column.empty()) {
-    ioKeyword.column.assign(_keptList->Size(), Value());
-    ReadColumnAt(ioKeyword, iPosition);
-    _pending.push_back(int(&ioKeyword - _keywords.data()));
-    _pendingAt = iPosition;
+    const int size = _keptList->Size();
+    ioKeyword.column.assign(size, Value());
+    ioKeyword.chunks.assign((size + kChunk - 1) / kChunk, 0);
   }
+  const int chunk = (iPosition - 1) / kChunk;
+  if (!ioKeyword.chunks[chunk])
+    ReadChunk(chunk);
   return ioKeyword.column[iPosition - 1];
 }
 
@@ -108,29 +115,21 @@ QAXCatalogValueSlots& QAXCatalogChapterExtForExpr::Slots() {
   return *_slots;
 }
 
-void QAXCatalogChapterExtForExpr::ReadColumnAt(Keyword& ioKeyword, int iPosition) {
-  QAXICatalogDescription* description = (*_keptList)[iPosition];
-  if (!description)
-    return;
-  QAXCatalogValueSlots& slots = Slots();
-  slots.Bind(description, _slotProgress[iPosition - 1]);
-  ioKeyword.column[iPosition - 1] =
-      ReadSlot(slots, int(&ioKeyword - _keywords.data()), ioKeyword.kind == Kind::Integer,
-               ioKeyword.kind == Kind::Boolean, ioKeyword.kind == Kind::String);
-  _slotProgress[iPosition - 1] = slots.Progress();
-  slots.Bind(nullptr);
-}
-
-void QAXCatalogChapterExtForExpr::ReadPendingColumns() {
+void QAXCatalogChapterExtForExpr::ReadChunk(int iChunk) {
+  // Every column asked for so far that lacks the chunk, each description bound once for all.
+  std::vector<int> wanted;
+  for (std::size_t k = 0; k < _keywords.size(); ++k)
+    if (!_keywords[k].column.empty() && !_keywords[k].chunks[iChunk])
+      wanted.push_back(int(k));
   const Descriptions& list = *_keptList;
   QAXCatalogValueSlots& slots = Slots();
-  // Each description is bound once for all the columns.
-  for (int position = 1; position <= list.Size(); ++position) {
+  const int last = std::min(list.Size(), (iChunk + 1) * kChunk);
+  for (int position = iChunk * kChunk + 1; position <= last; ++position) {
     QAXICatalogDescription* description = list[position];
-    if (!description || position == _pendingAt)
+    if (!description)
       continue;
     slots.Bind(description, _slotProgress[position - 1]);
-    for (int index : _pending) {
+    for (int index : wanted) {
       Keyword& keyword = _keywords[index];
       keyword.column[position - 1] =
           ReadSlot(slots, index, keyword.kind == Kind::Integer, keyword.kind == Kind::Boolean,
@@ -139,6 +138,6 @@ void QAXCatalogChapterExtForExpr::ReadPendingColumns() {
     _slotProgress[position - 1] = slots.Progress();
   }
   slots.Bind(nullptr);
-  _pending.clear();
-  _pendingAt = 0;
+  for (int index : wanted)
+    _keywords[index].chunks[iChunk] = 1;
 }

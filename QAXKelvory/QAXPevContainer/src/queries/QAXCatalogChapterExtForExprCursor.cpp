@@ -136,8 +136,6 @@ void QAXCatalogChapterExtForExpr::ClearMap() {
   _factory = NULL_var;
   _slots.reset();
   _slotProgress.clear();
-  _pending.clear();
-  _pendingAt = 0;
 }
 
 void QAXCatalogChapterExtForExpr::DropKept() {
@@ -166,10 +164,9 @@ QAXCatalogChapterExtForExpr::ListDescriptions() {
   _keptList = listed;
   for (Keyword& keyword : _keywords) {
     keyword.column.clear();
+    keyword.chunks.clear();
   }
   _slotProgress.clear();
-  _pending.clear();
-  _pendingAt = 0;
   return listed;
 }
 

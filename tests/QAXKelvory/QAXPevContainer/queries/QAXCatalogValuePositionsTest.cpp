@@ -199,6 +199,54 @@ TEST_F(ValuePositionsTest, ADescriptionsOwnReadsAfterAWalkFollowTheNameRule) {
   EXPECT_EQ(value(*m3, "Ratio"), "0.50000");
 }
 
+// A chapter of many descriptions is read by parts: columns first read at later descriptions, in
+// later parts of the list, and a description whose values stand out of order, still give the
+// results of the name rule, in the first query and in the next one.
+TEST_F(ValuePositionsTest, ColumnsFirstReadAnywhereInALongListFollowTheNameRule) {
+  Ref<QAXICatalogChapter> bulk = NewChapter("Bulk", true);
+  ASSERT_TRUE(bulk);
+  std::vector<std::string> names;
+  for (int i = 0; i < 700; ++i)
+    names.push_back("D" + std::to_string(i));
+  ChapterTable table{{{"A", "Integer"}, {"B", "String"}, {"C", "Real"}}, {}};
+  for (int i = 0; i < 700; ++i)
+    table.rows.push_back({names[i].c_str(), {i % 7, i % 3 == 0 ? "x" : "y", i * 0.5}});
+  std::vector<Ref<QAXICatalogDescription>> made;
+  ASSERT_NO_FATAL_FAILURE(Fill(*bulk, table, &made));
+  ASSERT_EQ(made.size(), 700u);
+  ASSERT_NO_FATAL_FAILURE(Move(made[400].get(), "KeywordsValues", 1, 3));
+  struct Read {
+    int a = -1;
+    std::string b;
+    double c = -1;
+  };
+  const auto expected = [&](const std::function<bool(const Read&)>& iTest) {
+    Names selected;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      Read read;
+      QAXUnicodeString text;
+      made[i]->GetInteger("A", read.a);
+      if (SUCCEEDED(made[i]->GetString("B", text)))
+        read.b = text.ToUTF8();
+      made[i]->GetDouble("C", read.c);
+      if (iTest(read))
+        selected.push_back(names[i]);
+    }
+    return selected;
+  };
+  const struct {
+    const char* query;
+    std::function<bool(const Read&)> test;
+  } queries[] = {
+      {"(x.\"A\"==0) OR (x.\"B\"==\"x\")", [](const Read& r) { return r.a == 0 || r.b == "x"; }},
+      {"(x.\"A\">=6) AND (x.\"C\">=150)", [](const Read& r) { return r.a >= 6 && r.c >= 150; }},
+      {"(x.\"B\"==\"x\") AND (x.\"C\"<200) AND (x.\"A\"<3)",
+       [](const Read& r) { return r.b == "x" && r.c < 200 && r.a < 3; }},
+  };
+  for (const auto& q : queries)
+    EXPECT_EQ(Run(bulk.get(), q.query, CatalogQueryOnChapter), expected(q.test)) << q.query;
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, ValuePositionsLayoutTest,
                          ::testing::Range(0, (int)std::size(kLayouts)));
 
