@@ -111,11 +111,11 @@ QAXISpecObject* QAXCatalogDescriptionExt::FindValueFeature(const QAXUnicodeStrin
   QAXISpecAttrKey* key = _valuesKey;
   if (!key)
     return nullptr;
-  const int size = access->GetListSize(key);
-  // The hashes answer for the list as it is while nothing in the model changed since.
-  if (!_valueNamesRead || _valueNamesAt != QAXSpecObjServices::GetChangeCount() ||
-      int(_valueNameHashes.size()) != size)
-    LoadValueNames(*access, key, size);
+  // The hashes answer for the list as it is while nothing in the model changed since: its size
+  // is theirs.
+  if (!_valueNamesRead || _valueNamesAt != QAXSpecObjServices::GetChangeCount())
+    LoadValueNames(*access, key, access->GetListSize(key));
+  const int size = int(_valueNameHashes.size());
   const std::uint32_t hash = NameHash(iKeyword);
   for (int i = 1; i <= size; ++i) {
     if (_valueNameHashes[i - 1] != hash)
