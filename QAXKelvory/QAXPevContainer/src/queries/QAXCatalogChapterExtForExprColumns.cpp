@@ -82,10 +82,6 @@ Value ReadSlot(QAXCatalogValueSlots& iSlots, int iIndex, bool iInteger, bool iBo
                                                                             : Value();
 }
 
-} // namespace
-
-namespace {
-
 // The positions of the kept list read in one pass.
 constexpr int kChunk = 256;
 
