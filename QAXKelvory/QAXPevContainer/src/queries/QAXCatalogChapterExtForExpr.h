@@ -39,6 +39,7 @@
 #include "QAXIFepParmFactory.h"
 #include "QAXKelvoryExport.h"
 #include "QAXListValQAXICatalogDescription_var.h"
+#include "QAXSpecObjServices.h"
 
 class QAXCatalogValueSlots;
 class QAXICatalogChapter;
@@ -70,8 +71,11 @@ public:
   ExportedByQAXKelvory int GoToDescription(QAXBaseUnknown* iObject);
 
   // The description under the cursor, without a reference; null when none.
-  QAXICatalogDescription* GetCurrentDescription() const { return _current; }
-  const QAXICatalogDescription_var& GetCurrentHandle() const { return _current; }
+  QAXICatalogDescription* GetCurrentDescription() const {
+    return _current ? (QAXICatalogDescription*)*_current : nullptr;
+  }
+  // The handle of the description under the cursor, as its list holds it; null when none.
+  const QAXICatalogDescription_var* GetCurrentHandle() const { return _current; }
 
   // While on (a query walks the chapter) the keywords are listed once, found through one map and
   // their values carried by parameters kept per keyword and handed out again once their holders
@@ -117,7 +121,7 @@ private:
   // was taken, else a fresh one (kept from now on). Null when the chapter gives none.
   std::shared_ptr<const Descriptions> ListDescriptions();
   // True while what is kept was read in the model as it is.
-  bool IsKeptValid() const;
+  bool IsKeptValid() const { return _keptCount == QAXSpecObjServices::GetChangeCount(); }
   void ClearMap();
   void DropKept();
   const qax::knowledge::Value* ReadThroughValue(const QAXUnicodeString& iName,
@@ -129,8 +133,14 @@ private:
   // Reads chunk iChunk of every column asked for so far that lacks it.
   void ReadChunk(int iChunk);
 
+  void SetCurrent(const std::shared_ptr<const Descriptions>& iList, int iPosition);
+  void ClearCurrent();
+
   int _index = 0;
-  QAXICatalogDescription_var _current;
+  // The current description is an item of _currentList, which holds it: moving the cursor along a
+  // list takes and drops no reference.
+  const QAXICatalogDescription_var* _current = nullptr;
+  std::shared_ptr<const Descriptions> _currentList;
   std::shared_ptr<const Descriptions> _descriptions;
   QAXCatalogChapterExtForExprReader _reader{*this};
 

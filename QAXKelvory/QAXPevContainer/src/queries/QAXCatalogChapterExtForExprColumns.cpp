@@ -12,6 +12,13 @@ using qax::knowledge::AttributeName;
 using qax::knowledge::InstanceBridge;
 using qax::knowledge::Value;
 
+namespace {
+
+// The positions of the kept list read in one pass.
+constexpr int kChunk = 256;
+
+} // namespace
+
 bool QAXCatalogChapterExtForExprReader::GetAttribute(const QAXUnicodeString& iName, Value& oValue) {
   const AttributeName name(iName);
   const Value* found = _owner.ReadAttribute(name, oValue);
@@ -38,6 +45,18 @@ const Value* QAXCatalogChapterExtForExpr::ReadThroughValue(const QAXUnicodeStrin
 
 const Value* QAXCatalogChapterExtForExpr::ReadAttribute(const AttributeName& iName,
                                                         Value& ioScratch) {
+  // The common case first: a walk of the kept list in the model it was read from, a name met
+  // before, its column's chunk read.
+  const unsigned slotHint = (unsigned)iName.GetSlotHint(_layout);
+  if (_mapOn && _index > 0 && slotHint < _keywords.size() && _descriptions == _keptList &&
+      _descriptions && _nullPositions.empty() && IsKeptValid()) {
+    const Keyword& keyword = _keywords[slotHint];
+    const std::size_t at = std::size_t(_index - 1);
+    if (at < keyword.column.size() && keyword.chunks[at / kChunk]) {
+      const Value& value = keyword.column[at];
+      return value.IsUnknown() ? nullptr : &value;
+    }
+  }
   // The soft checks of null keyword handles are made by GetValue alone.
   if (!_mapOn || !_nullPositions.empty())
     return ReadThroughValue(iName.GetText(), ioScratch);
@@ -49,7 +68,7 @@ const Value* QAXCatalogChapterExtForExpr::ReadAttribute(const AttributeName& iNa
     slot = found->second;
     iName.SetSlotHint(_layout, slot);
   }
-  if (!_current)
+  if (!_current || !*_current)
     return nullptr;
   // Columns answer for positions of the kept list, in the model they were read from.
   if (_index <= 0 || !_descriptions || _descriptions != _keptList || !IsKeptValid())
@@ -81,9 +100,6 @@ Value ReadSlot(QAXCatalogValueSlots& iSlots, int iIndex, bool iInteger, bool iBo
   return SUCCEEDED(iSlots.GetDouble(iIndex, value)) && std::isfinite(value) ? Value::OfReal(value)
                                                                             : Value();
 }
-
-// The positions of the kept list read in one pass.
-constexpr int kChunk = 256;
 
 } // namespace
 
