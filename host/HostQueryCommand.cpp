@@ -2,6 +2,7 @@
 // selects in the chapter (below it, in its end chapters, with --below), one line each: the name,
 // then the value text of each keyword, tab-separated, after a header line of the keyword names.
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -21,7 +22,9 @@
 #include "QAXICatalogQuery.h"
 #include "QAXICatalogQueryResult.h"
 #include "QAXIFepMagnitude.h"
+#include "QAXIFepParm.h"
 #include "QAXIFepType.h"
+#include "QAXIFepUnit.h"
 #include "QAXKnowledgeLexer.h"
 #include "QAXKnowledgeMagnitude.h"
 #include "QAXKnowledgeUnit.h"
@@ -29,6 +32,7 @@
 #include "QAXListValQAXICatalogChapter_var.h"
 #include "QAXListValQAXICatalogDescription_var.h"
 #include "QAXListValQAXICatalogKeyword_var.h"
+#include "QAXParmDictionary.h"
 
 namespace kelvory::host {
 
@@ -71,6 +75,144 @@ std::vector<Column> ColumnsOf(QAXListValQAXICatalogDescription_var& iDescription
   }
   return columns;
 }
+
+// The value texts of the columns, as a description's GetValue writes them. Each column is
+// resolved once per chapter, as GetValue resolves it for every cell: the chapter's keyword of that
+// name, its valuator, type and unit; each cell then reads its value through the typed getter.
+// Computed keywords and keywords that resolve to nothing readable go to GetValue itself.
+class CellReader {
+public:
+  explicit CellReader(const std::vector<Column>& iColumns) : _columns(iColumns) {}
+
+  // The value text of column iColumn in iDescription, whose chapter is iChapter (null: none);
+  // false when GetValue answers a failure.
+  bool Read(QAXICatalogDescription& iDescription, QAXICatalogChapter* iChapter, std::size_t iColumn,
+            QAXUnicodeString& oText) {
+    const Resolved& resolved = ResolvedOf(iChapter)[iColumn];
+    switch (resolved.how) {
+    case How::None:
+      return false;
+    case How::Integer: {
+      int value = 0;
+      if (FAILED(iDescription.GetInteger(resolved.name, value)))
+        return false;
+      oText = QAXUnicodeString(std::to_string(value).c_str());
+      return true;
+    }
+    case How::Boolean: {
+      unsigned char value = 0;
+      if (FAILED(iDescription.GetBoolean(resolved.name, value)))
+        return false;
+      oText = QAXUnicodeString(value ? "true" : "false");
+      return true;
+    }
+    case How::String:
+      return SUCCEEDED(iDescription.GetString(resolved.name, oText));
+    case How::Real: {
+      double value = 0.0;
+      if (FAILED(iDescription.GetDouble(resolved.name, value)))
+        return false;
+      oText = Number(value, std::chars_format::fixed, 5);
+      return true;
+    }
+    case How::Magnitude: {
+      double value = 0.0;
+      if (FAILED(iDescription.GetDouble(resolved.name, value)))
+        return false;
+      // In the keyword's own unit, "%g", a blank and the unit's name.
+      QAXUnicodeString text =
+          Number(resolved.unit->FromStorage(value), std::chars_format::general, 6);
+      text.Append(QAXUnicodeString(" "));
+      text.Append(resolved.unitName);
+      oText = text;
+      return true;
+    }
+    case How::Through:
+      break;
+    }
+    return SUCCEEDED(iDescription.GetValue(_columns[iColumn].name, oText));
+  }
+
+private:
+  enum class How { None, Integer, Boolean, String, Real, Magnitude, Through };
+  struct Resolved {
+    How how = How::None;
+    QAXUnicodeString name; // the keyword's own name in that chapter
+    QAXIFepUnit_var unit;
+    QAXUnicodeString unitName;
+  };
+
+  // What printf writes for %.5f and %g in the "C" locale, the only one the process runs in.
+  static QAXUnicodeString Number(double iValue, std::chars_format iFormat, int iPrecision) {
+    char text[64];
+    const auto [end, failed] =
+        std::to_chars(text, text + sizeof text - 1, iValue, iFormat, iPrecision);
+    if (failed != std::errc())
+      std::snprintf(text, sizeof text, iFormat == std::chars_format::fixed ? "%.5f" : "%g", iValue);
+    else
+      *end = '\0';
+    return QAXUnicodeString(text);
+  }
+
+  static bool IsType(QAXIFepType* iType, QAXIFepType* iBasic) {
+    return iType && iBasic && (iType == iBasic || iType->GetImpl() == iBasic->GetImpl());
+  }
+
+  Resolved Resolve(QAXICatalogChapter& iChapter, const QAXUnicodeString& iName) {
+    Resolved resolved;
+    QAXICatalogKeyword* keyword = nullptr;
+    iChapter.FindKeyword(iName, keyword);
+    if (!keyword)
+      return resolved; // GetValue fails without a keyword
+    resolved.how = How::Through;
+    resolved.name = keyword->GetName();
+    QAXIFepParm_var parm(static_cast<QAXBaseUnknown*>(keyword));
+    QAXIFepType* type = nullptr;
+    if (!(!!parm ? parm->GetValuator() : keyword->GetValuator()))
+      type = !!parm ? parm->GetType() : keyword->GetType();
+    if (!type) {
+      keyword->Release();
+      return resolved;
+    }
+    if (IsType(type, QAXParmDictionary::IntegerType))
+      resolved.how = How::Integer;
+    else if (IsType(type, QAXParmDictionary::BooleanType))
+      resolved.how = How::Boolean;
+    else if (IsType(type, QAXParmDictionary::StringType))
+      resolved.how = How::String;
+    else if (IsType(type, QAXParmDictionary::RealType))
+      resolved.how = How::Real;
+    else if (QAXIFepUnit* unit = keyword->GetUnit()) {
+      resolved.how = How::Magnitude;
+      resolved.unit = unit;
+      resolved.unitName = unit->GetName();
+      unit->Release();
+    }
+    type->Release();
+    keyword->Release();
+    return resolved;
+  }
+
+  const std::vector<Resolved>& ResolvedOf(QAXICatalogChapter* iChapter) {
+    QAXBaseUnknown* key = iChapter ? iChapter->GetImpl() : nullptr;
+    if (key == _lastKey && _last)
+      return *_last;
+    auto [at, made] = _byChapter.try_emplace(key);
+    if (made) {
+      at->second.resize(_columns.size());
+      for (std::size_t c = 0; iChapter && c < _columns.size(); ++c)
+        at->second[c] = Resolve(*iChapter, _columns[c].name);
+    }
+    _lastKey = key;
+    _last = &at->second;
+    return at->second;
+  }
+
+  const std::vector<Column>& _columns;
+  std::map<QAXBaseUnknown*, std::vector<Resolved>> _byChapter;
+  QAXBaseUnknown* _lastKey = nullptr;
+  const std::vector<Resolved>* _last = nullptr;
+};
 
 // Tabs and line ends inside a cell would break the table's lines.
 std::string Cell(const QAXUnicodeString& iText) {
@@ -341,6 +483,7 @@ int RunQueryCommand(int argc, char** argv) {
   for (const Column& column : columns)
     header += "\t" + column.displayName;
   std::printf("%s\n", header.c_str());
+  CellReader reader(columns);
   for (int i = 1; i <= descriptions.Size(); ++i) {
     QAXICatalogDescription* description = descriptions[i];
     if (!description)
@@ -348,12 +491,15 @@ int RunQueryCommand(int argc, char** argv) {
     QAXUnicodeString name;
     description->GetName(name);
     std::string line = Cell(name);
-    for (const Column& column : columns) {
+    QAXICatalogChapter* holder = description->GetChapter();
+    for (std::size_t c = 0; c < columns.size(); ++c) {
       QAXUnicodeString value;
       line += "\t";
-      if (SUCCEEDED(description->GetValue(column.name, value)))
+      if (reader.Read(*description, holder, c, value))
         line += Cell(value);
     }
+    if (holder)
+      holder->Release();
     std::printf("%s\n", line.c_str());
   }
   result->Release();

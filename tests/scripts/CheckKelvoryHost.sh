@@ -85,6 +85,32 @@ grep -qx 'kelvory: warning: no keyword "Weight" in the end chapters below "Faste
   "$work/err" || fail "query --below of a missing keyword: $(cat "$work/err")"
 "$kelvory" query "$work/fasteners.catalog" Screws 'x."Diameter">=4mm' >/dev/null 2>"$work/err"
 [ ! -s "$work/err" ] || fail "a query that fits its chapter warned: $(cat "$work/err")"
+# Every cell as its description's value text: the chapters below with their own keywords, each
+# kind of keyword, a unit that is not the storage unit, a description without values.
+expected=$(printf '%s' 'Name	Label	Diameter	Length	Grade	Mass	Coated	Width	Outer diameter	Thickness
+M3x10	M3 x 10	3 mm	10 mm	8	0.70000	true			
+M4x12	M4 x 12	4 mm	12 mm	8	1.40000	true			
+M5x16	M5 x 16	5 mm	16 mm	8	2.90000	false			
+M6x20	M6 x 20	6 mm	20 mm	10	5.10000	false			
+M8x30	M8 x 30	8 mm	30 mm	10	13.20000	true			
+N3	Nut M3	3 mm		8	0.40000	true	5.5 mm		
+N4	Nut M4	4 mm		8	0.80000	true	7 mm		
+N5	Nut M5	5 mm		8	1.20000	false	8 mm		
+N6	Nut M6	6 mm		10	2.50000	false	10 mm		
+W3	Washer 3.2	3.2 mm			0.10000	false		7 mm	0.5 mm
+W5	Washer 5.3	5.3 mm			0.50000	false		10 mm	1 mm
+W6	Washer 6.4	6.4 mm			1.10000	true		12 mm	1.6 mm')
+out=$("$kelvory" query "$work/fasteners.catalog" Fasteners 'x."Mass">0' --below 2>"$work/err")
+[ "$out" = "$expected" ] || fail "query --below: cells: $out"
+printf 'ENDCHAPTER;Bolts\nKeywords;Size;Length;Note;Count;Ratio;Flag\nTypes;cm;in;String;Integer;Real;Boolean\nB1;1.5;2;"tab\there";3;0.25;TRUE\nB2;;;;;;\nB3;-0.001;1e3;"";-7;1e-7;FALSE\nEND\n' >"$work/kinds.csv"
+"$kelvory" build "$work/kinds.csv" "$work/kinds.catalog" 2>"$work/err" ||
+  fail "kinds: build: $(cat "$work/err")"
+expected=$(printf '%s' 'Name	Size	Length	Note	Count	Ratio	Flag
+B1	1.5 cm	2 in	tab here	3	0.25000	true
+B2						
+B3	-0.001 cm	1000 in		-7	0.00000	false')
+out=$("$kelvory" query "$work/kinds.catalog" Bolts 'true' 2>"$work/err")
+[ "$out" = "$expected" ] || fail "query: cells of each kind: $out"
 "$kelvory" export "$work/fasteners.catalog" "$work/export.csv" 2>"$work/err" ||
   fail "export: exit $?: $(cat "$work/err")"
 head -1 "$work/export.csv" | grep -q '^ObjectPath;ObjectType;' || fail "export: first header row"

@@ -46,6 +46,7 @@ HRESULT QAXCatalogExportToCsv::Export(QAXDocument& iDocument, const QAXUnicodeSt
   _table.WriteHeader();
   _walking.clear();
   _partNumbers.clear();
+  _pointed.clear();
   QAXInit_var init(static_cast<QAXBaseUnknown*>(&iDocument));
   QAXBaseUnknown* container = !init ? nullptr : init->GetRootContainer("QAXIContainer");
   QAXICatalogChapterFactory_var factory(container);
@@ -62,6 +63,7 @@ HRESULT QAXCatalogExportToCsv::Export(QAXDocument& iDocument, const QAXUnicodeSt
   _exported = nullptr;
   _walking.clear();
   _partNumbers.clear();
+  _pointed.clear();
   const HRESULT written = WriteTable(output);
   QAXFClose(output);
   return written;

@@ -101,4 +101,10 @@ private:
   // What the export learnt of each pointed document, by its identifier: its part number. An
   // export opens a pointed document once.
   std::unordered_map<std::string, QAXUnicodeString> _partNumbers;
+  // The pointed-object cells of the descriptions of ours, by their link name.
+  struct PointedCells {
+    QAXUnicodeString path;
+    QAXUnicodeString partNumber;
+  };
+  std::unordered_map<std::string, PointedCells> _pointed;
 };

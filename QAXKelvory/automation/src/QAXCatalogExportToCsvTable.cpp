@@ -7,6 +7,16 @@ namespace {
 const char* const kFixedNames[QAXCatalogExportToCsvTable::FixedCount] = {
     "ObjectPath", "ObjectType", "PointedEltPath", "PartNumber", "RevisionNumber", "PointedEltType"};
 
+// The text's UTF-8 form as ToUTF8 gives it (up to a first NUL), made straight into the cell
+// instead of through the text's own copy of it.
+std::string CellText(const QAXUnicodeString& iText) {
+  std::string text;
+  qax::text::ToUTF8(iText.Units(), text);
+  if (const std::size_t end = text.find('\0'); end != std::string::npos)
+    text.resize(end);
+  return text;
+}
+
 } // namespace
 
 void QAXCatalogExportToCsvTable::Clear() {
@@ -55,7 +65,7 @@ void QAXCatalogExportToCsvTable::AddRow(const FixedCells& iCells) {
   if (!HasHeader())
     QAXFatalError("AssertionFailed:_ObjectPath", __FILE__, __LINE__);
   for (int i = 0; i < FixedCount; ++i)
-    _columns[i].push_back(iCells[i].ToUTF8());
+    _columns[i].push_back(CellText(iCells[i]));
   for (std::size_t i = FixedCount; i < _columns.size(); ++i)
     _columns[i].emplace_back();
 }
@@ -63,7 +73,7 @@ void QAXCatalogExportToCsvTable::AddRow(const FixedCells& iCells) {
 void QAXCatalogExportToCsvTable::SetLastCell(int iColumn, const QAXUnicodeString& iValue) {
   if (iColumn < 0 || iColumn >= int(_columns.size()) || _columns[iColumn].empty())
     QAXFatalError("AssertionFailed:_CsvArray!=NULL", __FILE__, __LINE__);
-  _columns[iColumn].back() = iValue.ToUTF8();
+  _columns[iColumn].back() = CellText(iValue);
 }
 
 std::string QAXCatalogExportToCsvTable::Text() const {

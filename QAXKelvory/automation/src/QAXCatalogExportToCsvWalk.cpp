@@ -8,6 +8,7 @@
 #include "QAXCatalogDocIdTexts.h"
 #include "QAXCatalogNumberTexts.h"
 #include "QAXDocument.h"
+#include "QAXDocumentLinkableName.h"
 #include "QAXDocumentServices.h"
 #include "QAXIAProduct.h"
 #include "QAXICatalogChapterPrivate.h"
@@ -249,12 +250,21 @@ HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescri
   Table::FixedCells cells;
   cells[Table::ObjectPath] = ChildPath(iParentPath, name);
   cells[Table::ObjectType] = iFamily ? "PART_FAMILY" : "DESCRIPTION";
-  if (dynamic_cast<QAXCatalogDescriptionExt*>(&iDescription)) {
-    // A description of ours makes its pointed document's identifier once for both cells.
-    QAXIDocId* docId = nullptr;
-    const HRESULT made = iDescription.GetObjectDocId(docId);
-    QAXCatalogDisplayNameOfDocId(made, docId, cells[Table::PointedEltPath]);
-    cells[Table::PartNumber] = PartNumberOf(docId);
+  if (auto* ours = dynamic_cast<QAXCatalogDescriptionExt*>(&iDescription)) {
+    // A description of ours: both cells follow from its link name, learnt once per name.
+    _SEQUENCE_octet link;
+    const bool linked = ours->GetObjectLinkName(link);
+    std::string key(linked ? "L" : "N");
+    key.append(reinterpret_cast<const char*>(link.get_buffer()), link.length());
+    auto [known, added] = _pointed.try_emplace(std::move(key));
+    if (added) {
+      QAXIDocId* docId = nullptr;
+      const HRESULT made = linked ? QAXCreateDocIdFromNameB(link, docId) : S_OK;
+      QAXCatalogDisplayNameOfDocId(made, docId, known->second.path);
+      known->second.partNumber = PartNumberOf(docId);
+    }
+    cells[Table::PointedEltPath] = known->second.path;
+    cells[Table::PartNumber] = known->second.partNumber;
   } else {
     iDescription.GetObjectDisplayName(cells[Table::PointedEltPath]);
     cells[Table::PartNumber] = GetPointedPartNumber(iDescription);

@@ -82,6 +82,37 @@ TEST_F(QAXCatalogExportToCsvPartNumberTest, APartGivesItsProductsPartNumberAndOt
   EXPECT_EQ(LoadedCount(), loaded) << "the documents opened for their part number are removed";
 }
 
+TEST_F(QAXCatalogExportToCsvPartNumberTest, DescriptionsSharingADocumentEachShowTheirOwnCells) {
+  const std::string part = SavedDocument("QAXPart", "screw.QAXPart");
+  const std::string product = SavedDocument("QAXProduct", "kit.QAXProduct");
+  const std::string gone = _dir.File("gone.QAXPart");
+  ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, U(_dir.File("parts.catalog"))), S_OK);
+  Ref<QAXICatalogChapter> root = NewChapter("Parts", 1);
+  // Documents met again after others, and a description that points at nothing.
+  const struct {
+    const char* name;
+    const std::string* document;
+    const char* partNumber;
+  } rows[] = {{"A", &part, "ISO-4017-M6"}, {"B", &product, ""},        {"C", &part, "ISO-4017-M6"},
+              {"D", nullptr, ""},          {"E", &gone, ""},           {"F", &product, ""},
+              {"G", nullptr, ""},          {"H", &part, "ISO-4017-M6"}};
+  std::string expected = "ObjectPath;ObjectType;PointedEltPath;PartNumber;RevisionNumber;"
+                         "PointedEltType;\n;;;;;;\nParts;CHAPTER;;;;;\n";
+  for (const auto& row : rows) {
+    Ref<QAXICatalogDescription> description = AddDescription(*root, row.name);
+    if (row.document) {
+      ASSERT_EQ(description->SetDocumentName(U(*row.document)), S_OK);
+    }
+    QAXUnicodeString shown;
+    description->GetObjectDisplayName(shown);
+    QAXICatalogDescription::QAXCatalogDescriptionType type = QAXICatalogDescription::TypeUnset;
+    description->GetDescriptionType(type);
+    expected += std::string("Parts#") + row.name + ";DESCRIPTION;" + shown.ToUTF8() + ";" +
+                row.partNumber + ";;" + (row.document ? "DOCUMENT" : "UNSET") + ";\n";
+  }
+  EXPECT_EQ(Export(_doc), expected);
+}
+
 TEST_F(QAXCatalogExportToCsvPartNumberTest, APartTheUserHasOpenStaysLoaded) {
   const std::string part = SavedDocument("QAXPart", "screw.QAXPart");
   QAXDocument* open = nullptr;

@@ -177,6 +177,33 @@ TEST_F(QAXCatalogExportToCsvTest, NamesHoldingTheSeparatorAreWrittenUnchanged) {
                           "Root#a;b;DESCRIPTION;;;;UNSET;x\ny;\n");
 }
 
+// A cell holds its text's UTF-8 form: characters beyond ASCII and beyond the basic plane as they
+// are, an unpaired surrogate as U+FFFD, and nothing from a NUL on.
+TEST_F(QAXCatalogExportToCsvTest, TextsBeyondAsciiAreWrittenAsTheirUtf8Form) {
+  Ref<QAXICatalogChapter> root = NewChapter("Root", 1);
+  AddKeyword(*root, "Note", "String");
+  const struct {
+    const char* name;
+    std::u16string units;
+    const char* written;
+  } cases[] = {{"accents", u"d\u00e9j\u00e0 \u00b0C",
+                "d\xc3\xa9j\xc3\xa0 \xc2\xb0"
+                "C"},
+               {"astral", u"a\U0001F600b",
+                "a\xf0\x9f\x98\x80"
+                "b"},
+               {"unpaired", std::u16string(u"x") + char16_t(0xD800) + u"y", "x\xef\xbf\xbdy"},
+               {"nul", std::u16string(u"ab") + char16_t(0) + u"cd", "ab"}};
+  std::string expected = "ObjectPath;ObjectType;PointedEltPath;PartNumber;RevisionNumber;"
+                         "PointedEltType;Note;\n;;;;;;;\nRoot;CHAPTER;;;;;;\n";
+  for (const auto& c : cases) {
+    Ref<QAXICatalogDescription> description = AddDescription(*root, c.name);
+    ASSERT_EQ(description->SetString("Note", QAXUnicodeString(c.units)), S_OK) << c.name;
+    expected += std::string("Root#") + c.name + ";DESCRIPTION;;;;UNSET;" + c.written + ";\n";
+  }
+  EXPECT_EQ(Export(_doc), expected);
+}
+
 TEST_F(QAXCatalogExportToCsvTest, TwoExportsThroughOneExporterWriteTheSameFile) {
   MakeFixtureCatalog();
   Ref<QAXIExportTypeManager> exporter = Exporter();

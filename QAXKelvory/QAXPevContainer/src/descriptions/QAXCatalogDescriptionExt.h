@@ -24,6 +24,7 @@
 #include "QAXISpecAttrKey.h"
 #include "QAXISpecObject.h"
 #include "QAXSpecObjServices.h"
+#include "_SEQUENCE_octet.h"
 
 class ExportedByQAXKelvory QAXCatalogDescriptionExt : public QAXICatalogDescription {
   QAXDeclareClass;
@@ -82,8 +83,18 @@ public:
   // The same, read through the description's own attribute access and a key of "Version" that a
   // walk resolved once (null: the description has none).
   int GetCatalogVersion(QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iVersionKey);
+  // What a walk verified of the value features: the cut names at the iCount positions of
+  // "KeywordsValues" hash to iHashes (ValueNameHash), in the model as it is now. The name rule
+  // then reads no name before the model changes.
+  void NoteValueNames(const std::uint32_t* iHashes, int iCount);
+  static std::uint32_t ValueNameHash(const QAXUnicodeString& iName);
   // Makes the next GetCatalogVersion read the version again (after a migration).
   void ResetCatalogVersion() { _catalogVersion = -1; }
+  // The link name of the pointed object as GetObjectDocId reads it (normalized; empty when the
+  // link holds none); false when the description has no "ExternalObject", GetObjectDocId then
+  // answering S_OK with null. The identifier is the one made from that name: equal names make
+  // equal identifiers.
+  bool GetObjectLinkName(_SEQUENCE_octet& oName);
   // The identifier of the preview document, one reference; S_OK with null when "Preview" holds
   // nothing, else the result of making the identifier from the link name.
   HRESULT GetPreviewDocId(QAXIDocId*& oDocId);

@@ -1,6 +1,7 @@
 // The pointed object of a description: its link, its kind, its document identifier and name,
 // and the release of a document that only catalogs use.
 #include "QAXCatalogModelServices.h"
+#include <filesystem>
 #include <string>
 
 #include "QAXCatalogDescriptionExt.h"
@@ -39,20 +40,31 @@ bool NamesModelOrLibrary(const QAXUnicodeString& iName) {
 }
 
 // The link name of a document file. A build points every row at a document, most often the same
-// one: the name of an absolute path, which does not depend on the working directory, is kept for
-// the next call with the same path.
+// one: the name made for a path is kept for the next call with the same path, in the same working
+// directory when the path is relative (a name holds the absolute path).
 _SEQUENCE_octet LinkNameOfFile(const QAXUnicodeString& iDocumentName) {
   static QAXUnicodeString lastPath;
+  static std::string lastDirectory;
   static _SEQUENCE_octet lastName;
   const std::u16string& units = iDocumentName.Units();
   const bool absolute = !units.empty() && (units[0] == u'/' || units[0] == u'\\');
-  if (absolute && !lastPath.IsEmpty() && units == lastPath.Units())
+  std::string directory;
+  if (!absolute) {
+    std::error_code failed;
+    directory = std::filesystem::current_path(failed).string();
+    if (failed)
+      directory.clear();
+  }
+  // Without a working directory the name is made each time, as the path resolves then.
+  const bool keep = absolute || !directory.empty();
+  if (keep && !lastPath.IsEmpty() && units == lastPath.Units() && directory == lastDirectory)
     return lastName;
   QAXUnicodeString name, extension;
   ExtractNameAndExtension(iDocumentName, name, extension);
   _SEQUENCE_octet made = GetDocumentLinkableName(name, extension);
-  if (absolute) {
+  if (keep) {
     lastPath = iDocumentName;
+    lastDirectory = directory;
     lastName = made;
   }
   return made;
@@ -250,15 +262,22 @@ HRESULT QAXCatalogDescriptionExt::GetDescriptionType(QAXCatalogDescriptionType& 
   return hr;
 }
 
-HRESULT QAXCatalogDescriptionExt::GetObjectDocId(QAXIDocId*& oDocId) {
-  oDocId = nullptr;
+bool QAXCatalogDescriptionExt::GetObjectLinkName(_SEQUENCE_octet& oName) {
+  oName = _SEQUENCE_octet();
   QAXISpecAttrAccess_var access = Access();
   QAXISpecAttrKey_var link = KeyOf(access, strPevExternalObject);
   if (!access || !link)
-    return S_OK;
+    return false;
+  access->GetLinkName(link, oName);
+  NormalizePDMLinkName(oName, 0);
+  return true;
+}
+
+HRESULT QAXCatalogDescriptionExt::GetObjectDocId(QAXIDocId*& oDocId) {
+  oDocId = nullptr;
   _SEQUENCE_octet name;
-  access->GetLinkName(link, name);
-  NormalizePDMLinkName(name, 0);
+  if (!GetObjectLinkName(name))
+    return S_OK;
   return QAXCreateDocIdFromNameB(name, oDocId);
 }
 

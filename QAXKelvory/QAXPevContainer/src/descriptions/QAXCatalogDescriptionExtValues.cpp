@@ -88,6 +88,19 @@ void QAXCatalogDescriptionExt::LoadValueNames(QAXISpecAttrAccess& iAccess, QAXIS
   _valueNamesRead = true;
 }
 
+std::uint32_t QAXCatalogDescriptionExt::ValueNameHash(const QAXUnicodeString& iName) {
+  return NameHash(iName);
+}
+
+void QAXCatalogDescriptionExt::NoteValueNames(const std::uint32_t* iHashes, int iCount) {
+  const unsigned long long now = QAXSpecObjServices::GetChangeCount();
+  if (_valueNamesRead && _valueNamesAt == now && int(_valueNameHashes.size()) == iCount)
+    return;
+  _valueNameHashes.assign(iHashes, iHashes + iCount);
+  _valueNamesAt = now;
+  _valueNamesRead = true;
+}
+
 QAXISpecObject* QAXCatalogDescriptionExt::FindValueFeature(const QAXUnicodeString& iKeyword) {
   QAXISpecAttrAccess_var access = Access();
   if (!access)
@@ -98,11 +111,11 @@ QAXISpecObject* QAXCatalogDescriptionExt::FindValueFeature(const QAXUnicodeStrin
   QAXISpecAttrKey* key = _valuesKey;
   if (!key)
     return nullptr;
-  const int size = access->GetListSize(key);
-  // The hashes answer for the list as it is while nothing in the model changed since.
-  if (!_valueNamesRead || _valueNamesAt != QAXSpecObjServices::GetChangeCount() ||
-      int(_valueNameHashes.size()) != size)
-    LoadValueNames(*access, key, size);
+  // The hashes answer for the list as it is while nothing in the model changed since: its size
+  // is theirs.
+  if (!_valueNamesRead || _valueNamesAt != QAXSpecObjServices::GetChangeCount())
+    LoadValueNames(*access, key, access->GetListSize(key));
+  const int size = int(_valueNameHashes.size());
   const std::uint32_t hash = NameHash(iKeyword);
   for (int i = 1; i <= size; ++i) {
     if (_valueNameHashes[i - 1] != hash)

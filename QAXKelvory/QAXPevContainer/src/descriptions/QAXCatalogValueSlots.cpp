@@ -29,11 +29,13 @@ QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
   for (std::size_t k = 0; k < _names.size(); ++k) {
     _byName[k] = !seen.insert(_names[k]).second;
     _isName[k] = _names[k].Compare(strPevName) != QAXUnicodeString::Different;
+    _nameHashes.push_back(QAXCatalogDescriptionExt::ValueNameHash(_names[k]));
   }
 }
 
 void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
   _description = iDescription;
+  _ext = nullptr;
   _valueFeatures = false;
   _access = NULL_var;
   _size = 0;
@@ -48,6 +50,7 @@ void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
   auto* ext = dynamic_cast<QAXCatalogDescriptionExt*>(iDescription);
   if (!ext)
     return;
+  _ext = ext;
   _access = QAXISpecAttrAccess_var(static_cast<QAXBaseUnknown*>(iDescription));
   if (!!_access && !_versionKey)
     _versionKey = KeyNamed(*_access, strPevVersion);
@@ -114,7 +117,8 @@ QAXISpecObject* QAXCatalogValueSlots::ValueFeature(int iIndex) {
     }
     _features[_verified] = feature;
     _looked[_verified] = 1;
-    ++_verified;
+    if (++_verified == _size)
+      _ext->NoteValueNames(_nameHashes.data(), _size);
   }
   if (iIndex < _verified)
     return _features[iIndex];

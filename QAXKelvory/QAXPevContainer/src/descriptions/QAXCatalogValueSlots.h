@@ -14,11 +14,15 @@
 // and the keyword "Name" (its string is the description's alias, its setter the naming rule) go
 // to those operations. The attribute keys of the value features are resolved once per reader.
 //
+// A binding that verifies every position tells the description (NoteValueNames), so that its own
+// name rule reads no name again while the model stays as it is.
+//
 // A reader serves a walk: it is bound to one description at a time, and the feature model must
 // not change names or lists of the bound description between its calls (values may change). It
 // holds references on the bound description's value features only.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "QAXICatalogDescription.h"
@@ -69,14 +73,16 @@ private:
   QAXISpecObject_var FeatureAt(int iPosition, QAXUnicodeString& oCutName);
 
   std::vector<QAXUnicodeString> _names;
-  std::vector<unsigned char> _byName; // 1: an earlier keyword bears the same name
-  std::vector<unsigned char> _isName; // 1: the name matches "Name"
+  std::vector<std::uint32_t> _nameHashes; // QAXCatalogDescriptionExt::ValueNameHash of each
+  std::vector<unsigned char> _byName;     // 1: an earlier keyword bears the same name
+  std::vector<unsigned char> _isName;     // 1: the name matches "Name"
   QAXISpecAttrKey_var _listKey;
   QAXISpecAttrKey_var _versionKey;
   QAXISpecAttrKey_var _valueKeys[ValueAttrs];
 
   // The bound description.
   QAXICatalogDescription* _description = nullptr;
+  QAXCatalogDescriptionExt* _ext = nullptr;
   bool _valueFeatures = false;
   QAXISpecAttrAccess_var _access;
   int _size = 0;

@@ -60,7 +60,8 @@ HRESULT QAXCatalogChapterExtForExpr::FindByName(const QAXUnicodeString& iName,
 QAXIValue* QAXCatalogChapterExtForExpr::GetValue(const QAXUnicodeString& iName) {
   Keyword scratch;
   Keyword* keyword = FindKeywordByName(iName, scratch, "listKwd_i != NULL_var");
-  if (!keyword || !_current)
+  QAXICatalogDescription* current = GetCurrentDescription();
+  if (!keyword || !current)
     return nullptr;
   QAXIFepParm* parm = nullptr;
   if (_mapOn) {
@@ -73,7 +74,7 @@ QAXIValue* QAXCatalogChapterExtForExpr::GetValue(const QAXUnicodeString& iName) 
       volatiles->Release();
     parm = factory ? MakeParm(factory, *keyword) : nullptr;
   }
-  QAXIValue* value = parm && ReadInto(_current, *keyword, parm) ? parm->GetValue() : nullptr;
+  QAXIValue* value = parm && ReadInto(current, *keyword, parm) ? parm->GetValue() : nullptr;
   if (parm)
     parm->Release();
   return value;
@@ -83,10 +84,10 @@ HRESULT QAXCatalogChapterExtForExpr::SetValue(const QAXUnicodeString& iName,
                                               const QAXIValue_var& iValue) {
   Keyword scratch;
   const Keyword* keyword = FindKeywordByName(iName, scratch, "listKwd_i!=NULL_var");
-  if (!keyword || !_current || !iValue)
+  QAXICatalogDescription* description = GetCurrentDescription();
+  if (!keyword || !description || !iValue)
     return E_FAIL;
   QAXIValue* value = iValue;
-  QAXICatalogDescription* description = _current;
   // The description's answer is handed back: a value it could not store is a failure.
   switch (keyword->kind) {
   case Kind::Integer:

@@ -18,11 +18,12 @@
 //
 // The evaluator reads the attributes through GetKnowledgeAccess, which answers as GetValue does.
 // While a query walks the kept description list, it answers from columns: the values of a keyword
-// in the descriptions of the list, all read at the keyword's first read, description after
-// description, the value features found by position (QAXCatalogValueSlots). The description list,
-// the keyword map and the columns are kept from one walk to the next as long as nothing in the
-// feature model changed (its change count); any change drops them, a change within a walk sends
-// the rest of the walk to the descriptions themselves.
+// in the descriptions of the list, the value features found by position (QAXCatalogValueSlots).
+// A column is read by chunks of positions, the chunk of the position asked for, together with
+// every other column asked for so far that lacks it, each description bound once a chunk. The
+// description list, the keyword map and the columns are kept from one walk to the next as long as
+// nothing in the feature model changed (its change count); any change drops them, a change within a
+// walk sends the rest of the walk to the descriptions themselves.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,7 @@
 #include "QAXIFepParmFactory.h"
 #include "QAXKelvoryExport.h"
 #include "QAXListValQAXICatalogDescription_var.h"
+#include "QAXSpecObjServices.h"
 
 class QAXCatalogValueSlots;
 class QAXICatalogChapter;
@@ -69,8 +71,11 @@ public:
   ExportedByQAXKelvory int GoToDescription(QAXBaseUnknown* iObject);
 
   // The description under the cursor, without a reference; null when none.
-  QAXICatalogDescription* GetCurrentDescription() const { return _current; }
-  const QAXICatalogDescription_var& GetCurrentHandle() const { return _current; }
+  QAXICatalogDescription* GetCurrentDescription() const {
+    return _current ? (QAXICatalogDescription*)*_current : nullptr;
+  }
+  // The handle of the description under the cursor, as its list holds it; null when none.
+  const QAXICatalogDescription_var* GetCurrentHandle() const { return _current; }
 
   // While on (a query walks the chapter) the keywords are listed once, found through one map and
   // their values carried by parameters kept per keyword and handed out again once their holders
@@ -90,8 +95,10 @@ private:
     Kind kind = Kind::Real;
     int position = 0;     // in the chapter's keyword list
     QAXIFepParm_var parm; // kept while the keyword map is on
-    // By position in the kept list: the value (empty until the column is read).
+    // By position in the kept list: the value (empty until the column is first asked for), and
+    // by chunk of positions: 1 once read.
     std::vector<qax::knowledge::Value> column;
+    std::vector<unsigned char> chunks;
   };
   using Descriptions = QAXListValQAXICatalogDescription_var;
 
@@ -114,18 +121,26 @@ private:
   // was taken, else a fresh one (kept from now on). Null when the chapter gives none.
   std::shared_ptr<const Descriptions> ListDescriptions();
   // True while what is kept was read in the model as it is.
-  bool IsKeptValid() const;
+  bool IsKeptValid() const { return _keptCount == QAXSpecObjServices::GetChangeCount(); }
   void ClearMap();
   void DropKept();
   const qax::knowledge::Value* ReadThroughValue(const QAXUnicodeString& iName,
                                                 qax::knowledge::Value& ioScratch);
-  // The value of the keyword in the description at iPosition of the kept list; the first asks
-  // for the whole column.
+  // The value of the keyword in the description at iPosition of the kept list, read with its
+  // chunk of positions.
   const qax::knowledge::Value& ColumnValue(Keyword& ioKeyword, int iPosition);
-  void ReadColumn(Keyword& ioKeyword);
+  QAXCatalogValueSlots& Slots();
+  // Reads chunk iChunk of every column asked for so far that lacks it.
+  void ReadChunk(int iChunk);
+
+  void SetCurrent(const std::shared_ptr<const Descriptions>& iList, int iPosition);
+  void ClearCurrent();
 
   int _index = 0;
-  QAXICatalogDescription_var _current;
+  // The current description is an item of _currentList, which holds it: moving the cursor along a
+  // list takes and drops no reference.
+  const QAXICatalogDescription_var* _current = nullptr;
+  std::shared_ptr<const Descriptions> _currentList;
   std::shared_ptr<const Descriptions> _descriptions;
   QAXCatalogChapterExtForExprReader _reader{*this};
 

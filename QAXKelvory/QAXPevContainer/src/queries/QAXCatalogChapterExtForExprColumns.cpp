@@ -1,5 +1,6 @@
 // The chapter's knowledge instance as the evaluator reads it: from the columns of the kept
 // description list while the model stays as it was read, else through GetValue.
+#include <algorithm>
 #include <cmath>
 
 #include "QAXCatalogChapterExtForExpr.h"
@@ -10,6 +11,13 @@
 using qax::knowledge::AttributeName;
 using qax::knowledge::InstanceBridge;
 using qax::knowledge::Value;
+
+namespace {
+
+// The positions of the kept list read in one pass.
+constexpr int kChunk = 256;
+
+} // namespace
 
 bool QAXCatalogChapterExtForExprReader::GetAttribute(const QAXUnicodeString& iName, Value& oValue) {
   const AttributeName name(iName);
@@ -37,6 +45,18 @@ const Value* QAXCatalogChapterExtForExpr::ReadThroughValue(const QAXUnicodeStrin
 
 const Value* QAXCatalogChapterExtForExpr::ReadAttribute(const AttributeName& iName,
                                                         Value& ioScratch) {
+  // The common case first: a walk of the kept list in the model it was read from, a name met
+  // before, its column's chunk read.
+  const unsigned slotHint = (unsigned)iName.GetSlotHint(_layout);
+  if (_mapOn && _index > 0 && slotHint < _keywords.size() && _descriptions == _keptList &&
+      _descriptions && _nullPositions.empty() && IsKeptValid()) {
+    const Keyword& keyword = _keywords[slotHint];
+    const std::size_t at = std::size_t(_index - 1);
+    if (at < keyword.column.size() && keyword.chunks[at / kChunk]) {
+      const Value& value = keyword.column[at];
+      return value.IsUnknown() ? nullptr : &value;
+    }
+  }
   // The soft checks of null keyword handles are made by GetValue alone.
   if (!_mapOn || !_nullPositions.empty())
     return ReadThroughValue(iName.GetText(), ioScratch);
@@ -48,7 +68,7 @@ const Value* QAXCatalogChapterExtForExpr::ReadAttribute(const AttributeName& iNa
     slot = found->second;
     iName.SetSlotHint(_layout, slot);
   }
-  if (!_current)
+  if (!_current || !*_current)
     return nullptr;
   // Columns answer for positions of the kept list, in the model they were read from.
   if (_index <= 0 || !_descriptions || _descriptions != _keptList || !IsKeptValid())
@@ -84,14 +104,18 @@ Value ReadSlot(QAXCatalogValueSlots& iSlots, int iIndex, bool iInteger, bool iBo
 } // namespace
 
 const Value& QAXCatalogChapterExtForExpr::ColumnValue(Keyword& ioKeyword, int iPosition) {
-  if (ioKeyword.column.empty())
-    ReadColumn(ioKeyword);
+  if (ioKeyword.column.empty()) {
+    const int size = _keptList->Size();
+    ioKeyword.column.assign(size, Value());
+    ioKeyword.chunks.assign((size + kChunk - 1) / kChunk, 0);
+  }
+  const int chunk = (iPosition - 1) / kChunk;
+  if (!ioKeyword.chunks[chunk])
+    ReadChunk(chunk);
   return ioKeyword.column[iPosition - 1];
 }
 
-void QAXCatalogChapterExtForExpr::ReadColumn(Keyword& ioKeyword) {
-  const Descriptions& list = *_keptList;
-  ioKeyword.column.assign(list.Size(), Value());
+QAXCatalogValueSlots& QAXCatalogChapterExtForExpr::Slots() {
   if (!_slots) {
     std::vector<QAXUnicodeString> names;
     names.reserve(_keywords.size());
@@ -99,17 +123,33 @@ void QAXCatalogChapterExtForExpr::ReadColumn(Keyword& ioKeyword) {
       names.push_back(keyword.name);
     _slots = std::make_unique<QAXCatalogValueSlots>(std::move(names));
   }
-  const int index = int(&ioKeyword - _keywords.data());
-  _slotProgress.resize(list.Size(), 0);
-  for (int position = 1; position <= list.Size(); ++position) {
+  _slotProgress.resize(_keptList->Size(), 0);
+  return *_slots;
+}
+
+void QAXCatalogChapterExtForExpr::ReadChunk(int iChunk) {
+  // Every column asked for so far that lacks the chunk, each description bound once for all.
+  std::vector<int> wanted;
+  for (std::size_t k = 0; k < _keywords.size(); ++k)
+    if (!_keywords[k].column.empty() && !_keywords[k].chunks[iChunk])
+      wanted.push_back(int(k));
+  const Descriptions& list = *_keptList;
+  QAXCatalogValueSlots& slots = Slots();
+  const int last = std::min(list.Size(), (iChunk + 1) * kChunk);
+  for (int position = iChunk * kChunk + 1; position <= last; ++position) {
     QAXICatalogDescription* description = list[position];
     if (!description)
       continue;
-    _slots->Bind(description, _slotProgress[position - 1]);
-    ioKeyword.column[position - 1] =
-        ReadSlot(*_slots, index, ioKeyword.kind == Kind::Integer, ioKeyword.kind == Kind::Boolean,
-                 ioKeyword.kind == Kind::String);
-    _slotProgress[position - 1] = _slots->Progress();
+    slots.Bind(description, _slotProgress[position - 1]);
+    for (int index : wanted) {
+      Keyword& keyword = _keywords[index];
+      keyword.column[position - 1] =
+          ReadSlot(slots, index, keyword.kind == Kind::Integer, keyword.kind == Kind::Boolean,
+                   keyword.kind == Kind::String);
+    }
+    _slotProgress[position - 1] = slots.Progress();
   }
-  _slots->Bind(nullptr);
+  slots.Bind(nullptr);
+  for (int index : wanted)
+    _keywords[index].chunks[iChunk] = 1;
 }

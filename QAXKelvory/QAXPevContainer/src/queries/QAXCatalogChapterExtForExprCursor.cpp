@@ -124,10 +124,6 @@ void QAXCatalogChapterExtForExpr::UseKeywordMap(bool iOn) {
     volatiles->Release();
 }
 
-bool QAXCatalogChapterExtForExpr::IsKeptValid() const {
-  return _keptCount == QAXSpecObjServices::GetChangeCount();
-}
-
 void QAXCatalogChapterExtForExpr::ClearMap() {
   _kept = false;
   _keywords.clear();
@@ -164,6 +160,7 @@ QAXCatalogChapterExtForExpr::ListDescriptions() {
   _keptList = listed;
   for (Keyword& keyword : _keywords) {
     keyword.column.clear();
+    keyword.chunks.clear();
   }
   _slotProgress.clear();
   return listed;
@@ -173,16 +170,28 @@ void QAXCatalogChapterExtForExpr::DropList() {
   _descriptions.reset();
 }
 
+void QAXCatalogChapterExtForExpr::SetCurrent(const std::shared_ptr<const Descriptions>& iList,
+                                             int iPosition) {
+  if (_currentList != iList)
+    _currentList = iList;
+  _current = &(*iList)[iPosition];
+}
+
+void QAXCatalogChapterExtForExpr::ClearCurrent() {
+  _current = nullptr;
+  _currentList.reset();
+}
+
 int QAXCatalogChapterExtForExpr::GoToFirstDescription() {
   DropList();
   _descriptions = ListDescriptions();
   if (_descriptions && _descriptions->Size() > 0) {
     _index = 1;
-    _current = (*_descriptions)[1];
+    SetCurrent(_descriptions, 1);
     return 1;
   }
   _index = 0;
-  _current = NULL_var;
+  ClearCurrent();
   DropList();
   return 0;
 }
@@ -190,11 +199,13 @@ int QAXCatalogChapterExtForExpr::GoToFirstDescription() {
 int QAXCatalogChapterExtForExpr::GoToNextDescription() {
   if (_descriptions && _descriptions->Size() > 0 && _index != _descriptions->Size()) {
     ++_index;
-    _current = (*_descriptions)[_index];
+    if (_currentList != _descriptions)
+      _currentList = _descriptions;
+    _current = &(*_descriptions)[_index];
     return _index;
   }
   _index = 0;
-  _current = NULL_var;
+  ClearCurrent();
   DropList();
   return 0;
 }
@@ -227,7 +238,7 @@ int QAXCatalogChapterExtForExpr::GoToDescription(QAXBaseUnknown* iObject) {
     QAXUnicodeString name;
     if (FeatureName((*_descriptions)[i], name) && name == wanted) {
       _index = i;
-      _current = (*_descriptions)[i];
+      SetCurrent(_descriptions, i);
       return i;
     }
   }

@@ -102,7 +102,7 @@ Walked Walk(QAXICatalogChapter* iChapter, QAXIType* iType, const QAXUnicodeStrin
     const bool selected = walk.Evaluate();
     ioErrors.HandleErrorClass(iErrorClass, 2, nullptr);
     if (selected)
-      ioSelected.Append(instance->GetCurrentHandle());
+      ioSelected.Append(*instance->GetCurrentHandle());
     index = instance->GoToNextDescription();
   }
   return Walked::Completed;

@@ -94,6 +94,8 @@ TEST_F(QAXCatalogDescriptionObjectTest, EachPathGivesItsOwnLinkWhateverCameBefor
                {second.get(), shaft, shaft, false},
                {first.get(), "Shaft.QAXPart", "", false},
                {second.get(), "Shaft.QAXPart", "", true},
+               {first.get(), "Shaft.QAXPart", "", true},
+               {first.get(), "Shaft.QAXPart", "", false},
                {first.get(), "a/../Gear.QAXPart", "", true}};
   const std::filesystem::path before = std::filesystem::current_path();
   for (std::size_t i = 0; i < std::size(cases); ++i) {

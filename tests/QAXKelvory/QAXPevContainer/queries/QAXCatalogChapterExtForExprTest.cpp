@@ -96,6 +96,23 @@ TEST_F(InstanceTest, GoToDescriptionFindsTheFeatureOrKeepsTheCurrentDescription)
   EXPECT_EQ(Read(*x, "Size"), "3");
 }
 
+TEST_F(InstanceTest, TheCurrentDescriptionOutlivesTheListItCameFrom) {
+  Ref<QAXIInstance> x = InstanceOf(*_screws);
+  ASSERT_TRUE(x);
+  ASSERT_EQ(GoTo(*x, DescriptionNamed(*_screws, "M5").get()), 3);
+  // A change of the chapter makes the next move take a new list; a move that finds nothing drops
+  // the one the current description was found in, and the description stays readable.
+  ASSERT_TRUE(AddDescription(*_screws, "M12"));
+  EXPECT_EQ(GoTo(*x, DescriptionNamed(*_nuts, "N8").get()), 0);
+  EXPECT_EQ(Read(*x, "Size"), "5");
+  EXPECT_EQ(Next(*x), 1);
+  EXPECT_EQ(Read(*x, "Size"), "3");
+  for (int expected = 2; expected <= 6; ++expected)
+    EXPECT_EQ(Next(*x), expected);
+  EXPECT_EQ(Read(*x, "Size"), "<null>") << "the new description has no size";
+  EXPECT_EQ(Next(*x), 0);
+}
+
 TEST_F(InstanceTest, ValuesComeAsTheKeywordTypeSays) {
   Ref<QAXIInstance> x = InstanceOf(*_screws);
   ASSERT_TRUE(x);

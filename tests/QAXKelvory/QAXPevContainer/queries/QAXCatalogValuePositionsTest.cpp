@@ -117,8 +117,9 @@ TEST_P(ValuePositionsLayoutTest, QueriesFindWhatTheNameRuleFinds) {
 }
 
 // The first query over the chapter reads its columns one after the other, each resuming from what
-// the earlier ones learned of a description's positions: in either order the result is the one
-// of the name rule.
+// the earlier ones learned of a description's positions: in either order, and with columns first
+// read at later descriptions (an OR that its first operand decides), the result is the one of the
+// name rule.
 TEST_P(ValuePositionsLayoutTest, AFirstQueryOfSeveralColumnsFindsWhatTheNameRuleFinds) {
   const Layout& layout = kLayouts[GetParam()];
   ASSERT_NO_FATAL_FAILURE(layout.apply(*this));
@@ -133,8 +134,20 @@ TEST_P(ValuePositionsLayoutTest, AFirstQueryOfSeveralColumnsFindsWhatTheNameRule
       ByName("Material", [](const QAXUnicodeString& v) { return v.ToUTF8() == "Steel"; });
   const Names coated =
       ByName("Coated", [](const QAXUnicodeString& v) { return v.ToUTF8() == "true"; });
+  const auto either = [&](const Names& iFirst, const Names& iSecond) {
+    Names any;
+    for (const char* name : {"M3", "M4", "M5", "M6 nylon", "Blank"})
+      if (std::find(iFirst.begin(), iFirst.end(), name) != iFirst.end() ||
+          std::find(iSecond.begin(), iSecond.end(), name) != iSecond.end())
+        any.push_back(name);
+    return any;
+  };
   const Names large =
       ByName("Size", [](const QAXUnicodeString& v) { return std::stod(v.ToUTF8()) >= 4; });
+  const Names small =
+      ByName("Size", [](const QAXUnicodeString& v) { return std::stod(v.ToUTF8()) <= 3; });
+  const Names brass =
+      ByName("Material", [](const QAXUnicodeString& v) { return v.ToUTF8() == "Brass"; });
   const struct {
     const char* query;
     Names expected;
@@ -143,6 +156,8 @@ TEST_P(ValuePositionsLayoutTest, AFirstQueryOfSeveralColumnsFindsWhatTheNameRule
        both(both(coated, steel), large)},
       {"(x.\"Size\">=4) AND (x.\"Material\"==\"Steel\")", both(large, steel)},
       {"(x.\"Material\"==\"Steel\") AND (x.\"Coated\"==true)", both(steel, coated)},
+      {"((x.\"Size\"<=3) OR (x.\"Material\"==\"Brass\")) OR (x.\"Coated\"==true)",
+       either(either(small, brass), coated)},
   };
   for (const auto& c : cases) {
     // Each a first query: a change of the model drops what an earlier one read.
@@ -150,7 +165,86 @@ TEST_P(ValuePositionsLayoutTest, AFirstQueryOfSeveralColumnsFindsWhatTheNameRule
     ASSERT_NO_FATAL_FAILURE(Move(_screws.get(), "Keywords", 2, 1));
     EXPECT_EQ(Run(_screws.get(), c.query, CatalogQueryOnChapter), c.expected)
         << layout.what << ": " << c.query;
+    // The next query reads every description's value in the columns the first one read.
+    EXPECT_EQ(Run(_screws.get(), "(x.\"Material\"==\"Steel\") OR (x.\"Coated\"==true)",
+                  CatalogQueryOnChapter),
+              either(steel, coated))
+        << layout.what << ": after " << c.query;
   }
+}
+
+// A walk that reads the last keyword checks every position of each description; the descriptions'
+// own reads rely on it only while the model stays as it was: a value feature renamed afterwards
+// (after the name of a later keyword) is read by the name rule again, and a description whose
+// values the walk found out of order is read by the name rule all along.
+TEST_F(ValuePositionsTest, ADescriptionsOwnReadsAfterAWalkFollowTheNameRule) {
+  Ref<QAXICatalogDescription> m5 = DescriptionNamed(*_screws, "M5");
+  ASSERT_TRUE(m5);
+  ASSERT_NO_FATAL_FAILURE(Move(m5.get(), "KeywordsValues", 1, 4));
+  EXPECT_EQ(Run(_screws.get(), "(x.\"Diameter\">=0mm)", CatalogQueryOnChapter),
+            (Names{"M3", "M4", "M5", "M6 nylon"}));
+  const auto value = [](QAXICatalogDescription& iDescription, const char* iKeyword) {
+    QAXUnicodeString text;
+    return SUCCEEDED(iDescription.GetValue(iKeyword, text)) ? text.ToUTF8() : "(none)";
+  };
+  Ref<QAXICatalogDescription> m3 = DescriptionNamed(*_screws, "M3");
+  ASSERT_TRUE(m3);
+  EXPECT_EQ(value(*m3, "Size"), "3");
+  EXPECT_EQ(value(*m3, "Material"), "Steel");
+  EXPECT_EQ(value(*m5, "Size"), "5");
+  EXPECT_EQ(value(*m5, "Coated"), "true");
+  ASSERT_NO_FATAL_FAILURE(RenameValue("M3", 1, "Material.4"));
+  EXPECT_EQ(value(*m3, "Size"), "(none)");
+  EXPECT_EQ(value(*m3, "Material"), "(none)") << "the renamed feature holds no string";
+  EXPECT_EQ(value(*m3, "Ratio"), "0.50000");
+}
+
+// A chapter of many descriptions is read by parts: columns first read at later descriptions, in
+// later parts of the list, and a description whose values stand out of order, still give the
+// results of the name rule, in the first query and in the next one.
+TEST_F(ValuePositionsTest, ColumnsFirstReadAnywhereInALongListFollowTheNameRule) {
+  Ref<QAXICatalogChapter> bulk = NewChapter("Bulk", true);
+  ASSERT_TRUE(bulk);
+  std::vector<std::string> names;
+  for (int i = 0; i < 700; ++i)
+    names.push_back("D" + std::to_string(i));
+  ChapterTable table{{{"A", "Integer"}, {"B", "String"}, {"C", "Real"}}, {}};
+  for (int i = 0; i < 700; ++i)
+    table.rows.push_back({names[i].c_str(), {i % 7, i % 3 == 0 ? "x" : "y", i * 0.5}});
+  std::vector<Ref<QAXICatalogDescription>> made;
+  ASSERT_NO_FATAL_FAILURE(Fill(*bulk, table, &made));
+  ASSERT_EQ(made.size(), 700u);
+  ASSERT_NO_FATAL_FAILURE(Move(made[400].get(), "KeywordsValues", 1, 3));
+  struct Read {
+    int a = -1;
+    std::string b;
+    double c = -1;
+  };
+  const auto expected = [&](const std::function<bool(const Read&)>& iTest) {
+    Names selected;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      Read read;
+      QAXUnicodeString text;
+      made[i]->GetInteger("A", read.a);
+      if (SUCCEEDED(made[i]->GetString("B", text)))
+        read.b = text.ToUTF8();
+      made[i]->GetDouble("C", read.c);
+      if (iTest(read))
+        selected.push_back(names[i]);
+    }
+    return selected;
+  };
+  const struct {
+    const char* query;
+    std::function<bool(const Read&)> test;
+  } queries[] = {
+      {"(x.\"A\"==0) OR (x.\"B\"==\"x\")", [](const Read& r) { return r.a == 0 || r.b == "x"; }},
+      {"(x.\"A\">=6) AND (x.\"C\">=150)", [](const Read& r) { return r.a >= 6 && r.c >= 150; }},
+      {"(x.\"B\"==\"x\") AND (x.\"C\"<200) AND (x.\"A\"<3)",
+       [](const Read& r) { return r.b == "x" && r.c < 200 && r.a < 3; }},
+  };
+  for (const auto& q : queries)
+    EXPECT_EQ(Run(bulk.get(), q.query, CatalogQueryOnChapter), expected(q.test)) << q.query;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ValuePositionsLayoutTest,
