@@ -66,9 +66,12 @@ int CheckTarget(const std::string& iPath) {
   return -1;
 }
 
-// The whole new file in memory: one transaction, no journal, nothing on disk yet.
+// The new file, written by SQLite in one transaction without a journal: the file is nobody's
+// until it is renamed, and one that is not whole is deleted. Only what SQLite's page cache holds
+// is in memory at once; the file is flushed once, when it is complete.
 void BuildDatabase(Database& ioDb, QAXSpecDocSource& iSource) {
-  ioDb.Exec("PRAGMA page_size = 4096; PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;");
+  ioDb.Exec("PRAGMA page_size = 4096; PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"
+            " PRAGMA cache_size = -4096;");
   ioDb.Exec(("PRAGMA application_id = " + std::to_string(qax::store::kApplicationId) +
              "; PRAGMA user_version = " + std::to_string(qax::store::kFormatVersion) + ";")
                 .c_str());
@@ -78,23 +81,10 @@ void BuildDatabase(Database& ioDb, QAXSpecDocSource& iSource) {
   ioDb.Exec("COMMIT");
 }
 
-void WriteFile(const std::string& iPath, const unsigned char* iData, size_t iSize) {
-  const int fd = ::open(iPath.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+void FlushFile(const std::string& iPath) {
+  const int fd = ::open(iPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0)
     SaveFail(ErrnoText("cannot open the new file"));
-  size_t done = 0;
-  while (done < iSize) {
-    const ssize_t n = ::write(fd, iData + done, iSize - done);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0) {
-      const int e = errno;
-      ::close(fd);
-      errno = e;
-      SaveFail(ErrnoText("cannot write the new file"));
-    }
-    done += size_t(n);
-  }
   int rc;
   do
     rc = ::fsync(fd);
@@ -110,13 +100,14 @@ void SaveTo(const std::string& iPath, QAXSpecDocSource& iSource) {
   if (iPath.empty())
     SaveFail("no path");
   const int mode = CheckTarget(iPath);
-  Database db(Database::Empty{}, QAXSpecStoreResult::SaveFailed);
-  BuildDatabase(db, iSource);
-  const auto [data, size] = db.Bytes();
   qax::store::RemoveStaleTemporaries(iPath);
   qax::store::TemporaryFile temporary(iPath, mode);
-  WriteFile(temporary.Path(), data, size);
-  db.Close();
+  {
+    Database db(Database::Create{}, temporary.Path(), QAXSpecStoreResult::SaveFailed);
+    BuildDatabase(db, iSource);
+    db.Close();
+  }
+  FlushFile(temporary.Path());
   if (Hook() && !Hook()(temporary.Path(), iPath))
     SaveFail("interrupted before the rename");
   // The target may have become a link since it was checked; rename would then replace the link.

@@ -1,7 +1,7 @@
 // The document store: one SQLite file per document, written and read whole.
 //
-// Save builds the new file in memory and writes it into a new file beside the target (a short
-// name of its own, QAXSpecStoreTemporary), flushes it, renames it over the target and flushes
+// Save writes a new file beside the target (a short name of its own, QAXSpecStoreTemporary) as
+// the document streams by, without a journal, flushes it, renames it over the target and flushes
 // the directory: the target is either the old document or the new one, never a mix. It refuses
 // an unsound document (QAXSpecDocImageChecker), a target that is a symbolic link (renaming would
 // replace the link, not the file it names) or anything but a regular file, and a directory that

@@ -7,16 +7,10 @@
 
 namespace qax::store {
 
-namespace {
-// Room for documents far larger than any catalog (SQLite's default stops at 1 GiB).
-constexpr sqlite3_int64 kMaxBytes = sqlite3_int64(1) << 40;
-} // namespace
-
-void Database::Open(QAXSpecStoreResult::Code iFailCode) {
+void Database::Open(const char* iPath, int iFlags, QAXSpecStoreResult::Code iFailCode) {
   _failCode = iFailCode;
   // One connection, used by one thread: no per-call locking.
-  const int rc = sqlite3_open_v2(
-      ":memory:", &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int rc = sqlite3_open_v2(iPath, &_db, iFlags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     std::string text = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
     sqlite3_close_v2(_db);
@@ -29,19 +23,13 @@ void Database::Open(QAXSpecStoreResult::Code iFailCode) {
   sqlite3_db_config(_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
 }
 
-Database::Database(Empty, QAXSpecStoreResult::Code iFailCode) {
-  Open(iFailCode);
-  // An empty serialisation makes "main" one block of memory that Bytes can hand out as it is.
-  if (sqlite3_deserialize(_db, "main", nullptr, 0, 0,
-                          SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) !=
-      SQLITE_OK)
-    Fail(std::string("cannot make a database in memory: ") + sqlite3_errmsg(_db));
-  sqlite3_int64 limit = kMaxBytes;
-  sqlite3_file_control(_db, "main", SQLITE_FCNTL_SIZE_LIMIT, &limit);
+Database::Database(Create, const std::string& iPath, QAXSpecStoreResult::Code iFailCode) {
+  // Never through a symbolic link, never a file that is not there yet.
+  Open(iPath.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, iFailCode);
 }
 
 Database::Database(const std::vector<unsigned char>& iBytes, QAXSpecStoreResult::Code iFailCode) {
-  Open(iFailCode);
+  Open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, iFailCode);
   // Read-only: SQLite never writes into the caller's bytes.
   auto* data = const_cast<unsigned char*>(iBytes.data());
   if (sqlite3_deserialize(_db, "main", data, sqlite3_int64(iBytes.size()),
@@ -69,14 +57,6 @@ long long Database::QueryInt(const char* iSql) {
   if (!s.Step() || s.Type(0) != SQLITE_INTEGER)
     Fail(std::string(iSql) + " answers no integer");
   return s.Int(0);
-}
-
-std::pair<const unsigned char*, size_t> Database::Bytes() {
-  sqlite3_int64 size = 0;
-  const unsigned char* data = sqlite3_serialize(_db, "main", &size, SQLITE_SERIALIZE_NOCOPY);
-  if (!data)
-    Fail("the database is not one block of memory");
-  return {data, size_t(size)};
 }
 
 void Database::Close() {
