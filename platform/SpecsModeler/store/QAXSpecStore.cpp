@@ -146,9 +146,10 @@ void QuickCheck(Database& db) {
     db.Fail("the integrity check failed: " + report, QAXSpecStoreResult::IntegrityCheck);
 }
 
-void LoadFrom(const QAXSpecDocImage::Octets& ioBytes, QAXSpecDocSink& ioSink) {
-  const long long version = qax::store::Probe(ioBytes);
-  Database db(ioBytes, QAXSpecStoreResult::Corrupted);
+// A document file's bytes in memory, or the file itself, read where needed.
+template <class Bytes> void LoadFrom(const Bytes& iBytes, QAXSpecDocSink& ioSink) {
+  const long long version = qax::store::Probe(iBytes);
+  Database db(iBytes, QAXSpecStoreResult::Corrupted);
   CheckHeader(db, version);
   QuickCheck(db);
   if (version == 1)
@@ -209,9 +210,13 @@ QAXSpecStoreResult QAXSpecStore::Save(const std::string& iPath, const QAXSpecDoc
 
 QAXSpecStoreResult QAXSpecStore::Load(const std::string& iPath, QAXSpecDocSink& ioSink) {
   return Run(iPath, [&] {
-    QAXSpecDocImage::Octets bytes;
-    qax::store::ReadDocumentFile(iPath, bytes);
-    LoadFrom(bytes, ioSink);
+    const qax::store::DocumentFile file(iPath);
+    try {
+      LoadFrom(file, ioSink);
+    } catch (const Failure&) {
+      file.ThrowReadError(); // the file could not be read: that is the failure
+      throw;
+    }
   });
 }
 
@@ -236,13 +241,17 @@ QAXSpecStoreResult QAXSpecStore::ReadPreview(const std::string& iPath,
                                              QAXSpecDocImage::Octets& oImage) {
   QAXSpecDocImage::Octets image;
   QAXSpecStoreResult r = Run(iPath, [&] {
-    QAXSpecDocImage::Octets bytes;
-    qax::store::ReadDocumentFile(iPath, bytes);
-    const long long version = qax::store::Probe(bytes);
-    Database db(bytes, QAXSpecStoreResult::Corrupted);
-    CheckHeader(db, version);
-    qax::store::ReadPreview(db, version, image);
-    db.Close();
+    const qax::store::DocumentFile file(iPath);
+    try {
+      const long long version = qax::store::Probe(file);
+      Database db(file, QAXSpecStoreResult::Corrupted);
+      CheckHeader(db, version);
+      qax::store::ReadPreview(db, version, image);
+      db.Close();
+    } catch (const Failure&) {
+      file.ThrowReadError();
+      throw;
+    }
   });
   if (r.IsOk())
     oImage = std::move(image);

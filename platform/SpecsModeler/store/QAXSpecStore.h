@@ -8,11 +8,12 @@
 // does not exist or cannot be written. On any failure the temporary file is deleted and the
 // target is untouched. A new file gets the target's permissions when it replaces one.
 //
-// Load reads the file whole (refusing at once anything but a regular file, without waiting on
-// it), checks the application id, the format version, SQLite's quick check, the tables, the
-// content checksum and the document's soundness, and hands the document to the sink. A file of
-// format version 1 is read as well (its content is the same; the next save writes the current
-// version). On failure the sink may have had part of the document; the file is never written.
+// Load reads the file where SQLite needs it, through the descriptor it opened (refusing at once
+// anything but a regular file, without waiting on it), never the whole file at once; it checks
+// the application id, the format version, SQLite's quick check, the tables, the content checksum
+// and the document's soundness, and hands the document to the sink. A file of format version 1
+// is read as well (its content is the same; the next save writes the current version). On
+// failure the sink may have had part of the document; the file is never written.
 //
 // Neither throws, except what the before-rename hook throws (after the temporary file is gone)
 // and std::bad_alloc.

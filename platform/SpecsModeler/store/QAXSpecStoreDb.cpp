@@ -2,15 +2,203 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
 #include "QAXSpecStoreFailure.h"
+#include "QAXSpecStoreFile.h"
 #include "QAXSpecStoreStmt.h"
 
 namespace qax::store {
 
-void Database::Open(const char* iPath, int iFlags, QAXSpecStoreResult::Code iFailCode) {
+namespace {
+
+// A read-only SQLite file over a DocumentFile: its database file's name carries the address of
+// the DocumentFile; every other file (SQLite asks for none while it reads) goes to the default
+// file system. The file is immutable: no locks, no journal looked for.
+constexpr const char* kFileSystem = "kelvory-document";
+constexpr const char* kNamePrefix = "kelvory-document:";
+
+struct DocumentHandle {
+  sqlite3_file base;
+  const DocumentFile* file;
+};
+
+int HandleClose(sqlite3_file*) {
+  return SQLITE_OK;
+}
+int HandleRead(sqlite3_file* iFile, void* oData, int iAmount, sqlite3_int64 iOffset) {
+  const DocumentFile* file = reinterpret_cast<DocumentHandle*>(iFile)->file;
+  const long got = iOffset < 0 ? -1 : file->Read(oData, size_t(iAmount), uint64_t(iOffset));
+  if (got < 0)
+    return SQLITE_IOERR_READ;
+  if (got < iAmount) {
+    std::memset(static_cast<unsigned char*>(oData) + got, 0, size_t(iAmount - got));
+    return SQLITE_IOERR_SHORT_READ;
+  }
+  return SQLITE_OK;
+}
+int HandleWrite(sqlite3_file*, const void*, int, sqlite3_int64) {
+  return SQLITE_READONLY;
+}
+int HandleTruncate(sqlite3_file*, sqlite3_int64) {
+  return SQLITE_READONLY;
+}
+int HandleSync(sqlite3_file*, int) {
+  return SQLITE_OK;
+}
+int HandleFileSize(sqlite3_file* iFile, sqlite3_int64* oSize) {
+  *oSize = sqlite3_int64(reinterpret_cast<DocumentHandle*>(iFile)->file->Size());
+  return SQLITE_OK;
+}
+int HandleLock(sqlite3_file*, int) {
+  return SQLITE_OK;
+}
+int HandleCheckReservedLock(sqlite3_file*, int* oReserved) {
+  *oReserved = 0;
+  return SQLITE_OK;
+}
+int HandleFileControl(sqlite3_file*, int, void*) {
+  return SQLITE_NOTFOUND;
+}
+int HandleSectorSize(sqlite3_file*) {
+  return 4096;
+}
+int HandleCharacteristics(sqlite3_file*) {
+  return SQLITE_IOCAP_IMMUTABLE;
+}
+
+sqlite3_io_methods MakeHandleMethods() {
+  sqlite3_io_methods m{};
+  m.iVersion = 1;
+  m.xClose = HandleClose;
+  m.xRead = HandleRead;
+  m.xWrite = HandleWrite;
+  m.xTruncate = HandleTruncate;
+  m.xSync = HandleSync;
+  m.xFileSize = HandleFileSize;
+  m.xLock = HandleLock;
+  m.xUnlock = HandleLock;
+  m.xCheckReservedLock = HandleCheckReservedLock;
+  m.xFileControl = HandleFileControl;
+  m.xSectorSize = HandleSectorSize;
+  m.xDeviceCharacteristics = HandleCharacteristics;
+  return m;
+}
+const sqlite3_io_methods kHandleMethods = MakeHandleMethods();
+
+sqlite3_vfs* DefaultFileSystem() {
+  return static_cast<sqlite3_vfs*>(sqlite3_vfs_find(nullptr));
+}
+
+bool IsDocumentName(const char* iName) {
+  return iName && std::strncmp(iName, kNamePrefix, std::strlen(kNamePrefix)) == 0;
+}
+
+int FsOpen(sqlite3_vfs*, const char* iName, sqlite3_file* oFile, int iFlags, int* oFlags) {
+  if (!(iFlags & SQLITE_OPEN_MAIN_DB) || !IsDocumentName(iName)) {
+    sqlite3_vfs* d = DefaultFileSystem();
+    return d->xOpen(d, iName, oFile, iFlags, oFlags);
+  }
+  void* address = nullptr;
+  if (std::sscanf(iName + std::strlen(kNamePrefix), "%p", &address) != 1 || !address) {
+    oFile->pMethods = nullptr;
+    return SQLITE_CANTOPEN;
+  }
+  auto* handle = reinterpret_cast<DocumentHandle*>(oFile);
+  handle->base.pMethods = &kHandleMethods;
+  handle->file = static_cast<const DocumentFile*>(address);
+  if (oFlags)
+    *oFlags = SQLITE_OPEN_READONLY;
+  return SQLITE_OK;
+}
+int FsDelete(sqlite3_vfs*, const char* iName, int iSync) {
+  if (IsDocumentName(iName))
+    return SQLITE_IOERR_DELETE;
+  sqlite3_vfs* d = DefaultFileSystem();
+  return d->xDelete(d, iName, iSync);
+}
+int FsAccess(sqlite3_vfs*, const char* iName, int iFlags, int* oResult) {
+  if (IsDocumentName(iName)) {
+    *oResult = 0; // no journal, no side file
+    return SQLITE_OK;
+  }
+  sqlite3_vfs* d = DefaultFileSystem();
+  return d->xAccess(d, iName, iFlags, oResult);
+}
+int FsFullPathname(sqlite3_vfs*, const char* iName, int iOutSize, char* oOut) {
+  if (!IsDocumentName(iName)) {
+    sqlite3_vfs* d = DefaultFileSystem();
+    return d->xFullPathname(d, iName, iOutSize, oOut);
+  }
+  if (int(std::strlen(iName)) >= iOutSize)
+    return SQLITE_CANTOPEN;
+  std::strcpy(oOut, iName);
+  return SQLITE_OK;
+}
+void* FsDlOpen(sqlite3_vfs*, const char*) {
+  return nullptr;
+}
+void FsDlError(sqlite3_vfs*, int iSize, char* oText) {
+  if (iSize > 0)
+    oText[0] = 0;
+}
+void (*FsDlSym(sqlite3_vfs*, void*, const char*))(void) {
+  return nullptr;
+}
+void FsDlClose(sqlite3_vfs*, void*) {}
+int FsRandomness(sqlite3_vfs*, int iSize, char* oOut) {
+  sqlite3_vfs* d = DefaultFileSystem();
+  return d->xRandomness(d, iSize, oOut);
+}
+int FsSleep(sqlite3_vfs*, int iMicroseconds) {
+  sqlite3_vfs* d = DefaultFileSystem();
+  return d->xSleep(d, iMicroseconds);
+}
+int FsCurrentTime(sqlite3_vfs*, double* oNow) {
+  sqlite3_vfs* d = DefaultFileSystem();
+  return d->xCurrentTime(d, oNow);
+}
+int FsGetLastError(sqlite3_vfs*, int, char*) {
+  return 0;
+}
+
+// Registered once, not as the default.
+const char* DocumentFileSystem() {
+  static const bool registered = [] {
+    sqlite3_vfs* d = DefaultFileSystem();
+    if (!d)
+      return false;
+    static sqlite3_vfs fs{};
+    fs.iVersion = 1;
+    fs.szOsFile = std::max(int(sizeof(DocumentHandle)), d->szOsFile);
+    fs.mxPathname = d->mxPathname;
+    fs.zName = kFileSystem;
+    fs.xOpen = FsOpen;
+    fs.xDelete = FsDelete;
+    fs.xAccess = FsAccess;
+    fs.xFullPathname = FsFullPathname;
+    fs.xDlOpen = FsDlOpen;
+    fs.xDlError = FsDlError;
+    fs.xDlSym = FsDlSym;
+    fs.xDlClose = FsDlClose;
+    fs.xRandomness = FsRandomness;
+    fs.xSleep = FsSleep;
+    fs.xCurrentTime = FsCurrentTime;
+    fs.xGetLastError = FsGetLastError;
+    return sqlite3_vfs_register(&fs, 0) == SQLITE_OK;
+  }();
+  return registered ? kFileSystem : nullptr;
+}
+
+} // namespace
+
+void Database::Open(const char* iPath, int iFlags, QAXSpecStoreResult::Code iFailCode,
+                    const char* iFileSystem) {
   _failCode = iFailCode;
   // One connection, used by one thread: no per-call locking.
-  const int rc = sqlite3_open_v2(iPath, &_db, iFlags | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int rc = sqlite3_open_v2(iPath, &_db, iFlags | SQLITE_OPEN_NOMUTEX, iFileSystem);
   if (rc != SQLITE_OK) {
     std::string text = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
     sqlite3_close_v2(_db);
@@ -26,6 +214,16 @@ void Database::Open(const char* iPath, int iFlags, QAXSpecStoreResult::Code iFai
 Database::Database(Create, const std::string& iPath, QAXSpecStoreResult::Code iFailCode) {
   // Never through a symbolic link, never a file that is not there yet.
   Open(iPath.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, iFailCode);
+}
+
+Database::Database(const DocumentFile& iFile, QAXSpecStoreResult::Code iFailCode) {
+  const char* fs = DocumentFileSystem();
+  if (!fs)
+    throw Failure{iFailCode, "cannot read the file through SQLite"};
+  char name[64];
+  std::snprintf(name, sizeof name, "%s%p", kNamePrefix, static_cast<const void*>(&iFile));
+  Open(name, SQLITE_OPEN_READONLY, iFailCode, fs);
+  Exec("PRAGMA temp_store = MEMORY");
 }
 
 Database::Database(const std::vector<unsigned char>& iBytes, QAXSpecStoreResult::Code iFailCode) {
