@@ -75,6 +75,14 @@ long DocumentFile::Read(void* oData, size_t iSize, uint64_t iOffset) const {
     if (!c.bytes.empty() && iOffset >= c.at && iOffset + iSize <= c.at + c.bytes.size())
       w = &c;
   if (!w) {
+    const bool goesOn = std::find(std::begin(_ends), std::end(_ends), iOffset) != std::end(_ends) ||
+                        std::any_of(std::begin(_windows), std::end(_windows), [&](const Window& c) {
+                          return !c.bytes.empty() && c.at + c.bytes.size() == iOffset;
+                        });
+    if (!goesOn) {
+      _ends[_reads++ % std::size(_ends)] = iOffset + iSize;
+      return ReadDirect(out, iSize, iOffset);
+    }
     // The window used least lately, or one that ends where this read starts (its run goes on).
     w = &_windows[0];
     for (Window& c : _windows) {

@@ -33,14 +33,16 @@ private:
   int _fd = -1;
   uint64_t _size = 0;
   mutable int _readError = 0;
-  // SQLite asks page by page, in a few runs of rising offsets at once: the file is read a window
-  // at a time, the windows of the last few runs kept.
+  // SQLite asks page by page, in a few runs of rising offsets at once, between single pages
+  // elsewhere: a read that goes on from where an earlier one ended reads a window ahead, the
+  // windows of the last few runs kept; any other reads only what is asked.
   struct Window {
     std::vector<unsigned char> bytes;
     uint64_t at = 0;
     uint64_t used = 0; // when last read from
   };
   mutable Window _windows[4];
+  mutable uint64_t _ends[8] = {}; // where the last direct reads ended
   mutable uint64_t _reads = 0;
 };
 
