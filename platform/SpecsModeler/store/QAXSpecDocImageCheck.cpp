@@ -353,20 +353,24 @@ void QAXSpecDocImageChecker::DenseEnd(int64_t iLow, int64_t iHigh) {
   constexpr uint32_t kNone = UINT32_MAX;
   std::vector<uint32_t> referenceAt(_count, kNone), fatherAt(_count, kNone);
   std::string noReference, noFather, noValue;
+  // A chain can only come back through a feature naming one that came after it (or itself).
+  bool referencesBack = true, fathersBack = true;
   {
     Reader r(_kept);
     std::vector<int64_t> named;
     for (size_t i = 0; r.Next(k, &named); ++i) {
       if (k.reference) {
-        if (const size_t pos = position(k.reference))
+        if (const size_t pos = position(k.reference)) {
           referenceAt[i] = uint32_t(pos - 1);
-        else if (noReference.empty())
+          referencesBack = referencesBack && pos - 1 < i;
+        } else if (noReference.empty())
           noReference = FeatureText(k.id) + "no reference feature " + std::to_string(k.reference);
       }
       if (k.father) {
-        if (const size_t pos = position(k.father))
+        if (const size_t pos = position(k.father)) {
           fatherAt[i] = uint32_t(pos - 1);
-        else if (noFather.empty())
+          fathersBack = fathersBack && pos - 1 < i;
+        } else if (noFather.empty())
           noFather = FeatureText(k.id) + "no father feature " + std::to_string(k.father);
       }
       for (int64_t to : named)
@@ -401,9 +405,9 @@ void QAXSpecDocImageChecker::DenseEnd(int64_t iLow, int64_t iHigh) {
     }
     return 0;
   };
-  if (int64_t c = cycle(referenceAt))
+  if (int64_t c = referencesBack ? 0 : cycle(referenceAt))
     Fail(Unsound, FeatureText(c) + "its reference chain comes back to it");
-  else if (int64_t c2 = cycle(fatherAt))
+  else if (int64_t c2 = fathersBack ? 0 : cycle(fatherAt))
     Fail(Unsound, FeatureText(c2) + "its father chain comes back to it");
 }
 

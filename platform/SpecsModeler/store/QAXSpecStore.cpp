@@ -79,6 +79,7 @@ void BuildDatabase(Database& ioDb, QAXSpecDocSource& iSource) {
   ioDb.Exec(qax::store::kCreateTables);
   qax::store::WriteDocument(ioDb, iSource);
   ioDb.Exec("COMMIT");
+  ioDb.FlushWrites();
 }
 
 void FlushFile(const std::string& iPath) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "QAXSpecStoreFailure.h"
 #include "QAXSpecStoreFile.h"
@@ -18,6 +19,8 @@ namespace {
 // the DocumentFile; every other file (SQLite asks for none while it reads) goes to the default
 // file system. The file is immutable: no locks, no journal looked for.
 constexpr const char* kFileSystem = "kelvory-document";
+// The file control that makes a save's file write what it gathered.
+constexpr int kFlushControl = 0x4B4C5601;
 constexpr const char* kNamePrefix = "kelvory-document:";
 
 struct DocumentHandle {
@@ -192,6 +195,187 @@ const char* DocumentFileSystem() {
   return registered ? kFileSystem : nullptr;
 }
 
+// A save's new file, written through the default file system with the pages SQLite writes one
+// after the other gathered into few writes. A read, a size, a truncation, a sync or the flush
+// file control first writes what is gathered; a failed write is answered there.
+constexpr const char* kSaveFileSystem = "kelvory-save";
+// The default file system writes at most 128 KiB at a time (more is taken as a short write).
+constexpr size_t kGatherBytes = 64 * 1024;
+
+struct SaveHandle {
+  sqlite3_file base;
+  sqlite3_file* real; // the default file system's file, in the room after this one
+  std::vector<unsigned char>* gathered;
+  sqlite3_int64 at; // where the gathered bytes go
+};
+constexpr int kSaveHandleRoom = int((sizeof(SaveHandle) + 15) / 16 * 16);
+
+SaveHandle* Save(sqlite3_file* iFile) {
+  return reinterpret_cast<SaveHandle*>(iFile);
+}
+int Flush(SaveHandle* h) {
+  if (h->gathered->empty())
+    return SQLITE_OK;
+  const int rc =
+      h->real->pMethods->xWrite(h->real, h->gathered->data(), int(h->gathered->size()), h->at);
+  h->gathered->clear();
+  return rc;
+}
+int SaveClose(sqlite3_file* iFile) {
+  SaveHandle* h = Save(iFile);
+  const int flushed = Flush(h);
+  const int closed = h->real->pMethods ? h->real->pMethods->xClose(h->real) : SQLITE_OK;
+  delete h->gathered;
+  h->gathered = nullptr;
+  return flushed != SQLITE_OK ? flushed : closed;
+}
+int SaveRead(sqlite3_file* iFile, void* oData, int iAmount, sqlite3_int64 iOffset) {
+  SaveHandle* h = Save(iFile);
+  if (const int rc = Flush(h); rc != SQLITE_OK)
+    return rc;
+  return h->real->pMethods->xRead(h->real, oData, iAmount, iOffset);
+}
+int SaveWrite(sqlite3_file* iFile, const void* iData, int iAmount, sqlite3_int64 iOffset) {
+  SaveHandle* h = Save(iFile);
+  std::vector<unsigned char>& g = *h->gathered;
+  if (!g.empty() && iOffset == h->at + sqlite3_int64(g.size()) &&
+      g.size() + size_t(iAmount) <= kGatherBytes) {
+    const auto* p = static_cast<const unsigned char*>(iData);
+    g.insert(g.end(), p, p + iAmount);
+    return SQLITE_OK;
+  }
+  if (const int rc = Flush(h); rc != SQLITE_OK)
+    return rc;
+  if (size_t(iAmount) >= kGatherBytes)
+    return h->real->pMethods->xWrite(h->real, iData, iAmount, iOffset);
+  const auto* p = static_cast<const unsigned char*>(iData);
+  g.assign(p, p + iAmount);
+  h->at = iOffset;
+  return SQLITE_OK;
+}
+int SaveTruncate(sqlite3_file* iFile, sqlite3_int64 iSize) {
+  SaveHandle* h = Save(iFile);
+  if (const int rc = Flush(h); rc != SQLITE_OK)
+    return rc;
+  return h->real->pMethods->xTruncate(h->real, iSize);
+}
+int SaveSync(sqlite3_file* iFile, int iFlags) {
+  SaveHandle* h = Save(iFile);
+  if (const int rc = Flush(h); rc != SQLITE_OK)
+    return rc;
+  return h->real->pMethods->xSync(h->real, iFlags);
+}
+int SaveFileSize(sqlite3_file* iFile, sqlite3_int64* oSize) {
+  SaveHandle* h = Save(iFile);
+  if (const int rc = Flush(h); rc != SQLITE_OK)
+    return rc;
+  return h->real->pMethods->xFileSize(h->real, oSize);
+}
+int SaveLock(sqlite3_file* iFile, int iLevel) {
+  SaveHandle* h = Save(iFile);
+  return h->real->pMethods->xLock(h->real, iLevel);
+}
+int SaveUnlock(sqlite3_file* iFile, int iLevel) {
+  SaveHandle* h = Save(iFile);
+  return h->real->pMethods->xUnlock(h->real, iLevel);
+}
+int SaveCheckReservedLock(sqlite3_file* iFile, int* oReserved) {
+  SaveHandle* h = Save(iFile);
+  return h->real->pMethods->xCheckReservedLock(h->real, oReserved);
+}
+int SaveFileControl(sqlite3_file* iFile, int iOp, void* ioArg) {
+  SaveHandle* h = Save(iFile);
+  if (iOp == kFlushControl)
+    return Flush(h);
+  return h->real->pMethods->xFileControl(h->real, iOp, ioArg);
+}
+int SaveSectorSize(sqlite3_file* iFile) {
+  SaveHandle* h = Save(iFile);
+  return h->real->pMethods->xSectorSize(h->real);
+}
+int SaveCharacteristics(sqlite3_file* iFile) {
+  SaveHandle* h = Save(iFile);
+  return h->real->pMethods->xDeviceCharacteristics(h->real);
+}
+
+sqlite3_io_methods MakeSaveMethods() {
+  sqlite3_io_methods m{};
+  m.iVersion = 1;
+  m.xClose = SaveClose;
+  m.xRead = SaveRead;
+  m.xWrite = SaveWrite;
+  m.xTruncate = SaveTruncate;
+  m.xSync = SaveSync;
+  m.xFileSize = SaveFileSize;
+  m.xLock = SaveLock;
+  m.xUnlock = SaveUnlock;
+  m.xCheckReservedLock = SaveCheckReservedLock;
+  m.xFileControl = SaveFileControl;
+  m.xSectorSize = SaveSectorSize;
+  m.xDeviceCharacteristics = SaveCharacteristics;
+  return m;
+}
+const sqlite3_io_methods kSaveMethods = MakeSaveMethods();
+
+int SaveFsOpen(sqlite3_vfs*, const char* iName, sqlite3_file* oFile, int iFlags, int* oFlags) {
+  sqlite3_vfs* d = DefaultFileSystem();
+  if (!(iFlags & SQLITE_OPEN_MAIN_DB))
+    return d->xOpen(d, iName, oFile, iFlags, oFlags);
+  auto* h = Save(oFile);
+  h->base.pMethods = nullptr;
+  h->real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(oFile) + kSaveHandleRoom);
+  const int rc = d->xOpen(d, iName, h->real, iFlags, oFlags);
+  if (rc != SQLITE_OK) {
+    if (h->real->pMethods)
+      h->real->pMethods->xClose(h->real);
+    return rc;
+  }
+  h->gathered = new std::vector<unsigned char>();
+  h->gathered->reserve(kGatherBytes);
+  h->at = 0;
+  h->base.pMethods = &kSaveMethods;
+  return SQLITE_OK;
+}
+int SaveFsDelete(sqlite3_vfs*, const char* iName, int iSync) {
+  sqlite3_vfs* d = DefaultFileSystem();
+  return d->xDelete(d, iName, iSync);
+}
+int SaveFsAccess(sqlite3_vfs*, const char* iName, int iFlags, int* oResult) {
+  sqlite3_vfs* d = DefaultFileSystem();
+  return d->xAccess(d, iName, iFlags, oResult);
+}
+int SaveFsFullPathname(sqlite3_vfs*, const char* iName, int iOutSize, char* oOut) {
+  sqlite3_vfs* d = DefaultFileSystem();
+  return d->xFullPathname(d, iName, iOutSize, oOut);
+}
+
+const char* SaveFileSystem() {
+  static const bool registered = [] {
+    sqlite3_vfs* d = DefaultFileSystem();
+    if (!d)
+      return false;
+    static sqlite3_vfs fs{};
+    fs.iVersion = 1;
+    fs.szOsFile = kSaveHandleRoom + d->szOsFile;
+    fs.mxPathname = d->mxPathname;
+    fs.zName = kSaveFileSystem;
+    fs.xOpen = SaveFsOpen;
+    fs.xDelete = SaveFsDelete;
+    fs.xAccess = SaveFsAccess;
+    fs.xFullPathname = SaveFsFullPathname;
+    fs.xDlOpen = FsDlOpen;
+    fs.xDlError = FsDlError;
+    fs.xDlSym = FsDlSym;
+    fs.xDlClose = FsDlClose;
+    fs.xRandomness = FsRandomness;
+    fs.xSleep = FsSleep;
+    fs.xCurrentTime = FsCurrentTime;
+    fs.xGetLastError = FsGetLastError;
+    return sqlite3_vfs_register(&fs, 0) == SQLITE_OK;
+  }();
+  return registered ? kSaveFileSystem : nullptr;
+}
+
 } // namespace
 
 void Database::Open(const char* iPath, int iFlags, QAXSpecStoreResult::Code iFailCode,
@@ -212,8 +396,16 @@ void Database::Open(const char* iPath, int iFlags, QAXSpecStoreResult::Code iFai
 }
 
 Database::Database(Create, const std::string& iPath, QAXSpecStoreResult::Code iFailCode) {
+  const char* fs = SaveFileSystem();
+  if (!fs)
+    throw Failure{iFailCode, "cannot write the file through SQLite"};
   // Never through a symbolic link, never a file that is not there yet.
-  Open(iPath.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, iFailCode);
+  Open(iPath.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, iFailCode, fs);
+}
+
+void Database::FlushWrites() {
+  if (const int rc = sqlite3_file_control(_db, "main", kFlushControl, nullptr); rc != SQLITE_OK)
+    Fail(std::string("cannot write the file: ") + sqlite3_errstr(rc));
 }
 
 Database::Database(const DocumentFile& iFile, QAXSpecStoreResult::Code iFailCode) {

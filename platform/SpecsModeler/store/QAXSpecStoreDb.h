@@ -34,6 +34,8 @@ public:
   void Exec(const char* iSql);
   // The integer answered by a one-row statement such as "PRAGMA user_version".
   long long QueryInt(const char* iSql);
+  // A save's file: writes what it gathered; a failure throws.
+  void FlushWrites();
   // Closes now; a failure to close throws.
   void Close();
 

@@ -32,7 +32,8 @@ Image Large() {
 class StoreLargeFile : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(QAXSpecStore::Save(_path, _saved).IsOk());
+    const QAXSpecStoreResult saved = QAXSpecStore::Save(_path, _saved);
+    ASSERT_TRUE(saved.IsOk()) << saved.Text();
     const std::string file = ReadFile(_path);
     _bytes.assign(file.begin(), file.end());
     ASSERT_GT(_bytes.size(), size_t(2) << 20);
