@@ -353,14 +353,14 @@ bool DocumentSink::NamedFeatures(QAXSpecFeature* iOwner) {
         if (!id)
           return true;
         QAXSpecFeature* target = _state.FindFeature(*id);
-        const std::string& attr = AttrName(v.attr);
         if (!target)
-          return Bad(iOwner->Id(), "value \"" + attr + "\": no feature " + std::to_string(*id));
+          return Bad(iOwner->Id(),
+                     "value \"" + AttrName(v.attr) + "\": no feature " + std::to_string(*id));
         e = target;
         if (key->HoldsComponents() &&
             (target->Father() != iOwner || target->FatherAttr() != v.attr))
-          return Bad(iOwner->Id(),
-                     "value \"" + attr + "\": a component whose father is another feature");
+          return Bad(iOwner->Id(), "value \"" + AttrName(v.attr) +
+                                       "\": a component whose father is another feature");
         return true;
       };
       if (!resolve(v.single))
