@@ -256,27 +256,27 @@ bool DocumentSink::OriginStartUp(QAXSpecFeature* iFeature) {
 }
 
 bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade) {
-  Image::Feature* f = &iFeature;
-  Image::Feature sorted;
+  std::vector<Image::Value>* values = &iFeature.values;
+  std::vector<Image::Value> sorted;
   if (!Grouped(iFeature.values)) {
-    sorted.id = iFeature.id;
-    sorted.values = std::move(iFeature.values);
-    std::stable_sort(sorted.values.begin(), sorted.values.end(),
+    sorted = std::move(iFeature.values);
+    std::stable_sort(sorted.begin(), sorted.end(),
                      [](const Image::Value& a, const Image::Value& b) {
                        return a.attr != b.attr ? a.attr < b.attr : a.pos < b.pos;
                      });
-    f = &sorted;
+    values = &sorted;
   }
-  size_t attrs = f->values.empty() ? 0 : 1;
-  for (size_t k = 1; k < f->values.size(); ++k)
-    attrs += f->values[k].attr != f->values[k - 1].attr ? 1 : 0;
+  const std::vector<Image::Value>& all = *values;
+  size_t attrs = all.empty() ? 0 : 1;
+  for (size_t k = 1; k < all.size(); ++k)
+    attrs += all[k].attr != all[k - 1].attr ? 1 : 0;
   iMade->Values().Reserve(iMade->Values().All().size() + attrs);
   size_t i = 0;
-  while (i < f->values.size()) {
+  while (i < all.size()) {
     size_t end = i;
-    while (end < f->values.size() && f->values[end].attr == f->values[i].attr)
+    while (end < all.size() && all[end].attr == all[i].attr)
       ++end;
-    if (!Value(*f, iMade, i, end))
+    if (!Value(iFeature.id, *values, iMade, i, end))
       return false;
     i = end;
   }
@@ -284,20 +284,18 @@ bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade) {
 }
 
 // The values [iBegin, iEnd) of one attribute.
-bool DocumentSink::Value(Image::Feature& iFeature, QAXSpecFeature* iMade, size_t iBegin,
-                         size_t iEnd) {
-  const std::string& attr = iFeature.values[iBegin].attr;
+bool DocumentSink::Value(int64_t iId, std::vector<Image::Value>& iValues, QAXSpecFeature* iMade,
+                         size_t iBegin, size_t iEnd) {
+  const std::string& attr = iValues[iBegin].attr;
   const int id = AttrNumber(attr);
   const QAXSpecAttrKeyImpl* key = iMade->FindKey(id);
-  auto bad = [&](const std::string& iWhat) {
-    return Bad(iFeature, "value \"" + attr + "\": " + iWhat);
-  };
+  auto bad = [&](const std::string& iWhat) { return Bad(iId, "value \"" + attr + "\": " + iWhat); };
   if (!key)
     return bad("an attribute the feature does not have");
   LocalValue v;
   v.attr = id;
   v.isList = key->IsList();
-  Image::Value& first = iFeature.values[iBegin];
+  Image::Value& first = iValues[iBegin];
   if (key->IsOctetList()) {
     if (iEnd - iBegin != 1 || (first.pos != -1 && first.pos != 1))
       return bad("an octet list in pieces");
@@ -311,10 +309,10 @@ bool DocumentSink::Value(Image::Feature& iFeature, QAXSpecFeature* iMade, size_t
     } else {
       v.items.reserve(iEnd - iBegin);
       for (size_t i = iBegin; i < iEnd; ++i) {
-        if (iFeature.values[i].pos != int(i - iBegin + 1))
+        if (iValues[i].pos != int(i - iBegin + 1))
           return bad("a list with a hole");
         v.items.emplace_back();
-        if (!ToElement(iFeature.values[i].data, key->ValueKind(), v.items.back()))
+        if (!ToElement(iValues[i].data, key->ValueKind(), v.items.back()))
           return bad("an element of another kind");
       }
     }

@@ -49,7 +49,8 @@ private:
             const std::string& iFatherAttr, bool iFinal);
   bool OriginStartUp(QAXSpecFeature* iFeature);
   bool Values(QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade);
-  bool Value(QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade, size_t iBegin, size_t iEnd);
+  bool Value(int64_t iId, std::vector<QAXSpecDocImage::Value>& iValues, QAXSpecFeature* iMade,
+             size_t iBegin, size_t iEnd);
   bool NamedFeatures(QAXSpecFeature* iOwner);
   void ForgetNamed();
   int AttrNumber(const std::string& iName);
