@@ -91,8 +91,11 @@ sqlite3_io_methods MakeHandleMethods() {
 }
 const sqlite3_io_methods kHandleMethods = MakeHandleMethods();
 
+// The default file system when ours were registered: the room they give its files is sized by it,
+// whatever becomes the default later.
 sqlite3_vfs* DefaultFileSystem() {
-  return static_cast<sqlite3_vfs*>(sqlite3_vfs_find(nullptr));
+  static sqlite3_vfs* const base = sqlite3_vfs_find(nullptr);
+  return base;
 }
 
 bool IsDocumentName(const char* iName) {
