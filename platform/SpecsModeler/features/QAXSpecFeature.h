@@ -98,6 +98,7 @@ public:
   QAXUnicodeString Name() const { return QAXUnicodeString(_name.Units()); }
   std::u16string NameUnits() const { return _name.Units(); }
   void SetNameAtLoad(const QAXUnicodeString& iName) { _name.Assign(iName.Units()); }
+  void SetNameAtLoad(std::u16string_view iUnits) { _name.Assign(iUnits); }
 
   QAXSpecFeature* StartUpFeature() { return _startUp ? _startUp : this; }
   // A feature read from a document whose start-up is that of its reference chain's origin.

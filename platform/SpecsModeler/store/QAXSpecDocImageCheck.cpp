@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -166,6 +167,7 @@ bool RunsOfDistinctPositions(const std::vector<std::pair<std::string_view, int>>
 
 std::string QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature) {
   _valueKeys.clear();
+  _named.clear();
   for (const Image::Value& v : iFeature.values) {
     auto what = [&] {
       return FeatureText(iFeature.id) + "value \"" + v.attr + "\" at " + std::to_string(v.pos) +
@@ -180,7 +182,7 @@ std::string QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature) 
     if (const double* r = std::get_if<double>(&v.data); r && std::isnan(*r))
       return what() + "a real that is NaN";
     if (const Image::FeatureRef* f = std::get_if<Image::FeatureRef>(&v.data))
-      _featureValues.emplace_back(iFeature.id, f->id);
+      _named.push_back(f->id);
     _valueKeys.emplace_back(v.attr, v.pos);
   }
   const std::pair<std::string_view, int>* dup = nullptr;
@@ -202,14 +204,104 @@ std::string QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature) 
   return {};
 }
 
+namespace {
+constexpr uint64_t kHasReference = 1, kHasFather = 2;
+
+// Differences wrap around: any two identifiers have one.
+uint64_t Zigzag(int64_t iFrom, int64_t iTo) {
+  const int64_t d = int64_t(uint64_t(iTo) - uint64_t(iFrom));
+  return (uint64_t(d) << 1) ^ uint64_t(d >> 63);
+}
+int64_t Unzigzag(int64_t iFrom, uint64_t iCode) {
+  const int64_t d = int64_t(iCode >> 1) ^ -int64_t(iCode & 1);
+  return int64_t(uint64_t(iFrom) + uint64_t(d));
+}
+// A varint into p; answers the byte after it.
+unsigned char* Put(unsigned char* p, uint64_t iValue) {
+  while (iValue >= 0x80) {
+    *p++ = (unsigned char)(iValue | 0x80);
+    iValue >>= 7;
+  }
+  *p++ = (unsigned char)iValue;
+  return p;
+}
+} // namespace
+
+// Reads back what Keep wrote, feature by feature.
+class QAXSpecDocImageChecker::Reader {
+public:
+  explicit Reader(const std::vector<unsigned char>& iKept)
+      : _p(iKept.data()), _end(iKept.data() + iKept.size()) {}
+  // The next feature; oNamed (when given) gets the features its values name.
+  bool Next(Kept& oFeature, std::vector<int64_t>* oNamed) {
+    if (_p == _end)
+      return false;
+    oFeature.id = Unzigzag(_last, Get());
+    _last = oFeature.id;
+    const uint64_t flags = Get();
+    oFeature.reference = flags & kHasReference ? Unzigzag(oFeature.id, Get()) : 0;
+    oFeature.father = flags & kHasFather ? Unzigzag(oFeature.id, Get()) : 0;
+    oFeature.values = size_t(Get());
+    if (oNamed)
+      oNamed->clear();
+    for (size_t i = 0; i < oFeature.values; ++i) {
+      const int64_t named = Unzigzag(oFeature.id, Get());
+      if (oNamed)
+        oNamed->push_back(named);
+    }
+    return true;
+  }
+
+private:
+  uint64_t Get() {
+    uint64_t v = 0;
+    for (int shift = 0;; shift += 7) {
+      const unsigned char b = *_p++;
+      v |= uint64_t(b & 0x7F) << shift;
+      if (!(b & 0x80))
+        return v;
+    }
+  }
+  const unsigned char* _p;
+  const unsigned char* _end;
+  int64_t _last = 0;
+};
+
+void QAXSpecDocImageChecker::Expect(size_t iFeatures) {
+  // About six bytes a feature; room asked for but never written costs no memory.
+  _kept.reserve(_kept.size() + std::min<size_t>(iFeatures, size_t(1) << 28) * 12);
+}
+
+void QAXSpecDocImageChecker::Keep(const QAXSpecDocImage::Feature& f) {
+  // Written in pieces of at most a few varints: one insertion for most features.
+  unsigned char piece[64];
+  unsigned char* p = piece;
+  p = Put(p, Zigzag(_lastId, f.id));
+  _lastId = f.id;
+  p = Put(p, (f.referenceId ? kHasReference : 0) | (f.fatherId ? kHasFather : 0));
+  if (f.referenceId)
+    p = Put(p, Zigzag(f.id, f.referenceId));
+  if (f.fatherId)
+    p = Put(p, Zigzag(f.id, f.fatherId));
+  p = Put(p, _named.size());
+  for (int64_t named : _named) {
+    if (p - piece > int(sizeof piece) - 10) {
+      _kept.insert(_kept.end(), piece, p);
+      p = piece;
+    }
+    p = Put(p, Zigzag(f.id, named));
+  }
+  _kept.insert(_kept.end(), piece, p);
+  _low = _count == 0 ? f.id : std::min(_low, f.id);
+  _high = _count == 0 ? f.id : std::max(_high, f.id);
+  ++_count;
+}
+
 void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
   if (_finding)
     return;
   if (f.id <= 0)
     return Fail(Unsound, FeatureText(f.id) + "not a positive identifier");
-  _ids.push_back(f.id);
-  _referenceOf.push_back(f.referenceId);
-  _fatherOf.push_back(f.fatherId);
   if (!_containers.count(f.containerId))
     return Fail(Unsound, FeatureText(f.id) + "no container " + std::to_string(f.containerId));
   // Features of one start-up tend to come together: the last one found is asked first.
@@ -225,94 +317,129 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
     return Fail(Unsound, FeatureText(f.id) + e);
   if (std::string e = CheckValues(f); !e.empty())
     return Fail(Unsound, e);
+  Keep(f);
 }
 
 const QAXSpecDocImageChecker::Finding& QAXSpecDocImageChecker::End() {
   if (_finding)
     return _finding;
-  if (!_ids.empty()) {
-    const auto [lo, hi] = std::minmax_element(_ids.begin(), _ids.end());
-    if (uint64_t(*hi) - uint64_t(*lo) < 8 * uint64_t(_ids.size()) + 1024) {
-      DenseEnd(*lo, *hi);
-      return _finding;
-    }
-  }
-  SparseEnd();
+  if (_count && uint64_t(_high) - uint64_t(_low) < 8 * uint64_t(_count) + 1024)
+    DenseEnd(_low, _high);
+  else
+    SparseEnd();
+  std::vector<unsigned char>().swap(_kept);
   return _finding;
 }
 
-// Identifiers close together, as the feature modeler gives them: tables by identifier.
+// Identifiers close together, as the feature modeler gives them: tables by identifier, one
+// relation at a time.
 void QAXSpecDocImageChecker::DenseEnd(int64_t iLow, int64_t iHigh) {
-  std::vector<uint32_t> at(size_t(iHigh - iLow) + 1, 0); // position + 1 in _ids, 0: none
-  for (size_t i = 0; i < _ids.size(); ++i) {
-    uint32_t& slot = at[size_t(_ids[i] - iLow)];
-    if (slot)
-      return Fail(Unsound, FeatureText(_ids[i]) + "identifier used twice");
-    slot = uint32_t(i + 1);
+  std::vector<uint32_t> at(size_t(iHigh - iLow) + 1, 0); // position + 1 in arrival order, 0: none
+  Kept k;
+  {
+    Reader r(_kept);
+    uint32_t i = 0;
+    while (r.Next(k, nullptr)) {
+      uint32_t& slot = at[size_t(k.id - iLow)];
+      if (slot)
+        return Fail(Unsound, FeatureText(k.id) + "identifier used twice");
+      slot = ++i;
+    }
   }
   auto position = [&](int64_t iId) -> size_t {
     return iId < iLow || iId > iHigh ? 0 : at[size_t(iId - iLow)];
   };
-  for (size_t i = 0; i < _ids.size(); ++i)
-    if (_referenceOf[i] && !position(_referenceOf[i]))
-      Fail(MissingFeature,
-           FeatureText(_ids[i]) + "no reference feature " + std::to_string(_referenceOf[i]));
-  for (size_t i = 0; i < _ids.size(); ++i)
-    if (_fatherOf[i] && !position(_fatherOf[i]))
-      Fail(MissingFeature,
-           FeatureText(_ids[i]) + "no father feature " + std::to_string(_fatherOf[i]));
-  for (const auto& [from, to] : _featureValues)
-    if (!position(to))
-      Fail(MissingFeature, FeatureText(from) + "a value naming no feature " + std::to_string(to));
-  if (_finding)
-    return;
-  // Each feature names its parent along the chain beside its own identifier.
-  auto cycle = [&](const std::vector<int64_t>& parent) -> int64_t {
-    std::vector<char> state(_ids.size(), 0); // 0 new, 1 on the current walk, 2 done
+  // Each feature's reference and father by position; the first of each kind of missing feature.
+  constexpr uint32_t kNone = UINT32_MAX;
+  std::vector<uint32_t> referenceAt(_count, kNone), fatherAt(_count, kNone);
+  std::string noReference, noFather, noValue;
+  // A chain can only come back through a feature naming one that came after it (or itself).
+  bool referencesBack = true, fathersBack = true;
+  {
+    Reader r(_kept);
+    std::vector<int64_t> named;
+    for (size_t i = 0; r.Next(k, &named); ++i) {
+      if (k.reference) {
+        if (const size_t pos = position(k.reference)) {
+          referenceAt[i] = uint32_t(pos - 1);
+          referencesBack = referencesBack && pos - 1 < i;
+        } else if (noReference.empty())
+          noReference = FeatureText(k.id) + "no reference feature " + std::to_string(k.reference);
+      }
+      if (k.father) {
+        if (const size_t pos = position(k.father)) {
+          fatherAt[i] = uint32_t(pos - 1);
+          fathersBack = fathersBack && pos - 1 < i;
+        } else if (noFather.empty())
+          noFather = FeatureText(k.id) + "no father feature " + std::to_string(k.father);
+      }
+      for (int64_t to : named)
+        if (noValue.empty() && !position(to))
+          noValue = FeatureText(k.id) + "a value naming no feature " + std::to_string(to);
+    }
+  }
+  for (std::string* missing : {&noReference, &noFather, &noValue})
+    if (!missing->empty())
+      return Fail(MissingFeature, std::move(*missing));
+  auto cycle = [&](const std::vector<uint32_t>& parent) -> int64_t {
+    std::vector<char> state(_count, 0); // 0 new, 1 on the current walk, 2 done
     std::vector<size_t> walk;
-    for (size_t start = 0; start < _ids.size(); ++start) {
+    for (size_t start = 0; start < _count; ++start) {
       size_t i = start;
       walk.clear();
       while (state[i] == 0) {
         state[i] = 1;
         walk.push_back(i);
-        if (!parent[i])
+        if (parent[i] == kNone)
           break;
-        i = position(parent[i]) - 1;
-        if (state[i] == 1)
-          return _ids[i];
+        i = parent[i];
+        if (state[i] == 1) {
+          Reader r(_kept);
+          for (size_t n = 0; n <= i; ++n)
+            r.Next(k, nullptr);
+          return k.id;
+        }
       }
       for (size_t w : walk)
         state[w] = 2;
     }
     return 0;
   };
-  if (int64_t c = cycle(_referenceOf))
+  if (int64_t c = referencesBack ? 0 : cycle(referenceAt))
     Fail(Unsound, FeatureText(c) + "its reference chain comes back to it");
-  else if (int64_t c2 = cycle(_fatherOf))
+  else if (int64_t c2 = fathersBack ? 0 : cycle(fatherAt))
     Fail(Unsound, FeatureText(c2) + "its father chain comes back to it");
 }
 
 void QAXSpecDocImageChecker::SparseEnd() {
-  Edges references, fathers; // (feature, named)
-  for (size_t i = 0; i < _ids.size(); ++i) {
-    if (_referenceOf[i])
-      references.emplace_back(_ids[i], _referenceOf[i]);
-    if (_fatherOf[i])
-      fathers.emplace_back(_ids[i], _fatherOf[i]);
+  std::vector<int64_t> ids;
+  Edges references, fathers, featureValues; // (feature, named)
+  {
+    Reader r(_kept);
+    Kept k;
+    std::vector<int64_t> named;
+    while (r.Next(k, &named)) {
+      ids.push_back(k.id);
+      if (k.reference)
+        references.emplace_back(k.id, k.reference);
+      if (k.father)
+        fathers.emplace_back(k.id, k.father);
+      for (int64_t to : named)
+        featureValues.emplace_back(k.id, to);
+    }
   }
-  std::sort(_ids.begin(), _ids.end());
-  if (auto dup = std::adjacent_find(_ids.begin(), _ids.end()); dup != _ids.end()) {
+  std::sort(ids.begin(), ids.end());
+  if (auto dup = std::adjacent_find(ids.begin(), ids.end()); dup != ids.end()) {
     return Fail(Unsound, FeatureText(*dup) + "identifier used twice");
   }
-  auto exists = [&](int64_t iId) { return std::binary_search(_ids.begin(), _ids.end(), iId); };
+  auto exists = [&](int64_t iId) { return std::binary_search(ids.begin(), ids.end(), iId); };
   for (const auto& [from, to] : references)
     if (!exists(to))
       Fail(MissingFeature, FeatureText(from) + "no reference feature " + std::to_string(to));
   for (const auto& [from, to] : fathers)
     if (!exists(to))
       Fail(MissingFeature, FeatureText(from) + "no father feature " + std::to_string(to));
-  for (const auto& [from, to] : _featureValues)
+  for (const auto& [from, to] : featureValues)
     if (!exists(to))
       Fail(MissingFeature, FeatureText(from) + "a value naming no feature " + std::to_string(to));
   if (_finding)

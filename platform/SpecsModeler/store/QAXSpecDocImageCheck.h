@@ -6,7 +6,9 @@
 //
 // The checker takes a document as it streams by: the header (an image whose features it
 // ignores), then each feature. What a feature names further on is settled at End. After the
-// first broken rule it ignores the rest and keeps that finding.
+// first broken rule it ignores the rest and keeps that finding. What it keeps of each feature
+// until End is a few bytes: its identifier, reference, father and the features its values name,
+// as differences, packed.
 #pragma once
 
 #include <string>
@@ -32,15 +34,24 @@ public:
   };
 
   void Header(const QAXSpecDocImage& iHeader);
+  // Room for about that many features (a hint: a reader passes the count its file states).
+  void Expect(size_t iFeatures);
   void Feature(const QAXSpecDocImage::Feature& iFeature);
   // The finding once every feature went by.
   const Finding& End();
   const Finding& Current() const { return _finding; }
 
 private:
+  // One feature as kept: its identifier, then what it names.
+  struct Kept {
+    int64_t id = 0, reference = 0, father = 0;
+    size_t values = 0; // the features named by values, read with NextValue
+  };
+  class Reader;
   void Fail(Rule iRule, std::string iText);
   void DenseEnd(int64_t iLow, int64_t iHigh);
   void SparseEnd();
+  void Keep(const QAXSpecDocImage::Feature& iFeature);
   std::string CheckValues(const QAXSpecDocImage::Feature& iFeature);
 
   Finding _finding;
@@ -48,10 +59,13 @@ private:
   std::unordered_set<std::string> _startUps; // catalog '\n' name
   std::string _key, _lastCatalog, _lastStartUp;
   bool _lastKnown = false;
-  std::vector<int64_t> _ids;
-  // The reference and father each feature names, beside its identifier in _ids; 0: none.
-  std::vector<int64_t> _referenceOf, _fatherOf;
-  std::vector<std::pair<int64_t, int64_t>> _featureValues; // (feature, named)
+  // Per feature: the identifier's difference to the previous one, a flag word (reference,
+  // father), the reference's and father's differences to the identifier, the number of feature
+  // values and their targets' differences; varints, zigzag-coded where signed.
+  std::vector<unsigned char> _kept;
+  size_t _count = 0;
+  int64_t _lastId = 0, _low = 0, _high = 0;
+  std::vector<int64_t> _named; // the feature's values' targets, while it is checked
   std::vector<std::pair<std::string_view, int>> _valueKeys;
 };
 

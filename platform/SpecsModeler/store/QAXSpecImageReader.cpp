@@ -37,10 +37,9 @@ std::vector<QAXSpecStartUpDef> Definitions(const std::string& iCatalog, const Im
   return defs;
 }
 
-// One element of a value checked against the kind it must have. A feature is named by its
-// identifier and entered later: oNamed gets it, the element stays empty.
-bool ToElement(const Image::Data& iData, int iKind, Element& oElement, int64_t& oNamed) {
-  oNamed = 0;
+// One element of a value checked against the kind it must have, taking what the value holds. A
+// feature is named by its identifier, which the element holds until Finish.
+bool ToElement(Image::Data& iData, int iKind, Element& oElement) {
   switch (iKind) {
   case QAXSpecKindInteger:
   case QAXSpecKindBoolean: {
@@ -57,28 +56,32 @@ bool ToElement(const Image::Data& iData, int iKind, Element& oElement, int64_t& 
     }
     return false;
   case QAXSpecKindString:
-    if (const std::string* s = std::get_if<std::string>(&iData)) {
-      oElement = *s;
+    if (std::string* s = std::get_if<std::string>(&iData)) {
+      oElement.emplace<Text>(std::move(*s));
       return true;
     }
     return false;
   case QAXSpecKindLink:
   case QAXSpecKindOctet:
-    if (const Octets* o = std::get_if<Octets>(&iData)) {
-      oElement = *o;
+    if (Octets* o = std::get_if<Octets>(&iData)) {
+      oElement.emplace<OctetsBox>(std::move(*o));
       return true;
     }
     return false;
   case QAXSpecKindFeature:
     if (const Image::FeatureRef* f = std::get_if<Image::FeatureRef>(&iData)) {
-      oElement = std::monostate();
-      oNamed = f->id;
+      oElement = f->id;
       return f->id > 0;
     }
     return false;
   default:
     return false;
   }
+}
+
+// What a feature slot holds while the load runs: the identifier of the feature it names.
+const int64_t* NamedId(const Element& iElement) {
+  return std::get_if<int64_t>(&iElement);
 }
 
 // True when each attribute's values come together, as the feature modeler writes them.
@@ -134,6 +137,10 @@ void DocumentSink::Header(const QAXSpecDocImage& iHeader) {
 }
 
 QAXSpecFeature* DocumentSink::StartUp(const Image::Feature& iFeature) {
+  for (const KnownStartUp& k : _startUps)
+    if (k.startUp && k.container == iFeature.containerId && k.name == iFeature.startUp &&
+        k.catalog == iFeature.startUpCatalog)
+      return k.startUp;
   QAXSpecContainer* container = _state.FindContainer(iFeature.containerId);
   QAXSpecCatalog* catalog = container->FindCatalog(iFeature.startUpCatalog);
   if (!catalog) {
@@ -141,7 +148,15 @@ QAXSpecFeature* DocumentSink::StartUp(const Image::Feature& iFeature) {
                                  Definitions(iFeature.startUpCatalog, _header));
     container->AddCatalog(catalog);
   }
-  return catalog->FindStartUp(iFeature.startUp);
+  QAXSpecFeature* found = catalog->FindStartUp(iFeature.startUp);
+  if (found) {
+    KnownStartUp& k = _startUps[_nextStartUp++ % _startUps.size()];
+    k.container = iFeature.containerId;
+    k.catalog = iFeature.startUpCatalog;
+    k.name = iFeature.startUp;
+    k.startUp = found;
+  }
+  return found;
 }
 
 void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
@@ -152,7 +167,13 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
     Bad(f, "no container, or an identifier used twice");
     return;
   }
-  const QAXUnicodeString name(qax::text::FromUTF8(f.name.data(), f.name.size()));
+  // Names are nearly always ASCII: widened in place, without a string of their own.
+  if (std::all_of(f.name.begin(), f.name.end(), [](char ch) { return (unsigned char)ch < 0x80; }))
+    _name.assign(f.name.begin(), f.name.end());
+  else
+    _name = qax::text::FromUTF8(f.name.data(), f.name.size());
+  static const QAXUnicodeString kUnnamed;
+  const QAXUnicodeString& name = kUnnamed;
   QAXSpecFeature* made = nullptr;
   if (!f.startUpCatalog.empty()) {
     QAXSpecFeature* su = StartUp(f);
@@ -169,6 +190,7 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
   } else {
     made = new QAXSpecFeature(c, f.id, name, nullptr); // its origin's start-up, once linked
   }
+  made->SetNameAtLoad(std::u16string_view(_name));
   made->SetStamps(f.created, f.modified);
   made->SetInstanceCounter(f.instanceCounter);
   for (const QAXSpecAttrDef& def : f.addedAttrs)
@@ -207,7 +229,7 @@ bool DocumentSink::Link(QAXSpecFeature* iFeature, int64_t iReference, int64_t iF
   if (iFather) {
     QAXSpecFeature* father = _state.FindFeature(iFather);
     if (father && !iFatherAttr.empty())
-      iFeature->SetFather(father, AttrId(iFatherAttr));
+      iFeature->SetFather(father, AttrNumber(iFatherAttr));
     else if (iFinal || iFatherAttr.empty())
       return Bad(iFeature->Id(), "no father feature");
     else {
@@ -233,28 +255,28 @@ bool DocumentSink::OriginStartUp(QAXSpecFeature* iFeature) {
   return true;
 }
 
-bool DocumentSink::Values(const Image::Feature& iFeature, QAXSpecFeature* iMade) {
-  const Image::Feature* f = &iFeature;
-  Image::Feature sorted;
+bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade) {
+  std::vector<Image::Value>* values = &iFeature.values;
+  std::vector<Image::Value> sorted;
   if (!Grouped(iFeature.values)) {
-    sorted.id = iFeature.id;
-    sorted.values = iFeature.values;
-    std::stable_sort(sorted.values.begin(), sorted.values.end(),
+    sorted = std::move(iFeature.values);
+    std::stable_sort(sorted.begin(), sorted.end(),
                      [](const Image::Value& a, const Image::Value& b) {
                        return a.attr != b.attr ? a.attr < b.attr : a.pos < b.pos;
                      });
-    f = &sorted;
+    values = &sorted;
   }
-  size_t attrs = f->values.empty() ? 0 : 1;
-  for (size_t k = 1; k < f->values.size(); ++k)
-    attrs += f->values[k].attr != f->values[k - 1].attr ? 1 : 0;
+  const std::vector<Image::Value>& all = *values;
+  size_t attrs = all.empty() ? 0 : 1;
+  for (size_t k = 1; k < all.size(); ++k)
+    attrs += all[k].attr != all[k - 1].attr ? 1 : 0;
   iMade->Values().Reserve(iMade->Values().All().size() + attrs);
   size_t i = 0;
-  while (i < f->values.size()) {
+  while (i < all.size()) {
     size_t end = i;
-    while (end < f->values.size() && f->values[end].attr == f->values[i].attr)
+    while (end < all.size() && all[end].attr == all[i].attr)
       ++end;
-    if (!Value(*f, iMade, i, end))
+    if (!Value(iFeature.id, *values, iMade, i, end))
       return false;
     i = end;
   }
@@ -262,27 +284,23 @@ bool DocumentSink::Values(const Image::Feature& iFeature, QAXSpecFeature* iMade)
 }
 
 // The values [iBegin, iEnd) of one attribute.
-bool DocumentSink::Value(const Image::Feature& iFeature, QAXSpecFeature* iMade, size_t iBegin,
-                         size_t iEnd) {
-  const std::string& attr = iFeature.values[iBegin].attr;
+bool DocumentSink::Value(int64_t iId, std::vector<Image::Value>& iValues, QAXSpecFeature* iMade,
+                         size_t iBegin, size_t iEnd) {
+  const std::string& attr = iValues[iBegin].attr;
   const int id = AttrNumber(attr);
   const QAXSpecAttrKeyImpl* key = iMade->FindKey(id);
-  auto bad = [&](const std::string& iWhat) {
-    return Bad(iFeature, "value \"" + attr + "\": " + iWhat);
-  };
+  auto bad = [&](const std::string& iWhat) { return Bad(iId, "value \"" + attr + "\": " + iWhat); };
   if (!key)
     return bad("an attribute the feature does not have");
   LocalValue v;
   v.attr = id;
   v.isList = key->IsList();
-  const Image::Value& first = iFeature.values[iBegin];
-  const size_t named = _named.size();
-  int64_t target = 0;
+  Image::Value& first = iValues[iBegin];
   if (key->IsOctetList()) {
     if (iEnd - iBegin != 1 || (first.pos != -1 && first.pos != 1))
       return bad("an octet list in pieces");
     v.single = Octets();
-    if (first.pos == 1 && !ToElement(first.data, QAXSpecKindOctet, v.single, target))
+    if (first.pos == 1 && !ToElement(first.data, QAXSpecKindOctet, v.single))
       return bad("not octets");
   } else if (key->IsList()) {
     if (first.pos == -1) {
@@ -291,27 +309,21 @@ bool DocumentSink::Value(const Image::Feature& iFeature, QAXSpecFeature* iMade, 
     } else {
       v.items.reserve(iEnd - iBegin);
       for (size_t i = iBegin; i < iEnd; ++i) {
-        if (iFeature.values[i].pos != int(i - iBegin + 1))
+        if (iValues[i].pos != int(i - iBegin + 1))
           return bad("a list with a hole");
         v.items.emplace_back();
-        if (!ToElement(iFeature.values[i].data, key->ValueKind(), v.items.back(), target))
+        if (!ToElement(iValues[i].data, key->ValueKind(), v.items.back()))
           return bad("an element of another kind");
-        if (target)
-          _named.push_back({iMade, id, uint32_t(i - iBegin + 1), target});
       }
     }
   } else {
     if (iEnd - iBegin != 1 || first.pos != 0)
       return bad("a single value at a list position");
-    if (!ToElement(first.data, key->Kind(), v.single, target))
+    if (!ToElement(first.data, key->Kind(), v.single))
       return bad("a value of another kind");
-    if (target)
-      _named.push_back({iMade, id, 0, target});
   }
-  if (iMade->Values().Find(id)) {
-    _named.resize(named);
+  if (iMade->Values().Find(id))
     return bad("two values");
-  }
   LocalValue& slot = iMade->Values().Ensure(id, v.isList);
   slot = std::move(v);
   return true;
@@ -328,21 +340,57 @@ int DocumentSink::AttrNumber(const std::string& iName) {
   return slot.number;
 }
 
-bool DocumentSink::NamedFeatures() {
-  for (const Named& n : _named) {
-    QAXSpecFeature* target = _state.FindFeature(n.id);
-    const std::string& attr = AttrName(n.attr);
-    if (!target)
-      return Bad(n.owner->Id(), "value \"" + attr + "\": no feature " + std::to_string(n.id));
-    LocalValue* v = n.owner->Values().Find(n.attr);
-    (n.pos == 0 ? v->single : v->items[n.pos - 1]) = target;
-    const QAXSpecAttrKeyImpl* key = n.owner->FindKey(n.attr);
-    if (key->HoldsComponents() && (target->Father() != n.owner || target->FatherAttr() != n.attr))
-      return Bad(n.owner->Id(),
-                 "value \"" + attr + "\": a component whose father is another feature");
+// Puts the features the owner's values name in their slots, then enters the values in the
+// reverse index.
+bool DocumentSink::NamedFeatures(QAXSpecFeature* iOwner) {
+  for (LocalValue& v : iOwner->Values().All()) {
+    const QAXSpecAttrKeyImpl* key = iOwner->FindKey(v.attr);
+    if (key->HoldsFeatures()) {
+      auto resolve = [&](Element& e) {
+        const int64_t* id = NamedId(e);
+        if (!id)
+          return true;
+        QAXSpecFeature* target = _state.FindFeature(*id);
+        if (!target)
+          return Bad(iOwner->Id(),
+                     "value \"" + AttrName(v.attr) + "\": no feature " + std::to_string(*id));
+        e = target;
+        if (key->HoldsComponents() &&
+            (target->Father() != iOwner || target->FatherAttr() != v.attr))
+          return Bad(iOwner->Id(), "value \"" + AttrName(v.attr) +
+                                       "\": a component whose father is another feature");
+        return true;
+      };
+      if (!resolve(v.single))
+        return false;
+      for (Element& e : v.items)
+        if (!resolve(e))
+          return false;
+    }
+    PointValue(iOwner, v, key->ValueKind() == QAXSpecKindLink);
   }
-  std::vector<Named>().swap(_named);
   return true;
+}
+
+// A load that does not end well leaves no identifier where a feature belongs.
+void DocumentSink::ForgetNamed() {
+  for (QAXSpecContainer* c : _state.Containers())
+    for (QAXSpecFeature* f = c->FirstMember(); f; f = f->NextMember())
+      for (LocalValue& v : f->Values().All()) {
+        const QAXSpecAttrKeyImpl* key = f->FindKey(v.attr);
+        if (!key || !key->HoldsFeatures())
+          continue;
+        if (NamedId(v.single))
+          v.single = std::monostate();
+        for (Element& e : v.items)
+          if (NamedId(e))
+            e = std::monostate();
+      }
+}
+
+DocumentSink::~DocumentSink() {
+  if (!_finished)
+    ForgetNamed();
 }
 
 bool DocumentSink::Finish(std::string& oReason) {
@@ -355,6 +403,7 @@ bool DocumentSink::Finish(std::string& oReason) {
   for (Unlinked& u : _unlinked)
     if (!Link(u.feature, u.reference, u.father, u.fatherAttr, true))
       return failed();
+  std::vector<Unlinked>().swap(_unlinked);
   for (Image::Feature& f : _waiting) {
     QAXSpecFeature* made = _state.FindFeature(f.id);
     if (!OriginStartUp(made))
@@ -362,17 +411,16 @@ bool DocumentSink::Finish(std::string& oReason) {
     if (!Values(f, made))
       return failed();
   }
-  if (!NamedFeatures())
-    return failed();
+  std::vector<Image::Feature>().swap(_waiting);
   for (QAXSpecFeature* ref : _unordered)
     ref->OrderInstancesById();
-  // The reverse index, once every feature is there (links name features by identifier).
+  // Every feature is there: the features values name, and the reverse index (links name
+  // features by identifier).
   for (QAXSpecContainer* c : _state.Containers())
     for (QAXSpecFeature* f = c->FirstMember(); f; f = f->NextMember())
-      for (const LocalValue& v : f->Values().All()) {
-        const QAXSpecAttrKeyImpl* key = f->FindKey(v.attr);
-        PointValue(f, v, key->ValueKind() == QAXSpecKindLink);
-      }
+      if (!NamedFeatures(f))
+        return failed();
+  _finished = true;
   return true;
 }
 

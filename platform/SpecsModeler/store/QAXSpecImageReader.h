@@ -7,6 +7,9 @@
 // Each feature is made as it arrives, linked to its reference and father when they came before
 // it (they nearly always do: they were made first), and its values are entered at once when the
 // attributes of its reference chain are known; what names a feature further on waits for Finish.
+// A feature value holds the identifier it names (an integer, which a feature slot never holds
+// otherwise) until Finish puts the feature there, in the same walk that builds the reverse index:
+// no list of them is kept beside the model.
 #pragma once
 
 #include <array>
@@ -26,6 +29,7 @@ namespace qax::spec {
 class DocumentSink : public QAXSpecDocSink {
 public:
   explicit DocumentSink(QAXDocument* iDocument);
+  ~DocumentSink() override;
 
   void Header(const QAXSpecDocImage& iHeader) override;
   void Feature(QAXSpecDocImage::Feature& ioFeature) override;
@@ -40,23 +44,15 @@ private:
     int64_t father;
     std::string fatherAttr;
   };
-  // A feature value to enter once every feature is there: position 0 the single value, else the
-  // list element at that position.
-  struct Named { // three words: a document has one per feature value
-    QAXSpecFeature* owner;
-    int attr;
-    uint32_t pos;
-    int64_t id;
-  };
-
   QAXSpecFeature* StartUp(const QAXSpecDocImage::Feature& iFeature);
   bool Link(QAXSpecFeature* iFeature, int64_t iReference, int64_t iFather,
             const std::string& iFatherAttr, bool iFinal);
   bool OriginStartUp(QAXSpecFeature* iFeature);
-  bool Values(const QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade);
-  bool Value(const QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade, size_t iBegin,
-             size_t iEnd);
-  bool NamedFeatures();
+  bool Values(QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade);
+  bool Value(int64_t iId, std::vector<QAXSpecDocImage::Value>& iValues, QAXSpecFeature* iMade,
+             size_t iBegin, size_t iEnd);
+  bool NamedFeatures(QAXSpecFeature* iOwner);
+  void ForgetNamed();
   int AttrNumber(const std::string& iName);
   bool Bad(const QAXSpecDocImage::Feature& iFeature, const std::string& iWhat);
   bool Bad(int64_t iId, const std::string& iWhat);
@@ -65,17 +61,26 @@ private:
   QAXSpecDocState& _state;
   QAXSpecDocImage _header;
   bool _failed = false;
+  bool _finished = false;
   std::string _reason;
   std::vector<Unlinked> _unlinked;
   std::unordered_set<const QAXSpecFeature*> _waitingChains; // reference chain not whole yet
   std::vector<QAXSpecDocImage::Feature> _waiting;           // their values, in arrival order
-  std::vector<Named> _named;
   std::unordered_set<QAXSpecFeature*> _unordered; // got an instance older than their last one
   struct Remembered {
     std::string name;
     int number = 0;
   };
   std::array<Remembered, 64> _remembered;
+  // The start-ups met last, by container and name: features of one start-up come in runs.
+  struct KnownStartUp {
+    int64_t container = 0;
+    std::string catalog, name;
+    QAXSpecFeature* startUp = nullptr;
+  };
+  std::array<KnownStartUp, 4> _startUps;
+  size_t _nextStartUp = 0;
+  std::u16string _name; // the name being made, kept for its room
 };
 
 } // namespace qax::spec

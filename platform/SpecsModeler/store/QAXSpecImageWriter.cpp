@@ -1,5 +1,7 @@
 #include "QAXSpecImageWriter.h"
 
+#include <cstring>
+
 #include "QAXCompoundContainer.h"
 #include "QAXDocument.h"
 #include "QAXSpecAttrKeyImpl.h"
@@ -145,7 +147,9 @@ const QAXSpecDocImage::Feature* DocumentSource::Next() {
   Image::Feature& out = _feature;
   out.id = f->Id();
   out.containerId = f->Container()->Id();
-  out.name = f->Name().ToUTF8();
+  // Into the room the last name left; cut at a NUL as the name's C text would be.
+  qax::text::ToUTF8(f->NameUnits(), out.name);
+  out.name.resize(std::strlen(out.name.c_str()));
   out.startUpCatalog.assign(data ? data->def.catalog : std::string());
   out.startUp.assign(data ? data->def.name : std::string());
   out.lateType.assign(out.startUp);

@@ -66,9 +66,12 @@ int CheckTarget(const std::string& iPath) {
   return -1;
 }
 
-// The whole new file in memory: one transaction, no journal, nothing on disk yet.
+// The new file, written by SQLite in one transaction without a journal: the file is nobody's
+// until it is renamed, and one that is not whole is deleted. Only what SQLite's page cache holds
+// is in memory at once; the file is flushed once, when it is complete.
 void BuildDatabase(Database& ioDb, QAXSpecDocSource& iSource) {
-  ioDb.Exec("PRAGMA page_size = 4096; PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;");
+  ioDb.Exec("PRAGMA page_size = 4096; PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"
+            " PRAGMA cache_size = -4096;");
   ioDb.Exec(("PRAGMA application_id = " + std::to_string(qax::store::kApplicationId) +
              "; PRAGMA user_version = " + std::to_string(qax::store::kFormatVersion) + ";")
                 .c_str());
@@ -76,25 +79,13 @@ void BuildDatabase(Database& ioDb, QAXSpecDocSource& iSource) {
   ioDb.Exec(qax::store::kCreateTables);
   qax::store::WriteDocument(ioDb, iSource);
   ioDb.Exec("COMMIT");
+  ioDb.FlushWrites();
 }
 
-void WriteFile(const std::string& iPath, const unsigned char* iData, size_t iSize) {
-  const int fd = ::open(iPath.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+void FlushFile(const std::string& iPath) {
+  const int fd = ::open(iPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0)
     SaveFail(ErrnoText("cannot open the new file"));
-  size_t done = 0;
-  while (done < iSize) {
-    const ssize_t n = ::write(fd, iData + done, iSize - done);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0) {
-      const int e = errno;
-      ::close(fd);
-      errno = e;
-      SaveFail(ErrnoText("cannot write the new file"));
-    }
-    done += size_t(n);
-  }
   int rc;
   do
     rc = ::fsync(fd);
@@ -110,13 +101,14 @@ void SaveTo(const std::string& iPath, QAXSpecDocSource& iSource) {
   if (iPath.empty())
     SaveFail("no path");
   const int mode = CheckTarget(iPath);
-  Database db(Database::Empty{}, QAXSpecStoreResult::SaveFailed);
-  BuildDatabase(db, iSource);
-  const auto [data, size] = db.Bytes();
   qax::store::RemoveStaleTemporaries(iPath);
   qax::store::TemporaryFile temporary(iPath, mode);
-  WriteFile(temporary.Path(), data, size);
-  db.Close();
+  {
+    Database db(Database::Create{}, temporary.Path(), QAXSpecStoreResult::SaveFailed);
+    BuildDatabase(db, iSource);
+    db.Close();
+  }
+  FlushFile(temporary.Path());
   if (Hook() && !Hook()(temporary.Path(), iPath))
     SaveFail("interrupted before the rename");
   // The target may have become a link since it was checked; rename would then replace the link.
@@ -155,9 +147,10 @@ void QuickCheck(Database& db) {
     db.Fail("the integrity check failed: " + report, QAXSpecStoreResult::IntegrityCheck);
 }
 
-void LoadFrom(const QAXSpecDocImage::Octets& ioBytes, QAXSpecDocSink& ioSink) {
-  const long long version = qax::store::Probe(ioBytes);
-  Database db(ioBytes, QAXSpecStoreResult::Corrupted);
+// A document file's bytes in memory, or the file itself, read where needed.
+template <class Bytes> void LoadFrom(const Bytes& iBytes, QAXSpecDocSink& ioSink) {
+  const long long version = qax::store::Probe(iBytes);
+  Database db(iBytes, QAXSpecStoreResult::Corrupted);
   CheckHeader(db, version);
   QuickCheck(db);
   if (version == 1)
@@ -218,9 +211,13 @@ QAXSpecStoreResult QAXSpecStore::Save(const std::string& iPath, const QAXSpecDoc
 
 QAXSpecStoreResult QAXSpecStore::Load(const std::string& iPath, QAXSpecDocSink& ioSink) {
   return Run(iPath, [&] {
-    QAXSpecDocImage::Octets bytes;
-    qax::store::ReadDocumentFile(iPath, bytes);
-    LoadFrom(bytes, ioSink);
+    const qax::store::DocumentFile file(iPath);
+    try {
+      LoadFrom(file, ioSink);
+    } catch (const Failure&) {
+      file.ThrowReadError(); // the file could not be read: that is the failure
+      throw;
+    }
   });
 }
 
@@ -245,13 +242,17 @@ QAXSpecStoreResult QAXSpecStore::ReadPreview(const std::string& iPath,
                                              QAXSpecDocImage::Octets& oImage) {
   QAXSpecDocImage::Octets image;
   QAXSpecStoreResult r = Run(iPath, [&] {
-    QAXSpecDocImage::Octets bytes;
-    qax::store::ReadDocumentFile(iPath, bytes);
-    const long long version = qax::store::Probe(bytes);
-    Database db(bytes, QAXSpecStoreResult::Corrupted);
-    CheckHeader(db, version);
-    qax::store::ReadPreview(db, version, image);
-    db.Close();
+    const qax::store::DocumentFile file(iPath);
+    try {
+      const long long version = qax::store::Probe(file);
+      Database db(file, QAXSpecStoreResult::Corrupted);
+      CheckHeader(db, version);
+      qax::store::ReadPreview(db, version, image);
+      db.Close();
+    } catch (const Failure&) {
+      file.ThrowReadError();
+      throw;
+    }
   });
   if (r.IsOk())
     oImage = std::move(image);

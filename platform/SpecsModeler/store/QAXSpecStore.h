@@ -1,18 +1,19 @@
 // The document store: one SQLite file per document, written and read whole.
 //
-// Save builds the new file in memory and writes it into a new file beside the target (a short
-// name of its own, QAXSpecStoreTemporary), flushes it, renames it over the target and flushes
+// Save writes a new file beside the target (a short name of its own, QAXSpecStoreTemporary) as
+// the document streams by, without a journal, flushes it, renames it over the target and flushes
 // the directory: the target is either the old document or the new one, never a mix. It refuses
 // an unsound document (QAXSpecDocImageChecker), a target that is a symbolic link (renaming would
 // replace the link, not the file it names) or anything but a regular file, and a directory that
 // does not exist or cannot be written. On any failure the temporary file is deleted and the
 // target is untouched. A new file gets the target's permissions when it replaces one.
 //
-// Load reads the file whole (refusing at once anything but a regular file, without waiting on
-// it), checks the application id, the format version, SQLite's quick check, the tables, the
-// content checksum and the document's soundness, and hands the document to the sink. A file of
-// format version 1 is read as well (its content is the same; the next save writes the current
-// version). On failure the sink may have had part of the document; the file is never written.
+// Load reads the file where SQLite needs it, through the descriptor it opened (refusing at once
+// anything but a regular file, without waiting on it), never the whole file at once; it checks
+// the application id, the format version, SQLite's quick check, the tables, the content checksum
+// and the document's soundness, and hands the document to the sink. A file of format version 1
+// is read as well (its content is the same; the next save writes the current version). On
+// failure the sink may have had part of the document; the file is never written.
 //
 // Neither throws, except what the before-rename hook throws (after the temporary file is gone)
 // and std::bad_alloc.

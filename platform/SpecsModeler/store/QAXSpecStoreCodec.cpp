@@ -30,8 +30,15 @@ void Encoder::Bytes(const void* iData, size_t iSize) {
 }
 
 void Encoder::Word(std::string_view iText) {
+  Recent& recent =
+      _recent[(iText.size() * 31 + (iText.empty() ? 0 : (unsigned char)iText.back())) % 64];
+  if (recent.text.data() && recent.text == iText) {
+    Unsigned(recent.index + 1);
+    return;
+  }
   auto it = _words.find(iText);
   if (it != _words.end()) {
+    recent = {it->first, it->second};
     Unsigned(it->second + 1);
     return;
   }

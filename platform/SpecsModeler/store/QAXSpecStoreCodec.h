@@ -35,6 +35,12 @@ private:
   std::vector<unsigned char> _out;
   std::deque<std::string> _texts;
   std::unordered_map<std::string_view, uint64_t> _words;
+  // Words met lately, found without hashing: a document repeats a few of them.
+  struct Recent {
+    std::string_view text; // in _texts
+    uint64_t index = 0;
+  };
+  Recent _recent[64];
 };
 
 // Reads what an Encoder wrote. Every read checks the bytes left; a malformed input throws

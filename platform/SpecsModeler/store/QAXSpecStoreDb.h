@@ -1,7 +1,8 @@
 // Internal to the store: one open SQLite connection, closed with the object. Every SQLite error
 // throws a Failure of the code given at opening (SaveFailed when writing, Corrupted when reading).
-// A database is in memory: made empty and taken whole as bytes (a save), or opened on the bytes
-// of a file, read-only (a load), so that no journal or side file ever exists.
+// A save writes into a new file of its own that no one else uses, without a journal; a load reads
+// a document file through its own descriptor (never by its name again) or bytes in memory,
+// read-only. No journal or side file ever exists.
 #pragma once
 
 #include <string>
@@ -14,11 +15,16 @@ struct sqlite3;
 
 namespace qax::store {
 
+class DocumentFile;
+
 class Database {
 public:
-  struct Empty {};
-  // A new, empty database in memory.
-  Database(Empty, QAXSpecStoreResult::Code iFailCode);
+  struct Create {};
+  // The database of an empty file that exists (a save's new file), read and written.
+  Database(Create, const std::string& iPath, QAXSpecStoreResult::Code iFailCode);
+  // The database of an open document file, read-only, read where needed; the file must outlive
+  // the object.
+  Database(const DocumentFile& iFile, QAXSpecStoreResult::Code iFailCode);
   // The database those bytes hold, read-only; the bytes must outlive the object.
   Database(const std::vector<unsigned char>& iBytes, QAXSpecStoreResult::Code iFailCode);
   ~Database();
@@ -28,8 +34,8 @@ public:
   void Exec(const char* iSql);
   // The integer answered by a one-row statement such as "PRAGMA user_version".
   long long QueryInt(const char* iSql);
-  // The bytes of the whole database as it is now, valid until it changes or closes.
-  std::pair<const unsigned char*, size_t> Bytes();
+  // A save's file: writes what it gathered; a failure throws.
+  void FlushWrites();
   // Closes now; a failure to close throws.
   void Close();
 
@@ -39,7 +45,8 @@ public:
                          QAXSpecStoreResult::Check iCheck = QAXSpecStoreResult::Content) const;
 
 private:
-  void Open(QAXSpecStoreResult::Code iFailCode);
+  void Open(const char* iPath, int iFlags, QAXSpecStoreResult::Code iFailCode,
+            const char* iFileSystem = nullptr);
 
   sqlite3* _db = nullptr;
   QAXSpecStoreResult::Code _failCode;

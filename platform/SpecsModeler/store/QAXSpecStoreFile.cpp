@@ -1,5 +1,6 @@
 #include "QAXSpecStoreFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -28,7 +29,7 @@ uint32_t BigEndian(const unsigned char* p, int n) {
 
 } // namespace
 
-void ReadDocumentFile(const std::string& iPath, std::vector<unsigned char>& oBytes) {
+DocumentFile::DocumentFile(const std::string& iPath) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer.
   const int fd = ::open(iPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
@@ -48,32 +49,105 @@ void ReadDocumentFile(const std::string& iPath, std::vector<unsigned char>& oByt
     ::close(fd);
     Fail(QAXSpecStoreResult::NotADocument, "not a regular file");
   }
-  oBytes.resize(size_t(st.st_size));
+  if (st.st_size <= 0) {
+    ::close(fd);
+    Fail(QAXSpecStoreResult::NotADocument, "the file is empty");
+  }
+  _fd = fd;
+  _size = uint64_t(st.st_size);
+}
+
+DocumentFile::~DocumentFile() {
+  if (_fd >= 0)
+    ::close(_fd);
+}
+
+namespace {
+constexpr size_t kWindowBytes = 128 * 1024;
+} // namespace
+
+long DocumentFile::Read(void* oData, size_t iSize, uint64_t iOffset) const {
+  auto* out = static_cast<unsigned char*>(oData);
+  if (iSize > kWindowBytes / 2)
+    return ReadDirect(out, iSize, iOffset);
+  Window* w = nullptr;
+  for (Window& c : _windows)
+    if (!c.bytes.empty() && iOffset >= c.at && iOffset + iSize <= c.at + c.bytes.size())
+      w = &c;
+  if (!w) {
+    const bool goesOn = std::find(std::begin(_ends), std::end(_ends), iOffset) != std::end(_ends) ||
+                        std::any_of(std::begin(_windows), std::end(_windows), [&](const Window& c) {
+                          return !c.bytes.empty() && c.at + c.bytes.size() == iOffset;
+                        });
+    if (!goesOn) {
+      _ends[_reads++ % std::size(_ends)] = iOffset + iSize;
+      return ReadDirect(out, iSize, iOffset);
+    }
+    // The window used least lately, or one that ends where this read starts (its run goes on).
+    w = &_windows[0];
+    for (Window& c : _windows) {
+      if (!c.bytes.empty() && c.at + c.bytes.size() == iOffset - iOffset % 4096) {
+        w = &c;
+        break;
+      }
+      if (c.used < w->used)
+        w = &c;
+    }
+    w->bytes.resize(kWindowBytes);
+    w->at = iOffset - iOffset % 4096;
+    const long got = ReadDirect(w->bytes.data(), w->bytes.size(), w->at);
+    w->bytes.resize(got < 0 ? 0 : size_t(got));
+    if (got < 0)
+      return -1;
+  }
+  w->used = ++_reads;
+  const uint64_t from = iOffset - w->at;
+  const size_t n = from >= w->bytes.size() ? 0 : std::min<size_t>(iSize, w->bytes.size() - from);
+  std::memcpy(out, w->bytes.data() + from, n);
+  return long(n);
+}
+
+long DocumentFile::ReadDirect(unsigned char* out, size_t iSize, uint64_t iOffset) const {
   size_t got = 0;
-  while (got < oBytes.size()) {
-    const ssize_t n = ::read(fd, oBytes.data() + got, oBytes.size() - got);
+  while (got < iSize) {
+    const ssize_t n = ::pread(_fd, out + got, iSize - got, off_t(iOffset + got));
     if (n < 0 && errno == EINTR)
       continue;
     if (n < 0) {
-      const int e = errno;
-      ::close(fd);
-      Fail(QAXSpecStoreResult::NotFound, "cannot read: " + std::string(std::strerror(e)));
+      if (!_readError)
+        _readError = errno;
+      return -1;
     }
     if (n == 0)
       break; // shorter than it was: what is there is the file
     got += size_t(n);
   }
-  ::close(fd);
-  oBytes.resize(got);
-  if (oBytes.empty())
+  return long(got);
+}
+
+void DocumentFile::ThrowReadError() const {
+  if (_readError)
+    Fail(QAXSpecStoreResult::NotFound, "cannot read: " + std::string(std::strerror(_readError)));
+}
+
+long long Probe(const DocumentFile& iFile) {
+  unsigned char header[100];
+  const long got = iFile.Read(header, sizeof header, 0);
+  iFile.ThrowReadError();
+  if (got == 0)
     Fail(QAXSpecStoreResult::NotADocument, "the file is empty");
+  return Probe(header, size_t(got), iFile.Size());
 }
 
 long long Probe(const std::vector<unsigned char>& iBytes) {
+  return Probe(iBytes.data(), iBytes.size(), iBytes.size());
+}
+
+long long Probe(const unsigned char* iHeader, size_t iHeaderBytes, uint64_t iSize) {
   static const char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
                                   'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-  const unsigned char* header = iBytes.data();
-  const size_t got = iBytes.size();
+  const unsigned char* header = iHeader;
+  const size_t got = iHeaderBytes;
   const size_t compared = got < 16 ? got : 16;
   if (got == 0)
     Fail(QAXSpecStoreResult::NotADocument, "the file is empty");
@@ -97,7 +171,7 @@ long long Probe(const std::vector<unsigned char>& iBytes) {
     pageSize = 65536;
   if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
     Fail(QAXSpecStoreResult::Corrupted, "a bad page size in the file header");
-  const uint64_t size = got;
+  const uint64_t size = iSize;
   if (size % pageSize != 0)
     Fail(QAXSpecStoreResult::Corrupted, "truncated: the size is not a whole number of pages",
          QAXSpecStoreResult::Truncated);

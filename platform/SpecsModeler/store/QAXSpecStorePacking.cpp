@@ -1,6 +1,7 @@
 #include "QAXSpecStorePacking.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 
 #include "QAXSpecStoreFailure.h"
@@ -260,7 +261,10 @@ void FeatureUnpacker::Unpack(Decoder& in, QAXSpecDocImage::Feature& f) {
   f.startUp = _header.startUps[size_t(su)].name;
   if (flags & kNumberedName) {
     in.Word(f.name, "a name");
-    f.name.append(1, '.').append(std::to_string(in.Unsigned("a name")));
+    char digits[24];
+    digits[0] = '.';
+    const auto end = std::to_chars(digits + 1, digits + sizeof digits, in.Unsigned("a name")).ptr;
+    f.name.append(digits, size_t(end - digits));
   } else {
     in.Bytes(f.name, "a name");
   }

@@ -475,6 +475,9 @@ void ReadDocument(Database& ioDb, QAXSpecDocSink& ioSink) {
   checker.Header(header);
   if (checker.Current())
     Fail(checker.Current());
+  // The stated count is only a hint until the checksum is verified: never more than the bytes.
+  const int64_t bytes = ioDb.QueryInt("PRAGMA page_count") * ioDb.QueryInt("PRAGMA page_size");
+  checker.Expect(size_t(std::min(meta.features, bytes / 4)));
   ioSink.Header(header);
   ReadPackedFeatures(ioDb, header, meta, checker, ioSink);
   if (checker.End())

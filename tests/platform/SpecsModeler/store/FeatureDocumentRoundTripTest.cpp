@@ -1,11 +1,13 @@
 // A document saves, closes, reopens and reads back identically: every attribute kind, lists,
 // instances, components, free features, links within and across documents.
+#include <algorithm>
 #include <functional>
 
 #include "FeatureDocumentDump.h"
 #include "../FeatureTestFixture.h"
 #include "QAXIFactoryOfContainers.h"
 #include "QAXSpecObjServices.h"
+#include "QAXSpecStore.h"
 
 namespace {
 
@@ -216,6 +218,48 @@ TEST_F(RoundTripTest, AModelWithInstancesComponentsAndLinksReadsBackIdentically)
   ASSERT_NE(bound, nullptr);
   EXPECT_EQ(feature_dump::Name(bound), "Target");
   bound->Release();
+}
+
+// A file whose features list their values in another order than the feature modeler writes them
+// (lists interleaved, as another tool may write them) opens as the same model.
+TEST_F(RoundTripTest, ValuesInAnyOrderReadBackIdentically) {
+  _doc = NewCatalogDocument();
+  QAXISpecObject_var chapter = Make("QAXCatalogChapter", "QAXSU_Bolts", "QAXCatalogModel.feat");
+  QAXISpecObject_var dv = Make("QAXCatalogDescription", "Bolts", "QAXCatalogModel.feat");
+  QAXISpecObject_var keyword = Make("Literal", "Grade", "Literals.feat");
+  QAXISpecAttrAccess_var ca(chapter);
+  ca->SetString(Key(chapter, "Name"), QAXUnicodeString("Bolts"));
+  ca->SetSpecObject(Key(chapter, "DefaultValues"), dv);
+  ca->SetSpecObject(Key(chapter, "Keywords"), keyword);
+  for (int i = 0; i < 3; ++i) {
+    QAXISpecObject_var d = Adopt(dv->Instanciate(QAXUnicodeString()));
+    ca->SetSpecObject(Key(chapter, "Descriptions"), d);
+    QAXISpecAttrAccess_var(d)->SetString(Key(d, "Name"),
+                                         QAXUnicodeString(("B" + std::to_string(i)).c_str()));
+  }
+  const std::string before = feature_dump::Dump(_doc);
+  const std::string path = File("bolts.catalog");
+  ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, QAXUnicodeString(path.c_str())), S_OK);
+
+  QAXSpecDocImage image;
+  ASSERT_TRUE(QAXSpecStore::Load(path, image).IsOk());
+  bool interleaved = false;
+  for (QAXSpecDocImage::Feature& f : image.features) {
+    std::stable_sort(f.values.begin(), f.values.end(), [](const auto& a, const auto& b) {
+      return a.pos != b.pos ? a.pos < b.pos : a.attr < b.attr;
+    });
+    for (size_t i = 2; i < f.values.size(); ++i)
+      interleaved |=
+          f.values[i].attr == f.values[i - 2].attr && f.values[i].attr != f.values[i - 1].attr;
+  }
+  ASSERT_TRUE(interleaved) << "the chapter's lists come interleaved";
+  ASSERT_TRUE(QAXSpecStore::Save(path, image).IsOk());
+
+  _container = NULL_var;
+  chapter = dv = keyword = NULL_var;
+  QAXDocument* doc = Reopen(_doc);
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(feature_dump::Dump(doc), before);
 }
 
 } // namespace

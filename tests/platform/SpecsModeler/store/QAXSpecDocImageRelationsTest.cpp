@@ -1,0 +1,121 @@
+// The rules on what features name (identifiers unique, references, fathers and feature values
+// naming features of the image, no cycle along references or fathers): the finding, its rule and
+// the feature it names, for identifiers close together and for identifiers far apart, which the
+// checker settles in two different ways.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "QAXSpecDocImageCheck.h"
+#include "SpecStoreTestImages.h"
+
+using namespace kelvory::test;
+
+namespace {
+
+using Rule = QAXSpecDocImageChecker::Rule;
+
+struct RelationCase {
+  const char* name;
+  std::function<void(Image&)> spoil;
+  Rule rule;
+  std::string text; // the whole finding; "" when sound
+};
+
+const RelationCase kRelationCases[] = {
+    {"Sound", [](Image&) {}, Rule::Sound, ""},
+    {"OwnReference", [](Image& im) { FindFeature(im, 13)->referenceId = 13; }, Rule::Unsound,
+     "feature 13: its reference chain comes back to it"},
+    {"OwnFather", [](Image& im) { FindFeature(im, 10)->fatherId = 10; }, Rule::Unsound,
+     "feature 10: its father chain comes back to it"},
+    // 11 names 12 further on, 12 names 11 back: the cycle closes through a feature met before.
+    {"ReferenceCycleThroughAnEarlierFeature",
+     [](Image& im) { FindFeature(im, 11)->referenceId = 12; }, Rule::Unsound,
+     "feature 11: its reference chain comes back to it"},
+    {"FatherCycleOfThree",
+     [](Image& im) {
+       FindFeature(im, 10)->fatherId = 14;
+       FindFeature(im, 10)->fatherAttr = "KeywordsValues";
+     },
+     Rule::Unsound, "feature 10: its father chain comes back to it"},
+    {"ReferenceCycleBeforeFatherCycle",
+     [](Image& im) {
+       FindFeature(im, 10)->fatherId = 12;
+       FindFeature(im, 10)->fatherAttr = "Descriptions";
+       FindFeature(im, 13)->referenceId = 14;
+     },
+     Rule::Unsound, "feature 13: its reference chain comes back to it"},
+    {"IdentifierTwice", [](Image& im) { FindFeature(im, 14)->id = 12; }, Rule::Unsound,
+     "feature 12: identifier used twice"},
+    // Each kind of missing feature is looked for among all features before the next kind.
+    {"MissingReferenceFirst",
+     [](Image& im) {
+       FindFeature(im, 10)->values.push_back({"Components", 1, Image::FeatureRef{98}});
+       FindFeature(im, 11)->fatherId = 97;
+       FindFeature(im, 14)->referenceId = 99;
+     },
+     Rule::MissingFeature, "feature 14: no reference feature 99"},
+    {"MissingFatherBeforeValue",
+     [](Image& im) {
+       FindFeature(im, 10)->values.push_back({"Components", 1, Image::FeatureRef{98}});
+       FindFeature(im, 13)->fatherId = 97;
+       FindFeature(im, 14)->fatherId = 96;
+     },
+     Rule::MissingFeature, "feature 13: no father feature 97"},
+    {"MissingValueTarget",
+     [](Image& im) {
+       FindFeature(im, 12)->values.push_back({"Components", 1, Image::FeatureRef{98}});
+       FindFeature(im, 12)->values.push_back({"Components", 2, Image::FeatureRef{99}});
+     },
+     Rule::MissingFeature, "feature 12: a value naming no feature 98"},
+};
+
+// Identifiers moved far apart (each a billion beyond the one before), with what names them.
+void Spread(Image& ioImage) {
+  auto far = [](int64_t iId) { return iId == 0 ? 0 : iId < 90 ? iId * 1000000000 : iId; };
+  for (Image::Feature& f : ioImage.features) {
+    f.id = far(f.id);
+    f.referenceId = far(f.referenceId);
+    f.fatherId = far(f.fatherId);
+    for (Image::Value& v : f.values)
+      if (auto* ref = std::get_if<Image::FeatureRef>(&v.data))
+        ref->id = far(ref->id);
+  }
+}
+
+std::string SpreadText(std::string iText) {
+  // "feature 13: ..." names 13000000000 once spread; missing identifiers (>= 90) stay.
+  for (int64_t id = 10; id <= 14; ++id) {
+    const std::string from = "feature " + std::to_string(id) + ":";
+    if (iText.rfind(from, 0) == 0)
+      return "feature " + std::to_string(id * 1000000000) + ":" + iText.substr(from.size());
+  }
+  return iText;
+}
+
+class ImageCheckRelations : public ::testing::TestWithParam<std::tuple<RelationCase, bool>> {};
+
+TEST_P(ImageCheckRelations, FirstBrokenRuleIsFound) {
+  const auto& [c, spread] = GetParam();
+  Image im = BaseImage();
+  c.spoil(im);
+  if (spread)
+    Spread(im);
+  QAXSpecDocImageChecker checker;
+  checker.Header(im);
+  for (const Image::Feature& f : im.features)
+    checker.Feature(f);
+  const QAXSpecDocImageChecker::Finding& finding = checker.End();
+  EXPECT_EQ(finding.rule, c.rule);
+  EXPECT_EQ(finding.text, spread ? SpreadText(c.text) : c.text);
+  EXPECT_EQ(QAXSpecCheckDocImage(im), finding.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImageCheckRelations,
+                         ::testing::Combine(::testing::ValuesIn(kRelationCases), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<RelationCase, bool>>& i) {
+                           return std::string(std::get<0>(i.param).name) +
+                                  (std::get<1>(i.param) ? "FarApart" : "CloseTogether");
+                         });
+
+} // namespace
