@@ -51,16 +51,6 @@ void ResetKeywordCache(QAXICatalogChapter* iChapter) {
   ResetChapterKeywordCache(chapter);
 }
 
-// The chapter holding the description an entry stands for, with one reference; null when none.
-QAXICatalogChapter* HolderOf(const QAXCatalogPendingEvents& iPending,
-                             const QAXCatalogPendingEvents::Entry& iEntry) {
-  QAXICatalogDescription* description = iPending.DescriptionOf(iEntry);
-  QAXICatalogChapter* chapter = nullptr;
-  if (!description || FAILED(description->GetChapter(chapter)))
-    return nullptr;
-  return chapter;
-}
-
 // A keyword's feature hangs below its chapter: its removal makes the chapter's list stale.
 void ResetKeywordCacheOfFather(QAXBaseUnknown* iObject) {
   QAXISpecObject_var feature(iObject);
@@ -270,7 +260,7 @@ void QAXCATALOGDocEditAndInitExt::DeferChange(const QAXSpecNotification& iChange
     if (entry.kind & QAXCatalogPendingEvents::Chapter)
       ResetKeywordCache(pending.ChapterOf(entry));
     if (entry.kind & QAXCatalogPendingEvents::Description)
-      if (QAXICatalogChapter* holder = HolderOf(pending, entry)) {
+      if (QAXICatalogChapter* holder = pending.HolderOf(entry)) {
         ResetKeywordCache(holder);
         holder->Release();
       }
@@ -317,7 +307,7 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
       continue;
     QAXICatalogChapter_var owner;
     if (event.entry->kind & QAXCatalogPendingEvents::Description)
-      if (QAXICatalogChapter* holder = HolderOf(*pending, *event.entry)) {
+      if (QAXICatalogChapter* holder = pending->HolderOf(*event.entry)) {
         owner = holder;
         holder->Release();
       }

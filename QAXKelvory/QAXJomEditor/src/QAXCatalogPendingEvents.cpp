@@ -15,6 +15,8 @@ std::size_t Hash(const void* iImpl) {
 
 QAXCatalogPendingEvents::Entry& QAXCatalogPendingEvents::Of(QAXBaseUnknown* iObject) {
   QAXBaseUnknown* impl = iObject->GetImpl() ? iObject->GetImpl() : iObject;
+  if (_last && _entries[_last - 1].impl == impl)
+    return _entries[_last - 1];
   if (_slots.size() < 2 * (_entries.size() + 1))
     Grow();
   const std::size_t mask = _slots.size() - 1;
@@ -25,11 +27,14 @@ QAXCatalogPendingEvents::Entry& QAXCatalogPendingEvents::Of(QAXBaseUnknown* iObj
       made.object = iObject;
       made.impl = impl;
       slot = std::uint32_t(_entries.size());
+      _last = slot;
       return _entries.back();
     }
     Entry& entry = _entries[slot - 1];
-    if (entry.impl == impl)
+    if (entry.impl == impl) {
+      _last = slot;
       return entry;
+    }
   }
 }
 
@@ -52,5 +57,47 @@ void QAXCatalogPendingEvents::KeepHandles(Entry& ioEntry, QAXICatalogChapter* iC
   Handles& kept = _handles.emplace_back();
   kept.chapter = iChapter;
   kept.description = iDescription;
+  if (iDescription)
+    kept.feature = ioEntry.object;
   ioEntry.handles = std::uint32_t(_handles.size());
+}
+
+namespace {
+
+// The implementation of the feature's father; null when it has none.
+QAXBaseUnknown* FatherOf(QAXISpecObject* iFeature) {
+  QAXISpecObject* father = iFeature ? iFeature->GetFather() : nullptr;
+  if (!father)
+    return nullptr;
+  QAXBaseUnknown* impl = father->GetImpl();
+  father->Release();
+  return impl;
+}
+
+} // namespace
+
+QAXICatalogChapter* QAXCatalogPendingEvents::HolderOf(const Entry& iEntry) {
+  if (!iEntry.handles)
+    return nullptr;
+  Handles& kept = _handles[iEntry.handles - 1];
+  if (!kept.description)
+    return nullptr;
+  if (!!kept.holder) {
+    if (QAXBaseUnknown* father = FatherOf(kept.feature); father && father == kept.father) {
+      QAXICatalogChapter* holder = kept.holder;
+      holder->AddRef();
+      return holder;
+    }
+  }
+  kept.holder = NULL_var;
+  kept.father = nullptr;
+  QAXICatalogChapter* chapter = nullptr;
+  if (FAILED(kept.description->GetChapter(chapter)) || !chapter)
+    return nullptr;
+  // A chapter found past the father (through a reference) is asked for again each time.
+  if (QAXBaseUnknown* father = FatherOf(kept.feature); father && father == chapter->GetImpl()) {
+    kept.holder = chapter;
+    kept.father = father;
+  }
+  return chapter;
 }

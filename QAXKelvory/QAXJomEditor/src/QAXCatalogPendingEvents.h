@@ -10,6 +10,7 @@
 
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogDescription.h"
+#include "QAXISpecObject.h"
 #include "QAX_var.h"
 
 class QAXCatalogPendingEvents {
@@ -34,6 +35,10 @@ public:
   QAXICatalogDescription* DescriptionOf(const Entry& iEntry) const {
     return iEntry.handles ? _handles[iEntry.handles - 1].description : nullptr;
   }
+  // The chapter holding the description the entry stands for, with one reference; null when
+  // none. The chapter found as the description's father is kept, and answered again as long as
+  // the description has that father.
+  QAXICatalogChapter* HolderOf(const Entry& iEntry);
 
   // The entry of the object (by implementation), made on first use; it stays valid until the next
   // call.
@@ -51,11 +56,17 @@ private:
   struct Handles {
     QAXICatalogChapter_var chapter;
     QAXICatalogDescription_var description;
+    QAXISpecObject_var feature;       // a description's, to ask for its father
+    QAXICatalogChapter_var holder;    // the chapter of its father, when that is its holder
+    QAXBaseUnknown* father = nullptr; // that father, kept alive by the holder
   };
 
   std::vector<Entry> _entries;
   std::vector<Handles> _handles;
   // Open addressing over _entries by implementation: position + 1, 0 for a free slot.
   std::vector<std::uint32_t> _slots;
+  // The entry asked for last, position + 1: the changes of one object most often follow each
+  // other.
+  std::uint32_t _last = 0;
   std::uint64_t _clock = 0;
 };

@@ -14,7 +14,8 @@ QAXCatalogBatchBuilder::QAXCatalogBatchBuilder(unsigned int iDescriptionFd, unsi
                                                QAXListValQAXICatalogChapter_var& ioChapters,
                                                QAXListValQAXUnicodeString& ioNames)
     : _descriptionFd(iDescriptionFd), _reportFd(iReportFd), _catalogPath(iCatalogPath),
-      _report(iReportFd, &ioMessage), _factory(iFactory), _chapters(ioChapters), _names(ioNames) {
+      _report(iReportFd, &ioMessage), _paths(iCatalogPath, iReportFd), _factory(iFactory),
+      _chapters(ioChapters), _names(ioNames) {
   for (int i = 1; i <= _names.Size(); ++i)
     _madeNames.emplace(_names[i], i);
 }

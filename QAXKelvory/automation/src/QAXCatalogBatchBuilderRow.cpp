@@ -36,14 +36,14 @@ int QAXCatalogBatchBuilder::AddDescriptionRow(const QAXUnicodeString& iName) {
   static const QAXUnicodeString rule = QAXUnicodeString("\n") +
                                        QAXUnicodeString(std::string(61, '-').c_str()) +
                                        QAXUnicodeString("\n");
-  _report.Write(rule + QAXCatalogBuildReport::Message("DescriptionDefinition.Message", {number}));
+  _report.Write(rule + _texts.definition.With({number}));
 
   // A name the chapter refuses (another description bears it) is reported as refused, not as
   // given; the row goes on under the description's own name.
   if (SUCCEEDED(description->SetName(iName)))
-    _report.WriteKey("DescriptionName.Message", {iName});
+    _report.WriteKey(_texts.name, {iName});
   else
-    _report.WriteKey("DescriptionNameRefused.ErrorMessage", {iName});
+    _report.WriteKey(_texts.nameRefused, {iName});
 
   for (const Keyword& keyword : _block.keywords) {
     QAXUnicodeString field;
@@ -137,7 +137,7 @@ int QAXCatalogBatchBuilder::SetReferencedDocument(QAXICatalogDescription* iDescr
   QAXUnicodeString document;
   ReadNextField(document);
   if (document.IsEmpty()) {
-    _report.WriteKey("DescriptionReferencedDocument.ErrorMessage", {iNumber});
+    _report.WriteKey(_texts.noDocument, {iNumber});
     return QAXBuildDone;
   }
   QAXUnicodeString next;
@@ -147,11 +147,11 @@ int QAXCatalogBatchBuilder::SetReferencedDocument(QAXICatalogDescription* iDescr
       return QAXBuildIntermediateNeedsCatalog;
     }
     iDescription->SetObjectName(document, 1);
-    _report.WriteKey("DescriptionReferencedDocument.Message", {document});
+    _report.WriteKey(_texts.document, {document});
     ReadNextField(next);
     if (!next.IsEmpty()) {
       iDescription->SetObjectFilter(next);
-      _report.WriteKey("SubChapterFilter.Message", {next});
+      _report.WriteKey(_texts.filter, {next});
     }
     return QAXBuildDone;
   }
@@ -159,14 +159,14 @@ int QAXCatalogBatchBuilder::SetReferencedDocument(QAXICatalogDescription* iDescr
     _report.Fail("TerminalChapter.ErrorMessage", {iNumber});
     return QAXBuildTerminalRefusesCatalog;
   }
-  const QAXUnicodeString resolved = BuildAbsolutePath(document, _catalogPath, _reportFd);
+  const QAXUnicodeString resolved = _paths.Resolve(document);
   iDescription->SetObjectName(resolved, 0);
-  _report.WriteKey("DescriptionReferencedDocument.Message", {resolved});
+  _report.WriteKey(_texts.document, {resolved});
   ReadNextField(next);
   if (!next.IsEmpty()) {
-    BuildAbsolutePath(next, _catalogPath, _reportFd);
+    _paths.Resolve(next);
     iDescription->SetPreviewName(next);
-    _report.WriteKey("DescAssociatedPreviewDocument.Message", {next});
+    _report.WriteKey(_texts.preview, {next});
   }
   return QAXBuildDone;
 }
