@@ -227,6 +227,29 @@ TEST_F(CatalogDocumentEventsTest, ABatchDropsCachesAtOnceAndSendsEachObjectsEven
   EXPECT_EQ(UIActive(), "chapter");
 }
 
+// Each change of a description in a batch drops the keyword cache of the chapter that holds it
+// then, also after the description went over to another chapter.
+TEST_F(CatalogDocumentEventsTest, InABatchAChangeDropsTheCacheOfTheDescriptionsChapterThen) {
+  Ref<QAXICatalogChapter> nuts = MakeChapter("Nuts");
+  ASSERT_TRUE(nuts);
+  Ref<QAXICatalogDescription> nut = AddDescription(*nuts, "N6");
+  ASSERT_TRUE(nut);
+  AddKeywordBehindTheCache("Colour");
+  {
+    QAXSpecChangeBatch batch;
+    Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {nut.get()});
+    EXPECT_EQ(DisplayNames(*_chapter), Texts{"Height"});
+    // Moved under the first chapter while nothing listens.
+    _doc->RemoveAllCallbacks(nullptr, nullptr);
+    Ref<QAXISpecObject> feature = Ask<QAXISpecObject>(nut.get(), IID_QAXISpecObject);
+    SetFeature(_chapter.get(), "Descriptions", feature.get());
+    InitAgain();
+    EXPECT_EQ(DisplayNames(*_chapter), Texts{"Height"});
+    Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {nut.get()});
+    EXPECT_EQ(DisplayNames(*_chapter), (Texts{"Height", "Colour"}));
+  }
+}
+
 TEST_F(CatalogDocumentEventsTest, ADeletionInABatchIsToldAtItsEnd) {
   AddKeywordBehindTheCache("Colour");
   {
