@@ -140,6 +140,31 @@ void Classify(QAXCatalogPendingEvents& ioPending, QAXCatalogPendingEvents::Entry
   ioPending.KeepHandles(ioEntry, chapter, description);
 }
 
+// Orders events by their times (distinct, none above iLatest). A batch may leave an event for
+// every feature of a large build: a radix sort over a few digits of the times then costs a few
+// passes, where comparing costs a logarithm per event.
+template <class Event> void SortByTime(std::vector<Event>& ioEvents, std::uint64_t iLatest) {
+  if (ioEvents.size() < 1024) {
+    std::sort(ioEvents.begin(), ioEvents.end(),
+              [](const Event& a, const Event& b) { return a.at < b.at; });
+    return;
+  }
+  constexpr int digit = 11;
+  constexpr std::uint64_t mask = (1u << digit) - 1;
+  std::vector<Event> sorted(ioEvents.size());
+  std::vector<std::size_t> starts(mask + 2);
+  for (int shift = 0; shift < 64 && (iLatest >> shift) != 0; shift += digit) {
+    std::fill(starts.begin(), starts.end(), 0);
+    for (const Event& event : ioEvents)
+      ++starts[((event.at >> shift) & mask) + 1];
+    for (std::size_t i = 1; i < starts.size(); ++i)
+      starts[i] += starts[i - 1];
+    for (const Event& event : ioEvents)
+      sorted[starts[(event.at >> shift) & mask]++] = event;
+    ioEvents.swap(sorted);
+  }
+}
+
 } // namespace
 
 void QAXCATALOGDocEditAndInitExt::DeletionCallback(QAXEventPublisher*,
@@ -284,14 +309,15 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
     bool deletion;
   };
   std::vector<Event> events;
+  std::uint64_t latest = 0;
   for (Entry& entry : pending->Entries()) {
     if (entry.lastChange)
       events.push_back({entry.lastChange, &entry, false});
     if (entry.lastDeletion)
       events.push_back({entry.lastDeletion, &entry, true});
+    latest = std::max({latest, entry.lastChange, entry.lastDeletion});
   }
-  std::sort(events.begin(), events.end(),
-            [](const Event& a, const Event& b) { return a.at < b.at; });
+  SortByTime(events, latest);
 
   // The objects to tell of a modification, each once, in the order of their last changes.
   std::vector<QAXBaseUnknown_var> modified;

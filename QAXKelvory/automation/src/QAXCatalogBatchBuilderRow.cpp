@@ -12,12 +12,18 @@
 namespace {
 
 bool EndsWithCatalog(const QAXUnicodeString& iPath) {
-  QAXUnicodeString compact(iPath);
-  compact.Strip(QAXUnicodeString::All);
-  const QAXUnicodeString extension(".catalog");
-  const int length = compact.GetLengthInChar();
-  const int size = extension.GetLengthInChar();
-  return length >= size && compact.SubString(length - size, size) == extension;
+  // Read from the end as if every blank were taken out.
+  static const std::u16string extension = u".catalog";
+  const std::u16string& units = iPath.Units();
+  std::size_t matched = 0;
+  for (auto at = units.rbegin(); at != units.rend() && matched < extension.size(); ++at) {
+    if (*at == u' ')
+      continue;
+    if (*at != extension[extension.size() - 1 - matched])
+      return false;
+    ++matched;
+  }
+  return matched == extension.size();
 }
 
 } // namespace

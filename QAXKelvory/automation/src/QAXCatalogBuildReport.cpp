@@ -1,5 +1,7 @@
 #include "QAXCatalogBuildReport.h"
 
+#include <cstring>
+
 #include "QAXFile.h"
 #include "QAXMsgCatalog.h"
 
@@ -78,8 +80,9 @@ QAXCatalogBuildReport::Text::With(std::initializer_list<QAXUnicodeString> iParam
 }
 
 void QAXCatalogBuildReport::WriteTo(unsigned int iReportFd, const QAXUnicodeString& iText) {
-  const std::string text = iText.ToUTF8();
-  QAXFWrite(iReportFd, text.data(), (int)text.size());
+  // The text as far as its first null character, as ToUTF8 gives it, without a copy.
+  const char* text = iText.ConvertToChar();
+  QAXFWrite(iReportFd, text, (int)std::strlen(text));
 }
 
 void QAXCatalogBuildReport::Write(const QAXUnicodeString& iText) {
