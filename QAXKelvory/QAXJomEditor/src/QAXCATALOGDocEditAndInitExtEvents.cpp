@@ -140,29 +140,49 @@ void Classify(QAXCatalogPendingEvents& ioPending, QAXCatalogPendingEvents::Entry
   ioPending.KeepHandles(ioEntry, chapter, description);
 }
 
-// Orders events by their times (distinct, none above iLatest). A batch may leave an event for
-// every feature of a large build: a radix sort over a few digits of the times then costs a few
-// passes, where comparing costs a logarithm per event.
-template <class Event> void SortByTime(std::vector<Event>& ioEvents, std::uint64_t iLatest) {
-  if (ioEvents.size() < 1024) {
-    std::sort(ioEvents.begin(), ioEvents.end(),
-              [](const Event& a, const Event& b) { return a.at < b.at; });
+// Visits the entries' changes and deletions in the order of their times (each time is given to
+// one event only). A batch may leave an event for every feature of a large build: when most
+// times up to the last are taken, each event is put at its time in one table, without sorting.
+template <class Visit>
+void InTimeOrder(std::vector<QAXCatalogPendingEvents::Entry>& ioEntries, const Visit& iVisit) {
+  std::uint64_t latest = 0;
+  std::size_t count = 0;
+  for (const QAXCatalogPendingEvents::Entry& entry : ioEntries) {
+    latest = std::max({latest, entry.lastChange, entry.lastDeletion});
+    count += (entry.lastChange != 0) + (entry.lastDeletion != 0);
+  }
+  if (ioEntries.size() < 0x7FFFFFFFu && latest <= 4 * std::uint64_t(count) + 1024) {
+    // (position + 1) * 2, plus 1 for a deletion; 0 for a time of no event.
+    std::vector<std::uint32_t> byTime(latest + 1, 0);
+    for (std::size_t i = 0; i < ioEntries.size(); ++i) {
+      const std::uint32_t code = std::uint32_t(i + 1) * 2;
+      if (ioEntries[i].lastChange)
+        byTime[ioEntries[i].lastChange] = code;
+      if (ioEntries[i].lastDeletion)
+        byTime[ioEntries[i].lastDeletion] = code + 1;
+    }
+    for (const std::uint32_t code : byTime)
+      if (code)
+        iVisit(ioEntries[code / 2 - 1], (code & 1) != 0);
     return;
   }
-  constexpr int digit = 11;
-  constexpr std::uint64_t mask = (1u << digit) - 1;
-  std::vector<Event> sorted(ioEvents.size());
-  std::vector<std::size_t> starts(mask + 2);
-  for (int shift = 0; shift < 64 && (iLatest >> shift) != 0; shift += digit) {
-    std::fill(starts.begin(), starts.end(), 0);
-    for (const Event& event : ioEvents)
-      ++starts[((event.at >> shift) & mask) + 1];
-    for (std::size_t i = 1; i < starts.size(); ++i)
-      starts[i] += starts[i - 1];
-    for (const Event& event : ioEvents)
-      sorted[starts[(event.at >> shift) & mask]++] = event;
-    ioEvents.swap(sorted);
+  struct Event {
+    std::uint64_t at;
+    std::size_t position;
+    bool deletion;
+  };
+  std::vector<Event> events;
+  events.reserve(count);
+  for (std::size_t i = 0; i < ioEntries.size(); ++i) {
+    if (ioEntries[i].lastChange)
+      events.push_back({ioEntries[i].lastChange, i, false});
+    if (ioEntries[i].lastDeletion)
+      events.push_back({ioEntries[i].lastDeletion, i, true});
   }
+  std::sort(events.begin(), events.end(),
+            [](const Event& a, const Event& b) { return a.at < b.at; });
+  for (const Event& event : events)
+    iVisit(ioEntries[event.position], event.deletion);
 }
 
 } // namespace
@@ -303,49 +323,33 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
     return;
   QAXNotificationDispatcher* root = rootEvents->GetDispatcher();
   using Entry = QAXCatalogPendingEvents::Entry;
-  struct Event {
-    std::uint64_t at;
-    Entry* entry;
-    bool deletion;
-  };
-  std::vector<Event> events;
-  std::uint64_t latest = 0;
-  for (Entry& entry : pending->Entries()) {
-    if (entry.lastChange)
-      events.push_back({entry.lastChange, &entry, false});
-    if (entry.lastDeletion)
-      events.push_back({entry.lastDeletion, &entry, true});
-    latest = std::max({latest, entry.lastChange, entry.lastDeletion});
-  }
-  SortByTime(events, latest);
-
   // The objects to tell of a modification, each once, in the order of their last changes.
   std::vector<QAXBaseUnknown_var> modified;
   std::unordered_map<QAXBaseUnknown*, std::size_t> modifiedAt;
-  for (const Event& event : events) {
-    QAXBaseUnknown* object = event.entry->object;
-    if (event.deletion) {
+  InTimeOrder(pending->Entries(), [&](Entry& iEntry, bool iDeletion) {
+    QAXBaseUnknown* object = iEntry.object;
+    if (iDeletion) {
       SendDeletion(object, root);
-      continue;
+      return;
     }
     // A feature removed later in the batch had its deletion told instead.
     if (object->IsNull())
-      continue;
+      return;
     QAXICatalogChapter_var owner;
-    if (event.entry->kind & QAXCatalogPendingEvents::Description)
-      if (QAXICatalogChapter* holder = pending->HolderOf(*event.entry)) {
+    if (iEntry.kind & QAXCatalogPendingEvents::Description)
+      if (QAXICatalogChapter* holder = pending->HolderOf(iEntry)) {
         owner = holder;
         holder->Release();
       }
     QAXBaseUnknown_var target = ReactToChange(object, owner);
     if (!target)
-      continue;
+      return;
     auto [at, made] = modifiedAt.try_emplace(target->GetImpl(), modified.size());
     if (!made)
       modified[at->second] = NULL_var;
     at->second = modified.size();
     modified.push_back(target);
-  }
+  });
   for (const QAXBaseUnknown_var& object : modified)
     if (!!object)
       SendModify(object, root);

@@ -15,8 +15,9 @@ std::size_t Hash(const void* iImpl) {
 
 QAXCatalogPendingEvents::Entry& QAXCatalogPendingEvents::Of(QAXBaseUnknown* iObject) {
   QAXBaseUnknown* impl = iObject->GetImpl() ? iObject->GetImpl() : iObject;
-  if (_last && _entries[_last - 1].impl == impl)
-    return _entries[_last - 1];
+  for (const std::uint32_t recent : _recent)
+    if (recent && _entries[recent - 1].impl == impl)
+      return _entries[recent - 1];
   if (_slots.size() < 2 * (_entries.size() + 1))
     Grow();
   const std::size_t mask = _slots.size() - 1;
@@ -27,12 +28,12 @@ QAXCatalogPendingEvents::Entry& QAXCatalogPendingEvents::Of(QAXBaseUnknown* iObj
       made.object = iObject;
       made.impl = impl;
       slot = std::uint32_t(_entries.size());
-      _last = slot;
+      Remember(slot);
       return _entries.back();
     }
     Entry& entry = _entries[slot - 1];
     if (entry.impl == impl) {
-      _last = slot;
+      Remember(slot);
       return entry;
     }
   }

@@ -65,8 +65,11 @@ private:
   std::vector<Handles> _handles;
   // Open addressing over _entries by implementation: position + 1, 0 for a free slot.
   std::vector<std::uint32_t> _slots;
-  // The entry asked for last, position + 1: the changes of one object most often follow each
-  // other.
-  std::uint32_t _last = 0;
+  // The entries asked for lately, position + 1 (0: none): the changes of a row's few objects
+  // (its description, its chapter, the value being set) come in turns, and a look here spares a
+  // probe into tables too large for the processor's caches.
+  std::uint32_t _recent[4] = {0, 0, 0, 0};
+  unsigned _nextRecent = 0;
+  void Remember(std::uint32_t iSlot) { _recent[_nextRecent++ & 3] = iSlot; }
   std::uint64_t _clock = 0;
 };

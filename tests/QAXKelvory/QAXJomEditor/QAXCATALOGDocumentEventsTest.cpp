@@ -250,7 +250,8 @@ TEST_F(CatalogDocumentEventsTest, InABatchAChangeDropsTheCacheOfTheDescriptionsC
   }
 }
 
-// A batch that changed many objects still tells them in the order of their last changes.
+// A batch tells its objects in the order of their last changes, also when it changed many
+// objects, or a few many times.
 TEST_F(CatalogDocumentEventsTest, ManyChangesInABatchAreToldInTheOrderOfTheLastOnes) {
   constexpr int count = 1200;
   std::vector<Ref<QAXICatalogDescription>> descriptions;
@@ -259,36 +260,43 @@ TEST_F(CatalogDocumentEventsTest, ManyChangesInABatchAreToldInTheOrderOfTheLastO
     ASSERT_TRUE(descriptions.back());
     Name(descriptions.back().get(), "d" + std::to_string(i));
   }
-  Clear();
   // Every description changed twice in scrambled orders, then every tenth again.
-  std::vector<int> order;
+  std::vector<int> many;
   for (int i = 0; i < count; ++i)
-    order.push_back(int((i * 7L + 3) % count));
+    many.push_back(int((i * 7L + 3) % count));
   for (int i = 0; i < count; ++i)
-    order.push_back(int((i * 11L + 5) % count));
+    many.push_back(int((i * 11L + 5) % count));
   for (int i = count - 1; i >= 0; i -= 10)
-    order.push_back(i);
-  {
-    QAXSpecChangeBatch batch;
-    for (int i : order)
-      Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {descriptions[i].get()});
-  }
-  std::vector<int> last;
-  std::vector<char> seen(count, 0);
-  for (auto at = order.rbegin(); at != order.rend(); ++at)
-    if (!seen[*at]) {
-      seen[*at] = 1;
-      last.push_back(*at);
+    many.push_back(i);
+  // Three descriptions, one of them changed again and again between the others.
+  std::vector<int> few = {2, 1};
+  for (int i = 0; i < 3000; ++i)
+    few.push_back(0);
+  few.push_back(2);
+  for (const std::vector<int>& order : {many, few}) {
+    Clear();
+    {
+      QAXSpecChangeBatch batch;
+      for (int i : order)
+        Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {descriptions[i].get()});
     }
-  std::reverse(last.begin(), last.end());
-  Texts expected;
-  for (int i : last)
-    expected.push_back("QAXCreate d" + std::to_string(i) + "@chapter");
-  Texts created;
-  for (const std::string& event : Events())
-    if (event.rfind("QAXCreate d", 0) == 0 && event.find("@chapter") != std::string::npos)
-      created.push_back(event);
-  EXPECT_EQ(created, expected);
+    std::vector<int> last;
+    std::vector<char> seen(count, 0);
+    for (auto at = order.rbegin(); at != order.rend(); ++at)
+      if (!seen[*at]) {
+        seen[*at] = 1;
+        last.push_back(*at);
+      }
+    std::reverse(last.begin(), last.end());
+    Texts expected;
+    for (int i : last)
+      expected.push_back("QAXCreate d" + std::to_string(i) + "@chapter");
+    Texts created;
+    for (const std::string& event : Events())
+      if (event.rfind("QAXCreate d", 0) == 0 && event.find("@chapter") != std::string::npos)
+        created.push_back(event);
+    EXPECT_EQ(created, expected) << order.size();
+  }
 }
 
 TEST_F(CatalogDocumentEventsTest, ADeletionInABatchIsToldAtItsEnd) {
