@@ -1,6 +1,7 @@
 // A description row: the description, its name, its keyword values, its referenced document and
 // the preview or sub-chapter filter that follows it.
 #include <string>
+#include <utility>
 
 #include "QAXCatalogBatchBuilder.h"
 #include "QAXCatalogBuildCodes.h"
@@ -134,7 +135,7 @@ int QAXCatalogBatchBuilder::SetValue(QAXICatalogDescription* iDescription, const
   line.reserve(iKeyword.name.Units().size() + shown.Units().size() + 6);
   line.append(u"  ").append(iKeyword.name.Units()).append(u" = ").append(shown.Units());
   line.push_back(u'\n');
-  _report.Write(QAXUnicodeString(line));
+  _report.Write(QAXUnicodeString(std::move(line)));
   return QAXBuildDone;
 }
 

@@ -1,6 +1,7 @@
 #include "QAXCatalogBuildReport.h"
 
 #include <cstring>
+#include <utility>
 
 #include "QAXFile.h"
 #include "QAXMsgCatalog.h"
@@ -45,7 +46,7 @@ QAXCatalogBuildReport::Text::Join(std::initializer_list<QAXUnicodeString> iParam
     text += iParams.begin()[_order[i]].Units();
     text += _pieces[i + 1];
   }
-  return QAXUnicodeString(text);
+  return QAXUnicodeString(std::move(text));
 }
 
 QAXUnicodeString
@@ -89,6 +90,12 @@ void QAXCatalogBuildReport::Write(const QAXUnicodeString& iText) {
   if (_message)
     *_message = iText;
   WriteTo(_fd, iText);
+}
+
+void QAXCatalogBuildReport::Write(QAXUnicodeString&& iText) {
+  WriteTo(_fd, iText);
+  if (_message)
+    *_message = std::move(iText);
 }
 
 void QAXCatalogBuildReport::WriteKey(const char* iKey,

@@ -46,6 +46,7 @@ public:
 
   // Makes the text the current message and writes it.
   void Write(const QAXUnicodeString& iText);
+  void Write(QAXUnicodeString&& iText);
   void WriteKey(const char* iKey, std::initializer_list<QAXUnicodeString> iParams = {});
   void WriteKey(Text& ioText, std::initializer_list<QAXUnicodeString> iParams) {
     Write(ioText.With(iParams));
