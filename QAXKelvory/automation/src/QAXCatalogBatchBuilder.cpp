@@ -69,11 +69,14 @@ int QAXCatalogBatchBuilder::TakeLine(const std::string& iLine) {
   }
   if (first.IsEmpty())
     return QAXBuildDone;
-  if (first == QAXUnicodeString("CHAPTER") || first == QAXUnicodeString("ENDCHAPTER"))
+  // Asked on every line of the file.
+  static const QAXUnicodeString chapter("CHAPTER"), endChapter("ENDCHAPTER"), keywords("Keywords"),
+      types("Types"), end("END");
+  if (first == chapter || first == endChapter)
     return ReadHeader(first);
-  if (first == QAXUnicodeString("Keywords"))
+  if (first == keywords)
     return ReadKeywordNames();
-  if (first == QAXUnicodeString("Types"))
+  if (first == types)
     return ReadKeywordTypes();
 
   if (IsSkippedDescriptionLine(text, first))
@@ -83,7 +86,7 @@ int QAXCatalogBatchBuilder::TakeLine(const std::string& iLine) {
     if (code != QAXBuildDone)
       return code;
   }
-  if (first == QAXUnicodeString("END")) {
+  if (first == end) {
     _block.goesOn = false;
     _report.WriteKey("EndCreationChapter.Message");
     return QAXBuildDone;
