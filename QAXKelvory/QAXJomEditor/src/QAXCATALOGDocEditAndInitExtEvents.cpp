@@ -100,10 +100,13 @@ void SendDeletion(QAXBaseUnknown* iTarget, QAXNotificationDispatcher* iRoot) {
 // The change of iObject after the caches: the redraw and, for a description under its chapter
 // iOwner, the chapter connected to it and the create event. Answers the object to tell of the
 // modification: the chapter when it has model events, else the object when it has; null when
-// neither has.
-QAXBaseUnknown_var ReactToChange(QAXBaseUnknown* iObject, QAXICatalogChapter* iOwner) {
+// neither has. iMayHaveEvents false: the object is known to answer no model events.
+QAXBaseUnknown_var ReactToChange(QAXBaseUnknown* iObject, QAXICatalogChapter* iOwner,
+                                 bool iMayHaveEvents = true) {
   Redraw(iObject);
-  QAXIModelEvents_var own(iObject);
+  QAXIModelEvents_var own;
+  if (iMayHaveEvents)
+    own = QAXIModelEvents_var(iObject);
   QAXIModelEvents_var ownerEvents(iOwner);
   QAXBaseUnknown* impl = iObject->GetImpl();
   QAXBaseUnknown* ownerImpl = iOwner ? iOwner->GetImpl() : nullptr;
@@ -127,15 +130,28 @@ void SendModify(QAXBaseUnknown* iObject, QAXNotificationDispatcher* iRoot) {
 }
 
 // What kind of catalog object the entry's object is, with its chapter and description handles.
+// Objects of late types met before in the batch answer the same interfaces: most are value
+// features, which need no question then.
 void Classify(QAXCatalogPendingEvents& ioPending, QAXCatalogPendingEvents::Entry& ioEntry,
               QAXBaseUnknown* iObject) {
-  unsigned char kind = QAXCatalogPendingEvents::Known;
+  unsigned char kind = 0;
+  const bool known = ioPending.KindOfLateTypes(ioEntry, kind);
+  if (known &&
+      !(kind & (QAXCatalogPendingEvents::Chapter | QAXCatalogPendingEvents::Description))) {
+    ioEntry.kind = kind;
+    return;
+  }
+  kind = QAXCatalogPendingEvents::Known;
   QAXICatalogChapter_var chapter(iObject);
   if (!!chapter)
     kind |= QAXCatalogPendingEvents::Chapter;
   QAXICatalogDescription_var description(iObject);
   if (!!description)
     kind |= QAXCatalogPendingEvents::Description;
+  if (!known && !QAXIModelEvents_var(iObject))
+    kind |= QAXCatalogPendingEvents::NoEvents;
+  if (!known)
+    ioPending.KeepKind(kind);
   ioEntry.kind = kind;
   ioPending.KeepHandles(ioEntry, chapter, description);
 }
@@ -341,7 +357,8 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
         owner = holder;
         holder->Release();
       }
-    QAXBaseUnknown_var target = ReactToChange(object, owner);
+    QAXBaseUnknown_var target =
+        ReactToChange(object, owner, !(iEntry.kind & QAXCatalogPendingEvents::NoEvents));
     if (!target)
       return;
     auto [at, made] = modifiedAt.try_emplace(target->GetImpl(), modified.size());

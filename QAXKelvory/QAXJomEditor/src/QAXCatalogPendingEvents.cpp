@@ -51,6 +51,32 @@ void QAXCatalogPendingEvents::Grow() {
   _slots.swap(slots);
 }
 
+bool QAXCatalogPendingEvents::KindOfLateTypes(const Entry& iEntry, unsigned char& oKind) {
+  _chainRead = false;
+  if (!iEntry.impl || iEntry.impl->IsNull())
+    return false;
+  _chain.clear();
+  iEntry.impl->GetLateTypeChain(_chain);
+  _chainRead = true;
+  for (std::size_t i = 0; i < _kinds.size(); ++i) {
+    const std::size_t at = (_lastKind + i) % _kinds.size();
+    if (_kinds[at].chain == _chain) {
+      _lastKind = at;
+      oKind = _kinds[at].kind;
+      return true;
+    }
+  }
+  return false;
+}
+
+void QAXCatalogPendingEvents::KeepKind(unsigned char iKind) {
+  if (!_chainRead)
+    return;
+  _chainRead = false;
+  _lastKind = _kinds.size();
+  _kinds.push_back({_chain, iKind});
+}
+
 void QAXCatalogPendingEvents::KeepHandles(Entry& ioEntry, QAXICatalogChapter* iChapter,
                                           QAXICatalogDescription* iDescription) {
   if (!iChapter && !iDescription)

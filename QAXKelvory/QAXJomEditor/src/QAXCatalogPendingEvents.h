@@ -15,7 +15,8 @@
 
 class QAXCatalogPendingEvents {
 public:
-  enum KindBits : unsigned char { Known = 1, Chapter = 2, Description = 4 };
+  // NoEvents: the object was found to answer no model events.
+  enum KindBits : unsigned char { Known = 1, Chapter = 2, Description = 4, NoEvents = 8 };
   struct Entry {
     QAXBaseUnknown_var object;      // as the notification gave it
     QAXBaseUnknown* impl = nullptr; // its implementation, kept alive by the handle
@@ -39,6 +40,13 @@ public:
   // none. The chapter found as the description's father is kept, and answered again as long as
   // the description has that father.
   QAXICatalogChapter* HolderOf(const Entry& iEntry);
+
+  // The kind bits answered earlier in the batch for an object of the entry's late types (the
+  // interfaces an object answers are those of its late types), with true; false when none was
+  // kept, or the object is no longer alive. The late types read are kept for KeepKind.
+  bool KindOfLateTypes(const Entry& iEntry, unsigned char& oKind);
+  // Keeps the kind bits found for the late types KindOfLateTypes read last.
+  void KeepKind(unsigned char iKind);
 
   // The entry of the object (by implementation), made on first use; it stays valid until the next
   // call.
@@ -72,4 +80,14 @@ private:
   unsigned _nextRecent = 0;
   void Remember(std::uint32_t iSlot) { _recent[_nextRecent++ & 3] = iSlot; }
   std::uint64_t _clock = 0;
+
+  struct LateTypesKind {
+    std::vector<const char*> chain;
+    unsigned char kind;
+  };
+  // A batch meets few late-type chains: a short list, the one found last looked at first.
+  std::vector<LateTypesKind> _kinds;
+  std::size_t _lastKind = 0;
+  std::vector<const char*> _chain; // read by the last KindOfLateTypes
+  bool _chainRead = false;
 };
