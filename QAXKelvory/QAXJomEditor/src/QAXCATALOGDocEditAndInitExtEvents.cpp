@@ -7,6 +7,7 @@
 // activation of the chapter that ended the last path. The interfaces of each object are asked
 // once per event then, not once per change.
 #include <algorithm>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "QAXModify.h"
 #include "QAXNotificationDispatcher.h"
 #include "QAXPathElement.h"
+#include "QAXRedrawEventLog.h"
 #include "QAXSpecChangeBatch.h"
 #include "QAXSpecNotification.h"
 
@@ -62,7 +64,22 @@ void ResetKeywordCacheOfFather(QAXBaseUnknown* iObject) {
     ResetKeywordCache(chapter);
 }
 
+// Whether a redraw request now reaches anyone: the log records it, or a handler (a tree) hears
+// it. The handler is put back as it was.
+bool RedrawIsHeard() {
+  if (QAXRedrawEventLog::IsRecording())
+    return true;
+  QAXRedrawEventLog::Handler handler = QAXRedrawEventLog::SetHandler({});
+  const bool heard = static_cast<bool>(handler);
+  QAXRedrawEventLog::SetHandler(std::move(handler));
+  return heard;
+}
+
+// A request nobody hears is not made: the object's redraw extension, made for each request, costs
+// more than the rest of a change's events (a large build has no tree open).
 void Redraw(QAXBaseUnknown* iObject) {
+  if (!RedrawIsHeard())
+    return;
   QAXIRedrawEvent_var redraw(iObject);
   if (!!redraw)
     redraw->Redraw();

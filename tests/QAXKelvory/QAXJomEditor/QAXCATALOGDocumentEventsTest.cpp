@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DocumentEventsFixture.h"
@@ -297,6 +298,60 @@ TEST_F(CatalogDocumentEventsTest, ManyChangesInABatchAreToldInTheOrderOfTheLastO
         created.push_back(event);
     EXPECT_EQ(created, expected) << order.size();
   }
+}
+
+// Objects of different kinds met in turns in one batch each keep their own: the keywords (no
+// model events of their own) are told to nobody, each description's creation once under its
+// chapter, and every object is redrawn once.
+TEST_F(CatalogDocumentEventsTest, InABatchKeywordsAndDescriptionsMetInTurnsKeepTheirKinds) {
+  ASSERT_TRUE(Add(*_chapter, "Width", "Length"));
+  Ref<QAXICatalogKeyword> height = Find(*_chapter, "Height");
+  Ref<QAXICatalogKeyword> width = Find(*_chapter, "Width");
+  Ref<QAXICatalogDescription> second = AddDescription(*_chapter, "M8");
+  ASSERT_TRUE(height && width && second);
+  Name(height.get(), "height");
+  Name(width.get(), "width");
+  Name(second.get(), "second");
+  Clear();
+  {
+    QAXSpecChangeBatch batch;
+    for (QAXBaseUnknown* object :
+         std::vector<QAXBaseUnknown*>{height.get(), _description.get(), width.get(), second.get(),
+                                      height.get(), _description.get()})
+      Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {object});
+  }
+  const Texts events = Events();
+  EXPECT_TRUE(InOrder(
+      events, {"QAXCreate second@chapter", "QAXCreate desc@chapter", "QAXModify chapter@root"}))
+      << ::testing::PrintToString(events);
+  for (const char* label : {"QAXCreate second@chapter", "QAXCreate desc@chapter"})
+    EXPECT_EQ(std::count(events.begin(), events.end(), label), 1) << label;
+  for (const std::string& event : events)
+    EXPECT_EQ(event.find("height"), std::string::npos) << event;
+  for (const std::string& event : events)
+    EXPECT_EQ(event.find("width"), std::string::npos) << event;
+  Texts redraws = Redraws();
+  std::sort(redraws.begin(), redraws.end());
+  EXPECT_EQ(redraws, (Texts{"desc", "height", "second", "width"}));
+}
+
+// A tree hears the redraws also while nothing records them, in a batch or outside one.
+TEST_F(CatalogDocumentEventsTest, RedrawsReachAHandlerWhileNothingRecords) {
+  std::vector<QAXBaseUnknown*> heard;
+  QAXRedrawEventLog::Handler previous =
+      QAXRedrawEventLog::SetHandler([&heard](QAXBaseUnknown* iObject, int iSlot) {
+        if (iSlot == QAXRedrawEventLog::Redraw)
+          heard.push_back(iObject);
+      });
+  QAXRedrawEventLog::SetRecording(false);
+  {
+    QAXSpecChangeBatch batch;
+    Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {_description.get()});
+  }
+  Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {_chapter.get()});
+  QAXRedrawEventLog::SetRecording(true);
+  QAXRedrawEventLog::SetHandler(std::move(previous));
+  EXPECT_EQ(heard, (std::vector<QAXBaseUnknown*>{_description->GetImpl(), _chapter->GetImpl()}));
 }
 
 TEST_F(CatalogDocumentEventsTest, ADeletionInABatchIsToldAtItsEnd) {
