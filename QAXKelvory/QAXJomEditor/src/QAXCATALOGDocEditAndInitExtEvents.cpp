@@ -7,6 +7,7 @@
 // activation of the chapter that ended the last path. The interfaces of each object are asked
 // once per event then, not once per change.
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +34,14 @@
 #include "QAXSpecNotification.h"
 
 namespace {
+
+// The notification as a feature change; null for another kind. The document's notifications are
+// of that very class: its exact type is compared first, cheaper than a cast through the bases.
+QAXSpecNotification* AsChange(QAXNotification* iNotification) {
+  if (iNotification && typeid(*iNotification) == typeid(QAXSpecNotification))
+    return static_cast<QAXSpecNotification*>(iNotification);
+  return dynamic_cast<QAXSpecNotification*>(iNotification);
+}
 
 // The chapter holding a description, with one reference; null for anything else.
 QAXICatalogChapter* ChapterOfDescription(QAXBaseUnknown* iObject) {
@@ -223,7 +232,7 @@ void InTimeOrder(std::vector<QAXCatalogPendingEvents::Entry>& ioEntries, const V
 void QAXCATALOGDocEditAndInitExt::DeletionCallback(QAXEventPublisher*,
                                                    QAXNotification* iNotification, void*,
                                                    QAXCallbackId) {
-  auto* change = dynamic_cast<QAXSpecNotification*>(iNotification);
+  QAXSpecNotification* change = AsChange(iNotification);
   if (!change)
     return;
   if (QAXSpecChangeBatch::IsOpen()) {
@@ -242,7 +251,7 @@ void QAXCATALOGDocEditAndInitExt::DeletionCallback(QAXEventPublisher*,
 
 void QAXCATALOGDocEditAndInitExt::ChangeCallback(QAXEventPublisher*, QAXNotification* iNotification,
                                                  void*, QAXCallbackId) {
-  auto* change = dynamic_cast<QAXSpecNotification*>(iNotification);
+  QAXSpecNotification* change = AsChange(iNotification);
   if (!change)
     return;
   if (QAXSpecChangeBatch::IsOpen()) {
