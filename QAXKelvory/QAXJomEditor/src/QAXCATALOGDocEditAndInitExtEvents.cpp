@@ -7,6 +7,8 @@
 // activation of the chapter that ended the last path. The interfaces of each object are asked
 // once per event then, not once per change.
 #include <algorithm>
+#include <typeinfo>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -27,10 +29,19 @@
 #include "QAXModify.h"
 #include "QAXNotificationDispatcher.h"
 #include "QAXPathElement.h"
+#include "QAXRedrawEventLog.h"
 #include "QAXSpecChangeBatch.h"
 #include "QAXSpecNotification.h"
 
 namespace {
+
+// The notification as a feature change; null for another kind. The document's notifications are
+// of that very class: its exact type is compared first, cheaper than a cast through the bases.
+QAXSpecNotification* AsChange(QAXNotification* iNotification) {
+  if (iNotification && typeid(*iNotification) == typeid(QAXSpecNotification))
+    return static_cast<QAXSpecNotification*>(iNotification);
+  return dynamic_cast<QAXSpecNotification*>(iNotification);
+}
 
 // The chapter holding a description, with one reference; null for anything else.
 QAXICatalogChapter* ChapterOfDescription(QAXBaseUnknown* iObject) {
@@ -51,16 +62,6 @@ void ResetKeywordCache(QAXICatalogChapter* iChapter) {
   ResetChapterKeywordCache(chapter);
 }
 
-// The chapter holding the description an entry stands for, with one reference; null when none.
-QAXICatalogChapter* HolderOf(const QAXCatalogPendingEvents& iPending,
-                             const QAXCatalogPendingEvents::Entry& iEntry) {
-  QAXICatalogDescription* description = iPending.DescriptionOf(iEntry);
-  QAXICatalogChapter* chapter = nullptr;
-  if (!description || FAILED(description->GetChapter(chapter)))
-    return nullptr;
-  return chapter;
-}
-
 // A keyword's feature hangs below its chapter: its removal makes the chapter's list stale.
 void ResetKeywordCacheOfFather(QAXBaseUnknown* iObject) {
   QAXISpecObject_var feature(iObject);
@@ -72,7 +73,22 @@ void ResetKeywordCacheOfFather(QAXBaseUnknown* iObject) {
     ResetKeywordCache(chapter);
 }
 
+// Whether a redraw request now reaches anyone: the log records it, or a handler (a tree) hears
+// it. The handler is put back as it was.
+bool RedrawIsHeard() {
+  if (QAXRedrawEventLog::IsRecording())
+    return true;
+  QAXRedrawEventLog::Handler handler = QAXRedrawEventLog::SetHandler({});
+  const bool heard = static_cast<bool>(handler);
+  QAXRedrawEventLog::SetHandler(std::move(handler));
+  return heard;
+}
+
+// A request nobody hears is not made: the object's redraw extension, made for each request, costs
+// more than the rest of a change's events (a large build has no tree open).
 void Redraw(QAXBaseUnknown* iObject) {
+  if (!RedrawIsHeard())
+    return;
   QAXIRedrawEvent_var redraw(iObject);
   if (!!redraw)
     redraw->Redraw();
@@ -110,10 +126,13 @@ void SendDeletion(QAXBaseUnknown* iTarget, QAXNotificationDispatcher* iRoot) {
 // The change of iObject after the caches: the redraw and, for a description under its chapter
 // iOwner, the chapter connected to it and the create event. Answers the object to tell of the
 // modification: the chapter when it has model events, else the object when it has; null when
-// neither has.
-QAXBaseUnknown_var ReactToChange(QAXBaseUnknown* iObject, QAXICatalogChapter* iOwner) {
+// neither has. iMayHaveEvents false: the object is known to answer no model events.
+QAXBaseUnknown_var ReactToChange(QAXBaseUnknown* iObject, QAXICatalogChapter* iOwner,
+                                 bool iMayHaveEvents = true) {
   Redraw(iObject);
-  QAXIModelEvents_var own(iObject);
+  QAXIModelEvents_var own;
+  if (iMayHaveEvents)
+    own = QAXIModelEvents_var(iObject);
   QAXIModelEvents_var ownerEvents(iOwner);
   QAXBaseUnknown* impl = iObject->GetImpl();
   QAXBaseUnknown* ownerImpl = iOwner ? iOwner->GetImpl() : nullptr;
@@ -137,17 +156,75 @@ void SendModify(QAXBaseUnknown* iObject, QAXNotificationDispatcher* iRoot) {
 }
 
 // What kind of catalog object the entry's object is, with its chapter and description handles.
+// Objects of late types met before in the batch answer the same interfaces: most are value
+// features, which need no question then.
 void Classify(QAXCatalogPendingEvents& ioPending, QAXCatalogPendingEvents::Entry& ioEntry,
               QAXBaseUnknown* iObject) {
-  unsigned char kind = QAXCatalogPendingEvents::Known;
+  unsigned char kind = 0;
+  const bool known = ioPending.KindOfLateTypes(ioEntry, kind);
+  if (known &&
+      !(kind & (QAXCatalogPendingEvents::Chapter | QAXCatalogPendingEvents::Description))) {
+    ioEntry.kind = kind;
+    return;
+  }
+  kind = QAXCatalogPendingEvents::Known;
   QAXICatalogChapter_var chapter(iObject);
   if (!!chapter)
     kind |= QAXCatalogPendingEvents::Chapter;
   QAXICatalogDescription_var description(iObject);
   if (!!description)
     kind |= QAXCatalogPendingEvents::Description;
+  if (!known && !QAXIModelEvents_var(iObject))
+    kind |= QAXCatalogPendingEvents::NoEvents;
+  if (!known)
+    ioPending.KeepKind(kind);
   ioEntry.kind = kind;
   ioPending.KeepHandles(ioEntry, chapter, description);
+}
+
+// Visits the entries' changes and deletions in the order of their times (each time is given to
+// one event only). A batch may leave an event for every feature of a large build: when most
+// times up to the last are taken, each event is put at its time in one table, without sorting.
+template <class Visit>
+void InTimeOrder(std::vector<QAXCatalogPendingEvents::Entry>& ioEntries, const Visit& iVisit) {
+  std::uint64_t latest = 0;
+  std::size_t count = 0;
+  for (const QAXCatalogPendingEvents::Entry& entry : ioEntries) {
+    latest = std::max({latest, entry.lastChange, entry.lastDeletion});
+    count += (entry.lastChange != 0) + (entry.lastDeletion != 0);
+  }
+  if (ioEntries.size() < 0x7FFFFFFFu && latest <= 4 * std::uint64_t(count) + 1024) {
+    // (position + 1) * 2, plus 1 for a deletion; 0 for a time of no event.
+    std::vector<std::uint32_t> byTime(latest + 1, 0);
+    for (std::size_t i = 0; i < ioEntries.size(); ++i) {
+      const std::uint32_t code = std::uint32_t(i + 1) * 2;
+      if (ioEntries[i].lastChange)
+        byTime[ioEntries[i].lastChange] = code;
+      if (ioEntries[i].lastDeletion)
+        byTime[ioEntries[i].lastDeletion] = code + 1;
+    }
+    for (const std::uint32_t code : byTime)
+      if (code)
+        iVisit(ioEntries[code / 2 - 1], (code & 1) != 0);
+    return;
+  }
+  struct Event {
+    std::uint64_t at;
+    std::size_t position;
+    bool deletion;
+  };
+  std::vector<Event> events;
+  events.reserve(count);
+  for (std::size_t i = 0; i < ioEntries.size(); ++i) {
+    if (ioEntries[i].lastChange)
+      events.push_back({ioEntries[i].lastChange, i, false});
+    if (ioEntries[i].lastDeletion)
+      events.push_back({ioEntries[i].lastDeletion, i, true});
+  }
+  std::sort(events.begin(), events.end(),
+            [](const Event& a, const Event& b) { return a.at < b.at; });
+  for (const Event& event : events)
+    iVisit(ioEntries[event.position], event.deletion);
 }
 
 } // namespace
@@ -155,7 +232,7 @@ void Classify(QAXCatalogPendingEvents& ioPending, QAXCatalogPendingEvents::Entry
 void QAXCATALOGDocEditAndInitExt::DeletionCallback(QAXEventPublisher*,
                                                    QAXNotification* iNotification, void*,
                                                    QAXCallbackId) {
-  auto* change = dynamic_cast<QAXSpecNotification*>(iNotification);
+  QAXSpecNotification* change = AsChange(iNotification);
   if (!change)
     return;
   if (QAXSpecChangeBatch::IsOpen()) {
@@ -174,7 +251,7 @@ void QAXCATALOGDocEditAndInitExt::DeletionCallback(QAXEventPublisher*,
 
 void QAXCATALOGDocEditAndInitExt::ChangeCallback(QAXEventPublisher*, QAXNotification* iNotification,
                                                  void*, QAXCallbackId) {
-  auto* change = dynamic_cast<QAXSpecNotification*>(iNotification);
+  QAXSpecNotification* change = AsChange(iNotification);
   if (!change)
     return;
   if (QAXSpecChangeBatch::IsOpen()) {
@@ -270,7 +347,7 @@ void QAXCATALOGDocEditAndInitExt::DeferChange(const QAXSpecNotification& iChange
     if (entry.kind & QAXCatalogPendingEvents::Chapter)
       ResetKeywordCache(pending.ChapterOf(entry));
     if (entry.kind & QAXCatalogPendingEvents::Description)
-      if (QAXICatalogChapter* holder = HolderOf(pending, entry)) {
+      if (QAXICatalogChapter* holder = pending.HolderOf(entry)) {
         ResetKeywordCache(holder);
         holder->Release();
       }
@@ -288,48 +365,34 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
     return;
   QAXNotificationDispatcher* root = rootEvents->GetDispatcher();
   using Entry = QAXCatalogPendingEvents::Entry;
-  struct Event {
-    std::uint64_t at;
-    Entry* entry;
-    bool deletion;
-  };
-  std::vector<Event> events;
-  for (Entry& entry : pending->Entries()) {
-    if (entry.lastChange)
-      events.push_back({entry.lastChange, &entry, false});
-    if (entry.lastDeletion)
-      events.push_back({entry.lastDeletion, &entry, true});
-  }
-  std::sort(events.begin(), events.end(),
-            [](const Event& a, const Event& b) { return a.at < b.at; });
-
   // The objects to tell of a modification, each once, in the order of their last changes.
   std::vector<QAXBaseUnknown_var> modified;
   std::unordered_map<QAXBaseUnknown*, std::size_t> modifiedAt;
-  for (const Event& event : events) {
-    QAXBaseUnknown* object = event.entry->object;
-    if (event.deletion) {
+  InTimeOrder(pending->Entries(), [&](Entry& iEntry, bool iDeletion) {
+    QAXBaseUnknown* object = iEntry.object;
+    if (iDeletion) {
       SendDeletion(object, root);
-      continue;
+      return;
     }
     // A feature removed later in the batch had its deletion told instead.
     if (object->IsNull())
-      continue;
+      return;
     QAXICatalogChapter_var owner;
-    if (event.entry->kind & QAXCatalogPendingEvents::Description)
-      if (QAXICatalogChapter* holder = HolderOf(*pending, *event.entry)) {
+    if (iEntry.kind & QAXCatalogPendingEvents::Description)
+      if (QAXICatalogChapter* holder = pending->HolderOf(iEntry)) {
         owner = holder;
         holder->Release();
       }
-    QAXBaseUnknown_var target = ReactToChange(object, owner);
+    QAXBaseUnknown_var target =
+        ReactToChange(object, owner, !(iEntry.kind & QAXCatalogPendingEvents::NoEvents));
     if (!target)
-      continue;
+      return;
     auto [at, made] = modifiedAt.try_emplace(target->GetImpl(), modified.size());
     if (!made)
       modified[at->second] = NULL_var;
     at->second = modified.size();
     modified.push_back(target);
-  }
+  });
   for (const QAXBaseUnknown_var& object : modified)
     if (!!object)
       SendModify(object, root);

@@ -15,6 +15,9 @@ std::size_t Hash(const void* iImpl) {
 
 QAXCatalogPendingEvents::Entry& QAXCatalogPendingEvents::Of(QAXBaseUnknown* iObject) {
   QAXBaseUnknown* impl = iObject->GetImpl() ? iObject->GetImpl() : iObject;
+  for (const std::uint32_t recent : _recent)
+    if (recent && _entries[recent - 1].impl == impl)
+      return _entries[recent - 1];
   if (_slots.size() < 2 * (_entries.size() + 1))
     Grow();
   const std::size_t mask = _slots.size() - 1;
@@ -25,11 +28,14 @@ QAXCatalogPendingEvents::Entry& QAXCatalogPendingEvents::Of(QAXBaseUnknown* iObj
       made.object = iObject;
       made.impl = impl;
       slot = std::uint32_t(_entries.size());
+      Remember(slot);
       return _entries.back();
     }
     Entry& entry = _entries[slot - 1];
-    if (entry.impl == impl)
+    if (entry.impl == impl) {
+      Remember(slot);
       return entry;
+    }
   }
 }
 
@@ -45,6 +51,32 @@ void QAXCatalogPendingEvents::Grow() {
   _slots.swap(slots);
 }
 
+bool QAXCatalogPendingEvents::KindOfLateTypes(const Entry& iEntry, unsigned char& oKind) {
+  _chainRead = false;
+  if (!iEntry.impl || iEntry.impl->IsNull())
+    return false;
+  _chain.clear();
+  iEntry.impl->GetLateTypeChain(_chain);
+  _chainRead = true;
+  for (std::size_t i = 0; i < _kinds.size(); ++i) {
+    const std::size_t at = (_lastKind + i) % _kinds.size();
+    if (_kinds[at].chain == _chain) {
+      _lastKind = at;
+      oKind = _kinds[at].kind;
+      return true;
+    }
+  }
+  return false;
+}
+
+void QAXCatalogPendingEvents::KeepKind(unsigned char iKind) {
+  if (!_chainRead)
+    return;
+  _chainRead = false;
+  _lastKind = _kinds.size();
+  _kinds.push_back({_chain, iKind});
+}
+
 void QAXCatalogPendingEvents::KeepHandles(Entry& ioEntry, QAXICatalogChapter* iChapter,
                                           QAXICatalogDescription* iDescription) {
   if (!iChapter && !iDescription)
@@ -52,5 +84,47 @@ void QAXCatalogPendingEvents::KeepHandles(Entry& ioEntry, QAXICatalogChapter* iC
   Handles& kept = _handles.emplace_back();
   kept.chapter = iChapter;
   kept.description = iDescription;
+  if (iDescription)
+    kept.feature = ioEntry.object;
   ioEntry.handles = std::uint32_t(_handles.size());
+}
+
+namespace {
+
+// The implementation of the feature's father; null when it has none.
+QAXBaseUnknown* FatherOf(QAXISpecObject* iFeature) {
+  QAXISpecObject* father = iFeature ? iFeature->GetFather() : nullptr;
+  if (!father)
+    return nullptr;
+  QAXBaseUnknown* impl = father->GetImpl();
+  father->Release();
+  return impl;
+}
+
+} // namespace
+
+QAXICatalogChapter* QAXCatalogPendingEvents::HolderOf(const Entry& iEntry) {
+  if (!iEntry.handles)
+    return nullptr;
+  Handles& kept = _handles[iEntry.handles - 1];
+  if (!kept.description)
+    return nullptr;
+  if (!!kept.holder) {
+    if (QAXBaseUnknown* father = FatherOf(kept.feature); father && father == kept.father) {
+      QAXICatalogChapter* holder = kept.holder;
+      holder->AddRef();
+      return holder;
+    }
+  }
+  kept.holder = NULL_var;
+  kept.father = nullptr;
+  QAXICatalogChapter* chapter = nullptr;
+  if (FAILED(kept.description->GetChapter(chapter)) || !chapter)
+    return nullptr;
+  // A chapter found past the father (through a reference) is asked for again each time.
+  if (QAXBaseUnknown* father = FatherOf(kept.feature); father && father == chapter->GetImpl()) {
+    kept.holder = chapter;
+    kept.father = father;
+  }
+  return chapter;
 }

@@ -10,11 +10,13 @@
 
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogDescription.h"
+#include "QAXISpecObject.h"
 #include "QAX_var.h"
 
 class QAXCatalogPendingEvents {
 public:
-  enum KindBits : unsigned char { Known = 1, Chapter = 2, Description = 4 };
+  // NoEvents: the object was found to answer no model events.
+  enum KindBits : unsigned char { Known = 1, Chapter = 2, Description = 4, NoEvents = 8 };
   struct Entry {
     QAXBaseUnknown_var object;      // as the notification gave it
     QAXBaseUnknown* impl = nullptr; // its implementation, kept alive by the handle
@@ -34,6 +36,17 @@ public:
   QAXICatalogDescription* DescriptionOf(const Entry& iEntry) const {
     return iEntry.handles ? _handles[iEntry.handles - 1].description : nullptr;
   }
+  // The chapter holding the description the entry stands for, with one reference; null when
+  // none. The chapter found as the description's father is kept, and answered again as long as
+  // the description has that father.
+  QAXICatalogChapter* HolderOf(const Entry& iEntry);
+
+  // The kind bits answered earlier in the batch for an object of the entry's late types (the
+  // interfaces an object answers are those of its late types), with true; false when none was
+  // kept, or the object is no longer alive. The late types read are kept for KeepKind.
+  bool KindOfLateTypes(const Entry& iEntry, unsigned char& oKind);
+  // Keeps the kind bits found for the late types KindOfLateTypes read last.
+  void KeepKind(unsigned char iKind);
 
   // The entry of the object (by implementation), made on first use; it stays valid until the next
   // call.
@@ -51,11 +64,30 @@ private:
   struct Handles {
     QAXICatalogChapter_var chapter;
     QAXICatalogDescription_var description;
+    QAXISpecObject_var feature;       // a description's, to ask for its father
+    QAXICatalogChapter_var holder;    // the chapter of its father, when that is its holder
+    QAXBaseUnknown* father = nullptr; // that father, kept alive by the holder
   };
 
   std::vector<Entry> _entries;
   std::vector<Handles> _handles;
   // Open addressing over _entries by implementation: position + 1, 0 for a free slot.
   std::vector<std::uint32_t> _slots;
+  // The entries asked for lately, position + 1 (0: none): the changes of a row's few objects
+  // (its description, its chapter, the value being set) come in turns, and a look here spares a
+  // probe into tables too large for the processor's caches.
+  std::uint32_t _recent[4] = {0, 0, 0, 0};
+  unsigned _nextRecent = 0;
+  void Remember(std::uint32_t iSlot) { _recent[_nextRecent++ & 3] = iSlot; }
   std::uint64_t _clock = 0;
+
+  struct LateTypesKind {
+    std::vector<const char*> chain;
+    unsigned char kind;
+  };
+  // A batch meets few late-type chains: a short list, the one found last looked at first.
+  std::vector<LateTypesKind> _kinds;
+  std::size_t _lastKind = 0;
+  std::vector<const char*> _chain; // read by the last KindOfLateTypes
+  bool _chainRead = false;
 };

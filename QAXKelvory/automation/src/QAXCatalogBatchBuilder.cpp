@@ -14,7 +14,8 @@ QAXCatalogBatchBuilder::QAXCatalogBatchBuilder(unsigned int iDescriptionFd, unsi
                                                QAXListValQAXICatalogChapter_var& ioChapters,
                                                QAXListValQAXUnicodeString& ioNames)
     : _descriptionFd(iDescriptionFd), _reportFd(iReportFd), _catalogPath(iCatalogPath),
-      _report(iReportFd, &ioMessage), _factory(iFactory), _chapters(ioChapters), _names(ioNames) {
+      _report(iReportFd, &ioMessage), _paths(iCatalogPath, iReportFd), _factory(iFactory),
+      _chapters(ioChapters), _names(ioNames) {
   for (int i = 1; i <= _names.Size(); ++i)
     _madeNames.emplace(_names[i], i);
 }
@@ -68,11 +69,14 @@ int QAXCatalogBatchBuilder::TakeLine(const std::string& iLine) {
   }
   if (first.IsEmpty())
     return QAXBuildDone;
-  if (first == QAXUnicodeString("CHAPTER") || first == QAXUnicodeString("ENDCHAPTER"))
+  // Asked on every line of the file.
+  static const QAXUnicodeString chapter("CHAPTER"), endChapter("ENDCHAPTER"), keywords("Keywords"),
+      types("Types"), end("END");
+  if (first == chapter || first == endChapter)
     return ReadHeader(first);
-  if (first == QAXUnicodeString("Keywords"))
+  if (first == keywords)
     return ReadKeywordNames();
-  if (first == QAXUnicodeString("Types"))
+  if (first == types)
     return ReadKeywordTypes();
 
   if (IsSkippedDescriptionLine(text, first))
@@ -82,7 +86,7 @@ int QAXCatalogBatchBuilder::TakeLine(const std::string& iLine) {
     if (code != QAXBuildDone)
       return code;
   }
-  if (first == QAXUnicodeString("END")) {
+  if (first == end) {
     _block.goesOn = false;
     _report.WriteKey("EndCreationChapter.Message");
     return QAXBuildDone;

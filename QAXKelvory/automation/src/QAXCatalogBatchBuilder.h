@@ -20,6 +20,7 @@
 #include "QAXIFepUnit.h"
 #include "QAXListValQAXICatalogChapter_var.h"
 #include "QAXListValQAXUnicodeString.h"
+#include "QAXCatalogBuildPaths.h"
 #include "QAXCatalogBuildReport.h"
 #include "QAXUnicodeString.h"
 
@@ -86,6 +87,7 @@ private:
   unsigned int _reportFd;
   QAXUnicodeString _catalogPath;
   QAXCatalogBuildReport _report;
+  QAXCatalogBuildPathResolver _paths;
   QAXICatalogChapterFactory* _factory;
   QAXListValQAXICatalogChapter_var& _chapters;
   QAXListValQAXUnicodeString& _names;
@@ -93,4 +95,14 @@ private:
   std::unordered_map<QAXUnicodeString, int> _madeNames;
   Block _block;
   int _line = 0;
+  // The report's lines of every row.
+  struct RowTexts {
+    QAXCatalogBuildReport::Text definition{"DescriptionDefinition.Message"};
+    QAXCatalogBuildReport::Text name{"DescriptionName.Message"};
+    QAXCatalogBuildReport::Text nameRefused{"DescriptionNameRefused.ErrorMessage"};
+    QAXCatalogBuildReport::Text document{"DescriptionReferencedDocument.Message"};
+    QAXCatalogBuildReport::Text noDocument{"DescriptionReferencedDocument.ErrorMessage"};
+    QAXCatalogBuildReport::Text filter{"SubChapterFilter.Message"};
+    QAXCatalogBuildReport::Text preview{"DescAssociatedPreviewDocument.Message"};
+  } _texts;
 };

@@ -46,7 +46,8 @@ private:
 
 void QAXCatalogBatchBuilder::LinkChapters() {
   const int count = _chapters.Size();
-  if (count == 0)
+  // One chapter links to none: a description naming it would point at its own chapter.
+  if (count < 2)
     return;
   ChapterLinks links(count);
   std::vector<char> linked(count + 1, 0);

@@ -1,6 +1,7 @@
 // A description row: the description, its name, its keyword values, its referenced document and
 // the preview or sub-chapter filter that follows it.
 #include <string>
+#include <utility>
 
 #include "QAXCatalogBatchBuilder.h"
 #include "QAXCatalogBuildCodes.h"
@@ -12,12 +13,18 @@
 namespace {
 
 bool EndsWithCatalog(const QAXUnicodeString& iPath) {
-  QAXUnicodeString compact(iPath);
-  compact.Strip(QAXUnicodeString::All);
-  const QAXUnicodeString extension(".catalog");
-  const int length = compact.GetLengthInChar();
-  const int size = extension.GetLengthInChar();
-  return length >= size && compact.SubString(length - size, size) == extension;
+  // Read from the end as if every blank were taken out.
+  static const std::u16string extension = u".catalog";
+  const std::u16string& units = iPath.Units();
+  std::size_t matched = 0;
+  for (auto at = units.rbegin(); at != units.rend() && matched < extension.size(); ++at) {
+    if (*at == u' ')
+      continue;
+    if (*at != extension[extension.size() - 1 - matched])
+      return false;
+    ++matched;
+  }
+  return matched == extension.size();
 }
 
 } // namespace
@@ -36,14 +43,14 @@ int QAXCatalogBatchBuilder::AddDescriptionRow(const QAXUnicodeString& iName) {
   static const QAXUnicodeString rule = QAXUnicodeString("\n") +
                                        QAXUnicodeString(std::string(61, '-').c_str()) +
                                        QAXUnicodeString("\n");
-  _report.Write(rule + QAXCatalogBuildReport::Message("DescriptionDefinition.Message", {number}));
+  _report.Write(rule + _texts.definition.With({number}));
 
   // A name the chapter refuses (another description bears it) is reported as refused, not as
   // given; the row goes on under the description's own name.
   if (SUCCEEDED(description->SetName(iName)))
-    _report.WriteKey("DescriptionName.Message", {iName});
+    _report.WriteKey(_texts.name, {iName});
   else
-    _report.WriteKey("DescriptionNameRefused.ErrorMessage", {iName});
+    _report.WriteKey(_texts.nameRefused, {iName});
 
   for (const Keyword& keyword : _block.keywords) {
     QAXUnicodeString field;
@@ -128,7 +135,7 @@ int QAXCatalogBatchBuilder::SetValue(QAXICatalogDescription* iDescription, const
   line.reserve(iKeyword.name.Units().size() + shown.Units().size() + 6);
   line.append(u"  ").append(iKeyword.name.Units()).append(u" = ").append(shown.Units());
   line.push_back(u'\n');
-  _report.Write(QAXUnicodeString(line));
+  _report.Write(QAXUnicodeString(std::move(line)));
   return QAXBuildDone;
 }
 
@@ -137,7 +144,7 @@ int QAXCatalogBatchBuilder::SetReferencedDocument(QAXICatalogDescription* iDescr
   QAXUnicodeString document;
   ReadNextField(document);
   if (document.IsEmpty()) {
-    _report.WriteKey("DescriptionReferencedDocument.ErrorMessage", {iNumber});
+    _report.WriteKey(_texts.noDocument, {iNumber});
     return QAXBuildDone;
   }
   QAXUnicodeString next;
@@ -147,11 +154,11 @@ int QAXCatalogBatchBuilder::SetReferencedDocument(QAXICatalogDescription* iDescr
       return QAXBuildIntermediateNeedsCatalog;
     }
     iDescription->SetObjectName(document, 1);
-    _report.WriteKey("DescriptionReferencedDocument.Message", {document});
+    _report.WriteKey(_texts.document, {document});
     ReadNextField(next);
     if (!next.IsEmpty()) {
       iDescription->SetObjectFilter(next);
-      _report.WriteKey("SubChapterFilter.Message", {next});
+      _report.WriteKey(_texts.filter, {next});
     }
     return QAXBuildDone;
   }
@@ -159,14 +166,14 @@ int QAXCatalogBatchBuilder::SetReferencedDocument(QAXICatalogDescription* iDescr
     _report.Fail("TerminalChapter.ErrorMessage", {iNumber});
     return QAXBuildTerminalRefusesCatalog;
   }
-  const QAXUnicodeString resolved = BuildAbsolutePath(document, _catalogPath, _reportFd);
+  const QAXUnicodeString resolved = _paths.Resolve(document);
   iDescription->SetObjectName(resolved, 0);
-  _report.WriteKey("DescriptionReferencedDocument.Message", {resolved});
+  _report.WriteKey(_texts.document, {resolved});
   ReadNextField(next);
   if (!next.IsEmpty()) {
-    BuildAbsolutePath(next, _catalogPath, _reportFd);
+    _paths.Resolve(next);
     iDescription->SetPreviewName(next);
-    _report.WriteKey("DescAssociatedPreviewDocument.Message", {next});
+    _report.WriteKey(_texts.preview, {next});
   }
   return QAXBuildDone;
 }

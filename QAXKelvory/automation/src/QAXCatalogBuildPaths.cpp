@@ -22,59 +22,125 @@ bool IsBareDrive(const QAXUnicodeString& iDir) {
   return colon >= 0 && colon == iDir.GetLengthInChar() - 1;
 }
 
+// Kept the same as long as a build resolves paths, and not more: a build with a document of its
+// own on every row would keep them all.
+constexpr std::size_t KeptPlans = 8;
+
 } // namespace
+
+// What resolving a path traces and tries, made without asking the file system. Candidate 0 is
+// the path as given, then the catalog's directory and each parent's.
+struct QAXCatalogBuildPathResolver::Plan {
+  QAXUnicodeString path;
+  std::vector<QAXUnicodeString> candidates;
+  std::vector<std::string> tried;     // per candidate from 1: its "Path calcule" line
+  std::vector<std::string> foundLine; // per candidate from 1: its "Path Calcule" line
+  std::vector<std::string> lastLine;  // per candidate: the closing line with it as result
+  std::string opening, given, givenExists, givenMissing, climbEnd, keptLine;
+  QAXUnicodeString notFound; // the report's text
+};
+
+QAXCatalogBuildPathResolver::QAXCatalogBuildPathResolver(const QAXUnicodeString& iCatalogPath,
+                                                         unsigned int iReportFd)
+    : _catalogPath(iCatalogPath), _reportFd(iReportFd) {}
+
+QAXCatalogBuildPathResolver::~QAXCatalogBuildPathResolver() = default;
+
+const QAXCatalogBuildPathResolver::Plan&
+QAXCatalogBuildPathResolver::PlanOf(const QAXUnicodeString& iPath) {
+  for (const std::unique_ptr<Plan>& plan : _plans)
+    if (plan->path == iPath)
+      return *plan;
+  auto plan = std::make_unique<Plan>();
+  const std::string path = iPath.ToUTF8();
+  plan->path = iPath;
+  plan->opening = "--> BuildAbsolutePath";
+  plan->given =
+      "    FromGivenPath = " + path + " WithCurrentCatalogPath = " + _catalogPath.ToUTF8();
+  plan->givenExists = "    FromGivenPath = " + path + " = fichier existant ";
+  plan->givenMissing = "    FromGivenPath = " + path + " = fichier inexistant";
+  plan->keptLine = "     Tant pis on garde le path initial = " + path;
+  auto add = [&](const QAXUnicodeString& iCandidate) {
+    const std::string text = iCandidate.ToUTF8();
+    plan->candidates.push_back(iCandidate);
+    plan->tried.push_back("    Path calcule    = " + text);
+    plan->foundLine.push_back("    Path Calcule = " + text + " = fichier existant ");
+    plan->lastLine.push_back("<-- BuildAbsolutePath : BuildPath = " + text);
+  };
+  plan->candidates.push_back(iPath);
+  plan->tried.emplace_back();
+  plan->foundLine.emplace_back();
+  plan->lastLine.push_back("<-- BuildAbsolutePath : BuildPath = " + path);
+  QAXUnicodeString dir = GetPath(_catalogPath);
+  add(dir + iPath);
+  for (;;) {
+    const QAXUnicodeString parent = GetPath(WithoutTrailingSeparator(dir));
+    if (parent.IsEmpty() || parent.GetLengthInChar() >= dir.GetLengthInChar()) {
+      plan->climbEnd = " Remontee Unix terminee !";
+      break;
+    }
+    if (IsBareDrive(parent)) {
+      plan->climbEnd = " Remontee NT terminee !";
+      break;
+    }
+    dir = parent;
+    add(dir + iPath);
+  }
+  plan->notFound =
+      QAXCatalogBuildReport::Message("DescriptionReferencedDocumentInvalid.Message", {iPath});
+  if (_plans.size() < KeptPlans) {
+    _plans.push_back(std::move(plan));
+    return *_plans.back();
+  }
+  std::unique_ptr<Plan>& replaced = _plans[_nextReplaced];
+  _nextReplaced = (_nextReplaced + 1) % KeptPlans;
+  replaced = std::move(plan);
+  return *replaced;
+}
+
+QAXUnicodeString QAXCatalogBuildPathResolver::Resolve(const QAXUnicodeString& iPath) {
+  const Plan& plan = PlanOf(iPath);
+  QAXTrace& trace = QAXQAXPevAUTOTrace;
+  auto line = [&](const char* iText) { trace << iText << QAXTraceEndLine; };
+  line(plan.opening.c_str());
+  line(plan.given.c_str());
+  std::size_t found = 0;
+  if (ExistUnicodeName(plan.candidates[0])) {
+    line(plan.givenExists.c_str());
+  } else {
+    line(plan.givenMissing.c_str());
+    std::size_t at = 1;
+    line(plan.tried[at].c_str());
+    bool exists = ExistUnicodeName(plan.candidates[at]) != 0;
+    while (!exists) {
+      line("                    = fichier inexistant");
+      if (at + 1 >= plan.candidates.size()) {
+        line(plan.climbEnd.c_str());
+        break;
+      }
+      ++at;
+      line(plan.tried[at].c_str());
+      if (ExistUnicodeName(plan.candidates[at])) {
+        line("                    = fichier existant");
+        exists = true;
+      }
+    }
+    if (exists) {
+      line(plan.foundLine[at].c_str());
+      found = at;
+    } else {
+      line("Fichier non trouve");
+      line(plan.keptLine.c_str());
+      QAXCatalogBuildReport::WriteTo(_reportFd, plan.notFound);
+    }
+  }
+  line(plan.lastLine[found].c_str());
+  return plan.candidates[found];
+}
 
 QAXUnicodeString BuildAbsolutePath(const QAXUnicodeString& iPath,
                                    const QAXUnicodeString& iCatalogPath, unsigned int iReportFd) {
-  QAXTrace& trace = QAXQAXPevAUTOTrace;
-  // Each path is converted for the trace once.
-  const std::string path = iPath.ToUTF8();
-  trace << "--> BuildAbsolutePath" << QAXTraceEndLine;
-  trace << "    FromGivenPath = " << path.c_str()
-        << " WithCurrentCatalogPath = " << iCatalogPath.ToUTF8().c_str() << QAXTraceEndLine;
-
-  QAXUnicodeString result = iPath;
-  if (ExistUnicodeName(iPath)) {
-    trace << "    FromGivenPath = " << path.c_str() << " = fichier existant " << QAXTraceEndLine;
-  } else {
-    trace << "    FromGivenPath = " << path.c_str() << " = fichier inexistant" << QAXTraceEndLine;
-    QAXUnicodeString dir = GetPath(iCatalogPath);
-    QAXUnicodeString candidate = dir + iPath;
-    trace << "    Path calcule    = " << candidate << QAXTraceEndLine;
-    bool found = ExistUnicodeName(candidate) != 0;
-    while (!found) {
-      trace << "                    = fichier inexistant" << QAXTraceEndLine;
-      const QAXUnicodeString parent = GetPath(WithoutTrailingSeparator(dir));
-      if (parent.IsEmpty() || parent.GetLengthInChar() >= dir.GetLengthInChar()) {
-        trace << " Remontee Unix terminee !" << QAXTraceEndLine;
-        break;
-      }
-      if (IsBareDrive(parent)) {
-        trace << " Remontee NT terminee !" << QAXTraceEndLine;
-        break;
-      }
-      dir = parent;
-      candidate = dir + iPath;
-      trace << "    Path calcule    = " << candidate << QAXTraceEndLine;
-      if (ExistUnicodeName(candidate)) {
-        trace << "                    = fichier existant" << QAXTraceEndLine;
-        found = true;
-      }
-    }
-    if (found) {
-      trace << "    Path Calcule = " << candidate << " = fichier existant " << QAXTraceEndLine;
-      result = candidate;
-    } else {
-      trace << "Fichier non trouve" << QAXTraceEndLine;
-      trace << "     Tant pis on garde le path initial = " << path.c_str() << QAXTraceEndLine;
-      QAXCatalogBuildReport::WriteTo(
-          iReportFd,
-          QAXCatalogBuildReport::Message("DescriptionReferencedDocumentInvalid.Message", {iPath}));
-    }
-  }
-  trace << "<-- BuildAbsolutePath : BuildPath = "
-        << (result == iPath ? path : result.ToUTF8()).c_str() << QAXTraceEndLine;
-  return result;
+  return QAXCatalogBuildPathResolver(iCatalogPath, iReportFd).Resolve(iPath);
 }
 
 QAXUnicodeString CheckPixmapPath(const QAXUnicodeString& iIconName) {

@@ -1,6 +1,9 @@
 // Paths met by the catalog builder: documents named relative to the catalog, and icon names.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "QAXUnicodeString.h"
 
 // The path of an existing file for iPath: iPath itself when it exists, else the catalog's
@@ -9,6 +12,29 @@
 // "DescriptionReferencedDocumentInvalid.Message" with it. Traces its steps on "PevAUTOTrace".
 QAXUnicodeString BuildAbsolutePath(const QAXUnicodeString& iPath,
                                    const QAXUnicodeString& iCatalogPath, unsigned int iReportFd);
+
+// BuildAbsolutePath for the paths of one build: the candidates of a path and the texts traced
+// and reported for it are made once, for the last few paths asked. Each call still asks whether
+// the candidates exist, one after the other as BuildAbsolutePath does (files may come and go
+// while a build runs), and traces and reports the same lines.
+class QAXCatalogBuildPathResolver {
+public:
+  QAXCatalogBuildPathResolver(const QAXUnicodeString& iCatalogPath, unsigned int iReportFd);
+  ~QAXCatalogBuildPathResolver();
+  QAXCatalogBuildPathResolver(const QAXCatalogBuildPathResolver&) = delete;
+  QAXCatalogBuildPathResolver& operator=(const QAXCatalogBuildPathResolver&) = delete;
+
+  QAXUnicodeString Resolve(const QAXUnicodeString& iPath);
+
+private:
+  struct Plan;
+  const Plan& PlanOf(const QAXUnicodeString& iPath);
+
+  QAXUnicodeString _catalogPath;
+  unsigned int _reportFd;
+  std::vector<std::unique_ptr<Plan>> _plans;
+  std::size_t _nextReplaced = 0;
+};
 
 // The file of the host's icon of that name; empty when the host knows no such icon.
 QAXUnicodeString CheckPixmapPath(const QAXUnicodeString& iIconName);

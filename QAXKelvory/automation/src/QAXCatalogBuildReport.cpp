@@ -1,5 +1,8 @@
 #include "QAXCatalogBuildReport.h"
 
+#include <cstring>
+#include <utility>
+
 #include "QAXFile.h"
 #include "QAXMsgCatalog.h"
 
@@ -13,15 +16,86 @@ QAXUnicodeString QAXCatalogBuildReport::Message(const char* iKey,
                                      (int)iParams.size(), QAXUnicodeString());
 }
 
+// A mark is two units that no text read from a catalog holds: a low surrogate (naming the
+// parameter) before a high one.
+bool QAXCatalogBuildReport::Text::Cut(const std::u16string& iMarked, char16_t iMark, int iCount,
+                                      std::vector<std::u16string>& oPieces,
+                                      std::vector<int>& oOrder) {
+  oPieces.assign(1, std::u16string());
+  oOrder.clear();
+  for (std::size_t i = 0; i < iMarked.size(); ++i) {
+    const char16_t unit = iMarked[i];
+    if (unit >= 0xDC00 && unit < 0xDC00 + iCount && i + 1 < iMarked.size() &&
+        iMarked[i + 1] == iMark) {
+      oOrder.push_back(unit - 0xDC00);
+      oPieces.emplace_back();
+      ++i;
+      continue;
+    }
+    if (unit >= 0xD800 && unit <= 0xDFFF && (unit == iMark || unit >= 0xDC00))
+      return false; // a unit of the marks outside a mark: the text is asked each time
+    oPieces.back() += unit;
+  }
+  return true;
+}
+
+QAXUnicodeString
+QAXCatalogBuildReport::Text::Join(std::initializer_list<QAXUnicodeString> iParams) const {
+  std::u16string text = _pieces[0];
+  for (std::size_t i = 0; i < _order.size(); ++i) {
+    text += iParams.begin()[_order[i]].Units();
+    text += _pieces[i + 1];
+  }
+  return QAXUnicodeString(std::move(text));
+}
+
+QAXUnicodeString
+QAXCatalogBuildReport::Text::With(std::initializer_list<QAXUnicodeString> iParams) {
+  const int count = (int)iParams.size();
+  if (_params != count) {
+    _params = count;
+    // Two sets of marks must cut the text the same way, and the pieces must give what Message
+    // gives.
+    std::vector<QAXUnicodeString> first, second;
+    for (int i = 0; i < count; ++i) {
+      first.emplace_back(std::u16string{char16_t(0xDC00 + i), char16_t(0xD800)});
+      second.emplace_back(std::u16string{char16_t(0xDC00 + i), char16_t(0xDBFF)});
+    }
+    const QAXString key(_key);
+    const QAXUnicodeString a = QAXMsgCatalog::BuildMessage(QAXCatalogBuildMessages(), key,
+                                                           first.data(), count, QAXUnicodeString());
+    const QAXUnicodeString b = QAXMsgCatalog::BuildMessage(
+        QAXCatalogBuildMessages(), key, second.data(), count, QAXUnicodeString());
+    std::vector<std::u16string> otherPieces;
+    std::vector<int> otherOrder;
+    _cut = count <= 64 && Cut(a.Units(), 0xD800, count, _pieces, _order) &&
+           Cut(b.Units(), 0xDBFF, count, otherPieces, otherOrder) && otherPieces == _pieces &&
+           otherOrder == _order;
+    if (_cut) {
+      const QAXUnicodeString* given = iParams.begin();
+      _cut = Join(iParams) == QAXMsgCatalog::BuildMessage(QAXCatalogBuildMessages(), key, given,
+                                                          count, QAXUnicodeString());
+    }
+  }
+  return _cut ? Join(iParams) : Message(_key, iParams);
+}
+
 void QAXCatalogBuildReport::WriteTo(unsigned int iReportFd, const QAXUnicodeString& iText) {
-  const std::string text = iText.ToUTF8();
-  QAXFWrite(iReportFd, text.data(), (int)text.size());
+  // The text as far as its first null character, as ToUTF8 gives it, without a copy.
+  const char* text = iText.ConvertToChar();
+  QAXFWrite(iReportFd, text, (int)std::strlen(text));
 }
 
 void QAXCatalogBuildReport::Write(const QAXUnicodeString& iText) {
   if (_message)
     *_message = iText;
   WriteTo(_fd, iText);
+}
+
+void QAXCatalogBuildReport::Write(QAXUnicodeString&& iText) {
+  WriteTo(_fd, iText);
+  if (_message)
+    *_message = std::move(iText);
 }
 
 void QAXCatalogBuildReport::WriteKey(const char* iKey,

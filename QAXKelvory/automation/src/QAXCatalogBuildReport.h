@@ -5,6 +5,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "QAXString.h"
 #include "QAXUnicodeString.h"
@@ -22,9 +24,33 @@ public:
   static QAXUnicodeString Message(const char* iKey,
                                   std::initializer_list<QAXUnicodeString> iParams = {});
 
+  // The text of one key, read from the catalog once and then given its parameters at each use,
+  // as Message would: for the lines written on every row of a build.
+  class Text {
+  public:
+    explicit Text(const char* iKey) : _key(iKey) {}
+    QAXUnicodeString With(std::initializer_list<QAXUnicodeString> iParams);
+
+  private:
+    // The text made with marks in place of the parameters, cut at the marks.
+    static bool Cut(const std::u16string& iMarked, char16_t iMark, int iCount,
+                    std::vector<std::u16string>& oPieces, std::vector<int>& oOrder);
+    QAXUnicodeString Join(std::initializer_list<QAXUnicodeString> iParams) const;
+
+    const char* _key;
+    int _params = -1; // the number of parameters the pieces were cut for; -1: not cut yet
+    bool _cut = false;
+    std::vector<std::u16string> _pieces; // the texts around the parameters
+    std::vector<int> _order;             // the parameter after each piece but the last
+  };
+
   // Makes the text the current message and writes it.
   void Write(const QAXUnicodeString& iText);
+  void Write(QAXUnicodeString&& iText);
   void WriteKey(const char* iKey, std::initializer_list<QAXUnicodeString> iParams = {});
+  void WriteKey(Text& ioText, std::initializer_list<QAXUnicodeString> iParams) {
+    Write(ioText.With(iParams));
+  }
   // Makes the key's text the current message without writing it (a failing step).
   void Fail(const char* iKey, std::initializer_list<QAXUnicodeString> iParams = {});
 

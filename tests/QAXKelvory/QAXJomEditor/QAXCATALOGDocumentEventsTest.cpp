@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DocumentEventsFixture.h"
@@ -225,6 +226,132 @@ TEST_F(CatalogDocumentEventsTest, ABatchDropsCachesAtOnceAndSendsEachObjectsEven
   EXPECT_EQ(std::count(redraws.begin(), redraws.end(), "desc"), 1);
   EXPECT_EQ(std::count(redraws.begin(), redraws.end(), "chapter"), 1);
   EXPECT_EQ(UIActive(), "chapter");
+}
+
+// Each change of a description in a batch drops the keyword cache of the chapter that holds it
+// then, also after the description went over to another chapter.
+TEST_F(CatalogDocumentEventsTest, InABatchAChangeDropsTheCacheOfTheDescriptionsChapterThen) {
+  Ref<QAXICatalogChapter> nuts = MakeChapter("Nuts");
+  ASSERT_TRUE(nuts);
+  Ref<QAXICatalogDescription> nut = AddDescription(*nuts, "N6");
+  ASSERT_TRUE(nut);
+  AddKeywordBehindTheCache("Colour");
+  {
+    QAXSpecChangeBatch batch;
+    Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {nut.get()});
+    EXPECT_EQ(DisplayNames(*_chapter), Texts{"Height"});
+    // Moved under the first chapter while nothing listens.
+    _doc->RemoveAllCallbacks(nullptr, nullptr);
+    Ref<QAXISpecObject> feature = Ask<QAXISpecObject>(nut.get(), IID_QAXISpecObject);
+    SetFeature(_chapter.get(), "Descriptions", feature.get());
+    InitAgain();
+    EXPECT_EQ(DisplayNames(*_chapter), Texts{"Height"});
+    Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {nut.get()});
+    EXPECT_EQ(DisplayNames(*_chapter), (Texts{"Height", "Colour"}));
+  }
+}
+
+// A batch tells its objects in the order of their last changes, also when it changed many
+// objects, or a few many times.
+TEST_F(CatalogDocumentEventsTest, ManyChangesInABatchAreToldInTheOrderOfTheLastOnes) {
+  constexpr int count = 1200;
+  std::vector<Ref<QAXICatalogDescription>> descriptions;
+  for (int i = 0; i < count; ++i) {
+    descriptions.push_back(AddDescription(*_chapter, ("D" + std::to_string(i)).c_str()));
+    ASSERT_TRUE(descriptions.back());
+    Name(descriptions.back().get(), "d" + std::to_string(i));
+  }
+  // Every description changed twice in scrambled orders, then every tenth again.
+  std::vector<int> many;
+  for (int i = 0; i < count; ++i)
+    many.push_back(int((i * 7L + 3) % count));
+  for (int i = 0; i < count; ++i)
+    many.push_back(int((i * 11L + 5) % count));
+  for (int i = count - 1; i >= 0; i -= 10)
+    many.push_back(i);
+  // Three descriptions, one of them changed again and again between the others.
+  std::vector<int> few = {2, 1};
+  for (int i = 0; i < 3000; ++i)
+    few.push_back(0);
+  few.push_back(2);
+  for (const std::vector<int>& order : {many, few}) {
+    Clear();
+    {
+      QAXSpecChangeBatch batch;
+      for (int i : order)
+        Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {descriptions[i].get()});
+    }
+    std::vector<int> last;
+    std::vector<char> seen(count, 0);
+    for (auto at = order.rbegin(); at != order.rend(); ++at)
+      if (!seen[*at]) {
+        seen[*at] = 1;
+        last.push_back(*at);
+      }
+    std::reverse(last.begin(), last.end());
+    Texts expected;
+    for (int i : last)
+      expected.push_back("QAXCreate d" + std::to_string(i) + "@chapter");
+    Texts created;
+    for (const std::string& event : Events())
+      if (event.rfind("QAXCreate d", 0) == 0 && event.find("@chapter") != std::string::npos)
+        created.push_back(event);
+    EXPECT_EQ(created, expected) << order.size();
+  }
+}
+
+// Objects of different kinds met in turns in one batch each keep their own: the keywords (no
+// model events of their own) are told to nobody, each description's creation once under its
+// chapter, and every object is redrawn once.
+TEST_F(CatalogDocumentEventsTest, InABatchKeywordsAndDescriptionsMetInTurnsKeepTheirKinds) {
+  ASSERT_TRUE(Add(*_chapter, "Width", "Length"));
+  Ref<QAXICatalogKeyword> height = Find(*_chapter, "Height");
+  Ref<QAXICatalogKeyword> width = Find(*_chapter, "Width");
+  Ref<QAXICatalogDescription> second = AddDescription(*_chapter, "M8");
+  ASSERT_TRUE(height && width && second);
+  Name(height.get(), "height");
+  Name(width.get(), "width");
+  Name(second.get(), "second");
+  Clear();
+  {
+    QAXSpecChangeBatch batch;
+    for (QAXBaseUnknown* object :
+         std::vector<QAXBaseUnknown*>{height.get(), _description.get(), width.get(), second.get(),
+                                      height.get(), _description.get()})
+      Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {object});
+  }
+  const Texts events = Events();
+  EXPECT_TRUE(InOrder(
+      events, {"QAXCreate second@chapter", "QAXCreate desc@chapter", "QAXModify chapter@root"}))
+      << ::testing::PrintToString(events);
+  for (const char* label : {"QAXCreate second@chapter", "QAXCreate desc@chapter"})
+    EXPECT_EQ(std::count(events.begin(), events.end(), label), 1) << label;
+  for (const std::string& event : events)
+    EXPECT_EQ(event.find("height"), std::string::npos) << event;
+  for (const std::string& event : events)
+    EXPECT_EQ(event.find("width"), std::string::npos) << event;
+  Texts redraws = Redraws();
+  std::sort(redraws.begin(), redraws.end());
+  EXPECT_EQ(redraws, (Texts{"desc", "height", "second", "width"}));
+}
+
+// A tree hears the redraws also while nothing records them, in a batch or outside one.
+TEST_F(CatalogDocumentEventsTest, RedrawsReachAHandlerWhileNothingRecords) {
+  std::vector<QAXBaseUnknown*> heard;
+  QAXRedrawEventLog::Handler previous =
+      QAXRedrawEventLog::SetHandler([&heard](QAXBaseUnknown* iObject, int iSlot) {
+        if (iSlot == QAXRedrawEventLog::Redraw)
+          heard.push_back(iObject);
+      });
+  QAXRedrawEventLog::SetRecording(false);
+  {
+    QAXSpecChangeBatch batch;
+    Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {_description.get()});
+  }
+  Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {_chapter.get()});
+  QAXRedrawEventLog::SetRecording(true);
+  QAXRedrawEventLog::SetHandler(std::move(previous));
+  EXPECT_EQ(heard, (std::vector<QAXBaseUnknown*>{_description->GetImpl(), _chapter->GetImpl()}));
 }
 
 TEST_F(CatalogDocumentEventsTest, ADeletionInABatchIsToldAtItsEnd) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "AutomationFixture.h"
+#include "QAXProgress.h"
 #include "QAXTrace.h"
 
 namespace kelvory::test::automation {
@@ -86,6 +87,45 @@ TEST_F(AutomationTest, DocumentsAreLookedUpFromTheCatalogsDirectoryUpward) {
             std::string::npos);
   EXPECT_NE(report.find(Msg("DescriptionReferencedDocument.Message", {"parts/m8.QAXPart"})),
             std::string::npos);
+}
+
+// Rows naming the same document search for it again each time: a file that appears while the
+// build runs is found from the row after.
+TEST_F(AutomationTest, ADocumentNamedOnManyRowsIsSearchedForOnEach) {
+  struct Appearing {
+    std::string file;
+    long long atLine;
+  } appearing{_dir.File("m8.QAXPart"), 6};
+  QAXSetProgressHandler(
+      [](const char*, long long iCount, void* iData) {
+        auto* data = static_cast<Appearing*>(iData);
+        if (iCount == data->atLine)
+          WriteFile(data->file, "");
+      },
+      &appearing);
+  const HRESULT hr = Build(Block("ENDCHAPTER", "Bolts",
+                                 "M1;x;m8.QAXPart\nM2;x;m8.QAXPart\n"
+                                 "M3;x;m8.QAXPart\nM4;x;m8.QAXPart\n"));
+  QAXSetProgressHandler(nullptr, nullptr);
+  ASSERT_EQ(hr, S_OK);
+  const std::string report = Report();
+  const std::string missing = Msg("DescriptionReferencedDocumentInvalid.Message", {"m8.QAXPart"});
+  const std::string kept = Msg("DescriptionReferencedDocument.Message", {"m8.QAXPart"});
+  const std::string found = Msg("DescriptionReferencedDocument.Message", {appearing.file});
+  // Lines 4 and 5 are the first two rows; the file is there from line 6 on.
+  std::vector<std::string> documents;
+  for (std::size_t at = 0; at < report.size();) {
+    const std::size_t k = report.find(kept, at), f = report.find(found, at),
+                      m = report.find(missing, at);
+    const std::size_t next = std::min({k, f, m});
+    if (next == std::string::npos)
+      break;
+    documents.push_back(next == m ? "missing" : next == f ? "found" : "kept");
+    at = next + (next == m ? missing.size() : next == f ? found.size() : kept.size());
+  }
+  EXPECT_EQ(documents,
+            (std::vector<std::string>{"missing", "kept", "missing", "kept", "found", "found"}))
+      << report;
 }
 
 TEST_F(AutomationTest, ThePathSearchIsTraced) {

@@ -23,6 +23,7 @@
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogKeyword.h"
 #include "QAXListValQAXICatalogKeyword_var.h"
+#include "QAX_var.h"
 
 class QAXISpecAttrAccess;
 class QAXISpecAttrKey;
@@ -124,6 +125,8 @@ private:
   void RecordAppendedNames(QAXISpecAttrAccess* iAccess, QAXISpecAttrKey* iKey, int iSize);
   void RecordDescriptionName(QAXBaseUnknown* iDescription);
   void ForgetDescriptionName(QAXBaseUnknown* iDescription);
+  // Records the name of the description added last, when it is still waiting.
+  void RecordWaitingName();
   // Takes the descriptions out of "Descriptions" in one pass over the list, each with the
   // clean-up of its emptied reference, and lowers the count by their number. One that is not in
   // the list is left out when iSkipForeign is set; otherwise E_FAIL and nothing changes.
@@ -144,6 +147,9 @@ private:
   int _namesListSize = 0;
   std::unordered_map<const QAXBaseUnknown*, QAXUnicodeString> _nameOf;
   std::unordered_map<QAXUnicodeString, int> _named;
+  // The description added last, counted in the list but not yet named in the set: a new
+  // description is most often renamed at once, and its first name is then never asked.
+  QAXBaseUnknown_var _waitingName;
 };
 
 // The end-chapter flag forced to "intermediate" (2) on a chapter's implementation object.

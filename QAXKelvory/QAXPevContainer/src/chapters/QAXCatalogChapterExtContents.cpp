@@ -211,9 +211,11 @@ HRESULT QAXCatalogChapterExt::AddDescription(QAXICatalogDescription*& oDescripti
   access->SetInteger(countKey, access->GetInteger(countKey) + 1);
   if (iObject)
     oDescription->SetObject(iObject);
-  // After SetObject, which may have named it.
+  // Its name is read when the set is next asked for another description's, unless it is
+  // renamed first.
   if (_namesValid) {
-    RecordDescriptionName(made);
+    RecordWaitingName();
+    _waitingName = made;
     ++_namesListSize;
   }
   return S_OK;

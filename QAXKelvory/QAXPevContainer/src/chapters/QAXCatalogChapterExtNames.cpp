@@ -9,6 +9,7 @@
 using namespace QAXCatalogChapterExtInternal;
 
 void QAXCatalogChapterExt::LoadDescriptionNames() {
+  _waitingName = NULL_var;
   _nameOf.clear();
   _named.clear();
   _namesValid = 0;
@@ -32,6 +33,7 @@ void QAXCatalogChapterExt::LoadDescriptionNames() {
 // of the list, seen as a description already known among the new last ones, reads it all again.
 void QAXCatalogChapterExt::RecordAppendedNames(QAXISpecAttrAccess* iAccess, QAXISpecAttrKey* iKey,
                                                int iSize) {
+  RecordWaitingName();
   for (int i = _namesListSize + 1; i <= iSize; ++i) {
     QAXISpecObject_var feature = QAXAdopt(iAccess->GetSpecObject(iKey, i));
     if (!feature || _nameOf.count(feature->GetImpl())) {
@@ -54,9 +56,21 @@ void QAXCatalogChapterExt::RecordDescriptionName(QAXBaseUnknown* iDescription) {
   ++_named[name];
 }
 
+void QAXCatalogChapterExt::RecordWaitingName() {
+  if (!_waitingName)
+    return;
+  QAXBaseUnknown_var waiting = _waitingName;
+  _waitingName = NULL_var;
+  RecordDescriptionName(waiting);
+}
+
 void QAXCatalogChapterExt::ForgetDescriptionName(QAXBaseUnknown* iDescription) {
   if (!iDescription)
     return;
+  if (!!_waitingName && _waitingName->GetImpl() == iDescription->GetImpl()) {
+    _waitingName = NULL_var;
+    return;
+  }
   auto it = _nameOf.find(iDescription->GetImpl());
   if (it == _nameOf.end())
     return;
@@ -83,6 +97,10 @@ HRESULT QAXCatalogChapterExt::IsDescriptionNameUsed(const QAXUnicodeString& iNam
     LoadDescriptionNames();
   if (!_namesValid)
     return E_FAIL;
+  // The description asked for is left out of the count: its own name does not matter.
+  if (!!_waitingName &&
+      (!iExcept || _waitingName->GetImpl() != const_cast<QAXBaseUnknown*>(iExcept)->GetImpl()))
+    RecordWaitingName();
   auto count = _named.find(iName);
   if (count == _named.end())
     return S_OK;
@@ -104,6 +122,13 @@ void QAXCatalogChapterExt::NoteDescriptionRenamed(const QAXBaseUnknown* iDescrip
   if (!_namesValid || !iDescription)
     return;
   auto* description = const_cast<QAXBaseUnknown*>(iDescription);
+  if (!!_waitingName && _waitingName->GetImpl() == description->GetImpl()) {
+    // Named now: the name it bore before is no longer asked.
+    _waitingName = NULL_var;
+    _nameOf.emplace(description->GetImpl(), iNewName);
+    ++_named[iNewName];
+    return;
+  }
   auto own = _nameOf.find(description->GetImpl());
   if (own == _nameOf.end() || !(own->second == iOldName)) {
     // Out of step with the model: read again on next use.

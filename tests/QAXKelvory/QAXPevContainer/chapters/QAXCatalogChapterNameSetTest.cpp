@@ -54,6 +54,41 @@ TEST_F(QAXCatalogChapterNameSetTest, AddRemoveAndRenameKeepTheSetInStep) {
   EXPECT_TRUE(NameUsed(*chapter, "M8"));
 }
 
+// The description added last is named in the set only when another's name is asked: the
+// answers are those of a set that named it at once.
+TEST_F(QAXCatalogChapterNameSetTest, TheDescriptionAddedLastCountsOnceAnotherNameIsAsked) {
+  Ref<QAXICatalogChapter> chapter = MakeChapter("Studs");
+  Ref<QAXICatalogDescription> first = AddDescription(*chapter, "S6");
+  ASSERT_TRUE(NameUsed(*chapter, "S6"));
+  Ref<QAXICatalogDescription> second = AddDescription(*chapter);
+  Ref<QAXICatalogDescription> third = AddDescription(*chapter);
+  Ref<QAXICatalogDescription> fourth = AddDescription(*chapter);
+  auto name = [&](QAXICatalogDescription* iDescription) {
+    return Text(Ask<QAXISpecObject>(iDescription, IID_QAXISpecObject)->GetName());
+  };
+  const std::string two = name(second.get()), three = name(third.get()), four = name(fourth.get());
+  const struct {
+    std::string name;
+    QAXBaseUnknown* except;
+    bool used;
+  } rows[] = {{four, fourth.get(), false}, {three, fourth.get(), true}, {two, nullptr, true},
+              {four, first.get(), true},   {four, fourth.get(), false}, {"S6", nullptr, true}};
+  for (const auto& row : rows)
+    EXPECT_EQ(NameUsed(*chapter, row.name.c_str(), row.except), row.used) << row.name;
+
+  // Removed or renamed before its name was asked, it leaves no trace of its first name.
+  Ref<QAXICatalogDescription> fifth = AddDescription(*chapter);
+  const std::string five = name(fifth.get());
+  EXPECT_EQ(chapter->RemoveDescription(fifth.get()), S_OK);
+  EXPECT_FALSE(NameUsed(*chapter, five.c_str()));
+  Ref<QAXICatalogDescription> sixth = AddDescription(*chapter);
+  const std::string six = name(sixth.get());
+  Rename(*chapter, sixth.get(), six.c_str(), "S8");
+  EXPECT_FALSE(NameUsed(*chapter, six.c_str()));
+  EXPECT_TRUE(NameUsed(*chapter, "S8"));
+  EXPECT_FALSE(NameUsed(*chapter, "S8", sixth.get()));
+}
+
 // Two descriptions of one name: each removal or rename takes away only its own.
 TEST_F(QAXCatalogChapterNameSetTest, ARepeatedNameStaysUsedUntilItsLastBearerGoes) {
   Ref<QAXICatalogChapter> chapter = MakeChapter("Washers");
