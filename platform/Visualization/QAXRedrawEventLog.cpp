@@ -56,6 +56,10 @@ QAXRedrawEventLog::Handler QAXRedrawEventLog::SetHandler(Handler iHandler) {
   return previous;
 }
 
+bool QAXRedrawEventLog::IsHeard() {
+  return Recording() || static_cast<bool>(CurrentHandler());
+}
+
 void QAXRedrawEventLog::Record(QAXBaseUnknown* iObject, int iSlot) {
   QAXBaseUnknown* object = iObject ? iObject->GetImpl() : nullptr;
   if (Recording())

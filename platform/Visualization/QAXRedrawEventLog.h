@@ -40,6 +40,8 @@ public:
 
   // Replaces the handler (an empty one removes it); answers the previous one.
   static Handler SetHandler(Handler iHandler);
+  // Whether a request reaches anyone now: recording is on or a handler is set.
+  static bool IsHeard();
 
   static void Record(QAXBaseUnknown* iObject, int iSlot);
 };

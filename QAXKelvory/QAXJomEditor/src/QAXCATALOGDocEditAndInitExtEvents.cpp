@@ -73,21 +73,10 @@ void ResetKeywordCacheOfFather(QAXBaseUnknown* iObject) {
     ResetKeywordCache(chapter);
 }
 
-// Whether a redraw request now reaches anyone: the log records it, or a handler (a tree) hears
-// it. The handler is put back as it was.
-bool RedrawIsHeard() {
-  if (QAXRedrawEventLog::IsRecording())
-    return true;
-  QAXRedrawEventLog::Handler handler = QAXRedrawEventLog::SetHandler({});
-  const bool heard = static_cast<bool>(handler);
-  QAXRedrawEventLog::SetHandler(std::move(handler));
-  return heard;
-}
-
 // A request nobody hears is not made: the object's redraw extension, made for each request, costs
 // more than the rest of a change's events (a large build has no tree open).
 void Redraw(QAXBaseUnknown* iObject) {
-  if (!RedrawIsHeard())
+  if (!QAXRedrawEventLog::IsHeard())
     return;
   QAXIRedrawEvent_var redraw(iObject);
   if (!!redraw)
