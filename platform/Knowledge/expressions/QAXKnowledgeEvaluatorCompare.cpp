@@ -68,6 +68,19 @@ const Value* Evaluator::Compare(const ExprNode& n, EvalFrame& f, Value& s) {
     return nullptr;
   const ValueKind ka = a->GetKind(), kb = b->GetKind();
 
+  // Reals and texts, the usual operands of a query, first: they answer as below.
+  if (ka == kb && (ka == ValueKind::Real || ka == ValueKind::String)) {
+    int order = 0;
+    if (ka == ValueKind::Real) {
+      const double x = a->GetReal(), y = b->GetReal();
+      order = Near(x, y) ? 0 : x < y ? -1 : 1;
+    } else {
+      order = a->GetText().compare(b->GetText());
+    }
+    s.SetBoolean(Holds(n.op, order));
+    return &s;
+  }
+
   if (!equality && (ka == ValueKind::Boolean || kb == ValueKind::Boolean))
     return f.Fail(n.position, "Booleans cannot be ordered");
   if (ka == ValueKind::Unknown || kb == ValueKind::Unknown)
