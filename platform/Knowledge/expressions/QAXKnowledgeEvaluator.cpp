@@ -53,21 +53,41 @@ const Value* Evaluator::Evaluate(const ExprNode& n, EvalFrame& f, Value& s) {
   return f.Fail(n.position, "unknown construct");
 }
 
-const Value* Evaluator::Attribute(const ExprNode& n, EvalFrame& f, Value& s) {
-  const Value* receiver = Evaluate(*n.children[0], f, s);
-  if (!receiver)
-    return nullptr;
-  if (receiver->IsUnknown())
+const Value* Evaluator::Operand(const ExprNode& n, EvalFrame& f, Value& s) {
+  switch (n.kind) {
+  case NodeKind::Literal:
+  case NodeKind::Null:
+    return &n.literal;
+  case NodeKind::Attribute:
+    if (n.children[0]->kind == NodeKind::Slot)
+      return Read(n, f.GetSlot(n.children[0]->slot), f, s);
+    return Attribute(n, f, s);
+  case NodeKind::Compare:
+    return Compare(n, f, s);
+  default:
+    return Evaluate(n, f, s);
+  }
+}
+
+const Value* Evaluator::Read(const ExprNode& n, const Value& receiver, EvalFrame& f, Value& s) {
+  if (receiver.IsUnknown())
     return f.Unset(n.position, n.attribute->GetText());
-  if (receiver->GetKind() != ValueKind::Instance)
+  if (receiver.GetKind() != ValueKind::Instance)
     return f.Fail(n.position, QAXUnicodeString("attribute \"") + n.attribute->GetText() +
                                   QAXUnicodeString("\" read from ") +
-                                  QAXUnicodeString(DescribeKind(receiver->GetKind())));
-  InstanceAccess* instance = receiver->GetInstance();
+                                  QAXUnicodeString(DescribeKind(receiver.GetKind())));
+  InstanceAccess* instance = receiver.GetInstance();
   const Value* v = instance->FindAttribute(*n.attribute, s);
   if (!v || v->IsUnknown())
     return f.Unset(n.position, n.attribute->GetText());
   return v;
+}
+
+const Value* Evaluator::Attribute(const ExprNode& n, EvalFrame& f, Value& s) {
+  const Value* receiver = Evaluate(*n.children[0], f, s);
+  if (!receiver)
+    return nullptr;
+  return Read(n, *receiver, f, s);
 }
 
 const Value* Evaluator::Logic(const ExprNode& n, EvalFrame& f, Value& s) {
@@ -75,7 +95,7 @@ const Value* Evaluator::Logic(const ExprNode& n, EvalFrame& f, Value& s) {
   const bool isAnd = n.kind == NodeKind::And;
   bool sawUnknown = false;
   for (const auto& c : n.children) {
-    const Value* v = Evaluate(*c, f, s);
+    const Value* v = Operand(*c, f, s);
     if (!v)
       return nullptr;
     if (v->IsUnknown()) {

@@ -19,6 +19,12 @@ public:
   static bool NumbersEqual(double a, double b);
 
 private:
+  // A comparison's or a logic operand: literals and x."name" are read in place, without a
+  // dispatch; anything else goes through Evaluate. Same values and errors as Evaluate.
+  static const Value* Operand(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);
+  // Attribute iNode read from iReceiver, the value of its receiver.
+  static const Value* Read(const ExprNode& iNode, const Value& iReceiver, EvalFrame& ioFrame,
+                           Value& ioScratch);
   static const Value* Attribute(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);
   static const Value* Logic(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);
   static const Value* Not(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);

@@ -5,17 +5,16 @@
 
 namespace qax::knowledge {
 
-bool Evaluator::NumbersEqual(double a, double b) {
+namespace {
+inline bool Near(double a, double b) {
   return std::fabs(a - b) <= 1e-12 * std::max({1.0, std::fabs(a), std::fabs(b)});
 }
-
-namespace {
 // -1, 0 or 1; numbers within the tolerance are equal, so == and <= agree.
 int Order(const Value& a, const Value& b) {
   if (a.GetKind() == ValueKind::Integer && b.GetKind() == ValueKind::Integer)
     return a.GetInteger() < b.GetInteger() ? -1 : a.GetInteger() > b.GetInteger() ? 1 : 0;
   const double x = a.GetNumber(), y = b.GetNumber();
-  if (Evaluator::NumbersEqual(x, y))
+  if (Near(x, y))
     return 0;
   return x < y ? -1 : 1;
 }
@@ -38,6 +37,10 @@ bool Holds(Operator op, int order) {
 }
 } // namespace
 
+bool Evaluator::NumbersEqual(double a, double b) {
+  return Near(a, b);
+}
+
 const Value* Evaluator::Compare(const ExprNode& n, EvalFrame& f, Value& s) {
   const ExprNode& leftNode = *n.children[0];
   const ExprNode& rightNode = *n.children[1];
@@ -45,7 +48,7 @@ const Value* Evaluator::Compare(const ExprNode& n, EvalFrame& f, Value& s) {
 
   if (leftNode.kind == NodeKind::Null || rightNode.kind == NodeKind::Null) {
     const ExprNode& other = leftNode.kind == NodeKind::Null ? rightNode : leftNode;
-    const Value* v = Evaluate(other, f, s);
+    const Value* v = Operand(other, f, s);
     if (!v)
       return nullptr;
     if (!equality)
@@ -55,14 +58,28 @@ const Value* Evaluator::Compare(const ExprNode& n, EvalFrame& f, Value& s) {
     return &s;
   }
 
-  Value leftScratch, rightScratch;
-  const Value* a = Evaluate(leftNode, f, leftScratch);
+  // The left operand may use s: the answer is written there only once both are read.
+  Value rightScratch;
+  const Value* a = Operand(leftNode, f, s);
   if (!a)
     return nullptr;
-  const Value* b = Evaluate(rightNode, f, rightScratch);
+  const Value* b = Operand(rightNode, f, rightScratch);
   if (!b)
     return nullptr;
   const ValueKind ka = a->GetKind(), kb = b->GetKind();
+
+  // Reals and texts, the usual operands of a query, first: they answer as below.
+  if (ka == kb && (ka == ValueKind::Real || ka == ValueKind::String)) {
+    int order = 0;
+    if (ka == ValueKind::Real) {
+      const double x = a->GetReal(), y = b->GetReal();
+      order = Near(x, y) ? 0 : x < y ? -1 : 1;
+    } else {
+      order = a->GetText().compare(b->GetText());
+    }
+    s.SetBoolean(Holds(n.op, order));
+    return &s;
+  }
 
   if (!equality && (ka == ValueKind::Boolean || kb == ValueKind::Boolean))
     return f.Fail(n.position, "Booleans cannot be ordered");

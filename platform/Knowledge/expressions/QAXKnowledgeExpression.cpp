@@ -26,26 +26,34 @@ Expression Expression::Compile(const QAXUnicodeString& iBody, const NameScope& i
 EvalStatus Expression::Evaluate(std::span<const Value> iSlots, Value& oResult) const {
   if (!_root)
     return EvalStatus::Error;
-  EvalFrame frame(iSlots);
-  if ((int)iSlots.size() < _slotCount) {
-    frame.Fail(-1, QAXUnicodeString("missing arguments"));
-    oResult.SetUnknown();
-    return EvalStatus::Error;
-  }
   Value scratch;
-  const Value* v = Evaluator::Evaluate(*_root, frame, scratch);
-  if (!v) {
+  const Value* v = nullptr;
+  const EvalStatus status = Find(iSlots, scratch, v);
+  if (status != EvalStatus::Value)
     oResult.SetUnknown();
-    return EvalStatus::Error;
-  }
-  if (v->IsUnknown()) {
-    oResult.SetUnknown();
-    return EvalStatus::Unknown;
-  }
-  if (v == &scratch)
+  else if (v == &scratch)
     oResult = std::move(scratch);
   else
     oResult = *v;
+  return status;
+}
+
+EvalStatus Expression::Find(std::span<const Value> iSlots, Value& ioScratch,
+                            const Value*& oValue) const {
+  oValue = nullptr;
+  if (!_root)
+    return EvalStatus::Error;
+  EvalFrame frame(iSlots);
+  if ((int)iSlots.size() < _slotCount) {
+    frame.Fail(-1, QAXUnicodeString("missing arguments"));
+    return EvalStatus::Error;
+  }
+  const Value* v = Evaluator::Evaluate(*_root, frame, ioScratch);
+  if (!v)
+    return EvalStatus::Error;
+  if (v->IsUnknown())
+    return EvalStatus::Unknown;
+  oValue = v;
   return EvalStatus::Value;
 }
 

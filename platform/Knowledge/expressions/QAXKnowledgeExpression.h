@@ -35,6 +35,9 @@ public:
   // the error was recorded (fewer slots than the scope had names is an error too). An invalid
   // expression answers Error, records nothing and leaves oResult untouched.
   EvalStatus Evaluate(std::span<const Value> iSlots, Value& oResult) const;
+  // Evaluate without the copy: on Value, oValue points to the value, held by the tree, a slot,
+  // an instance or ioScratch, valid while they stay unchanged; otherwise oValue is null.
+  EvalStatus Find(std::span<const Value> iSlots, Value& ioScratch, const Value*& oValue) const;
 
 private:
   QAXUnicodeString _body;

@@ -30,14 +30,37 @@ bool Function::Evaluate(std::span<const Value> iArguments, Value& oResult) const
     oResult.SetUnknown();
     return false;
   }
-  if (!ValueText::Convert(value, _signature.GetReturnType(), oResult)) {
-    EvalFrame(iArguments)
-        .Fail(0, QAXUnicodeString("the result is not of type ") +
-                     _signature.GetReturnType().GetName());
+  if (!Convert(value, iArguments, oResult)) {
     oResult.SetUnknown();
     return false;
   }
   return true;
+}
+
+bool Function::IsTrue(std::span<const Value> iArguments) const {
+  if (!_valid)
+    return false;
+  Value scratch;
+  const Value* value = nullptr;
+  if (_body.Find(iArguments, scratch, value) != EvalStatus::Value)
+    return false;
+  // A Boolean for a Boolean result converts to itself.
+  if (value->GetKind() == ValueKind::Boolean &&
+      _signature.GetReturnType().GetKind() == TypeKind::Boolean)
+    return value->GetBoolean();
+  Value result;
+  return Convert(*value, iArguments, result) && result.GetKind() == ValueKind::Boolean &&
+         result.GetBoolean();
+}
+
+bool Function::Convert(const Value& iValue, std::span<const Value> iArguments,
+                       Value& oResult) const {
+  if (ValueText::Convert(iValue, _signature.GetReturnType(), oResult))
+    return true;
+  EvalFrame(iArguments)
+      .Fail(0,
+            QAXUnicodeString("the result is not of type ") + _signature.GetReturnType().GetName());
+  return false;
 }
 
 } // namespace qax::knowledge

@@ -32,8 +32,14 @@ public:
   // to the error manager's current scope (level 2). An invalid function answers false and leaves
   // oResult untouched.
   bool Evaluate(std::span<const Value> iArguments, Value& oResult) const;
+  // Evaluate, then whether the result is the Boolean True: the same answer and the same errors,
+  // without making the result value.
+  bool IsTrue(std::span<const Value> iArguments) const;
 
 private:
+  // iValue as a value of the return type; false, with the error recorded, when it is none.
+  bool Convert(const Value& iValue, std::span<const Value> iArguments, Value& oResult) const;
+
   Signature _signature;
   QAXUnicodeString _bodyText;
   QAXUnicodeString _signatureText;

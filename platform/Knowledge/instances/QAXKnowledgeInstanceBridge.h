@@ -17,6 +17,9 @@ public:
   explicit InstanceBridge(QAXIInstance* iInstance);
 
   QAXIInstance* GetInstance() const { return _instance; }
+  // What the reads go to: the direct reader when there is one (it answers as the bridge would,
+  // one call fewer per read), else the bridge itself.
+  InstanceAccess& GetReader() { return _direct ? *_direct : *this; }
 
   bool GetAttribute(const QAXUnicodeString& iName, Value& oValue) override;
   const Value* FindAttribute(const AttributeName& iName, Value& ioScratch) override;

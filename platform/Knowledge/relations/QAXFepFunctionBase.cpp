@@ -110,9 +110,7 @@ bool QAXFepFunctionBase::IsTrueOver(InstanceAccess& iInstance) {
   if (!_function.IsValid() || IsNull())
     return false;
   const Value argument = Value::OfInstance(&iInstance);
-  Value result;
-  return _function.Evaluate(std::span<const Value>(&argument, 1), result) &&
-         result.GetKind() == ValueKind::Boolean && result.GetBoolean();
+  return _function.IsTrue(std::span<const Value>(&argument, 1));
 }
 
 QAXUnicodeString QAXFepFunctionBase::GetBody() {

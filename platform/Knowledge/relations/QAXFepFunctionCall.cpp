@@ -52,7 +52,7 @@ bool QAXFepFunctionCall::IsTrue() {
   if (!_ready)
     return false;
   if (_compiled)
-    return _compiled->IsTrueOver(*_bridge);
+    return _compiled->IsTrueOver(_bridge->GetReader());
   QAXIFepParm* result = _result;
   // A failed evaluation unsets the result: no earlier answer is read.
   return SUCCEEDED(_function->Evaluate(_arguments, result, &_context)) &&

@@ -120,6 +120,42 @@ TEST_F(QAXKnowledgeFunction, ResultsOutsideTheReturnTypeUnsetTheResult) {
   EXPECT_EQ(TakeErrors(), "E");
 }
 
+TEST_F(QAXKnowledgeFunction, IsTrueAnswersAsEvaluateDoes) {
+  // IsTrue is Evaluate followed by "the result is True": same answer, same errors recorded.
+  struct Row {
+    const char* signature;
+    const char* body;
+  } rows[] = {
+      {kQuerySignature, "(x.\"Diameter\">=4mm) AND (x.\"Material\"==\"Steel\")"},
+      {kQuerySignature, "x.\"Material\" == \"Brass\" OR x.\"Name\" <> \"Nut M8\""},
+      {kQuerySignature, "\"Steel\" == x.\"Material\""},
+      {kQuerySignature, "x.\"Diameter\" == NULL"},
+      {kQuerySignature, "x.\"Active\""},
+      {kQuerySignature, "NOT x.\"Active\" AND x.\"Missing\" == 1"},
+      {kQuerySignature, "x.\"Missing\" == 1 OR x.\"Size\" == 10"},
+      {kQuerySignature, "x.\"Active\" < TRUE"},
+      {kQuerySignature, "x.\"Material\" == 1"},
+      {kQuerySignature, "x.\"Size\""},
+      {kQuerySignature, "x.\"Size\".\"Size\" == 1"},
+      {"(x : QAXCatalogChapter) : IntegerType", "x.\"Size\""},
+      {"() : BooleanType", "1 == 1"},
+      {kQuerySignature, "(x.\"Size\"=="},
+  };
+  for (const Row& r : rows) {
+    const Function f = Function::Compile(r.signature, r.body, types);
+    for (InstanceAccess* instance : {(InstanceAccess*)&catalog.bolt, (InstanceAccess*)&catalog.nut,
+                                     (InstanceAccess*)&catalog.empty}) {
+      const Value x[] = {Value::OfInstance(instance)};
+      Value result;
+      const bool evaluated =
+          f.Evaluate(x, result) && result.GetKind() == ValueKind::Boolean && result.GetBoolean();
+      const std::string evaluateErrors = TakeErrors();
+      EXPECT_EQ(f.IsTrue(x), evaluated) << r.body;
+      EXPECT_EQ(TakeErrors(), evaluateErrors) << r.body;
+    }
+  }
+}
+
 TEST_F(QAXKnowledgeFunction, InvalidFunctionsLeaveTheResultUntouched) {
   struct Row {
     const char* signature;
