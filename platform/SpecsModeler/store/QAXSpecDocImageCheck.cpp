@@ -261,6 +261,8 @@ public:
 
 private:
   uint64_t Get() {
+    if (*_p < 0x80)
+      return *_p++;
     uint64_t v = 0;
     for (int shift = 0;; shift += 7) {
       const unsigned char b = *_p++;

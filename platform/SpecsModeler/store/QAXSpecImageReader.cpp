@@ -327,9 +327,11 @@ bool DocumentSink::Value(int64_t iId, std::vector<Image::Value>& iValues, QAXSpe
     if (!ToElement(first.data, key->Kind(), v.single))
       return bad("a value of another kind");
   }
-  if (iMade->Values().Find(id))
-    return bad("two values");
+  // The entry is made here: one that was there already is a second value.
+  const size_t had = iMade->Values().All().size();
   LocalValue& slot = iMade->Values().Ensure(id, v.isList);
+  if (iMade->Values().All().size() == had)
+    return bad("two values");
   slot = std::move(v);
   return true;
 }
