@@ -31,6 +31,18 @@ struct QAXSpecDocImage {
   // list.
   using Data = std::variant<std::monostate, int64_t, double, std::string, Octets, FeatureRef>;
 
+  // Where names came from in the file read: their places in the file's dictionary of texts (1
+  // on), 0 when unknown. Two names of one place in one file are the same text. Not content: they
+  // take no part in comparisons.
+  struct WordIndex {
+    uint32_t index = 0;
+    bool operator==(const WordIndex&) const { return true; }
+  };
+  struct WordIndexes {
+    std::vector<uint32_t> of; // empty when unknown
+    bool operator==(const WordIndexes&) const { return true; }
+  };
+
   struct Value {
     std::string attr;
     int pos = 0; // 0 single value; 1..n list element; -1 the list is local and empty
@@ -72,6 +84,8 @@ struct QAXSpecDocImage {
     int64_t instanceCounter = 0;
     std::vector<QAXSpecAttrDef> addedAttrs; // added by AddAttribute, in order
     std::vector<Value> values;              // local values only
+    WordIndex fatherAttrWord;               // of fatherAttr
+    WordIndexes valueAttrWords;             // of values[i].attr, while values keep their order
     bool operator==(const Feature&) const = default;
   };
 

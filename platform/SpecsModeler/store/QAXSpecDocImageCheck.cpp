@@ -187,9 +187,16 @@ std::string QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature) 
   }
   const std::pair<std::string_view, int>* dup = nullptr;
   if (_valueKeys.size() <= 16) { // a feature's few values: no sorting
+    // Names of one length mostly differ at an end: those are compared before the whole.
+    auto same = [](const std::pair<std::string_view, int>& a,
+                   const std::pair<std::string_view, int>& b) {
+      return a.second == b.second && a.first.size() == b.first.size() &&
+             (a.first.empty() || (a.first.front() == b.first.front() &&
+                                  a.first.back() == b.first.back() && a.first == b.first));
+    };
     for (size_t i = 1; i < _valueKeys.size() && !dup; ++i)
       for (size_t j = 0; j < i && !dup; ++j)
-        if (_valueKeys[i] == _valueKeys[j])
+        if (same(_valueKeys[i], _valueKeys[j]))
           dup = &_valueKeys[i];
   } else if (RunsOfDistinctPositions(_valueKeys)) {
     // Stored list by list, element by element: no two alike without sorting.
@@ -254,6 +261,8 @@ public:
 
 private:
   uint64_t Get() {
+    if (*_p < 0x80)
+      return *_p++;
     uint64_t v = 0;
     for (int shift = 0;; shift += 7) {
       const unsigned char b = *_p++;

@@ -198,7 +198,7 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
   c->AddMember(made);
   _state.Register(made);
 
-  if (!Link(made, f.referenceId, f.fatherId, f.fatherAttr, false))
+  if (!Link(made, f.referenceId, f.fatherId, f.fatherAttr, f.fatherAttrWord.index, false))
     return;
   QAXSpecFeature* reference = made->Reference();
   const bool whole = f.referenceId == 0 || (reference && !_waitingChains.count(reference));
@@ -212,8 +212,8 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
 }
 
 bool DocumentSink::Link(QAXSpecFeature* iFeature, int64_t iReference, int64_t iFather,
-                        const std::string& iFatherAttr, bool iFinal) {
-  Unlinked later{iFeature, 0, 0, {}};
+                        const std::string& iFatherAttr, uint32_t iFatherAttrWord, bool iFinal) {
+  Unlinked later{iFeature, 0, 0, {}, 0};
   if (iReference) {
     if (QAXSpecFeature* ref = _state.FindFeature(iReference)) {
       // Instances in creation order, which identifiers follow.
@@ -229,12 +229,13 @@ bool DocumentSink::Link(QAXSpecFeature* iFeature, int64_t iReference, int64_t iF
   if (iFather) {
     QAXSpecFeature* father = _state.FindFeature(iFather);
     if (father && !iFatherAttr.empty())
-      iFeature->SetFather(father, AttrNumber(iFatherAttr));
+      iFeature->SetFather(father, AttrNumber(iFatherAttr, iFatherAttrWord));
     else if (iFinal || iFatherAttr.empty())
       return Bad(iFeature->Id(), "no father feature");
     else {
       later.father = iFather;
       later.fatherAttr = iFatherAttr;
+      later.fatherAttrWord = iFatherAttrWord;
     }
   }
   if (later.reference || later.father)
@@ -258,7 +259,11 @@ bool DocumentSink::OriginStartUp(QAXSpecFeature* iFeature) {
 bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade) {
   std::vector<Image::Value>* values = &iFeature.values;
   std::vector<Image::Value> sorted;
+  const std::vector<uint32_t>* words = &iFeature.valueAttrWords.of;
+  if (words->size() != iFeature.values.size())
+    words = nullptr;
   if (!Grouped(iFeature.values)) {
+    words = nullptr;
     sorted = std::move(iFeature.values);
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const Image::Value& a, const Image::Value& b) {
@@ -276,7 +281,7 @@ bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade) {
     size_t end = i;
     while (end < all.size() && all[end].attr == all[i].attr)
       ++end;
-    if (!Value(iFeature.id, *values, iMade, i, end))
+    if (!Value(iFeature.id, *values, iMade, i, end, words ? (*words)[i] : 0))
       return false;
     i = end;
   }
@@ -285,9 +290,9 @@ bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade) {
 
 // The values [iBegin, iEnd) of one attribute.
 bool DocumentSink::Value(int64_t iId, std::vector<Image::Value>& iValues, QAXSpecFeature* iMade,
-                         size_t iBegin, size_t iEnd) {
+                         size_t iBegin, size_t iEnd, uint32_t iWord) {
   const std::string& attr = iValues[iBegin].attr;
-  const int id = AttrNumber(attr);
+  const int id = AttrNumber(attr, iWord);
   const QAXSpecAttrKeyImpl* key = iMade->FindKey(id);
   auto bad = [&](const std::string& iWhat) { return Bad(iId, "value \"" + attr + "\": " + iWhat); };
   if (!key)
@@ -322,21 +327,50 @@ bool DocumentSink::Value(int64_t iId, std::vector<Image::Value>& iValues, QAXSpe
     if (!ToElement(first.data, key->Kind(), v.single))
       return bad("a value of another kind");
   }
-  if (iMade->Values().Find(id))
-    return bad("two values");
+  // The entry is made here: one that was there already is a second value.
+  const size_t had = iMade->Values().All().size();
   LocalValue& slot = iMade->Values().Ensure(id, v.isList);
+  if (iMade->Values().All().size() == had)
+    return bad("two values");
   slot = std::move(v);
   return true;
 }
 
-int DocumentSink::AttrNumber(const std::string& iName) {
-  // A document names few attributes, again and again: most are found here without hashing.
-  Remembered& slot =
-      _remembered[(iName.size() * 31 + (iName.empty() ? 0 : iName.back())) % _remembered.size()];
-  if (slot.number == 0 || slot.name != iName) {
-    slot.name = iName;
-    slot.number = AttrId(iName);
+int DocumentSink::AttrNumber(const std::string& iName, uint32_t iWord) {
+  // A name met before at this place of the dictionary: no text compared.
+  if (iWord != 0 && iWord < _byWord.size() && _byWord[iWord] != 0)
+    return _byWord[iWord];
+  const int number = AttrNumberOf(iName);
+  constexpr size_t kWords = 65536; // as many as a file's dictionary holds
+  if (iWord != 0 && iWord <= kWords) {
+    if (iWord >= _byWord.size())
+      _byWord.resize(std::min(std::max<size_t>(iWord + 1, _byWord.size() * 2), kWords + 1), 0);
+    _byWord[iWord] = number;
   }
+  return number;
+}
+
+int DocumentSink::AttrNumberOf(const std::string& iName) {
+  // A document names few attributes, again and again: most are found here without hashing the
+  // whole name. Names alike in length and ends share a start slot and take the next ones.
+  const size_t n = iName.size();
+  const size_t start = n == 0 ? 0
+                              : n * 31 + (unsigned char)iName.back() * 7 +
+                                    (unsigned char)iName.front() * 3 + (unsigned char)iName[n / 2];
+  constexpr size_t kProbes = 4;
+  for (size_t k = 0; k < kProbes; ++k) {
+    Remembered& slot = _remembered[(start + k) % _remembered.size()];
+    if (slot.number == 0) {
+      slot.name = iName;
+      slot.number = AttrId(iName);
+      return slot.number;
+    }
+    if (slot.name == iName)
+      return slot.number;
+  }
+  Remembered& slot = _remembered[start % _remembered.size()];
+  slot.name = iName;
+  slot.number = AttrId(iName);
   return slot.number;
 }
 
@@ -401,7 +435,7 @@ bool DocumentSink::Finish(std::string& oReason) {
   if (_failed)
     return failed();
   for (Unlinked& u : _unlinked)
-    if (!Link(u.feature, u.reference, u.father, u.fatherAttr, true))
+    if (!Link(u.feature, u.reference, u.father, u.fatherAttr, u.fatherAttrWord, true))
       return failed();
   std::vector<Unlinked>().swap(_unlinked);
   for (Image::Feature& f : _waiting) {

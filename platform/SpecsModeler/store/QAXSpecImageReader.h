@@ -43,17 +43,20 @@ private:
     int64_t reference;
     int64_t father;
     std::string fatherAttr;
+    uint32_t fatherAttrWord;
   };
   QAXSpecFeature* StartUp(const QAXSpecDocImage::Feature& iFeature);
   bool Link(QAXSpecFeature* iFeature, int64_t iReference, int64_t iFather,
-            const std::string& iFatherAttr, bool iFinal);
+            const std::string& iFatherAttr, uint32_t iFatherAttrWord, bool iFinal);
   bool OriginStartUp(QAXSpecFeature* iFeature);
   bool Values(QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade);
   bool Value(int64_t iId, std::vector<QAXSpecDocImage::Value>& iValues, QAXSpecFeature* iMade,
-             size_t iBegin, size_t iEnd);
+             size_t iBegin, size_t iEnd, uint32_t iWord);
   bool NamedFeatures(QAXSpecFeature* iOwner);
   void ForgetNamed();
-  int AttrNumber(const std::string& iName);
+  // iWord: the name's place in the file's dictionary, 0 when unknown.
+  int AttrNumber(const std::string& iName, uint32_t iWord);
+  int AttrNumberOf(const std::string& iName);
   bool Bad(const QAXSpecDocImage::Feature& iFeature, const std::string& iWhat);
   bool Bad(int64_t iId, const std::string& iWhat);
 
@@ -72,6 +75,7 @@ private:
     int number = 0;
   };
   std::array<Remembered, 64> _remembered;
+  std::vector<int> _byWord; // attribute numbers by place in the file's dictionary, 0: not yet
   // The start-ups met last, by container and name: features of one start-up come in runs.
   struct KnownStartUp {
     int64_t container = 0;

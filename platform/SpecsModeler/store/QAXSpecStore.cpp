@@ -184,6 +184,9 @@ public:
     };
     if (!std::is_sorted(ioFeature.values.begin(), ioFeature.values.end(), less))
       std::stable_sort(ioFeature.values.begin(), ioFeature.values.end(), less);
+    // Places in this file's dictionary mean nothing once the image leaves the load.
+    ioFeature.fatherAttrWord = {};
+    std::vector<uint32_t>().swap(ioFeature.valueAttrWords.of);
     image.features.push_back(std::move(ioFeature));
   }
   QAXSpecDocImage image;

@@ -6,7 +6,7 @@
 
 namespace qax::store {
 
-void Encoder::Unsigned(uint64_t iValue) {
+void Encoder::LongUnsigned(uint64_t iValue) {
   while (iValue >= 0x80) {
     _out.push_back((unsigned char)(iValue | 0x80));
     iValue >>= 7;
@@ -57,7 +57,7 @@ namespace {
 }
 } // namespace
 
-uint64_t Decoder::Unsigned(const char* iWhat) {
+uint64_t Decoder::LongUnsigned(const char* iWhat) {
   uint64_t v = 0;
   for (int shift = 0; shift < 64; shift += 7) {
     if (_p == _end)
@@ -104,17 +104,19 @@ void Decoder::Bytes(std::vector<unsigned char>& oOctets, const char* iWhat) {
                  reinterpret_cast<const unsigned char*>(t.data()) + t.size());
 }
 
-void Decoder::Word(std::string& oText, const char* iWhat) {
+uint32_t Decoder::Word(std::string& oText, const char* iWhat) {
   const uint64_t index = Unsigned(iWhat);
   if (index == 0) {
     Bytes(oText, iWhat);
-    if (_words.size() < kMaxWords)
-      _words.push_back(oText);
-    return;
+    if (_words.size() >= kMaxWords)
+      return 0;
+    _words.push_back(oText);
+    return uint32_t(_words.size());
   }
   if (index > _words.size())
     Bad(iWhat, "an unknown word");
   oText = _words[size_t(index - 1)];
+  return uint32_t(index);
 }
 
 namespace {

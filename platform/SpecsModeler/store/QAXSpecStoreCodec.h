@@ -19,7 +19,12 @@ namespace qax::store {
 
 class Encoder {
 public:
-  void Unsigned(uint64_t iValue);
+  void Unsigned(uint64_t iValue) {
+    if (iValue < 0x80)
+      _out.push_back((unsigned char)iValue);
+    else
+      LongUnsigned(iValue);
+  }
   void Signed(int64_t iValue) { Unsigned((uint64_t(iValue) << 1) ^ uint64_t(iValue >> 63)); }
   void Real(double iValue);
   void Bytes(const void* iData, size_t iSize);
@@ -32,6 +37,7 @@ public:
   void Clear() { _out.clear(); }
 
 private:
+  void LongUnsigned(uint64_t iValue);
   std::vector<unsigned char> _out;
   std::deque<std::string> _texts;
   std::unordered_map<std::string_view, uint64_t> _words;
@@ -54,7 +60,12 @@ public:
   bool AtEnd() const { return _p == _end; }
   size_t Left() const { return size_t(_end - _p); }
 
-  uint64_t Unsigned(const char* iWhat);
+  // Most numbers of a document fit in one byte: those are taken here, without a call.
+  uint64_t Unsigned(const char* iWhat) {
+    if (_p != _end && *_p < 0x80)
+      return *_p++;
+    return LongUnsigned(iWhat);
+  }
   int64_t Signed(const char* iWhat) {
     const uint64_t u = Unsigned(iWhat);
     return int64_t(u >> 1) ^ -int64_t(u & 1);
@@ -62,9 +73,11 @@ public:
   double Real(const char* iWhat);
   void Bytes(std::string& oText, const char* iWhat);
   void Bytes(std::vector<unsigned char>& oOctets, const char* iWhat);
-  void Word(std::string& oText, const char* iWhat);
+  // Answers the text's place in the dictionary (1 on), 0 when it is not entered.
+  uint32_t Word(std::string& oText, const char* iWhat);
 
 private:
+  uint64_t LongUnsigned(const char* iWhat);
   std::string_view Take(const char* iWhat);
   const unsigned char* _p = nullptr;
   const unsigned char* _end = nullptr;

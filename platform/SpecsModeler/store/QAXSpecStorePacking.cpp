@@ -271,9 +271,10 @@ void FeatureUnpacker::Unpack(Decoder& in, QAXSpecDocImage::Feature& f) {
   f.referenceId = flags & kReference ? Plus(f.id, in.Signed("a reference")) : 0;
   f.fatherId = 0;
   f.fatherAttr.clear();
+  f.fatherAttrWord = {};
   if (flags & kFather) {
     f.fatherId = Plus(f.id, in.Signed("a father"));
-    in.Word(f.fatherAttr, "a father attribute");
+    f.fatherAttrWord.index = in.Word(f.fatherAttr, "a father attribute");
   }
   f.alias.clear();
   if (flags & kAlias)
@@ -297,8 +298,10 @@ void FeatureUnpacker::Unpack(Decoder& in, QAXSpecDocImage::Feature& f) {
     }
   }
   f.values.resize(Count(in, in.Left(), "values"));
-  for (Image::Value& v : f.values) {
-    in.Word(v.attr, "a value's attribute");
+  f.valueAttrWords.of.resize(f.values.size());
+  for (size_t i = 0; i < f.values.size(); ++i) {
+    Image::Value& v = f.values[i];
+    f.valueAttrWords.of[i] = in.Word(v.attr, "a value's attribute");
     v.pos = SmallInt(in, "a value's position");
     UnpackData(in, v.data, f.id);
   }

@@ -220,6 +220,37 @@ TEST_F(RoundTripTest, AModelWithInstancesComponentsAndLinksReadsBackIdentically)
   bound->Release();
 }
 
+// Many attribute names alike in length, in both ends and in the middle, met again and again
+// across the file:
+// each value comes back on its own attribute.
+TEST_F(RoundTripTest, AttributesWithAlikeNamesKeepTheirValues) {
+  _doc = NewCatalogDocument();
+  const std::string letters = "ABCDEFGHIJKLMNOPQRST";
+  std::vector<QAXISpecObject_var> features;
+  for (int f = 0; f < 3; ++f) {
+    QAXISpecObject_var free = Adopt(QAXSpecObjServices::CreateFreeFeature(
+        _container, "QAXCatalogDescription", ("Alike" + std::to_string(f)).c_str()));
+    for (size_t i = 0; i < letters.size(); ++i) {
+      const std::string name =
+          std::string("S") + letters[i] + "x" + letters[letters.size() - 1 - i] + "e";
+      free->AddAttribute(name.c_str(), QAXSpecKindInteger)->Release();
+      QAXISpecAttrAccess_var(free)->SetInteger(Key(free, name.c_str()), int(100 * f + i));
+    }
+    features.push_back(free);
+  }
+  const std::string before = feature_dump::Dump(_doc);
+  ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, QAXUnicodeString(File("alike.catalog").c_str())),
+            S_OK);
+  _container = NULL_var;
+  features.clear();
+  QAXDocument* doc = Reopen(_doc);
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(feature_dump::Dump(doc), before);
+  QAXISpecObject_var last = Member(doc, "catalogContainer", "Alike2");
+  ASSERT_NE(last, NULL_var);
+  EXPECT_EQ(QAXISpecAttrAccess_var(last)->GetInteger(Key(last, "SHxMe")), 207);
+}
+
 // A file whose features list their values in another order than the feature modeler writes them
 // (lists interleaved, as another tool may write them) opens as the same model.
 TEST_F(RoundTripTest, ValuesInAnyOrderReadBackIdentically) {
