@@ -34,6 +34,7 @@
 #include "QAXUnicodeString.h"
 
 class QAXIDocId;
+class QAXISpecAttrAccess;
 
 class QAXDocument;
 
@@ -74,12 +75,14 @@ private:
                      std::unique_ptr<KeywordCells>& oKeywords);
   std::unique_ptr<KeywordCells> AddKeywordColumns(QAXICatalogChapter& iChapter);
   // iSlots: the value slots of the chapter holding the description, null to read each value
-  // through GetValue.
+  // through GetValue. iAccess: the attribute access of a description of ours, null to make one
+  // for each read.
   HRESULT AddDescriptionRow(QAXICatalogDescription& iDescription, const KeywordCells* iKeywords,
                             const QAXUnicodeString& iParentPath, bool iFamily,
-                            QAXCatalogValueSlots* iSlots = nullptr);
+                            QAXCatalogValueSlots* iSlots = nullptr,
+                            QAXISpecAttrAccess* iAccess = nullptr);
   HRESULT SetKeywordValues(QAXICatalogDescription& iDescription, const KeywordCells* iKeywords,
-                           QAXCatalogValueSlots* iSlots);
+                           QAXCatalogValueSlots* iSlots, QAXISpecAttrAccess* iAccess);
   // The chapter's value slots for its keywords; null when it lists none.
   static std::unique_ptr<QAXCatalogValueSlots> SlotsOf(QAXICatalogChapter& iChapter);
   QAXUnicodeString GetPointedPartNumber(QAXICatalogDescription& iDescription);

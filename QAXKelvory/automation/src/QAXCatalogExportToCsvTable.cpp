@@ -76,6 +76,12 @@ void QAXCatalogExportToCsvTable::SetLastCell(int iColumn, const QAXUnicodeString
   _columns[iColumn].back() = CellText(iValue);
 }
 
+void QAXCatalogExportToCsvTable::SetLastCellText(int iColumn, std::string&& iText) {
+  if (iColumn < 0 || iColumn >= int(_columns.size()) || _columns[iColumn].empty())
+    QAXFatalError("AssertionFailed:_CsvArray!=NULL", __FILE__, __LINE__);
+  _columns[iColumn].back() = std::move(iText);
+}
+
 std::string QAXCatalogExportToCsvTable::Text() const {
   std::string text;
   const int rows = RowCount();

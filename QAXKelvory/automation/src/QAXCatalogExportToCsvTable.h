@@ -43,6 +43,8 @@ public:
   void AddRow(const FixedCells& iCells);
   // Replaces the last cell of that column (the row just added).
   void SetLastCell(int iColumn, const QAXUnicodeString& iValue);
+  // The same for a cell already in UTF-8 (holding no NUL).
+  void SetLastCellText(int iColumn, std::string&& iText);
 
   // The whole table as UTF-8 text; empty without header.
   std::string Text() const;

@@ -206,13 +206,19 @@ QAXICatalogChapter* QAXCatalogDescriptionExt::GetChapter() {
 
 HRESULT QAXCatalogDescriptionExt::GetSubChapter(QAXICatalogChapter*& oChapter) {
   oChapter = nullptr;
-  if (!IsObjectASubchapter())
-    return E_FAIL;
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var key = KeyOf(access, strPevExternalObject);
-  if (!access || !key)
+  return !access ? E_FAIL : GetSubChapter(*access, oChapter);
+}
+
+HRESULT QAXCatalogDescriptionExt::GetSubChapter(QAXISpecAttrAccess& iAccess,
+                                                QAXICatalogChapter*& oChapter) {
+  oChapter = nullptr;
+  if (!IsObjectASubchapter(iAccess))
     return E_FAIL;
-  QAXBaseUnknown* object = access->GetExternalObject(key);
+  QAXISpecAttrKey_var key = KeyOf(&iAccess, strPevExternalObject);
+  if (!key)
+    return E_FAIL;
+  QAXBaseUnknown* object = iAccess.GetExternalObject(key);
   if (!object)
     return E_FAIL;
   void* chapter = nullptr;
@@ -230,10 +236,14 @@ QAXICatalogChapter* QAXCatalogDescriptionExt::GetSubChapter() {
 
 unsigned char QAXCatalogDescriptionExt::IsObjectASubchapter() {
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var key = KeyOf(access, strPevItIsAChapter);
-  if (!access || !key || !access->IsValuated(key))
+  return !access ? 0 : IsObjectASubchapter(*access);
+}
+
+unsigned char QAXCatalogDescriptionExt::IsObjectASubchapter(QAXISpecAttrAccess& iAccess) {
+  QAXISpecAttrKey_var key = KeyOf(&iAccess, strPevItIsAChapter);
+  if (!key || !iAccess.IsValuated(key))
     return 0;
-  return access->GetBoolean(key) ? 1 : 0;
+  return iAccess.GetBoolean(key) ? 1 : 0;
 }
 
 // --- Object filter --------------------------------------------------------------------------

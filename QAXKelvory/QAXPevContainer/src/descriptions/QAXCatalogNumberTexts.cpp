@@ -33,7 +33,7 @@ bool ReadReal(const QAXUnicodeString& iText, double& oValue) {
   return true;
 }
 
-QAXUnicodeString Format(const char* iFormat, double iValue) {
+void AppendFormatted(std::string& ioText, const char* iFormat, double iValue) {
   char text[64];
   // The forms of every exported value are written without the printf machinery; std::to_chars
   // writes what printf writes in the "C" locale, the only one the process runs in.
@@ -43,12 +43,18 @@ QAXUnicodeString Format(const char* iFormat, double iValue) {
         general ? std::to_chars(text, text + sizeof text - 1, iValue, std::chars_format::general, 6)
                 : std::to_chars(text, text + sizeof text - 1, iValue, std::chars_format::fixed, 5);
     if (failed == std::errc()) {
-      *end = '\0';
-      return QAXUnicodeString(text);
+      ioText.append(text, end);
+      return;
     }
   }
   std::snprintf(text, sizeof text, iFormat, iValue);
-  return QAXUnicodeString(text);
+  ioText.append(text);
+}
+
+QAXUnicodeString Format(const char* iFormat, double iValue) {
+  std::string text;
+  AppendFormatted(text, iFormat, iValue);
+  return QAXUnicodeString(text.c_str());
 }
 
 } // namespace QAXCatalogNumberTexts

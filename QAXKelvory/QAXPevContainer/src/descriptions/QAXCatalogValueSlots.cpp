@@ -34,6 +34,10 @@ QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
 }
 
 void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
+  Bind(iDescription, static_cast<QAXISpecAttrAccess*>(nullptr));
+}
+
+void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription, QAXISpecAttrAccess* iAccess) {
   _description = iDescription;
   _ext = nullptr;
   _valueFeatures = false;
@@ -51,7 +55,8 @@ void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
   if (!ext)
     return;
   _ext = ext;
-  _access = QAXISpecAttrAccess_var(static_cast<QAXBaseUnknown*>(iDescription));
+  _access = iAccess ? QAXISpecAttrAccess_var(iAccess)
+                    : QAXISpecAttrAccess_var(static_cast<QAXBaseUnknown*>(iDescription));
   if (!!_access && !_versionKey)
     _versionKey = KeyNamed(*_access, strPevVersion);
   // The version is the description's own, read once per description as it always is.
