@@ -33,12 +33,40 @@ bool ReadReal(const QAXUnicodeString& iText, double& oValue) {
   return true;
 }
 
+namespace {
+
+// "%.5f" of a value that is a whole number of hundred-thousandths: its scaled product, exact to
+// within far less than half a unit below 2^50, then needs no rounding. False for any other value.
+bool AppendWholeFixed5(std::string& ioText, double iValue) {
+  const double scaled = iValue * 100000.0;
+  if (!(std::fabs(scaled) < 1125899906842624.0) || scaled != std::trunc(scaled))
+    return false;
+  const long long units = std::llabs(static_cast<long long>(scaled));
+  char digits[32];
+  const auto [end, failed] = std::to_chars(digits, digits + sizeof digits, units / 100000);
+  if (failed != std::errc())
+    return false;
+  if (std::signbit(iValue))
+    ioText += '-';
+  ioText.append(digits, end);
+  ioText += '.';
+  const long long fraction = units % 100000;
+  for (long long unit = 10000; unit > 0; unit /= 10)
+    ioText += char('0' + (fraction / unit) % 10);
+  return true;
+}
+
+} // namespace
+
 void AppendFormatted(std::string& ioText, const char* iFormat, double iValue) {
+  const bool fixed5 = std::strcmp(iFormat, "%.5f") == 0;
+  if (fixed5 && AppendWholeFixed5(ioText, iValue))
+    return;
   char text[64];
   // The forms of every exported value are written without the printf machinery; std::to_chars
   // writes what printf writes in the "C" locale, the only one the process runs in.
   const bool general = std::strcmp(iFormat, "%g") == 0;
-  if (general || std::strcmp(iFormat, "%.5f") == 0) {
+  if (general || fixed5) {
     const auto [end, failed] =
         general ? std::to_chars(text, text + sizeof text - 1, iValue, std::chars_format::general, 6)
                 : std::to_chars(text, text + sizeof text - 1, iValue, std::chars_format::fixed, 5);
