@@ -322,8 +322,8 @@ TEST_F(QAXCatalogExportToCsvTest, ValuesOutOfTheKeywordsOrderAreTheOnesGetValueS
 }
 
 TEST_F(QAXCatalogExportToCsvTest, RealsAndMagnitudesAreWrittenAsPrintfWritesThem) {
-  // Whole numbers of hundred-thousandths, values that need rounding, signs, zeros, and values
-  // on both sides of where an exact product stops being sure.
+  // Whole numbers of hundred-thousandths and short numbers, values that need rounding, signs,
+  // zeros, and values on both sides of where a short form or an exact product stops.
   const double values[] = {0.0,
                            -0.0,
                            2.5,
@@ -337,13 +337,22 @@ TEST_F(QAXCatalogExportToCsvTest, RealsAndMagnitudesAreWrittenAsPrintfWritesThem
                            -2.0 / 3.0,
                            0.25,
                            1e12,
-                           123456789.12345,
-                           11258999068.42624,
-                           -11258999068.42625,
                            4.5e15,
                            0.30000000000000004,
                            1e-5,
-                           987654.321};
+                           1e-4,
+                           -1e-4,
+                           0.000123456,
+                           0.0001234567,
+                           123456,
+                           1234567,
+                           999999,
+                           1e6,
+                           99999.95,
+                           987654.321,
+                           123456789.12345,
+                           11258999068.42624,
+                           -11258999068.42625};
   Ref<QAXICatalogChapter> root = NewChapter("Catalog", false);
   Ref<QAXICatalogChapter> numbers = NewChapter("Numbers", true);
   ASSERT_TRUE(root && numbers);
