@@ -104,10 +104,11 @@ private:
   // What the export learnt of each pointed document, by its identifier: its part number. An
   // export opens a pointed document once.
   std::unordered_map<std::string, QAXUnicodeString> _partNumbers;
-  // The pointed-object cells of the descriptions of ours, by their link name.
+  // The pointed-object cells of the descriptions of ours (as the table holds them), by their link
+  // name.
   struct PointedCells {
-    QAXUnicodeString path;
-    QAXUnicodeString partNumber;
+    std::string path;
+    std::string partNumber;
   };
   std::unordered_map<std::string, PointedCells> _pointed;
 };

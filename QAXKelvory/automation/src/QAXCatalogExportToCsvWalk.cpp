@@ -273,10 +273,11 @@ HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescri
                                                  QAXISpecAttrAccess* iAccess) {
   QAXUnicodeString name;
   iDescription.GetName(name);
-  Table::FixedCells cells;
-  cells[Table::ObjectPath] = ChildPath(iParentPath, name);
+  Table::FixedTexts cells;
+  cells[Table::ObjectPath] = Table::CellText(ChildPath(iParentPath, name));
   cells[Table::ObjectType] = iFamily ? "PART_FAMILY" : "DESCRIPTION";
-  if (auto* ours = dynamic_cast<QAXCatalogDescriptionExt*>(&iDescription)) {
+  auto* ours = dynamic_cast<QAXCatalogDescriptionExt*>(&iDescription);
+  if (ours) {
     // A description of ours: both cells follow from its link name, learnt once per name.
     _SEQUENCE_octet link;
     const bool linked =
@@ -287,18 +288,21 @@ HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescri
     if (added) {
       QAXIDocId* docId = nullptr;
       const HRESULT made = linked ? QAXCreateDocIdFromNameB(link, docId) : S_OK;
-      QAXCatalogDisplayNameOfDocId(made, docId, known->second.path);
-      known->second.partNumber = PartNumberOf(docId);
+      QAXUnicodeString path;
+      QAXCatalogDisplayNameOfDocId(made, docId, path);
+      known->second.path = Table::CellText(path);
+      known->second.partNumber = Table::CellText(PartNumberOf(docId));
     }
     cells[Table::PointedEltPath] = known->second.path;
     cells[Table::PartNumber] = known->second.partNumber;
   } else {
-    iDescription.GetObjectDisplayName(cells[Table::PointedEltPath]);
-    cells[Table::PartNumber] = GetPointedPartNumber(iDescription);
+    QAXUnicodeString path;
+    iDescription.GetObjectDisplayName(path);
+    cells[Table::PointedEltPath] = Table::CellText(path);
+    cells[Table::PartNumber] = Table::CellText(GetPointedPartNumber(iDescription));
   }
-  auto* ours = iAccess ? dynamic_cast<QAXCatalogDescriptionExt*>(&iDescription) : nullptr;
-  cells[Table::PointedEltType] = PointedTypeText(iDescription, ours, iAccess);
-  _table.AddRow(cells);
+  cells[Table::PointedEltType] = PointedTypeText(iDescription, iAccess ? ours : nullptr, iAccess);
+  _table.AddRow(std::move(cells));
   return SetKeywordValues(iDescription, iKeywords, iSlots, iAccess);
 }
 
