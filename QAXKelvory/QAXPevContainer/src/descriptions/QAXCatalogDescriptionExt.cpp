@@ -91,6 +91,11 @@ QAXISpecAttrKey_var QAXCatalogDescriptionExt::KeyOf(QAXISpecAttrAccess* iAccess,
   return QAXAdopt(iAccess->GetAttrKey(iName.ToUTF8().c_str()));
 }
 
+QAXISpecAttrKey_var QAXCatalogDescriptionExt::KeyOf(QAXISpecAttrAccess& iAccess,
+                                                    const std::string& iName) {
+  return QAXAdopt(iAccess.GetAttrKey(iName.c_str()));
+}
+
 int QAXCatalogDescriptionExt::GetCatalogVersion() {
   if (_catalogVersion != -1)
     return _catalogVersion;
@@ -215,7 +220,8 @@ HRESULT QAXCatalogDescriptionExt::GetSubChapter(QAXISpecAttrAccess& iAccess,
   oChapter = nullptr;
   if (!IsObjectASubchapter(iAccess))
     return E_FAIL;
-  QAXISpecAttrKey_var key = KeyOf(&iAccess, strPevExternalObject);
+  static const std::string name = strPevExternalObject.ToUTF8();
+  QAXISpecAttrKey_var key = KeyOf(iAccess, name);
   if (!key)
     return E_FAIL;
   QAXBaseUnknown* object = iAccess.GetExternalObject(key);
@@ -240,7 +246,8 @@ unsigned char QAXCatalogDescriptionExt::IsObjectASubchapter() {
 }
 
 unsigned char QAXCatalogDescriptionExt::IsObjectASubchapter(QAXISpecAttrAccess& iAccess) {
-  QAXISpecAttrKey_var key = KeyOf(&iAccess, strPevItIsAChapter);
+  static const std::string name = strPevItIsAChapter.ToUTF8();
+  QAXISpecAttrKey_var key = KeyOf(iAccess, name);
   if (!key || !iAccess.IsValuated(key))
     return 0;
   return iAccess.GetBoolean(key) ? 1 : 0;

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "QAXICatalogDescription.h"
@@ -143,6 +144,8 @@ private:
   QAXISpecAttrKey_var KeyOf(const QAXUnicodeString& iName);
   // The same through the description's access already at hand (null gives null).
   static QAXISpecAttrKey_var KeyOf(QAXISpecAttrAccess* iAccess, const QAXUnicodeString& iName);
+  // The same for a name already in UTF-8 (the reads of every row of a walk).
+  static QAXISpecAttrKey_var KeyOf(QAXISpecAttrAccess& iAccess, const std::string& iName);
   unsigned char IsObjectASubchapter(QAXISpecAttrAccess& iAccess);
   HRESULT KindOf(QAXISpecAttrAccess& iAccess, COMPONENT_KINDOF& oKind);
 

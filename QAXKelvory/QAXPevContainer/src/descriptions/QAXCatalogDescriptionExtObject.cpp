@@ -220,14 +220,16 @@ HRESULT QAXCatalogDescriptionExt::KindOf(COMPONENT_KINDOF& oKind) {
 }
 
 HRESULT QAXCatalogDescriptionExt::KindOf(QAXISpecAttrAccess& iAccess, COMPONENT_KINDOF& oKind) {
-  QAXISpecAttrKey_var kindKey = KeyOf(&iAccess, strPevComponentKind);
+  static const std::string kindName = strPevComponentKind.ToUTF8();
+  static const std::string linkName = strPevExternalObject.ToUTF8();
+  QAXISpecAttrKey_var kindKey = KeyOf(iAccess, kindName);
   if (!!kindKey) {
     if (!iAccess.IsValuated(kindKey))
       return E_FAIL;
     oKind = static_cast<COMPONENT_KINDOF>(iAccess.GetInteger(kindKey));
     return S_OK;
   }
-  QAXISpecAttrKey_var link = KeyOf(&iAccess, strPevExternalObject);
+  QAXISpecAttrKey_var link = KeyOf(iAccess, linkName);
   if (!link) {
     oKind = COMPONENT_UNSET;
     return S_OK;
@@ -283,7 +285,8 @@ bool QAXCatalogDescriptionExt::GetObjectLinkName(_SEQUENCE_octet& oName) {
 bool QAXCatalogDescriptionExt::GetObjectLinkName(QAXISpecAttrAccess& iAccess,
                                                  _SEQUENCE_octet& oName) {
   oName = _SEQUENCE_octet();
-  QAXISpecAttrKey_var link = KeyOf(&iAccess, strPevExternalObject);
+  static const std::string name = strPevExternalObject.ToUTF8();
+  QAXISpecAttrKey_var link = KeyOf(iAccess, name);
   if (!link)
     return false;
   iAccess.GetLinkName(link, oName);

@@ -1,6 +1,7 @@
 #include "QAXCatalogValueSlots.h"
 
 #include <unordered_set>
+#include <utility>
 
 #include "QAXCatalogDescriptionExt.h"
 #include "QAXCatalogServices.h"
@@ -120,7 +121,7 @@ QAXISpecObject* QAXCatalogValueSlots::ValueFeature(int iIndex) {
       _broken = true;
       break;
     }
-    _features[_verified] = feature;
+    _features[_verified] = std::move(feature);
     _looked[_verified] = 1;
     if (++_verified == _size)
       _ext->NoteValueNames(_nameHashes.data(), _size);
