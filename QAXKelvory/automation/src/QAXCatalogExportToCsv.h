@@ -34,6 +34,7 @@
 #include "QAXUnicodeString.h"
 
 class QAXIDocId;
+class QAXISpecAttrAccess;
 
 class QAXDocument;
 
@@ -74,12 +75,14 @@ private:
                      std::unique_ptr<KeywordCells>& oKeywords);
   std::unique_ptr<KeywordCells> AddKeywordColumns(QAXICatalogChapter& iChapter);
   // iSlots: the value slots of the chapter holding the description, null to read each value
-  // through GetValue.
+  // through GetValue. iAccess: the attribute access of a description of ours, null to make one
+  // for each read.
   HRESULT AddDescriptionRow(QAXICatalogDescription& iDescription, const KeywordCells* iKeywords,
                             const QAXUnicodeString& iParentPath, bool iFamily,
-                            QAXCatalogValueSlots* iSlots = nullptr);
+                            QAXCatalogValueSlots* iSlots = nullptr,
+                            QAXISpecAttrAccess* iAccess = nullptr);
   HRESULT SetKeywordValues(QAXICatalogDescription& iDescription, const KeywordCells* iKeywords,
-                           QAXCatalogValueSlots* iSlots);
+                           QAXCatalogValueSlots* iSlots, QAXISpecAttrAccess* iAccess);
   // The chapter's value slots for its keywords; null when it lists none.
   static std::unique_ptr<QAXCatalogValueSlots> SlotsOf(QAXICatalogChapter& iChapter);
   QAXUnicodeString GetPointedPartNumber(QAXICatalogDescription& iDescription);
@@ -101,10 +104,11 @@ private:
   // What the export learnt of each pointed document, by its identifier: its part number. An
   // export opens a pointed document once.
   std::unordered_map<std::string, QAXUnicodeString> _partNumbers;
-  // The pointed-object cells of the descriptions of ours, by their link name.
+  // The pointed-object cells of the descriptions of ours (as the table holds them), by their link
+  // name.
   struct PointedCells {
-    QAXUnicodeString path;
-    QAXUnicodeString partNumber;
+    std::string path;
+    std::string partNumber;
   };
   std::unordered_map<std::string, PointedCells> _pointed;
 };

@@ -7,17 +7,17 @@ namespace {
 const char* const kFixedNames[QAXCatalogExportToCsvTable::FixedCount] = {
     "ObjectPath", "ObjectType", "PointedEltPath", "PartNumber", "RevisionNumber", "PointedEltType"};
 
+} // namespace
+
 // The text's UTF-8 form as ToUTF8 gives it (up to a first NUL), made straight into the cell
 // instead of through the text's own copy of it.
-std::string CellText(const QAXUnicodeString& iText) {
+std::string QAXCatalogExportToCsvTable::CellText(const QAXUnicodeString& iText) {
   std::string text;
   qax::text::ToUTF8(iText.Units(), text);
   if (const std::size_t end = text.find('\0'); end != std::string::npos)
     text.resize(end);
   return text;
 }
-
-} // namespace
 
 void QAXCatalogExportToCsvTable::Clear() {
   _columns.clear();
@@ -62,10 +62,17 @@ int QAXCatalogExportToCsvTable::AddKeywordColumn(const QAXUnicodeString& iName,
 }
 
 void QAXCatalogExportToCsvTable::AddRow(const FixedCells& iCells) {
+  FixedTexts texts;
+  for (int i = 0; i < FixedCount; ++i)
+    texts[i] = CellText(iCells[i]);
+  AddRow(std::move(texts));
+}
+
+void QAXCatalogExportToCsvTable::AddRow(FixedTexts&& iCells) {
   if (!HasHeader())
     QAXFatalError("AssertionFailed:_ObjectPath", __FILE__, __LINE__);
   for (int i = 0; i < FixedCount; ++i)
-    _columns[i].push_back(CellText(iCells[i]));
+    _columns[i].push_back(std::move(iCells[i]));
   for (std::size_t i = FixedCount; i < _columns.size(); ++i)
     _columns[i].emplace_back();
 }
@@ -74,6 +81,12 @@ void QAXCatalogExportToCsvTable::SetLastCell(int iColumn, const QAXUnicodeString
   if (iColumn < 0 || iColumn >= int(_columns.size()) || _columns[iColumn].empty())
     QAXFatalError("AssertionFailed:_CsvArray!=NULL", __FILE__, __LINE__);
   _columns[iColumn].back() = CellText(iValue);
+}
+
+void QAXCatalogExportToCsvTable::SetLastCellText(int iColumn, std::string&& iText) {
+  if (iColumn < 0 || iColumn >= int(_columns.size()) || _columns[iColumn].empty())
+    QAXFatalError("AssertionFailed:_CsvArray!=NULL", __FILE__, __LINE__);
+  _columns[iColumn].back() = std::move(iText);
 }
 
 std::string QAXCatalogExportToCsvTable::Text() const {

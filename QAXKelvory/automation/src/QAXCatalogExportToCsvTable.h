@@ -26,6 +26,7 @@ public:
     FixedCount
   };
   using FixedCells = std::array<QAXUnicodeString, FixedCount>;
+  using FixedTexts = std::array<std::string, FixedCount>; // the same cells in UTF-8, no NUL
 
   // Empties the table: no header, no column.
   void Clear();
@@ -41,8 +42,13 @@ public:
 
   // A row of the six cells and "" in every keyword column.
   void AddRow(const FixedCells& iCells);
+  void AddRow(FixedTexts&& iCells);
+  // A text as its cell holds it: its UTF-8 form up to a first NUL.
+  static std::string CellText(const QAXUnicodeString& iText);
   // Replaces the last cell of that column (the row just added).
   void SetLastCell(int iColumn, const QAXUnicodeString& iValue);
+  // The same for a cell already in UTF-8 (holding no NUL).
+  void SetLastCellText(int iColumn, std::string&& iText);
 
   // The whole table as UTF-8 text; empty without header.
   std::string Text() const;

@@ -23,6 +23,7 @@
 #include "QAXIPrtPart.h"
 #include "QAXCatalogNumberTexts.h"
 #include "QAXIParmValuator.h"
+#include "QAXISpecAttrAccess.h"
 #include "QAXISpecObject.h"
 #include "QAXInit.h"
 #include "QAXListValQAXBaseUnknown_var.h"
@@ -68,9 +69,15 @@ std::unique_ptr<QAXListValQAXBaseUnknown_var> ListFamilies(QAXICatalogChapter& i
   return std::unique_ptr<QAXListValQAXBaseUnknown_var>(families);
 }
 
-const char* PointedTypeText(QAXICatalogDescription& iDescription) {
+// iOurs and iAccess: the description as ours and its attribute access, when the caller has them.
+const char* PointedTypeText(QAXICatalogDescription& iDescription,
+                            QAXCatalogDescriptionExt* iOurs = nullptr,
+                            QAXISpecAttrAccess* iAccess = nullptr) {
   QAXICatalogDescription::QAXCatalogDescriptionType type = QAXICatalogDescription::TypeUnset;
-  iDescription.GetDescriptionType(type);
+  if (iOurs && iAccess)
+    iOurs->GetDescriptionType(*iAccess, type);
+  else
+    iDescription.GetDescriptionType(type);
   switch (type) {
   case QAXICatalogDescription::TypeFeature: {
     QAXBaseUnknown* object = nullptr;
@@ -112,32 +119,39 @@ void DescribeForSlots(QAXICatalogChapter& iChapter, QAXICatalogKeyword& iKeyword
   oCell.direct = true;
 }
 
-// The value text as GetValue writes it, read through the slots; false when there is none.
+// The value's cell as GetValue's text makes it, read through the slots; false when there is no
+// value. Numbers are written straight in UTF-8; a string goes through the table's own conversion.
 template <class Cell>
-bool SlotText(QAXCatalogValueSlots& iSlots, const Cell& iCell, QAXUnicodeString& oText) {
+bool SlotCell(QAXCatalogValueSlots& iSlots, const Cell& iCell, Table& ioTable) {
+  std::string text;
   switch (iCell.form) {
   case QAXCatalogKeywordForm::Integer: {
     int value = 0;
     if (FAILED(iSlots.GetInteger(iCell.slot, value)))
       return false;
-    oText = QAXUnicodeString(std::to_string(value).c_str());
-    return true;
+    text = std::to_string(value);
+    break;
   }
   case QAXCatalogKeywordForm::Boolean: {
     unsigned char value = 0;
     if (FAILED(iSlots.GetBoolean(iCell.slot, value)))
       return false;
-    oText = QAXUnicodeString(value ? "true" : "false");
+    text = value ? "true" : "false";
+    break;
+  }
+  case QAXCatalogKeywordForm::String: {
+    QAXUnicodeString value;
+    if (FAILED(iSlots.GetString(iCell.slot, value)))
+      return false;
+    ioTable.SetLastCell(iCell.column, value);
     return true;
   }
-  case QAXCatalogKeywordForm::String:
-    return SUCCEEDED(iSlots.GetString(iCell.slot, oText));
   case QAXCatalogKeywordForm::Real: {
     double value = 0.0;
     if (FAILED(iSlots.GetDouble(iCell.slot, value)))
       return false;
-    oText = QAXCatalogNumberTexts::Format("%.5f", value);
-    return true;
+    QAXCatalogNumberTexts::AppendFormatted(text, "%.5f", value);
+    break;
   }
   case QAXCatalogKeywordForm::Magnitude: {
     double value = 0.0;
@@ -145,11 +159,15 @@ bool SlotText(QAXCatalogValueSlots& iSlots, const Cell& iCell, QAXUnicodeString&
       return false;
     // A column holds one magnitude whatever the unit of each chapter's keyword: the value in the
     // magnitude's storage unit, "%g" and a blank.
-    oText = QAXCatalogNumberTexts::Format("%g", value) + QAXUnicodeString(" ");
-    return true;
+    QAXCatalogNumberTexts::AppendFormatted(text, "%g", value);
+    text += ' ';
+    break;
   }
+  default:
+    return false;
   }
-  return false;
+  ioTable.SetLastCellText(iCell.column, std::move(text));
+  return true;
 }
 
 } // namespace
@@ -172,9 +190,16 @@ HRESULT QAXCatalogExportToCsv::WalkChapter(QAXICatalogChapter& iChapter,
     QAXICatalogDescription* description = (*descriptions)[i];
     if (!description)
       continue;
+    // One attribute access of a description of ours serves every read of its row.
+    auto* ours = dynamic_cast<QAXCatalogDescriptionExt*>(description);
+    QAXISpecAttrAccess_var access;
+    if (ours)
+      access = QAXISpecAttrAccess_var(static_cast<QAXBaseUnknown*>(description));
     QAXICatalogChapter* sub = nullptr;
-    if (FAILED(description->GetSubChapter(sub)) || !sub) {
-      AddDescriptionRow(*description, keywords.get(), path, false, slots.get());
+    const HRESULT found =
+        !!access ? ours->GetSubChapter(*access, sub) : description->GetSubChapter(sub);
+    if (FAILED(found) || !sub) {
+      AddDescriptionRow(*description, keywords.get(), path, false, slots.get(), access);
       continue;
     }
     QAXILinkableObject_var linkable(sub);
@@ -244,63 +269,70 @@ std::unique_ptr<QAXCatalogValueSlots> QAXCatalogExportToCsv::SlotsOf(QAXICatalog
 HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescription,
                                                  const KeywordCells* iKeywords,
                                                  const QAXUnicodeString& iParentPath, bool iFamily,
-                                                 QAXCatalogValueSlots* iSlots) {
+                                                 QAXCatalogValueSlots* iSlots,
+                                                 QAXISpecAttrAccess* iAccess) {
   QAXUnicodeString name;
   iDescription.GetName(name);
-  Table::FixedCells cells;
-  cells[Table::ObjectPath] = ChildPath(iParentPath, name);
+  Table::FixedTexts cells;
+  cells[Table::ObjectPath] = Table::CellText(ChildPath(iParentPath, name));
   cells[Table::ObjectType] = iFamily ? "PART_FAMILY" : "DESCRIPTION";
-  if (auto* ours = dynamic_cast<QAXCatalogDescriptionExt*>(&iDescription)) {
+  auto* ours = dynamic_cast<QAXCatalogDescriptionExt*>(&iDescription);
+  if (ours) {
     // A description of ours: both cells follow from its link name, learnt once per name.
     _SEQUENCE_octet link;
-    const bool linked = ours->GetObjectLinkName(link);
+    const bool linked =
+        iAccess ? ours->GetObjectLinkName(*iAccess, link) : ours->GetObjectLinkName(link);
     std::string key(linked ? "L" : "N");
     key.append(reinterpret_cast<const char*>(link.get_buffer()), link.length());
     auto [known, added] = _pointed.try_emplace(std::move(key));
     if (added) {
       QAXIDocId* docId = nullptr;
       const HRESULT made = linked ? QAXCreateDocIdFromNameB(link, docId) : S_OK;
-      QAXCatalogDisplayNameOfDocId(made, docId, known->second.path);
-      known->second.partNumber = PartNumberOf(docId);
+      QAXUnicodeString path;
+      QAXCatalogDisplayNameOfDocId(made, docId, path);
+      known->second.path = Table::CellText(path);
+      known->second.partNumber = Table::CellText(PartNumberOf(docId));
     }
     cells[Table::PointedEltPath] = known->second.path;
     cells[Table::PartNumber] = known->second.partNumber;
   } else {
-    iDescription.GetObjectDisplayName(cells[Table::PointedEltPath]);
-    cells[Table::PartNumber] = GetPointedPartNumber(iDescription);
+    QAXUnicodeString path;
+    iDescription.GetObjectDisplayName(path);
+    cells[Table::PointedEltPath] = Table::CellText(path);
+    cells[Table::PartNumber] = Table::CellText(GetPointedPartNumber(iDescription));
   }
-  cells[Table::PointedEltType] = PointedTypeText(iDescription);
-  _table.AddRow(cells);
-  return SetKeywordValues(iDescription, iKeywords, iSlots);
+  cells[Table::PointedEltType] = PointedTypeText(iDescription, iAccess ? ours : nullptr, iAccess);
+  _table.AddRow(std::move(cells));
+  return SetKeywordValues(iDescription, iKeywords, iSlots, iAccess);
 }
 
 HRESULT QAXCatalogExportToCsv::SetKeywordValues(QAXICatalogDescription& iDescription,
                                                 const KeywordCells* iKeywords,
-                                                QAXCatalogValueSlots* iSlots) {
+                                                QAXCatalogValueSlots* iSlots,
+                                                QAXISpecAttrAccess* iAccess) {
   if (!iKeywords)
     return E_FAIL;
   if (iSlots)
-    iSlots->Bind(&iDescription);
+    iSlots->Bind(&iDescription, iAccess);
   for (const KeywordCell& keyword : *iKeywords) {
-    QAXUnicodeString value;
     if (iSlots && keyword.direct) {
-      if (!SlotText(*iSlots, keyword, value))
-        continue;
-    } else {
-      const HRESULT read = iDescription.GetValue(keyword.name, value);
-      if (FAILED(read))
-        continue;
-      double stored = 0.0;
-      if (!keyword.unit.IsEmpty() && read == S_OK &&
-          SUCCEEDED(iDescription.GetDouble(keyword.name, stored))) {
-        value = QAXCatalogNumberTexts::Format("%g", stored) + QAXUnicodeString(" ");
-      } else if (!keyword.unit.IsEmpty()) {
-        // A computed value reads "number unit": the cell keeps the number and its blank.
-        const int length = keyword.unit.GetLengthInChar();
-        const int at = value.GetLengthInChar() - length;
-        if (at >= 0 && value.SubString(at, length) == keyword.unit)
-          value = value.SubString(0, at);
-      }
+      SlotCell(*iSlots, keyword, _table);
+      continue;
+    }
+    QAXUnicodeString value;
+    const HRESULT read = iDescription.GetValue(keyword.name, value);
+    if (FAILED(read))
+      continue;
+    double stored = 0.0;
+    if (!keyword.unit.IsEmpty() && read == S_OK &&
+        SUCCEEDED(iDescription.GetDouble(keyword.name, stored))) {
+      value = QAXCatalogNumberTexts::Format("%g", stored) + QAXUnicodeString(" ");
+    } else if (!keyword.unit.IsEmpty()) {
+      // A computed value reads "number unit": the cell keeps the number and its blank.
+      const int length = keyword.unit.GetLengthInChar();
+      const int at = value.GetLengthInChar() - length;
+      if (at >= 0 && value.SubString(at, length) == keyword.unit)
+        value = value.SubString(0, at);
     }
     _table.SetLastCell(keyword.column, value);
   }

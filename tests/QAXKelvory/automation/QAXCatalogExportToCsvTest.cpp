@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "ExportFixture.h"
@@ -317,6 +319,63 @@ TEST_F(QAXCatalogExportToCsvTest, ValuesOutOfTheKeywordsOrderAreTheOnesGetValueS
             std::string::npos)
       << csv;
   EXPECT_NE(csv.find("Catalog#Bolts#M8;DESCRIPTION;"), std::string::npos) << csv;
+}
+
+TEST_F(QAXCatalogExportToCsvTest, RealsAndMagnitudesAreWrittenAsPrintfWritesThem) {
+  // Whole numbers of hundred-thousandths and short numbers, values that need rounding, signs,
+  // zeros, and values on both sides of where a short form or an exact product stops.
+  const double values[] = {0.0,
+                           -0.0,
+                           2.5,
+                           -2.5,
+                           0.1,
+                           2.675,
+                           5e-6,
+                           -4e-6,
+                           1e-7,
+                           1.0 / 3.0,
+                           -2.0 / 3.0,
+                           0.25,
+                           1e12,
+                           4.5e15,
+                           0.30000000000000004,
+                           1e-5,
+                           1e-4,
+                           -1e-4,
+                           0.000123456,
+                           0.0001234567,
+                           123456,
+                           1234567,
+                           999999,
+                           1e6,
+                           99999.95,
+                           987654.321,
+                           123456789.12345,
+                           11258999068.42624,
+                           -11258999068.42625};
+  Ref<QAXICatalogChapter> root = NewChapter("Catalog", false);
+  Ref<QAXICatalogChapter> numbers = NewChapter("Numbers", true);
+  ASSERT_TRUE(root && numbers);
+  const std::vector<KeywordColumn> keywords = {{"Load", "Real"}, {"Length", "Length"}};
+  ASSERT_NO_FATAL_FAILURE(Fill(*numbers, {keywords, {}}));
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    const std::string name = "D" + std::to_string(i);
+    Ref<QAXICatalogDescription> made;
+    ASSERT_NO_FATAL_FAILURE(AddRow(*numbers, keywords, {name.c_str(), {}}, &made));
+    ASSERT_EQ(made->SetDouble(U("Load"), values[i]), S_OK);
+    ASSERT_EQ(made->SetDouble(U("Length"), values[i]), S_OK);
+  }
+  LinkSubChapter(*root, *numbers);
+
+  const std::string csv = Export(_doc);
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    char real[128], magnitude[128];
+    std::snprintf(real, sizeof real, "%.5f", values[i]);
+    std::snprintf(magnitude, sizeof magnitude, "%g", values[i]);
+    const std::string row = "Catalog#Numbers#D" + std::to_string(i) + ";DESCRIPTION;;;;UNSET;" +
+                            real + ";" + magnitude + " ;\n";
+    EXPECT_NE(csv.find(row), std::string::npos) << row << csv;
+  }
 }
 
 } // namespace

@@ -91,6 +91,11 @@ QAXISpecAttrKey_var QAXCatalogDescriptionExt::KeyOf(QAXISpecAttrAccess* iAccess,
   return QAXAdopt(iAccess->GetAttrKey(iName.ToUTF8().c_str()));
 }
 
+QAXISpecAttrKey_var QAXCatalogDescriptionExt::KeyOf(QAXISpecAttrAccess& iAccess,
+                                                    const std::string& iName) {
+  return QAXAdopt(iAccess.GetAttrKey(iName.c_str()));
+}
+
 int QAXCatalogDescriptionExt::GetCatalogVersion() {
   if (_catalogVersion != -1)
     return _catalogVersion;
@@ -206,13 +211,20 @@ QAXICatalogChapter* QAXCatalogDescriptionExt::GetChapter() {
 
 HRESULT QAXCatalogDescriptionExt::GetSubChapter(QAXICatalogChapter*& oChapter) {
   oChapter = nullptr;
-  if (!IsObjectASubchapter())
-    return E_FAIL;
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var key = KeyOf(access, strPevExternalObject);
-  if (!access || !key)
+  return !access ? E_FAIL : GetSubChapter(*access, oChapter);
+}
+
+HRESULT QAXCatalogDescriptionExt::GetSubChapter(QAXISpecAttrAccess& iAccess,
+                                                QAXICatalogChapter*& oChapter) {
+  oChapter = nullptr;
+  if (!IsObjectASubchapter(iAccess))
     return E_FAIL;
-  QAXBaseUnknown* object = access->GetExternalObject(key);
+  static const std::string name = strPevExternalObject.ToUTF8();
+  QAXISpecAttrKey_var key = KeyOf(iAccess, name);
+  if (!key)
+    return E_FAIL;
+  QAXBaseUnknown* object = iAccess.GetExternalObject(key);
   if (!object)
     return E_FAIL;
   void* chapter = nullptr;
@@ -230,10 +242,15 @@ QAXICatalogChapter* QAXCatalogDescriptionExt::GetSubChapter() {
 
 unsigned char QAXCatalogDescriptionExt::IsObjectASubchapter() {
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var key = KeyOf(access, strPevItIsAChapter);
-  if (!access || !key || !access->IsValuated(key))
+  return !access ? 0 : IsObjectASubchapter(*access);
+}
+
+unsigned char QAXCatalogDescriptionExt::IsObjectASubchapter(QAXISpecAttrAccess& iAccess) {
+  static const std::string name = strPevItIsAChapter.ToUTF8();
+  QAXISpecAttrKey_var key = KeyOf(iAccess, name);
+  if (!key || !iAccess.IsValuated(key))
     return 0;
-  return access->GetBoolean(key) ? 1 : 0;
+  return iAccess.GetBoolean(key) ? 1 : 0;
 }
 
 // --- Object filter --------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "QAXICatalogDescription.h"
@@ -95,6 +96,11 @@ public:
   // answering S_OK with null. The identifier is the one made from that name: equal names make
   // equal identifiers.
   bool GetObjectLinkName(_SEQUENCE_octet& oName);
+  // GetSubChapter, GetDescriptionType and GetObjectLinkName read through an access of this
+  // description the caller holds, so that a walk makes one access for all its reads of it.
+  HRESULT GetSubChapter(QAXISpecAttrAccess& iAccess, QAXICatalogChapter*& oChapter);
+  HRESULT GetDescriptionType(QAXISpecAttrAccess& iAccess, QAXCatalogDescriptionType& oType);
+  bool GetObjectLinkName(QAXISpecAttrAccess& iAccess, _SEQUENCE_octet& oName);
   // The identifier of the preview document, one reference; S_OK with null when "Preview" holds
   // nothing, else the result of making the identifier from the link name.
   HRESULT GetPreviewDocId(QAXIDocId*& oDocId);
@@ -138,6 +144,10 @@ private:
   QAXISpecAttrKey_var KeyOf(const QAXUnicodeString& iName);
   // The same through the description's access already at hand (null gives null).
   static QAXISpecAttrKey_var KeyOf(QAXISpecAttrAccess* iAccess, const QAXUnicodeString& iName);
+  // The same for a name already in UTF-8 (the reads of every row of a walk).
+  static QAXISpecAttrKey_var KeyOf(QAXISpecAttrAccess& iAccess, const std::string& iName);
+  unsigned char IsObjectASubchapter(QAXISpecAttrAccess& iAccess);
+  HRESULT KindOf(QAXISpecAttrAccess& iAccess, COMPONENT_KINDOF& oKind);
 
   int _catalogVersion = -1;
   // The hashes of the cut names in "KeywordsValues", by position, read at change count

@@ -216,28 +216,42 @@ HRESULT QAXCatalogDescriptionExt::SetObjectDocId(QAXIDocId* iDocId) {
 
 HRESULT QAXCatalogDescriptionExt::KindOf(COMPONENT_KINDOF& oKind) {
   QAXISpecAttrAccess_var access = Access();
-  if (!access)
-    return E_FAIL;
-  QAXISpecAttrKey_var kindKey = KeyOf(access, strPevComponentKind);
+  return !access ? E_FAIL : KindOf(*access, oKind);
+}
+
+HRESULT QAXCatalogDescriptionExt::KindOf(QAXISpecAttrAccess& iAccess, COMPONENT_KINDOF& oKind) {
+  static const std::string kindName = strPevComponentKind.ToUTF8();
+  static const std::string linkName = strPevExternalObject.ToUTF8();
+  QAXISpecAttrKey_var kindKey = KeyOf(iAccess, kindName);
   if (!!kindKey) {
-    if (!access->IsValuated(kindKey))
+    if (!iAccess.IsValuated(kindKey))
       return E_FAIL;
-    oKind = static_cast<COMPONENT_KINDOF>(access->GetInteger(kindKey));
+    oKind = static_cast<COMPONENT_KINDOF>(iAccess.GetInteger(kindKey));
     return S_OK;
   }
-  QAXISpecAttrKey_var link = KeyOf(access, strPevExternalObject);
+  QAXISpecAttrKey_var link = KeyOf(iAccess, linkName);
   if (!link) {
     oKind = COMPONENT_UNSET;
     return S_OK;
   }
   _SEQUENCE_octet name;
-  access->GetLinkName(link, name);
+  iAccess.GetLinkName(link, name);
   return KindFromLinkName(name, oKind);
 }
 
 HRESULT QAXCatalogDescriptionExt::GetDescriptionType(QAXCatalogDescriptionType& oType) {
+  QAXISpecAttrAccess_var access = Access();
+  if (!access) {
+    oType = TypeUnset;
+    return E_FAIL;
+  }
+  return GetDescriptionType(*access, oType);
+}
+
+HRESULT QAXCatalogDescriptionExt::GetDescriptionType(QAXISpecAttrAccess& iAccess,
+                                                     QAXCatalogDescriptionType& oType) {
   COMPONENT_KINDOF kind = COMPONENT_UNSET;
-  const HRESULT hr = KindOf(kind);
+  const HRESULT hr = KindOf(iAccess, kind);
   if (FAILED(hr)) {
     oType = TypeUnset;
     return hr;
@@ -265,10 +279,17 @@ HRESULT QAXCatalogDescriptionExt::GetDescriptionType(QAXCatalogDescriptionType& 
 bool QAXCatalogDescriptionExt::GetObjectLinkName(_SEQUENCE_octet& oName) {
   oName = _SEQUENCE_octet();
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var link = KeyOf(access, strPevExternalObject);
-  if (!access || !link)
+  return !!access && GetObjectLinkName(*access, oName);
+}
+
+bool QAXCatalogDescriptionExt::GetObjectLinkName(QAXISpecAttrAccess& iAccess,
+                                                 _SEQUENCE_octet& oName) {
+  oName = _SEQUENCE_octet();
+  static const std::string name = strPevExternalObject.ToUTF8();
+  QAXISpecAttrKey_var link = KeyOf(iAccess, name);
+  if (!link)
     return false;
-  access->GetLinkName(link, oName);
+  iAccess.GetLinkName(link, oName);
   NormalizePDMLinkName(oName, 0);
   return true;
 }

@@ -2,6 +2,8 @@
 // catalogs). Internal to the library.
 #pragma once
 
+#include <string>
+
 #include "QAXUnicodeString.h"
 
 namespace QAXCatalogNumberTexts {
@@ -12,5 +14,7 @@ bool ReadInteger(const QAXUnicodeString& iText, int& oValue);
 bool ReadReal(const QAXUnicodeString& iText, double& oValue);
 // The real written with a printf format of one double conversion.
 QAXUnicodeString Format(const char* iFormat, double iValue);
+// The same text appended to a UTF-8 one.
+void AppendFormatted(std::string& ioText, const char* iFormat, double iValue);
 
 } // namespace QAXCatalogNumberTexts

@@ -1,6 +1,7 @@
 #include "QAXCatalogValueSlots.h"
 
 #include <unordered_set>
+#include <utility>
 
 #include "QAXCatalogDescriptionExt.h"
 #include "QAXCatalogServices.h"
@@ -34,6 +35,10 @@ QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
 }
 
 void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
+  Bind(iDescription, static_cast<QAXISpecAttrAccess*>(nullptr));
+}
+
+void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription, QAXISpecAttrAccess* iAccess) {
   _description = iDescription;
   _ext = nullptr;
   _valueFeatures = false;
@@ -51,7 +56,8 @@ void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
   if (!ext)
     return;
   _ext = ext;
-  _access = QAXISpecAttrAccess_var(static_cast<QAXBaseUnknown*>(iDescription));
+  _access = iAccess ? QAXISpecAttrAccess_var(iAccess)
+                    : QAXISpecAttrAccess_var(static_cast<QAXBaseUnknown*>(iDescription));
   if (!!_access && !_versionKey)
     _versionKey = KeyNamed(*_access, strPevVersion);
   // The version is the description's own, read once per description as it always is.
@@ -115,7 +121,7 @@ QAXISpecObject* QAXCatalogValueSlots::ValueFeature(int iIndex) {
       _broken = true;
       break;
     }
-    _features[_verified] = feature;
+    _features[_verified] = std::move(feature);
     _looked[_verified] = 1;
     if (++_verified == _size)
       _ext->NoteValueNames(_nameHashes.data(), _size);

@@ -43,6 +43,8 @@ public:
 
   // Starts on a description (null: every operation fails as on a description without values).
   void Bind(QAXICatalogDescription* iDescription);
+  // As Bind, through an attribute access of the description the caller holds (null: one is made).
+  void Bind(QAXICatalogDescription* iDescription, QAXISpecAttrAccess* iAccess);
   // As Bind, resuming from what an earlier binding of the same description learned of its
   // positions (its Progress(), 0 for none) while the model has not changed since.
   void Bind(QAXICatalogDescription* iDescription, int iProgress);
