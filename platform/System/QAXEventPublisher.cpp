@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "QAXEventPublisherState.h"
 #include "QAXNotification.h"
@@ -85,11 +86,12 @@ void QAXEventPublisher::Publish(const char* iEvent, QAXNotification* iNotificati
     return;
   // The subscriptions of this turn: most events have one or two, held here without a block.
   constexpr std::size_t kHeld = 4;
+  const std::string_view event(iEvent); // measured once, not at every subscription
   std::shared_ptr<Subscription> held[kHeld];
   std::vector<std::shared_ptr<Subscription>> more;
   std::size_t count = 0;
   for (const auto& s : _state->subscriptions)
-    if (s->event == iEvent) {
+    if (s->event == event) {
       if (count < kHeld)
         held[count] = s;
       else
@@ -112,6 +114,9 @@ void QAXEventPublisher::Publish(const char* iEvent, QAXNotification* iNotificati
 }
 
 int QAXEventPublisher::GetCallbackCount(const char* iEvent) const {
+  if (!iEvent)
+    return (int)_state->subscriptions.size();
+  const std::string_view event(iEvent);
   return (int)std::count_if(_state->subscriptions.begin(), _state->subscriptions.end(),
-                            [&](const auto& s) { return !iEvent || s->event == iEvent; });
+                            [&](const auto& s) { return s->event == event; });
 }
