@@ -120,3 +120,11 @@ int QAXEventPublisher::GetCallbackCount(const char* iEvent) const {
   return (int)std::count_if(_state->subscriptions.begin(), _state->subscriptions.end(),
                             [&](const auto& s) { return s->event == event; });
 }
+
+bool QAXEventPublisher::HasCallback(const char* iEvent) const {
+  if (!iEvent)
+    return !_state->subscriptions.empty();
+  const std::string_view event(iEvent);
+  return std::any_of(_state->subscriptions.begin(), _state->subscriptions.end(),
+                     [&](const auto& s) { return s->event == event; });
+}

@@ -105,10 +105,15 @@ TEST_F(EventTest, RemovalByIdentifierEventAndSubscriber) {
   a->RemoveCallback(src, "E1");
   EXPECT_EQ(src->GetCallbackCount("E1"), 0);
   EXPECT_EQ(src->GetCallbackCount("E2"), 1);
+  EXPECT_FALSE(src->HasCallback("E1"));
+  EXPECT_TRUE(src->HasCallback("E2"));
+  EXPECT_FALSE(src->HasCallback("E")) << "a name's beginning is another name";
+  EXPECT_TRUE(src->HasCallback());
   QAXCallbackId again = a->AddCallback(src, "E1", On);
   EXPECT_NE(again, id); // identifiers are not reused
   a->RemoveAllCallbacks(nullptr, nullptr);
   EXPECT_EQ(src->GetCallbackCount(), 0);
+  EXPECT_FALSE(src->HasCallback());
   a->AddCallback(src, "E1", On);
   src->RemoveAllCallbacks(a, nullptr);
   EXPECT_EQ(src->GetCallbackCount(), 0);
