@@ -111,12 +111,15 @@ TEST_F(EventTest, RemovalByIdentifierEventAndSubscriber) {
   EXPECT_TRUE(src->HasCallback());
   QAXCallbackId again = a->AddCallback(src, "E1", On);
   EXPECT_NE(again, id); // identifiers are not reused
+  EXPECT_TRUE(src->HasCallback("E1")) << "asked before the subscription: asked again";
   a->RemoveAllCallbacks(nullptr, nullptr);
   EXPECT_EQ(src->GetCallbackCount(), 0);
   EXPECT_FALSE(src->HasCallback());
   a->AddCallback(src, "E1", On);
+  EXPECT_TRUE(src->HasCallback("E1"));
   src->RemoveAllCallbacks(a, nullptr);
   EXPECT_EQ(src->GetCallbackCount(), 0);
+  EXPECT_FALSE(src->HasCallback("E1")) << "asked before the removal: asked again";
   a->Release();
 }
 
@@ -126,8 +129,10 @@ TEST_F(EventTest, SubscriptionsGoWithTheirSubscriber) {
   Listener* b = new Listener("b", &alive);
   a->AddCallback(src, "CHANGE", On);
   b->AddCallback(src, "CHANGE", On);
+  EXPECT_TRUE(src->HasCallback("CHANGE"));
   a->Release();
   EXPECT_EQ(src->GetCallbackCount(), 1);
+  EXPECT_TRUE(src->HasCallback("CHANGE"));
   src->Publish("CHANGE", note);
   EXPECT_EQ(gLog, (std::vector<std::string>{"b:-:QAXNotification"}));
 
@@ -141,6 +146,7 @@ TEST_F(EventTest, SubscriptionsGoWithTheirSubscriber) {
   EXPECT_EQ(alive, 1);
   b->Release();
   EXPECT_EQ(alive, 0);
+  EXPECT_FALSE(src->HasCallback("CHANGE")) << "its last subscriber gone";
 }
 
 TEST_F(EventTest, SubscriptionsGoWithTheirPublisherEvenDuringDelivery) {
