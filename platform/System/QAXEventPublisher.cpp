@@ -29,7 +29,6 @@ QAXCallbackId PublisherState::Add(QAXEventSubscriber* iSubscriber, const char* i
   s->method = iMethod;
   s->clientData = iClientData;
   subscriptions.push_back(s);
-  ++generation;
   iSubscriber->_subscriptions.emplace_back(s->id, shared_from_this());
   return s->id;
 }
@@ -41,7 +40,6 @@ void PublisherState::RemoveIf(const std::function<bool(const Subscription&)>& iM
   for (auto& s : subscriptions)
     (iMatch(*s) ? gone : kept).push_back(s);
   subscriptions.swap(kept);
-  ++generation;
   for (auto& s : gone) {
     s->removed = true;
     if (!iForget)
@@ -127,13 +125,6 @@ bool QAXEventPublisher::HasCallback(const char* iEvent) const {
   if (!iEvent)
     return !_state->subscriptions.empty();
   const std::string_view event(iEvent);
-  PublisherState& state = *_state;
-  if (state.askedGeneration == state.generation && state.askedEvent == event)
-    return state.askedAnswer;
-  const bool has = std::any_of(state.subscriptions.begin(), state.subscriptions.end(),
-                               [&](const auto& s) { return s->event == event; });
-  state.askedEvent.assign(event);
-  state.askedGeneration = state.generation;
-  state.askedAnswer = has;
-  return has;
+  return std::any_of(_state->subscriptions.begin(), _state->subscriptions.end(),
+                     [&](const auto& s) { return s->event == event; });
 }

@@ -23,12 +23,6 @@ struct Subscription {
 struct PublisherState : std::enable_shared_from_this<PublisherState> {
   QAXEventPublisher* publisher = nullptr; // null once the publisher is gone
   std::vector<std::shared_ptr<Subscription>> subscriptions;
-  // Bumped at every subscription and removal: HasCallback's last answer holds while it stays
-  // (a document is asked at every change, nearly always of the same event).
-  unsigned long generation = 0;
-  unsigned long askedGeneration = ~0ul;
-  std::string askedEvent;
-  bool askedAnswer = false;
 
   QAXCallbackId Add(QAXEventSubscriber* iSubscriber, const char* iEvent,
                     QAXSubscriberMethod iMethod, void* iClientData);

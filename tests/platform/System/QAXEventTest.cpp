@@ -111,7 +111,7 @@ TEST_F(EventTest, RemovalByIdentifierEventAndSubscriber) {
   EXPECT_TRUE(src->HasCallback());
   QAXCallbackId again = a->AddCallback(src, "E1", On);
   EXPECT_NE(again, id); // identifiers are not reused
-  EXPECT_TRUE(src->HasCallback("E1")) << "asked before the subscription: asked again";
+  EXPECT_TRUE(src->HasCallback("E1")) << "asked before it was made";
   a->RemoveAllCallbacks(nullptr, nullptr);
   EXPECT_EQ(src->GetCallbackCount(), 0);
   EXPECT_FALSE(src->HasCallback());
@@ -119,7 +119,7 @@ TEST_F(EventTest, RemovalByIdentifierEventAndSubscriber) {
   EXPECT_TRUE(src->HasCallback("E1"));
   src->RemoveAllCallbacks(a, nullptr);
   EXPECT_EQ(src->GetCallbackCount(), 0);
-  EXPECT_FALSE(src->HasCallback("E1")) << "asked before the removal: asked again";
+  EXPECT_FALSE(src->HasCallback("E1")) << "asked before it was removed";
   a->Release();
 }
 
