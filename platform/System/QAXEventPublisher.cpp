@@ -56,33 +56,42 @@ void PublisherState::RemoveIf(const std::function<bool(const Subscription&)>& iM
 using qax::events::PublisherState;
 using qax::events::Subscription;
 
-QAXEventPublisher::QAXEventPublisher() : _state(std::make_shared<PublisherState>()) {
-  _state->publisher = this;
-}
+// Most publishers never get a subscriber: their state is made with the first subscription.
+QAXEventPublisher::QAXEventPublisher() = default;
 
 QAXEventPublisher::~QAXEventPublisher() {
+  if (!_state)
+    return;
   _state->RemoveIf([](const Subscription&) { return true; });
   _state->publisher = nullptr;
 }
 
 QAXCallbackId QAXEventPublisher::AddCallback(QAXEventSubscriber* iSubscriber, const char* iEvent,
                                              QAXSubscriberMethod iMethod, void* iClientData) {
+  if (!iSubscriber || !iEvent || !iMethod)
+    return 0;
+  if (!_state) {
+    _state = std::make_shared<PublisherState>();
+    _state->publisher = this;
+  }
   return _state->Add(iSubscriber, iEvent, iMethod, iClientData);
 }
 
 void QAXEventPublisher::RemoveCallback(QAXCallbackId iId) {
-  if (iId)
+  if (iId && _state)
     _state->RemoveIf([&](const Subscription& s) { return s.id == iId; });
 }
 
 void QAXEventPublisher::RemoveAllCallbacks(QAXEventSubscriber* iSubscriber, const char* iEvent) {
+  if (!_state)
+    return;
   _state->RemoveIf([&](const Subscription& s) {
     return (!iSubscriber || s.subscriber == iSubscriber) && (!iEvent || s.event == iEvent);
   });
 }
 
 void QAXEventPublisher::Publish(const char* iEvent, QAXNotification* iNotification) {
-  if (!iEvent)
+  if (!iEvent || !_state)
     return;
   // The subscriptions of this turn: most events have one or two, held here without a block.
   constexpr std::size_t kHeld = 4;
@@ -114,6 +123,8 @@ void QAXEventPublisher::Publish(const char* iEvent, QAXNotification* iNotificati
 }
 
 int QAXEventPublisher::GetCallbackCount(const char* iEvent) const {
+  if (!_state)
+    return 0;
   if (!iEvent)
     return (int)_state->subscriptions.size();
   const std::string_view event(iEvent);
@@ -122,6 +133,8 @@ int QAXEventPublisher::GetCallbackCount(const char* iEvent) const {
 }
 
 bool QAXEventPublisher::HasCallback(const char* iEvent) const {
+  if (!_state)
+    return false;
   if (!iEvent)
     return !_state->subscriptions.empty();
   const std::string_view event(iEvent);

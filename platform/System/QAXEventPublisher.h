@@ -32,5 +32,5 @@ public:
   bool HasCallback(const char* iEvent = nullptr) const;
 
 private:
-  std::shared_ptr<qax::events::PublisherState> _state;
+  std::shared_ptr<qax::events::PublisherState> _state; // null until the first subscription
 };

@@ -93,6 +93,27 @@ TEST_F(EventTest, DeliveredInSubscriptionOrderAndDuplicatesAddNothing) {
   b->Release();
 }
 
+// A publisher nobody has subscribed to yet, or any more, answers and delivers nothing, and
+// takes subscriptions as any other.
+TEST_F(EventTest, APublisherWithoutSubscriptionsTakesTheFirstOne) {
+  Listener* a = new Listener("a");
+  EXPECT_EQ(src->GetCallbackCount(), 0);
+  EXPECT_FALSE(src->HasCallback("CHANGE"));
+  src->Publish("CHANGE", note);
+  src->RemoveCallback(QAXCallbackId(1));
+  src->RemoveAllCallbacks(nullptr, nullptr);
+  a->RemoveAllCallbacks(src, nullptr);
+  EXPECT_EQ(src->AddCallback(nullptr, "CHANGE", On), 0u);
+  EXPECT_EQ(src->GetCallbackCount(), 0);
+  EXPECT_TRUE(gLog.empty());
+  EXPECT_NE(a->AddCallback(src, "CHANGE", On), 0u);
+  src->Publish("CHANGE", note);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"a:-:QAXNotification"}));
+  Source* untouched = new Source;
+  untouched->Release(); // goes without ever having had a subscription
+  a->Release();
+}
+
 TEST_F(EventTest, RemovalByIdentifierEventAndSubscriber) {
   Listener* a = new Listener("a");
   QAXCallbackId id = a->AddCallback(src, "E1", On);
