@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "QAXEventPublisherState.h"
 #include "QAXNotification.h"
@@ -55,41 +56,51 @@ void PublisherState::RemoveIf(const std::function<bool(const Subscription&)>& iM
 using qax::events::PublisherState;
 using qax::events::Subscription;
 
-QAXEventPublisher::QAXEventPublisher() : _state(std::make_shared<PublisherState>()) {
-  _state->publisher = this;
-}
+// Most publishers never get a subscriber: their state is made with the first subscription.
+QAXEventPublisher::QAXEventPublisher() = default;
 
 QAXEventPublisher::~QAXEventPublisher() {
+  if (!_state)
+    return;
   _state->RemoveIf([](const Subscription&) { return true; });
   _state->publisher = nullptr;
 }
 
 QAXCallbackId QAXEventPublisher::AddCallback(QAXEventSubscriber* iSubscriber, const char* iEvent,
                                              QAXSubscriberMethod iMethod, void* iClientData) {
+  if (!iSubscriber || !iEvent || !iMethod)
+    return 0;
+  if (!_state) {
+    _state = std::make_shared<PublisherState>();
+    _state->publisher = this;
+  }
   return _state->Add(iSubscriber, iEvent, iMethod, iClientData);
 }
 
 void QAXEventPublisher::RemoveCallback(QAXCallbackId iId) {
-  if (iId)
+  if (iId && _state)
     _state->RemoveIf([&](const Subscription& s) { return s.id == iId; });
 }
 
 void QAXEventPublisher::RemoveAllCallbacks(QAXEventSubscriber* iSubscriber, const char* iEvent) {
+  if (!_state)
+    return;
   _state->RemoveIf([&](const Subscription& s) {
     return (!iSubscriber || s.subscriber == iSubscriber) && (!iEvent || s.event == iEvent);
   });
 }
 
 void QAXEventPublisher::Publish(const char* iEvent, QAXNotification* iNotification) {
-  if (!iEvent)
+  if (!iEvent || !_state)
     return;
   // The subscriptions of this turn: most events have one or two, held here without a block.
   constexpr std::size_t kHeld = 4;
+  const std::string_view event(iEvent); // measured once, not at every subscription
   std::shared_ptr<Subscription> held[kHeld];
   std::vector<std::shared_ptr<Subscription>> more;
   std::size_t count = 0;
   for (const auto& s : _state->subscriptions)
-    if (s->event == iEvent) {
+    if (s->event == event) {
       if (count < kHeld)
         held[count] = s;
       else
@@ -112,6 +123,21 @@ void QAXEventPublisher::Publish(const char* iEvent, QAXNotification* iNotificati
 }
 
 int QAXEventPublisher::GetCallbackCount(const char* iEvent) const {
+  if (!_state)
+    return 0;
+  if (!iEvent)
+    return (int)_state->subscriptions.size();
+  const std::string_view event(iEvent);
   return (int)std::count_if(_state->subscriptions.begin(), _state->subscriptions.end(),
-                            [&](const auto& s) { return !iEvent || s->event == iEvent; });
+                            [&](const auto& s) { return s->event == event; });
+}
+
+bool QAXEventPublisher::HasCallback(const char* iEvent) const {
+  if (!_state)
+    return false;
+  if (!iEvent)
+    return !_state->subscriptions.empty();
+  const std::string_view event(iEvent);
+  return std::any_of(_state->subscriptions.begin(), _state->subscriptions.end(),
+                     [&](const auto& s) { return s->event == event; });
 }

@@ -28,7 +28,9 @@ public:
 
   // How many subscriptions to iEvent (null: to any event) are present.
   int GetCallbackCount(const char* iEvent = nullptr) const;
+  // Whether any subscription to iEvent (null: to any event) is present; stops at the first.
+  bool HasCallback(const char* iEvent = nullptr) const;
 
 private:
-  std::shared_ptr<qax::events::PublisherState> _state;
+  std::shared_ptr<qax::events::PublisherState> _state; // null until the first subscription
 };

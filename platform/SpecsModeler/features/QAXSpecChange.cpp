@@ -19,7 +19,7 @@ uint64_t changes = 0;
 void Publish(QAXSpecFeature* iFeature, QAXSpecFeature* iComponent, const char* iEvent,
              QAXSpecNotification::Kind iKind) {
   QAXDocument* doc = iFeature->Document();
-  if (!doc || doc->IsLoading() || doc->GetCallbackCount(iEvent) == 0)
+  if (!doc || doc->IsLoading() || !doc->HasCallback(iEvent))
     return;
   QAXListValQAXBaseUnknown_var path;
   path.Append(QAXBaseUnknown_var(static_cast<QAXBaseUnknown*>(iFeature)));

@@ -93,6 +93,27 @@ TEST_F(EventTest, DeliveredInSubscriptionOrderAndDuplicatesAddNothing) {
   b->Release();
 }
 
+// A publisher nobody has subscribed to yet, or any more, answers and delivers nothing, and
+// takes subscriptions as any other.
+TEST_F(EventTest, APublisherWithoutSubscriptionsTakesTheFirstOne) {
+  Listener* a = new Listener("a");
+  EXPECT_EQ(src->GetCallbackCount(), 0);
+  EXPECT_FALSE(src->HasCallback("CHANGE"));
+  src->Publish("CHANGE", note);
+  src->RemoveCallback(QAXCallbackId(1));
+  src->RemoveAllCallbacks(nullptr, nullptr);
+  a->RemoveAllCallbacks(src, nullptr);
+  EXPECT_EQ(src->AddCallback(nullptr, "CHANGE", On), 0u);
+  EXPECT_EQ(src->GetCallbackCount(), 0);
+  EXPECT_TRUE(gLog.empty());
+  EXPECT_NE(a->AddCallback(src, "CHANGE", On), 0u);
+  src->Publish("CHANGE", note);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"a:-:QAXNotification"}));
+  Source* untouched = new Source;
+  untouched->Release(); // goes without ever having had a subscription
+  a->Release();
+}
+
 TEST_F(EventTest, RemovalByIdentifierEventAndSubscriber) {
   Listener* a = new Listener("a");
   QAXCallbackId id = a->AddCallback(src, "E1", On);
@@ -105,13 +126,21 @@ TEST_F(EventTest, RemovalByIdentifierEventAndSubscriber) {
   a->RemoveCallback(src, "E1");
   EXPECT_EQ(src->GetCallbackCount("E1"), 0);
   EXPECT_EQ(src->GetCallbackCount("E2"), 1);
+  EXPECT_FALSE(src->HasCallback("E1"));
+  EXPECT_TRUE(src->HasCallback("E2"));
+  EXPECT_FALSE(src->HasCallback("E")) << "a name's beginning is another name";
+  EXPECT_TRUE(src->HasCallback());
   QAXCallbackId again = a->AddCallback(src, "E1", On);
   EXPECT_NE(again, id); // identifiers are not reused
+  EXPECT_TRUE(src->HasCallback("E1")) << "asked before it was made";
   a->RemoveAllCallbacks(nullptr, nullptr);
   EXPECT_EQ(src->GetCallbackCount(), 0);
+  EXPECT_FALSE(src->HasCallback());
   a->AddCallback(src, "E1", On);
+  EXPECT_TRUE(src->HasCallback("E1"));
   src->RemoveAllCallbacks(a, nullptr);
   EXPECT_EQ(src->GetCallbackCount(), 0);
+  EXPECT_FALSE(src->HasCallback("E1")) << "asked before it was removed";
   a->Release();
 }
 
@@ -121,8 +150,10 @@ TEST_F(EventTest, SubscriptionsGoWithTheirSubscriber) {
   Listener* b = new Listener("b", &alive);
   a->AddCallback(src, "CHANGE", On);
   b->AddCallback(src, "CHANGE", On);
+  EXPECT_TRUE(src->HasCallback("CHANGE"));
   a->Release();
   EXPECT_EQ(src->GetCallbackCount(), 1);
+  EXPECT_TRUE(src->HasCallback("CHANGE"));
   src->Publish("CHANGE", note);
   EXPECT_EQ(gLog, (std::vector<std::string>{"b:-:QAXNotification"}));
 
@@ -136,6 +167,7 @@ TEST_F(EventTest, SubscriptionsGoWithTheirSubscriber) {
   EXPECT_EQ(alive, 1);
   b->Release();
   EXPECT_EQ(alive, 0);
+  EXPECT_FALSE(src->HasCallback("CHANGE")) << "its last subscriber gone";
 }
 
 TEST_F(EventTest, SubscriptionsGoWithTheirPublisherEvenDuringDelivery) {

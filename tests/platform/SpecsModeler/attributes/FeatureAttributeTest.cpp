@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "../FeatureTestFixture.h"
 #include "LifeCycleObject.h"
@@ -332,6 +335,27 @@ TEST(AttributeNames, ANameAskedFromABufferThatChangedIsReadAgain) {
   std::memcpy(buffer, "OtherAttrName", sizeof buffer);
   EXPECT_EQ(qax::spec::FindAttrId(buffer), 0) << "never interned";
   EXPECT_EQ(qax::spec::FindAttrId(std::string_view(buffer, 5)), 0) << "a shorter name";
+}
+
+// Names asked from temporary buffers are found by their text; names alike at both ends and of
+// the same length, or one a part of another, stay apart.
+TEST(AttributeNames, NamesAskedFromFreshBuffersAreToldApartByTheirWholeText) {
+  const char* names[] = {"SameStartXX_middle_one_SameEndXXX",
+                         "SameStartXX_middle_two_SameEndXXX",
+                         "SameStartXX",
+                         "Short",
+                         "Shor",
+                         ""};
+  std::vector<int> ids;
+  for (const char* n : names)
+    ids.push_back(*n ? qax::spec::AttrId(n) : 0);
+  for (int round = 0; round < 3; ++round)
+    for (size_t i = 0; i < std::size(names); ++i) {
+      std::string fresh(names[i]); // another buffer at every ask
+      EXPECT_EQ(qax::spec::FindAttrId(fresh), ids[i]) << names[i];
+    }
+  std::string never("SameStartXX_middle_six_SameEndXXX");
+  EXPECT_EQ(qax::spec::FindAttrId(never), 0) << "never interned";
 }
 
 } // namespace
