@@ -352,7 +352,9 @@ TEST_F(QAXCatalogExportToCsvTest, RealsAndMagnitudesAreWrittenAsPrintfWritesThem
                            987654.321,
                            123456789.12345,
                            11258999068.42624,
-                           -11258999068.42625};
+                           -11258999068.42625,
+                           1e80,
+                           -1.7976931348623157e308};
   Ref<QAXICatalogChapter> root = NewChapter("Catalog", false);
   Ref<QAXICatalogChapter> numbers = NewChapter("Numbers", true);
   ASSERT_TRUE(root && numbers);
@@ -369,7 +371,7 @@ TEST_F(QAXCatalogExportToCsvTest, RealsAndMagnitudesAreWrittenAsPrintfWritesThem
 
   const std::string csv = Export(_doc);
   for (std::size_t i = 0; i < std::size(values); ++i) {
-    char real[128], magnitude[128];
+    char real[400], magnitude[400];
     std::snprintf(real, sizeof real, "%.5f", values[i]);
     std::snprintf(magnitude, sizeof magnitude, "%g", values[i]);
     const std::string row = "Catalog#Numbers#D" + std::to_string(i) + ";DESCRIPTION;;;;UNSET;" +

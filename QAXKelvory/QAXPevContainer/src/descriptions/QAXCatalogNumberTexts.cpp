@@ -110,7 +110,8 @@ void AppendFormatted(std::string& ioText, const char* iFormat, double iValue) {
   const bool general = !fixed5 && std::strcmp(iFormat, "%g") == 0;
   if (general && AppendShortGeneral(ioText, iValue))
     return;
-  char text[64];
+  // Room for the widest "%.5f" of a double (309 digits, sign, point and decimals).
+  char text[400];
   // The forms of every exported value are written without the printf machinery; std::to_chars
   // writes what printf writes in the "C" locale, the only one the process runs in.
   if (general || fixed5) {
