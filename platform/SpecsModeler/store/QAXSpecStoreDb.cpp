@@ -170,31 +170,40 @@ int FsGetLastError(sqlite3_vfs*, int, char*) {
   return 0;
 }
 
-// Registered once, not as the default.
+// A file system that hands SQLite's calls other than these to the default one, its handles
+// at least iMinHandle bytes or iExtraHandle more than the default's; registered, not as the
+// default.
+bool RegisterFileSystem(sqlite3_vfs& ioFs, const char* iName, int iMinHandle, int iExtraHandle,
+                        decltype(sqlite3_vfs::xOpen) iOpen, decltype(sqlite3_vfs::xDelete) iDelete,
+                        decltype(sqlite3_vfs::xAccess) iAccess,
+                        decltype(sqlite3_vfs::xFullPathname) iFullPathname) {
+  sqlite3_vfs* d = DefaultFileSystem();
+  if (!d)
+    return false;
+  ioFs.iVersion = 1;
+  ioFs.szOsFile = std::max(iMinHandle, iExtraHandle + d->szOsFile);
+  ioFs.mxPathname = d->mxPathname;
+  ioFs.zName = iName;
+  ioFs.xOpen = iOpen;
+  ioFs.xDelete = iDelete;
+  ioFs.xAccess = iAccess;
+  ioFs.xFullPathname = iFullPathname;
+  ioFs.xDlOpen = FsDlOpen;
+  ioFs.xDlError = FsDlError;
+  ioFs.xDlSym = FsDlSym;
+  ioFs.xDlClose = FsDlClose;
+  ioFs.xRandomness = FsRandomness;
+  ioFs.xSleep = FsSleep;
+  ioFs.xCurrentTime = FsCurrentTime;
+  ioFs.xGetLastError = FsGetLastError;
+  return sqlite3_vfs_register(&ioFs, 0) == SQLITE_OK;
+}
+
+// Registered once.
 const char* DocumentFileSystem() {
-  static const bool registered = [] {
-    sqlite3_vfs* d = DefaultFileSystem();
-    if (!d)
-      return false;
-    static sqlite3_vfs fs{};
-    fs.iVersion = 1;
-    fs.szOsFile = std::max(int(sizeof(DocumentHandle)), d->szOsFile);
-    fs.mxPathname = d->mxPathname;
-    fs.zName = kFileSystem;
-    fs.xOpen = FsOpen;
-    fs.xDelete = FsDelete;
-    fs.xAccess = FsAccess;
-    fs.xFullPathname = FsFullPathname;
-    fs.xDlOpen = FsDlOpen;
-    fs.xDlError = FsDlError;
-    fs.xDlSym = FsDlSym;
-    fs.xDlClose = FsDlClose;
-    fs.xRandomness = FsRandomness;
-    fs.xSleep = FsSleep;
-    fs.xCurrentTime = FsCurrentTime;
-    fs.xGetLastError = FsGetLastError;
-    return sqlite3_vfs_register(&fs, 0) == SQLITE_OK;
-  }();
+  static sqlite3_vfs fs{};
+  static const bool registered = RegisterFileSystem(fs, kFileSystem, int(sizeof(DocumentHandle)), 0,
+                                                    FsOpen, FsDelete, FsAccess, FsFullPathname);
   return registered ? kFileSystem : nullptr;
 }
 
@@ -353,29 +362,10 @@ int SaveFsFullPathname(sqlite3_vfs*, const char* iName, int iOutSize, char* oOut
 }
 
 const char* SaveFileSystem() {
-  static const bool registered = [] {
-    sqlite3_vfs* d = DefaultFileSystem();
-    if (!d)
-      return false;
-    static sqlite3_vfs fs{};
-    fs.iVersion = 1;
-    fs.szOsFile = kSaveHandleRoom + d->szOsFile;
-    fs.mxPathname = d->mxPathname;
-    fs.zName = kSaveFileSystem;
-    fs.xOpen = SaveFsOpen;
-    fs.xDelete = SaveFsDelete;
-    fs.xAccess = SaveFsAccess;
-    fs.xFullPathname = SaveFsFullPathname;
-    fs.xDlOpen = FsDlOpen;
-    fs.xDlError = FsDlError;
-    fs.xDlSym = FsDlSym;
-    fs.xDlClose = FsDlClose;
-    fs.xRandomness = FsRandomness;
-    fs.xSleep = FsSleep;
-    fs.xCurrentTime = FsCurrentTime;
-    fs.xGetLastError = FsGetLastError;
-    return sqlite3_vfs_register(&fs, 0) == SQLITE_OK;
-  }();
+  static sqlite3_vfs fs{};
+  static const bool registered =
+      RegisterFileSystem(fs, kSaveFileSystem, 0, kSaveHandleRoom, SaveFsOpen, SaveFsDelete,
+                         SaveFsAccess, SaveFsFullPathname);
   return registered ? kSaveFileSystem : nullptr;
 }
 
