@@ -142,15 +142,16 @@ private:
     QAXUnicodeString unitName;
   };
 
-  // What printf writes for %.5f and %g in the "C" locale, the only one the process runs in.
+  // What printf writes for %.5f and %g in the "C" locale, the only one the process runs in; a
+  // text too wide for the buffer (huge reals in %.5f) is made whole by the string's own printf.
   static QAXUnicodeString Number(double iValue, std::chars_format iFormat, int iPrecision) {
     char text[64];
     const auto [end, failed] =
         std::to_chars(text, text + sizeof text - 1, iValue, iFormat, iPrecision);
     if (failed != std::errc())
-      std::snprintf(text, sizeof text, iFormat == std::chars_format::fixed ? "%.5f" : "%g", iValue);
-    else
-      *end = '\0';
+      return QAXUnicodeString::BuildFromNum(iValue,
+                                            iFormat == std::chars_format::fixed ? "%.5f" : "%g");
+    *end = '\0';
     return QAXUnicodeString(text);
   }
 

@@ -102,13 +102,14 @@ W5	Washer 5.3	5.3 mm			0.50000	false		10 mm	1 mm
 W6	Washer 6.4	6.4 mm			1.10000	true		12 mm	1.6 mm')
 out=$("$kelvory" query "$work/fasteners.catalog" Fasteners 'x."Mass">0' --below 2>"$work/err")
 [ "$out" = "$expected" ] || fail "query --below: cells: $out"
-printf 'ENDCHAPTER;Bolts\nKeywords;Size;Length;Note;Count;Ratio;Flag\nTypes;cm;in;String;Integer;Real;Boolean\nB1;1.5;2;"tab\there";3;0.25;TRUE\nB2;;;;;;\nB3;-0.001;1e3;"";-7;1e-7;FALSE\nEND\n' >"$work/kinds.csv"
+printf 'ENDCHAPTER;Bolts\nKeywords;Size;Length;Note;Count;Ratio;Flag\nTypes;cm;in;String;Integer;Real;Boolean\nB1;1.5;2;"tab\there";3;0.25;TRUE\nB2;;;;;;\nB3;-0.001;1e3;"";-7;1e-7;FALSE\nB4;;;;;1e80;\nEND\n' >"$work/kinds.csv"
 "$kelvory" build "$work/kinds.csv" "$work/kinds.catalog" 2>"$work/err" ||
   fail "kinds: build: $(cat "$work/err")"
 expected=$(printf '%s' 'Name	Size	Length	Note	Count	Ratio	Flag
 B1	1.5 cm	2 in	tab here	3	0.25000	true
 B2						
-B3	-0.001 cm	1000 in		-7	0.00000	false')
+B3	-0.001 cm	1000 in		-7	0.00000	false
+B4					100000000000000000026609864708367276537402401181200809098131977453489758916313088.00000	')
 out=$("$kelvory" query "$work/kinds.catalog" Bolts 'true' 2>"$work/err")
 [ "$out" = "$expected" ] || fail "query: cells of each kind: $out"
 "$kelvory" export "$work/fasteners.catalog" "$work/export.csv" 2>"$work/err" ||
