@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "QAXDictionaryContents.h"
@@ -25,6 +26,19 @@ inline void ExpectRegistered(const std::vector<QAXDictionaryRowInfo>& iDictionar
       entries += entry.lateType == iLateType && entry.interfaceName == iInterfaceName &&
                  entry.library == iLibrary;
   EXPECT_EQ(entries, 1) << iClassName;
+}
+
+// An implementation class of the library's framework with that base, the null late type and a
+// size.
+inline void ExpectKelvoryClass(const char* iClassName, const char* iBase) {
+  const QAXMetaClass* meta = fct_FindMetaObject(iClassName);
+  ASSERT_NE(meta, nullptr) << iClassName;
+  EXPECT_EQ(meta->GetKind(), QAXMetaClass::Implementation) << iClassName;
+  ASSERT_NE(meta->GetBase(), nullptr) << iClassName;
+  EXPECT_EQ(std::string(meta->GetBase()->GetClassName()), iBase) << iClassName;
+  EXPECT_EQ(std::string(meta->GetLateType() ? meta->GetLateType() : ""), "QAXNull") << iClassName;
+  EXPECT_EQ(std::string(meta->GetFWname()), "Kelvory") << iClassName;
+  EXPECT_GT(meta->GetSize(), 0u) << iClassName;
 }
 
 } // namespace kelvory::test

@@ -1,10 +1,8 @@
 // The query frames' classes as the library registers them when it loads.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "KelvoryLibraryCalls.h"
-#include "QAXMetaClass.h"
+#include "RegistrationChecks.h"
 
 namespace {
 
@@ -20,16 +18,8 @@ TEST_F(QAXJomQueryRegistrationTest, TheClassesAreKnownWithTheirBaseLateTypeAndFr
   const Row rows[] = {{"QAXJomQueryChangedNotification", "QAXNotification"},
                       {"QAXJomPanelQuery", "QAXDlgDialog"},
                       {"QAXJomFrameBasicQuery", "QAXDlgFrame"}};
-  for (const Row& row : rows) {
-    const QAXMetaClass* meta = fct_FindMetaObject(row.name);
-    ASSERT_NE(meta, nullptr) << row.name;
-    EXPECT_EQ(meta->GetKind(), QAXMetaClass::Implementation) << row.name;
-    ASSERT_NE(meta->GetBase(), nullptr) << row.name;
-    EXPECT_EQ(std::string(meta->GetBase()->GetClassName()), row.base) << row.name;
-    EXPECT_EQ(std::string(meta->GetLateType() ? meta->GetLateType() : ""), "QAXNull") << row.name;
-    EXPECT_EQ(std::string(meta->GetFWname()), "Kelvory") << row.name;
-    EXPECT_GT(meta->GetSize(), 0u) << row.name;
-  }
+  for (const Row& row : rows)
+    kelvory::test::ExpectKelvoryClass(row.name, row.base);
 }
 
 } // namespace

@@ -1,10 +1,8 @@
 // The result table's classes as the library registers them when it loads.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "KelvoryLibraryCalls.h"
-#include "QAXMetaClass.h"
+#include "RegistrationChecks.h"
 
 namespace {
 
@@ -21,16 +19,8 @@ TEST_F(ResultTableRegistrationTest, TheClassesAreKnownWithTheirBaseLateTypeAndFr
   const Row rows[] = {{"QAXJomQueryResultTableFrame", "QAXDlgFrame"},
                       {"QAXJomSelectRepTableNotification", "QAXNotification"},
                       {"QAXJomActivateRepTableNotification", "QAXNotification"}};
-  for (const Row& row : rows) {
-    const QAXMetaClass* meta = fct_FindMetaObject(row.name);
-    ASSERT_NE(meta, nullptr) << row.name;
-    EXPECT_EQ(meta->GetKind(), QAXMetaClass::Implementation) << row.name;
-    ASSERT_NE(meta->GetBase(), nullptr) << row.name;
-    EXPECT_EQ(std::string(meta->GetBase()->GetClassName()), row.base) << row.name;
-    EXPECT_EQ(std::string(meta->GetLateType() ? meta->GetLateType() : ""), "QAXNull") << row.name;
-    EXPECT_EQ(std::string(meta->GetFWname()), "Kelvory") << row.name;
-    EXPECT_GT(meta->GetSize(), 0u) << row.name;
-  }
+  for (const Row& row : rows)
+    kelvory::test::ExpectKelvoryClass(row.name, row.base);
 }
 
 TEST_F(ResultTableRegistrationTest, TheTableIsMadeOnlyByItsConstructor) {
