@@ -117,6 +117,22 @@ TEST_F(PersistentQueryRunTest, OtherDescriptionsOfTheOwningChapterStay) {
   EXPECT_EQ(DescriptionCount(*_selection), 1);
 }
 
+// Two stored queries of one chapter finding the same descriptions each keep their own stored
+// results, whichever runs again; the second one's names are made unique in the chapter.
+TEST_F(PersistentQueryRunTest, OverlappingQueriesKeepTheirOwnStoredResults) {
+  Ref<QAXICatalogPersistentQuery> big = NewQuery(kBig);
+  Ref<QAXICatalogPersistentQuery> all = NewQuery("(x.\"Size\">=3)");
+  ASSERT_TRUE(big && all);
+  Run(*big, 1);
+  ASSERT_EQ(StoredNames(*big), (Names{"M4", "M5"}));
+  for (QAXICatalogPersistentQuery* run : {all.get(), big.get(), all.get()}) {
+    Run(*run, 1);
+    EXPECT_EQ(StoredNames(*big), (Names{"M4", "M5"}));
+    EXPECT_EQ(StoredNames(*all), (Names{"M3", "M4.1", "M5.1"}));
+    EXPECT_EQ(DescriptionCount(*_selection), 5);
+  }
+}
+
 TEST_F(PersistentQueryRunTest, AQueryWithoutTextDoesNotRun) {
   Ref<QAXICatalogPersistentQuery> query = NewQuery(nullptr);
   ASSERT_TRUE(query);
