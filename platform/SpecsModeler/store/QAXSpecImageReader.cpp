@@ -84,12 +84,13 @@ const int64_t* NamedId(const Element& iElement) {
   return std::get_if<int64_t>(&iElement);
 }
 
-// True when each attribute's values come together, as the feature modeler writes them.
-bool Grouped(const std::vector<Image::Value>& iValues) {
-  for (size_t i = 1; i < iValues.size(); ++i)
-    if (iValues[i].attr != iValues[i - 1].attr)
+// True when each attribute's values come together, as the feature modeler writes them (iAttrs:
+// the values' attribute numbers).
+bool Grouped(const std::vector<int>& iAttrs) {
+  for (size_t i = 1; i < iAttrs.size(); ++i)
+    if (iAttrs[i] != iAttrs[i - 1])
       for (size_t j = 0; j + 1 < i; ++j)
-        if (iValues[j].attr == iValues[i].attr)
+        if (iAttrs[j] == iAttrs[i])
           return false;
   return true;
 }
@@ -167,10 +168,12 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
     Bad(f, "no container, or an identifier used twice");
     return;
   }
-  // Names are nearly always ASCII: widened in place, without a string of their own.
-  if (std::all_of(f.name.begin(), f.name.end(), [](char ch) { return (unsigned char)ch < 0x80; }))
-    _name.assign(f.name.begin(), f.name.end());
-  else
+  // Names are nearly always ASCII: widened in place, into the kept buffer (assigning a range
+  // would build a string of its own first).
+  if (std::all_of(f.name.begin(), f.name.end(), [](char ch) { return (unsigned char)ch < 0x80; })) {
+    _name.resize(f.name.size());
+    std::copy(f.name.begin(), f.name.end(), _name.begin());
+  } else
     _name = qax::text::FromUTF8(f.name.data(), f.name.size());
   static const QAXUnicodeString kUnnamed;
   const QAXUnicodeString& name = kUnnamed;
@@ -257,42 +260,57 @@ bool DocumentSink::OriginStartUp(QAXSpecFeature* iFeature) {
 }
 
 bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade) {
-  std::vector<Image::Value>* values = &iFeature.values;
-  std::vector<Image::Value> sorted;
+  const std::vector<Image::Value>& all = iFeature.values;
   const std::vector<uint32_t>* words = &iFeature.valueAttrWords.of;
-  if (words->size() != iFeature.values.size())
+  if (words->size() != all.size())
     words = nullptr;
-  if (!Grouped(iFeature.values)) {
-    words = nullptr;
-    sorted = std::move(iFeature.values);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Image::Value& a, const Image::Value& b) {
-                       return a.attr != b.attr ? a.attr < b.attr : a.pos < b.pos;
-                     });
-    values = &sorted;
+  // Attribute numbers stand for names (one number per name): runs are found without comparing
+  // texts.
+  _numbers.resize(all.size());
+  size_t runs = 0;
+  for (size_t k = 0; k < all.size(); ++k) {
+    _numbers[k] = AttrNumber(all[k].attr, words ? (*words)[k] : 0);
+    runs += k == 0 || _numbers[k] != _numbers[k - 1] ? 1 : 0;
   }
-  const std::vector<Image::Value>& all = *values;
-  size_t attrs = all.empty() ? 0 : 1;
-  for (size_t k = 1; k < all.size(); ++k)
-    attrs += all[k].attr != all[k - 1].attr ? 1 : 0;
-  iMade->Values().Reserve(iMade->Values().All().size() + attrs);
+  if (!Grouped(_numbers))
+    return UngroupedValues(iFeature, iMade);
+  iMade->Values().Reserve(iMade->Values().All().size() + runs);
   size_t i = 0;
   while (i < all.size()) {
-    size_t end = i;
-    while (end < all.size() && all[end].attr == all[i].attr)
+    size_t end = i + 1;
+    while (end < all.size() && _numbers[end] == _numbers[i])
       ++end;
-    if (!Value(iFeature.id, *values, iMade, i, end, words ? (*words)[i] : 0))
+    if (!Value(iFeature.id, iFeature.values, iMade, i, end, _numbers[i]))
       return false;
     i = end;
   }
   return true;
 }
 
-// The values [iBegin, iEnd) of one attribute.
+// Values whose attributes come in pieces: taken in the order of their names, as they are
+// stored.
+bool DocumentSink::UngroupedValues(Image::Feature& iFeature, QAXSpecFeature* iMade) {
+  std::vector<Image::Value> sorted = std::move(iFeature.values);
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Image::Value& a, const Image::Value& b) {
+    return a.attr != b.attr ? a.attr < b.attr : a.pos < b.pos;
+  });
+  size_t i = 0;
+  while (i < sorted.size()) {
+    size_t end = i + 1;
+    while (end < sorted.size() && sorted[end].attr == sorted[i].attr)
+      ++end;
+    if (!Value(iFeature.id, sorted, iMade, i, end, AttrNumber(sorted[i].attr, 0)))
+      return false;
+    i = end;
+  }
+  return true;
+}
+
+// The values [iBegin, iEnd) of one attribute, numbered iAttr.
 bool DocumentSink::Value(int64_t iId, std::vector<Image::Value>& iValues, QAXSpecFeature* iMade,
-                         size_t iBegin, size_t iEnd, uint32_t iWord) {
+                         size_t iBegin, size_t iEnd, int iAttr) {
   const std::string& attr = iValues[iBegin].attr;
-  const int id = AttrNumber(attr, iWord);
+  const int id = iAttr;
   const QAXSpecAttrKeyImpl* key = iMade->FindKey(id);
   auto bad = [&](const std::string& iWhat) { return Bad(iId, "value \"" + attr + "\": " + iWhat); };
   if (!key)
@@ -327,12 +345,17 @@ bool DocumentSink::Value(int64_t iId, std::vector<Image::Value>& iValues, QAXSpe
     if (!ToElement(first.data, key->Kind(), v.single))
       return bad("a value of another kind");
   }
-  // The entry is made here: one that was there already is a second value.
-  const size_t had = iMade->Values().All().size();
-  LocalValue& slot = iMade->Values().Ensure(id, v.isList);
-  if (iMade->Values().All().size() == had)
+  // One that is there already is a second value. A value of a higher number than those there
+  // goes at the end, without a search.
+  ValueTable& table = iMade->Values();
+  std::vector<LocalValue>& entered = table.All();
+  if (entered.empty() || entered.back().attr < id) {
+    entered.push_back(std::move(v));
+    return true;
+  }
+  if (table.Find(id))
     return bad("two values");
-  slot = std::move(v);
+  table.Ensure(id, v.isList) = std::move(v);
   return true;
 }
 

@@ -50,8 +50,9 @@ private:
             const std::string& iFatherAttr, uint32_t iFatherAttrWord, bool iFinal);
   bool OriginStartUp(QAXSpecFeature* iFeature);
   bool Values(QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade);
+  bool UngroupedValues(QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade);
   bool Value(int64_t iId, std::vector<QAXSpecDocImage::Value>& iValues, QAXSpecFeature* iMade,
-             size_t iBegin, size_t iEnd, uint32_t iWord);
+             size_t iBegin, size_t iEnd, int iAttr);
   bool NamedFeatures(QAXSpecFeature* iOwner);
   void ForgetNamed();
   // iWord: the name's place in the file's dictionary, 0 when unknown.
@@ -84,7 +85,8 @@ private:
   };
   std::array<KnownStartUp, 4> _startUps;
   size_t _nextStartUp = 0;
-  std::u16string _name; // the name being made, kept for its room
+  std::u16string _name;      // the name being made, kept for its room
+  std::vector<int> _numbers; // the attribute numbers of a feature's values, kept for its room
 };
 
 } // namespace qax::spec
