@@ -313,8 +313,12 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
     return Fail(Unsound, FeatureText(f.id) + "not a positive identifier");
   if (!_containers.count(f.containerId))
     return Fail(Unsound, FeatureText(f.id) + "no container " + std::to_string(f.containerId));
-  // Features of one start-up tend to come together: the last one found is asked first.
-  if (!_lastKnown || f.startUp != _lastStartUp || f.startUpCatalog != _lastCatalog) {
+  // Features of one start-up tend to come together: the last one found is asked first, by its
+  // place in the file's start-ups when it came from one.
+  const uint32_t place = f.startUpPlace.index;
+  const bool samePlace = place != 0 && place == _lastPlace;
+  if (!samePlace &&
+      (!_lastKnown || f.startUp != _lastStartUp || f.startUpCatalog != _lastCatalog)) {
     _key.assign(f.startUpCatalog).append(1, '\n').append(f.startUp);
     if (!_startUps.count(_key))
       return Fail(Unsound, FeatureText(f.id) + "no start-up \"" + f.startUp + "\"");
@@ -322,6 +326,7 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
     _lastStartUp = f.startUp;
     _lastKnown = true;
   }
+  _lastPlace = place;
   if (std::string e = CheckAttrDefs(f.addedAttrs); !e.empty())
     return Fail(Unsound, FeatureText(f.id) + e);
   if (std::string e = CheckValues(f); !e.empty())

@@ -138,10 +138,18 @@ void DocumentSink::Header(const QAXSpecDocImage& iHeader) {
 }
 
 QAXSpecFeature* DocumentSink::StartUp(const Image::Feature& iFeature) {
+  // One place of the file's start-ups is one catalog and name: no text compared.
+  const uint32_t place = iFeature.startUpPlace.index;
+  if (place != 0 && place < _byPlace.size() && _byPlace[place].startUp &&
+      _byPlace[place].container == iFeature.containerId)
+    return _byPlace[place].startUp;
   for (const KnownStartUp& k : _startUps)
     if (k.startUp && k.container == iFeature.containerId && k.name == iFeature.startUp &&
-        k.catalog == iFeature.startUpCatalog)
+        k.catalog == iFeature.startUpCatalog) {
+      if (place != 0 && place < _byPlace.size())
+        _byPlace[place] = {iFeature.containerId, k.startUp};
       return k.startUp;
+    }
   QAXSpecContainer* container = _state.FindContainer(iFeature.containerId);
   QAXSpecCatalog* catalog = container->FindCatalog(iFeature.startUpCatalog);
   if (!catalog) {
@@ -156,6 +164,12 @@ QAXSpecFeature* DocumentSink::StartUp(const Image::Feature& iFeature) {
     k.catalog = iFeature.startUpCatalog;
     k.name = iFeature.startUp;
     k.startUp = found;
+    constexpr size_t kPlaces = 65536;
+    if (place != 0 && place < kPlaces) {
+      if (place >= _byPlace.size())
+        _byPlace.resize(size_t(place) + 1);
+      _byPlace[place] = {iFeature.containerId, found};
+    }
   }
   return found;
 }

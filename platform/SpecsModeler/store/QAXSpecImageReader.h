@@ -85,6 +85,12 @@ private:
   };
   std::array<KnownStartUp, 4> _startUps;
   size_t _nextStartUp = 0;
+  // The start-ups found by their place in the file's start-ups, with the container they serve.
+  struct PlacedStartUp {
+    int64_t container = 0;
+    QAXSpecFeature* startUp = nullptr;
+  };
+  std::vector<PlacedStartUp> _byPlace;
   std::u16string _name;      // the name being made, kept for its room
   std::vector<int> _numbers; // the attribute numbers of a feature's values, kept for its room
 };

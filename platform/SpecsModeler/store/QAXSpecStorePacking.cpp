@@ -262,6 +262,7 @@ void FeatureUnpacker::Unpack(Decoder& in, QAXSpecDocImage::Feature& f) {
     throw Failure{QAXSpecStoreResult::Corrupted, "packed features: a start-up that is not listed"};
   f.startUpCatalog = _header.startUps[size_t(su)].catalog;
   f.startUp = _header.startUps[size_t(su)].name;
+  f.startUpPlace.index = su < UINT32_MAX ? uint32_t(su + 1) : 0;
   if (flags & kNumberedName) {
     in.Word(f.name, "a name");
     char digits[24];
