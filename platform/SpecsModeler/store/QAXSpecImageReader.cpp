@@ -415,6 +415,10 @@ int DocumentSink::AttrNumberOf(const std::string& iName) {
 // reverse index.
 bool DocumentSink::NamedFeatures(QAXSpecFeature* iOwner) {
   for (LocalValue& v : iOwner->Values().All()) {
+    // A real, a text or no value names no feature and points nowhere: its key is not needed.
+    if (v.items.empty() && (std::holds_alternative<std::monostate>(v.single) ||
+                            std::holds_alternative<double>(v.single) || TextOf(v.single)))
+      continue;
     const QAXSpecAttrKeyImpl* key = iOwner->FindKey(v.attr);
     if (key->HoldsFeatures()) {
       auto resolve = [&](Element& e) {
