@@ -321,62 +321,76 @@ bool DocumentSink::UngroupedValues(Image::Feature& iFeature, QAXSpecFeature* iMa
 }
 
 // The values [iBegin, iEnd) of one attribute, numbered iAttr.
-bool DocumentSink::Value(int64_t iId, std::vector<Image::Value>& iValues, QAXSpecFeature* iMade,
-                         size_t iBegin, size_t iEnd, int iAttr) {
-  const std::string& attr = iValues[iBegin].attr;
-  const int id = iAttr;
-  const QAXSpecAttrKeyImpl* key = iMade->FindKey(id);
-  auto bad = [&](const std::string& iWhat) { return Bad(iId, "value \"" + attr + "\": " + iWhat); };
-  if (!key)
-    return bad("an attribute the feature does not have");
-  LocalValue v;
-  v.attr = id;
-  v.isList = key->IsList();
+namespace {
+// The values [iBegin, iEnd) of one attribute checked against its key and taken into oValue; what
+// is wrong with them, or null.
+const char* Fill(std::vector<Image::Value>& iValues, size_t iBegin, size_t iEnd,
+                 const QAXSpecAttrKeyImpl& iKey, LocalValue& oValue) {
+  oValue.isList = iKey.IsList();
   Image::Value& first = iValues[iBegin];
-  if (key->IsOctetList()) {
+  if (iKey.IsOctetList()) {
     if (iEnd - iBegin != 1 || (first.pos != -1 && first.pos != 1))
-      return bad("an octet list in pieces");
-    v.single = Octets();
-    if (first.pos == 1 && !ToElement(first.data, QAXSpecKindOctet, v.single))
-      return bad("not octets");
-  } else if (key->IsList()) {
+      return "an octet list in pieces";
+    oValue.single = Octets();
+    if (first.pos == 1 && !ToElement(first.data, QAXSpecKindOctet, oValue.single))
+      return "not octets";
+  } else if (iKey.IsList()) {
     if (first.pos == -1) {
       if (iEnd - iBegin != 1)
-        return bad("an empty list with elements");
+        return "an empty list with elements";
     } else {
-      v.items.reserve(iEnd - iBegin);
+      oValue.items.reserve(iEnd - iBegin);
       for (size_t i = iBegin; i < iEnd; ++i) {
         if (iValues[i].pos != int(i - iBegin + 1))
-          return bad("a list with a hole");
-        v.items.emplace_back();
-        if (!ToElement(iValues[i].data, key->ValueKind(), v.items.back()))
-          return bad("an element of another kind");
+          return "a list with a hole";
+        oValue.items.emplace_back();
+        if (!ToElement(iValues[i].data, iKey.ValueKind(), oValue.items.back()))
+          return "an element of another kind";
       }
     }
   } else {
     if (iEnd - iBegin != 1 || first.pos != 0)
-      return bad("a single value at a list position");
-    if (!ToElement(first.data, key->Kind(), v.single))
-      return bad("a value of another kind");
+      return "a single value at a list position";
+    if (!ToElement(first.data, iKey.Kind(), oValue.single))
+      return "a value of another kind";
   }
-  // One that is there already is a second value. A value of a higher number than those there
-  // goes at the end, without a search.
+  return nullptr;
+}
+} // namespace
+
+// The values [iBegin, iEnd) of one attribute, numbered iAttr.
+bool DocumentSink::Value(int64_t iId, std::vector<Image::Value>& iValues, QAXSpecFeature* iMade,
+                         size_t iBegin, size_t iEnd, int iAttr) {
+  auto bad = [&](const char* iWhat) {
+    return Bad(iId, "value \"" + iValues[iBegin].attr + "\": " + iWhat);
+  };
+  const QAXSpecAttrKeyImpl* key = iMade->FindKey(iAttr);
+  if (!key)
+    return bad("an attribute the feature does not have");
+  // A value of a higher number than those there goes at the end, made in place.
   ValueTable& table = iMade->Values();
   std::vector<LocalValue>& entered = table.All();
-  if (entered.empty() || entered.back().attr < id) {
-    entered.push_back(std::move(v));
+  if (entered.empty() || entered.back().attr < iAttr) {
+    LocalValue& v = entered.emplace_back();
+    v.attr = iAttr;
+    if (const char* problem = Fill(iValues, iBegin, iEnd, *key, v)) {
+      entered.pop_back();
+      return bad(problem);
+    }
     return true;
   }
-  if (table.Find(id))
+  LocalValue v;
+  v.attr = iAttr;
+  if (const char* problem = Fill(iValues, iBegin, iEnd, *key, v))
+    return bad(problem);
+  // One that is there already is a second value.
+  if (table.Find(iAttr))
     return bad("two values");
-  table.Ensure(id, v.isList) = std::move(v);
+  table.Ensure(iAttr, v.isList) = std::move(v);
   return true;
 }
 
-int DocumentSink::AttrNumber(const std::string& iName, uint32_t iWord) {
-  // A name met before at this place of the dictionary: no text compared.
-  if (iWord != 0 && iWord < _byWord.size() && _byWord[iWord] != 0)
-    return _byWord[iWord];
+int DocumentSink::NewAttrNumber(const std::string& iName, uint32_t iWord) {
   const int number = AttrNumberOf(iName);
   constexpr size_t kWords = 65536; // as many as a file's dictionary holds
   if (iWord != 0 && iWord <= kWords) {

@@ -56,7 +56,13 @@ private:
   bool NamedFeatures(QAXSpecFeature* iOwner);
   void ForgetNamed();
   // iWord: the name's place in the file's dictionary, 0 when unknown.
-  int AttrNumber(const std::string& iName, uint32_t iWord);
+  int AttrNumber(const std::string& iName, uint32_t iWord) {
+    // A name met before at this place of the dictionary: no text compared.
+    if (iWord != 0 && iWord < _byWord.size() && _byWord[iWord] != 0)
+      return _byWord[iWord];
+    return NewAttrNumber(iName, iWord);
+  }
+  int NewAttrNumber(const std::string& iName, uint32_t iWord);
   int AttrNumberOf(const std::string& iName);
   bool Bad(const QAXSpecDocImage::Feature& iFeature, const std::string& iWhat);
   bool Bad(int64_t iId, const std::string& iWhat);
