@@ -456,7 +456,9 @@ bool DocumentSink::NamedFeatures(QAXSpecFeature* iOwner) {
         if (!resolve(e))
           return false;
     }
-    PointValue(iOwner, v, key->ValueKind() == QAXSpecKindLink);
+    // Only features and link names are pointed at.
+    if (key->HoldsFeatures() || key->ValueKind() == QAXSpecKindLink)
+      PointValue(iOwner, v, key->ValueKind() == QAXSpecKindLink);
   }
   return true;
 }
