@@ -86,6 +86,7 @@ struct QAXSpecDocImage {
     std::vector<Value> values;              // local values only
     WordIndex fatherAttrWord;               // of fatherAttr
     WordIndexes valueAttrWords;             // of values[i].attr, while values keep their order
+    WordIndex startUpPlace; // its start-up's place in the header's start-ups (1 on), 0 unknown
     bool operator==(const Feature&) const = default;
   };
 

@@ -168,7 +168,9 @@ bool RunsOfDistinctPositions(const std::vector<std::pair<std::string_view, int>>
 std::string QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature) {
   _valueKeys.clear();
   _named.clear();
-  for (const Image::Value& v : iFeature.values) {
+  const std::vector<Image::Value>& values = iFeature.values;
+  const bool few = values.size() <= 16; // a feature's few values: compared in place, no sorting
+  for (const Image::Value& v : values) {
     auto what = [&] {
       return FeatureText(iFeature.id) + "value \"" + v.attr + "\" at " + std::to_string(v.pos) +
              ": ";
@@ -183,31 +185,40 @@ std::string QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature) 
       return what() + "a real that is NaN";
     if (const Image::FeatureRef* f = std::get_if<Image::FeatureRef>(&v.data))
       _named.push_back(f->id);
-    _valueKeys.emplace_back(v.attr, v.pos);
+    if (!few)
+      _valueKeys.emplace_back(v.attr, v.pos);
   }
-  const std::pair<std::string_view, int>* dup = nullptr;
-  if (_valueKeys.size() <= 16) { // a feature's few values: no sorting
+  std::string_view dupAttr;
+  int dupPos = 0;
+  bool dup = false;
+  if (few) {
     // Names of one length mostly differ at an end: those are compared before the whole.
-    auto same = [](const std::pair<std::string_view, int>& a,
-                   const std::pair<std::string_view, int>& b) {
-      return a.second == b.second && a.first.size() == b.first.size() &&
-             (a.first.empty() || (a.first.front() == b.first.front() &&
-                                  a.first.back() == b.first.back() && a.first == b.first));
+    auto same = [](const Image::Value& a, const Image::Value& b) {
+      return a.pos == b.pos && a.attr.size() == b.attr.size() &&
+             (a.attr.empty() || (a.attr.front() == b.attr.front() &&
+                                 a.attr.back() == b.attr.back() && a.attr == b.attr));
     };
-    for (size_t i = 1; i < _valueKeys.size() && !dup; ++i)
+    for (size_t i = 1; i < values.size() && !dup; ++i)
       for (size_t j = 0; j < i && !dup; ++j)
-        if (same(_valueKeys[i], _valueKeys[j]))
-          dup = &_valueKeys[i];
+        if (same(values[i], values[j])) {
+          dup = true;
+          dupAttr = values[i].attr;
+          dupPos = values[i].pos;
+        }
   } else if (RunsOfDistinctPositions(_valueKeys)) {
     // Stored list by list, element by element: no two alike without sorting.
   } else {
     std::sort(_valueKeys.begin(), _valueKeys.end());
     auto it = std::adjacent_find(_valueKeys.begin(), _valueKeys.end());
-    dup = it != _valueKeys.end() ? &*it : nullptr;
+    if (it != _valueKeys.end()) {
+      dup = true;
+      dupAttr = it->first;
+      dupPos = it->second;
+    }
   }
   if (dup)
-    return FeatureText(iFeature.id) + "two values of \"" + std::string(dup->first) + "\" at " +
-           std::to_string(dup->second);
+    return FeatureText(iFeature.id) + "two values of \"" + std::string(dupAttr) + "\" at " +
+           std::to_string(dupPos);
   return {};
 }
 
@@ -313,8 +324,12 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
     return Fail(Unsound, FeatureText(f.id) + "not a positive identifier");
   if (!_containers.count(f.containerId))
     return Fail(Unsound, FeatureText(f.id) + "no container " + std::to_string(f.containerId));
-  // Features of one start-up tend to come together: the last one found is asked first.
-  if (!_lastKnown || f.startUp != _lastStartUp || f.startUpCatalog != _lastCatalog) {
+  // Features of one start-up tend to come together: the last one found is asked first, by its
+  // place in the file's start-ups when it came from one.
+  const uint32_t place = f.startUpPlace.index;
+  const bool samePlace = place != 0 && place == _lastPlace;
+  if (!samePlace &&
+      (!_lastKnown || f.startUp != _lastStartUp || f.startUpCatalog != _lastCatalog)) {
     _key.assign(f.startUpCatalog).append(1, '\n').append(f.startUp);
     if (!_startUps.count(_key))
       return Fail(Unsound, FeatureText(f.id) + "no start-up \"" + f.startUp + "\"");
@@ -322,6 +337,7 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
     _lastStartUp = f.startUp;
     _lastKnown = true;
   }
+  _lastPlace = place;
   if (std::string e = CheckAttrDefs(f.addedAttrs); !e.empty())
     return Fail(Unsound, FeatureText(f.id) + e);
   if (std::string e = CheckValues(f); !e.empty())

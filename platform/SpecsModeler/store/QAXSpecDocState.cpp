@@ -26,6 +26,11 @@ QAXSpecDocState* QAXSpecDocState::Find(QAXDocument* iDocument) {
 
 void QAXSpecDocState::Register(QAXSpecFeature* iFeature) {
   const int64_t id = iFeature->Id();
+  if (uint64_t(id) == _byId.size() && id >= 0) { // the next one, as features mostly come
+    _byId.push_back(iFeature);
+    SeenFeatureId(id);
+    return;
+  }
   if (id >= 0 && uint64_t(id) < 2 * uint64_t(_byId.size()) + 65536) {
     if (uint64_t(id) >= _byId.size())
       _byId.resize(size_t(id) + 1, nullptr);

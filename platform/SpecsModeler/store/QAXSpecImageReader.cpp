@@ -84,12 +84,13 @@ const int64_t* NamedId(const Element& iElement) {
   return std::get_if<int64_t>(&iElement);
 }
 
-// True when each attribute's values come together, as the feature modeler writes them.
-bool Grouped(const std::vector<Image::Value>& iValues) {
-  for (size_t i = 1; i < iValues.size(); ++i)
-    if (iValues[i].attr != iValues[i - 1].attr)
+// True when each attribute's values come together, as the feature modeler writes them (iAttrs:
+// the values' attribute numbers).
+bool Grouped(const std::vector<int>& iAttrs) {
+  for (size_t i = 1; i < iAttrs.size(); ++i)
+    if (iAttrs[i] != iAttrs[i - 1])
       for (size_t j = 0; j + 1 < i; ++j)
-        if (iValues[j].attr == iValues[i].attr)
+        if (iAttrs[j] == iAttrs[i])
           return false;
   return true;
 }
@@ -137,10 +138,18 @@ void DocumentSink::Header(const QAXSpecDocImage& iHeader) {
 }
 
 QAXSpecFeature* DocumentSink::StartUp(const Image::Feature& iFeature) {
+  // One place of the file's start-ups is one catalog and name: no text compared.
+  const uint32_t place = iFeature.startUpPlace.index;
+  if (place != 0 && place < _byPlace.size() && _byPlace[place].startUp &&
+      _byPlace[place].container == iFeature.containerId)
+    return _byPlace[place].startUp;
   for (const KnownStartUp& k : _startUps)
     if (k.startUp && k.container == iFeature.containerId && k.name == iFeature.startUp &&
-        k.catalog == iFeature.startUpCatalog)
+        k.catalog == iFeature.startUpCatalog) {
+      if (place != 0 && place < _byPlace.size())
+        _byPlace[place] = {iFeature.containerId, k.startUp};
       return k.startUp;
+    }
   QAXSpecContainer* container = _state.FindContainer(iFeature.containerId);
   QAXSpecCatalog* catalog = container->FindCatalog(iFeature.startUpCatalog);
   if (!catalog) {
@@ -155,6 +164,12 @@ QAXSpecFeature* DocumentSink::StartUp(const Image::Feature& iFeature) {
     k.catalog = iFeature.startUpCatalog;
     k.name = iFeature.startUp;
     k.startUp = found;
+    constexpr size_t kPlaces = 65536;
+    if (place != 0 && place < kPlaces) {
+      if (place >= _byPlace.size())
+        _byPlace.resize(size_t(place) + 1);
+      _byPlace[place] = {iFeature.containerId, found};
+    }
   }
   return found;
 }
@@ -167,10 +182,12 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
     Bad(f, "no container, or an identifier used twice");
     return;
   }
-  // Names are nearly always ASCII: widened in place, without a string of their own.
-  if (std::all_of(f.name.begin(), f.name.end(), [](char ch) { return (unsigned char)ch < 0x80; }))
-    _name.assign(f.name.begin(), f.name.end());
-  else
+  // Names are nearly always ASCII: widened in place, into the kept buffer (assigning a range
+  // would build a string of its own first).
+  if (std::all_of(f.name.begin(), f.name.end(), [](char ch) { return (unsigned char)ch < 0x80; })) {
+    _name.resize(f.name.size());
+    std::copy(f.name.begin(), f.name.end(), _name.begin());
+  } else
     _name = qax::text::FromUTF8(f.name.data(), f.name.size());
   static const QAXUnicodeString kUnnamed;
   const QAXUnicodeString& name = kUnnamed;
@@ -257,89 +274,123 @@ bool DocumentSink::OriginStartUp(QAXSpecFeature* iFeature) {
 }
 
 bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade) {
-  std::vector<Image::Value>* values = &iFeature.values;
-  std::vector<Image::Value> sorted;
+  const std::vector<Image::Value>& all = iFeature.values;
   const std::vector<uint32_t>* words = &iFeature.valueAttrWords.of;
-  if (words->size() != iFeature.values.size())
+  if (words->size() != all.size())
     words = nullptr;
-  if (!Grouped(iFeature.values)) {
-    words = nullptr;
-    sorted = std::move(iFeature.values);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Image::Value& a, const Image::Value& b) {
-                       return a.attr != b.attr ? a.attr < b.attr : a.pos < b.pos;
-                     });
-    values = &sorted;
+  // Attribute numbers stand for names (one number per name): runs are found without comparing
+  // texts.
+  _numbers.resize(all.size());
+  size_t runs = 0;
+  for (size_t k = 0; k < all.size(); ++k) {
+    _numbers[k] = AttrNumber(all[k].attr, words ? (*words)[k] : 0);
+    runs += k == 0 || _numbers[k] != _numbers[k - 1] ? 1 : 0;
   }
-  const std::vector<Image::Value>& all = *values;
-  size_t attrs = all.empty() ? 0 : 1;
-  for (size_t k = 1; k < all.size(); ++k)
-    attrs += all[k].attr != all[k - 1].attr ? 1 : 0;
-  iMade->Values().Reserve(iMade->Values().All().size() + attrs);
+  if (!Grouped(_numbers))
+    return UngroupedValues(iFeature, iMade);
+  iMade->Values().Reserve(iMade->Values().All().size() + runs);
   size_t i = 0;
   while (i < all.size()) {
-    size_t end = i;
-    while (end < all.size() && all[end].attr == all[i].attr)
+    size_t end = i + 1;
+    while (end < all.size() && _numbers[end] == _numbers[i])
       ++end;
-    if (!Value(iFeature.id, *values, iMade, i, end, words ? (*words)[i] : 0))
+    if (!Value(iFeature.id, iFeature.values, iMade, i, end, _numbers[i]))
       return false;
     i = end;
   }
   return true;
 }
 
-// The values [iBegin, iEnd) of one attribute.
-bool DocumentSink::Value(int64_t iId, std::vector<Image::Value>& iValues, QAXSpecFeature* iMade,
-                         size_t iBegin, size_t iEnd, uint32_t iWord) {
-  const std::string& attr = iValues[iBegin].attr;
-  const int id = AttrNumber(attr, iWord);
-  const QAXSpecAttrKeyImpl* key = iMade->FindKey(id);
-  auto bad = [&](const std::string& iWhat) { return Bad(iId, "value \"" + attr + "\": " + iWhat); };
-  if (!key)
-    return bad("an attribute the feature does not have");
-  LocalValue v;
-  v.attr = id;
-  v.isList = key->IsList();
+// Values whose attributes come in pieces: taken in the order of their names, as they are
+// stored.
+bool DocumentSink::UngroupedValues(Image::Feature& iFeature, QAXSpecFeature* iMade) {
+  std::vector<Image::Value> sorted = std::move(iFeature.values);
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Image::Value& a, const Image::Value& b) {
+    return a.attr != b.attr ? a.attr < b.attr : a.pos < b.pos;
+  });
+  size_t i = 0;
+  while (i < sorted.size()) {
+    size_t end = i + 1;
+    while (end < sorted.size() && sorted[end].attr == sorted[i].attr)
+      ++end;
+    if (!Value(iFeature.id, sorted, iMade, i, end, AttrNumber(sorted[i].attr, 0)))
+      return false;
+    i = end;
+  }
+  return true;
+}
+
+// The values [iBegin, iEnd) of one attribute, numbered iAttr.
+namespace {
+// The values [iBegin, iEnd) of one attribute checked against its key and taken into oValue; what
+// is wrong with them, or null.
+const char* Fill(std::vector<Image::Value>& iValues, size_t iBegin, size_t iEnd,
+                 const QAXSpecAttrKeyImpl& iKey, LocalValue& oValue) {
+  oValue.isList = iKey.IsList();
   Image::Value& first = iValues[iBegin];
-  if (key->IsOctetList()) {
+  if (iKey.IsOctetList()) {
     if (iEnd - iBegin != 1 || (first.pos != -1 && first.pos != 1))
-      return bad("an octet list in pieces");
-    v.single = Octets();
-    if (first.pos == 1 && !ToElement(first.data, QAXSpecKindOctet, v.single))
-      return bad("not octets");
-  } else if (key->IsList()) {
+      return "an octet list in pieces";
+    oValue.single = Octets();
+    if (first.pos == 1 && !ToElement(first.data, QAXSpecKindOctet, oValue.single))
+      return "not octets";
+  } else if (iKey.IsList()) {
     if (first.pos == -1) {
       if (iEnd - iBegin != 1)
-        return bad("an empty list with elements");
+        return "an empty list with elements";
     } else {
-      v.items.reserve(iEnd - iBegin);
+      oValue.items.reserve(iEnd - iBegin);
       for (size_t i = iBegin; i < iEnd; ++i) {
         if (iValues[i].pos != int(i - iBegin + 1))
-          return bad("a list with a hole");
-        v.items.emplace_back();
-        if (!ToElement(iValues[i].data, key->ValueKind(), v.items.back()))
-          return bad("an element of another kind");
+          return "a list with a hole";
+        oValue.items.emplace_back();
+        if (!ToElement(iValues[i].data, iKey.ValueKind(), oValue.items.back()))
+          return "an element of another kind";
       }
     }
   } else {
     if (iEnd - iBegin != 1 || first.pos != 0)
-      return bad("a single value at a list position");
-    if (!ToElement(first.data, key->Kind(), v.single))
-      return bad("a value of another kind");
+      return "a single value at a list position";
+    if (!ToElement(first.data, iKey.Kind(), oValue.single))
+      return "a value of another kind";
   }
-  // The entry is made here: one that was there already is a second value.
-  const size_t had = iMade->Values().All().size();
-  LocalValue& slot = iMade->Values().Ensure(id, v.isList);
-  if (iMade->Values().All().size() == had)
+  return nullptr;
+}
+} // namespace
+
+// The values [iBegin, iEnd) of one attribute, numbered iAttr.
+bool DocumentSink::Value(int64_t iId, std::vector<Image::Value>& iValues, QAXSpecFeature* iMade,
+                         size_t iBegin, size_t iEnd, int iAttr) {
+  auto bad = [&](const char* iWhat) {
+    return Bad(iId, "value \"" + iValues[iBegin].attr + "\": " + iWhat);
+  };
+  const QAXSpecAttrKeyImpl* key = iMade->FindKey(iAttr);
+  if (!key)
+    return bad("an attribute the feature does not have");
+  // A value of a higher number than those there goes at the end, made in place.
+  ValueTable& table = iMade->Values();
+  std::vector<LocalValue>& entered = table.All();
+  if (entered.empty() || entered.back().attr < iAttr) {
+    LocalValue& v = entered.emplace_back();
+    v.attr = iAttr;
+    if (const char* problem = Fill(iValues, iBegin, iEnd, *key, v)) {
+      entered.pop_back();
+      return bad(problem);
+    }
+    return true;
+  }
+  LocalValue v;
+  v.attr = iAttr;
+  if (const char* problem = Fill(iValues, iBegin, iEnd, *key, v))
+    return bad(problem);
+  // One that is there already is a second value.
+  if (table.Find(iAttr))
     return bad("two values");
-  slot = std::move(v);
+  table.Ensure(iAttr, v.isList) = std::move(v);
   return true;
 }
 
-int DocumentSink::AttrNumber(const std::string& iName, uint32_t iWord) {
-  // A name met before at this place of the dictionary: no text compared.
-  if (iWord != 0 && iWord < _byWord.size() && _byWord[iWord] != 0)
-    return _byWord[iWord];
+int DocumentSink::NewAttrNumber(const std::string& iName, uint32_t iWord) {
   const int number = AttrNumberOf(iName);
   constexpr size_t kWords = 65536; // as many as a file's dictionary holds
   if (iWord != 0 && iWord <= kWords) {
@@ -378,6 +429,10 @@ int DocumentSink::AttrNumberOf(const std::string& iName) {
 // reverse index.
 bool DocumentSink::NamedFeatures(QAXSpecFeature* iOwner) {
   for (LocalValue& v : iOwner->Values().All()) {
+    // A real, a text or no value names no feature and points nowhere: its key is not needed.
+    if (v.items.empty() && (std::holds_alternative<std::monostate>(v.single) ||
+                            std::holds_alternative<double>(v.single) || TextOf(v.single)))
+      continue;
     const QAXSpecAttrKeyImpl* key = iOwner->FindKey(v.attr);
     if (key->HoldsFeatures()) {
       auto resolve = [&](Element& e) {
@@ -401,7 +456,9 @@ bool DocumentSink::NamedFeatures(QAXSpecFeature* iOwner) {
         if (!resolve(e))
           return false;
     }
-    PointValue(iOwner, v, key->ValueKind() == QAXSpecKindLink);
+    // Only features and link names are pointed at.
+    if (key->HoldsFeatures() || key->ValueKind() == QAXSpecKindLink)
+      PointValue(iOwner, v, key->ValueKind() == QAXSpecKindLink);
   }
   return true;
 }

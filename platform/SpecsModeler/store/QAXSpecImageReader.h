@@ -50,12 +50,19 @@ private:
             const std::string& iFatherAttr, uint32_t iFatherAttrWord, bool iFinal);
   bool OriginStartUp(QAXSpecFeature* iFeature);
   bool Values(QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade);
+  bool UngroupedValues(QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade);
   bool Value(int64_t iId, std::vector<QAXSpecDocImage::Value>& iValues, QAXSpecFeature* iMade,
-             size_t iBegin, size_t iEnd, uint32_t iWord);
+             size_t iBegin, size_t iEnd, int iAttr);
   bool NamedFeatures(QAXSpecFeature* iOwner);
   void ForgetNamed();
   // iWord: the name's place in the file's dictionary, 0 when unknown.
-  int AttrNumber(const std::string& iName, uint32_t iWord);
+  int AttrNumber(const std::string& iName, uint32_t iWord) {
+    // A name met before at this place of the dictionary: no text compared.
+    if (iWord != 0 && iWord < _byWord.size() && _byWord[iWord] != 0)
+      return _byWord[iWord];
+    return NewAttrNumber(iName, iWord);
+  }
+  int NewAttrNumber(const std::string& iName, uint32_t iWord);
   int AttrNumberOf(const std::string& iName);
   bool Bad(const QAXSpecDocImage::Feature& iFeature, const std::string& iWhat);
   bool Bad(int64_t iId, const std::string& iWhat);
@@ -84,7 +91,14 @@ private:
   };
   std::array<KnownStartUp, 4> _startUps;
   size_t _nextStartUp = 0;
-  std::u16string _name; // the name being made, kept for its room
+  // The start-ups found by their place in the file's start-ups, with the container they serve.
+  struct PlacedStartUp {
+    int64_t container = 0;
+    QAXSpecFeature* startUp = nullptr;
+  };
+  std::vector<PlacedStartUp> _byPlace;
+  std::u16string _name;      // the name being made, kept for its room
+  std::vector<int> _numbers; // the attribute numbers of a feature's values, kept for its room
 };
 
 } // namespace qax::spec

@@ -186,6 +186,7 @@ public:
       std::stable_sort(ioFeature.values.begin(), ioFeature.values.end(), less);
     // Places in this file's dictionary mean nothing once the image leaves the load.
     ioFeature.fatherAttrWord = {};
+    ioFeature.startUpPlace = {};
     std::vector<uint32_t>().swap(ioFeature.valueAttrWords.of);
     image.features.push_back(std::move(ioFeature));
   }

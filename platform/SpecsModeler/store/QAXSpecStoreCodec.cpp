@@ -104,7 +104,7 @@ void Decoder::Bytes(std::vector<unsigned char>& oOctets, const char* iWhat) {
                  reinterpret_cast<const unsigned char*>(t.data()) + t.size());
 }
 
-uint32_t Decoder::Word(std::string& oText, const char* iWhat) {
+uint32_t Decoder::LongWord(std::string& oText, const char* iWhat) {
   const uint64_t index = Unsigned(iWhat);
   if (index == 0) {
     Bytes(oText, iWhat);

@@ -73,11 +73,20 @@ public:
   double Real(const char* iWhat);
   void Bytes(std::string& oText, const char* iWhat);
   void Bytes(std::vector<unsigned char>& oOctets, const char* iWhat);
-  // Answers the text's place in the dictionary (1 on), 0 when it is not entered.
-  uint32_t Word(std::string& oText, const char* iWhat);
+  // Answers the text's place in the dictionary (1 on), 0 when it is not entered. A word met
+  // before, at one of the first places, is taken here.
+  uint32_t Word(std::string& oText, const char* iWhat) {
+    if (_p != _end && *_p != 0 && *_p < 0x80 && *_p <= _words.size()) {
+      const std::string& word = _words[size_t(*_p - 1)];
+      oText.assign(word.data(), word.size());
+      return *_p++;
+    }
+    return LongWord(oText, iWhat);
+  }
 
 private:
   uint64_t LongUnsigned(const char* iWhat);
+  uint32_t LongWord(std::string& oText, const char* iWhat);
   std::string_view Take(const char* iWhat);
   const unsigned char* _p = nullptr;
   const unsigned char* _end = nullptr;

@@ -110,20 +110,23 @@ void PackData(Encoder& out, const Image::Data& d, int64_t iOwner) {
   }
 }
 
-int SmallInt(Decoder& in, const char* iWhat) {
+[[noreturn]] [[gnu::noinline]] void Bad(const char* iProblem, const char* iWhat) {
+  throw Failure{QAXSpecStoreResult::Corrupted,
+                std::string("packed features: ") + iProblem + " in " + iWhat};
+}
+
+inline int SmallInt(Decoder& in, const char* iWhat) {
   const int64_t v = in.Signed(iWhat);
   if (v < INT_MIN || v > INT_MAX)
-    throw Failure{QAXSpecStoreResult::Corrupted,
-                  std::string("packed features: a number out of range in ") + iWhat};
+    Bad("a number out of range", iWhat);
   return int(v);
 }
 
 // Never more elements than bytes left: a damaged count cannot ask for more memory than the file.
-size_t Count(Decoder& in, size_t iLeft, const char* iWhat) {
+inline size_t Count(Decoder& in, size_t iLeft, const char* iWhat) {
   const uint64_t n = in.Unsigned(iWhat);
   if (n > iLeft)
-    throw Failure{QAXSpecStoreResult::Corrupted,
-                  std::string("packed features: a count beyond the bytes in ") + iWhat};
+    Bad("a count beyond the bytes", iWhat);
   return size_t(n);
 }
 
@@ -259,6 +262,7 @@ void FeatureUnpacker::Unpack(Decoder& in, QAXSpecDocImage::Feature& f) {
     throw Failure{QAXSpecStoreResult::Corrupted, "packed features: a start-up that is not listed"};
   f.startUpCatalog = _header.startUps[size_t(su)].catalog;
   f.startUp = _header.startUps[size_t(su)].name;
+  f.startUpPlace.index = su < UINT32_MAX ? uint32_t(su + 1) : 0;
   if (flags & kNumberedName) {
     in.Word(f.name, "a name");
     char digits[24];

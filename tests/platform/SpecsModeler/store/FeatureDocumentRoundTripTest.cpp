@@ -251,6 +251,61 @@ TEST_F(RoundTripTest, AttributesWithAlikeNamesKeepTheirValues) {
   EXPECT_EQ(QAXISpecAttrAccess_var(last)->GetInteger(Key(last, "SHxMe")), 207);
 }
 
+// Features of one start-up made in turn in two containers: each comes back an instance of the
+// start-up of its own container's catalog.
+TEST_F(RoundTripTest, FeaturesOfOneStartUpInTwoContainersKeepTheirContainersStartUp) {
+  auto container = [](QAXDocument* iDocument, const char* iName) {
+    QAXIContainer* compound = iDocument->GetCompoundContainer();
+    void* c = nullptr;
+    compound->FindMember(QAXUnicodeString(iName), IID_QAXIContainer, &c);
+    compound->Release();
+    QAXBaseUnknown_var held(static_cast<QAXBaseUnknown*>(c));
+    if (c)
+      static_cast<QAXBaseUnknown*>(c)->Release();
+    return held;
+  };
+  const QAXBaseUnknown_var app = _container;
+  const QAXBaseUnknown_var root = container(_doc, "catalogRoot");
+  ASSERT_NE(root, NULL_var);
+  const char* names[] = {"P0", "P1", "P2", "P3", "P4", "P5"};
+  for (int i = 0; i < 6; ++i) {
+    _container = i % 3 == 1 ? root : app;
+    ASSERT_NE(Make("Part", names[i]), NULL_var);
+  }
+  _container = app;
+  // Where each feature lives, and whether its start-up lives there too.
+  auto impl = [](QAXBaseUnknown* iObject) -> const void* {
+    const void* p = iObject ? iObject->GetImpl() : nullptr;
+    if (iObject)
+      iObject->Release();
+    return p;
+  };
+  auto places = [&](QAXDocument* iDocument) {
+    std::string out;
+    for (const char* c : {"catalogContainer", "catalogRoot"})
+      for (const char* name : names)
+        if (QAXISpecObject_var f = Member(iDocument, c, name); f != NULL_var) {
+          QAXISpecObject_var su = Adopt(f->GetStartUp());
+          const void* home = impl(f->GetFeatContainer());
+          const void* suHome = su != NULL_var ? impl(su->GetFeatContainer()) : nullptr;
+          out += std::string(name) + "@" + c + " start-up " +
+                 (su != NULL_var ? su->GetName().ToUTF8() : "-") +
+                 (home && home == suHome ? " of its container" : " elsewhere") + "\n";
+        }
+    return out;
+  };
+  const std::string before = places(_doc);
+  EXPECT_NE(before.find("P1@catalogRoot start-up Part of its container"), std::string::npos)
+      << before;
+  const std::string dump = feature_dump::Dump(_doc);
+  ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, QAXUnicodeString(File("two.catalog").c_str())), S_OK);
+  _container = NULL_var;
+  QAXDocument* doc = Reopen(_doc);
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(places(doc), before);
+  EXPECT_EQ(feature_dump::Dump(doc), dump);
+}
+
 // A file whose features list their values in another order than the feature modeler writes them
 // (lists interleaved, as another tool may write them) opens as the same model.
 TEST_F(RoundTripTest, ValuesInAnyOrderReadBackIdentically) {
