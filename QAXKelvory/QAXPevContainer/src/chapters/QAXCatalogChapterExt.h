@@ -105,6 +105,9 @@ public:
   ExportedByQAXKelvory void NoteDescriptionRenamed(const QAXBaseUnknown* iDescription,
                                                    const QAXUnicodeString& iOldName,
                                                    const QAXUnicodeString& iNewName);
+  // False when NoteDescriptionRenamed would not look at the old name given for iDescription (a
+  // description just added, or no name set kept): a rename need not read it.
+  bool ReadsOldName(const QAXBaseUnknown* iDescription);
 
 protected:
   ~QAXCatalogChapterExt() override;

@@ -139,3 +139,10 @@ void QAXCatalogChapterExt::NoteDescriptionRenamed(const QAXBaseUnknown* iDescrip
   _nameOf.emplace(description->GetImpl(), iNewName);
   ++_named[iNewName];
 }
+
+bool QAXCatalogChapterExt::ReadsOldName(const QAXBaseUnknown* iDescription) {
+  if (!_namesValid || !iDescription)
+    return false;
+  auto* description = const_cast<QAXBaseUnknown*>(iDescription);
+  return !_waitingName || _waitingName->GetImpl() != description->GetImpl();
+}

@@ -160,19 +160,25 @@ HRESULT QAXCatalogDescriptionExt::SetName(const QAXUnicodeString& iName) {
     return E_FAIL;
   UpdateAttributes();
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var key = KeyOf(access, strPevName);
+  static const std::string nameAttr = strPevName.ToUTF8();
+  QAXISpecAttrKey_var key = !!access ? KeyOf(*access, nameAttr) : QAXISpecAttrKey_var();
   if (!access || !key || access->GetType(key) != QAXSpecKindString)
     return E_FAIL;
+  // The old name is read only when the chapter's name set looks at it: a description just added
+  // is named there without it.
+  QAXICatalogChapter* holder = nullptr;
+  QAXCatalogChapterExt* extension = nullptr;
+  if (SUCCEEDED(GetChapter(holder)) && holder)
+    extension = dynamic_cast<QAXCatalogChapterExt*>(holder);
   QAXUnicodeString oldName;
-  GetName(oldName);
+  if (extension && extension->ReadsOldName(GetImpl()))
+    GetName(oldName);
   // The name attribute is no value feature's name: the names read before stay true.
   WriteValue([&] { return access->SetString(key, iName); });
-  QAXICatalogChapter* holder = nullptr;
-  if (SUCCEEDED(GetChapter(holder)) && holder) {
-    if (auto* extension = dynamic_cast<QAXCatalogChapterExt*>(holder))
-      extension->NoteDescriptionRenamed(GetImpl(), oldName, iName);
+  if (extension)
+    extension->NoteDescriptionRenamed(GetImpl(), oldName, iName);
+  if (holder)
     holder->Release();
-  }
   // A chapter without a "Name" keyword keeps no such value; that is no failure of the name.
   InternalSetString(strPevName, iName);
   QAXICatalogChapter* subChapter = nullptr;
