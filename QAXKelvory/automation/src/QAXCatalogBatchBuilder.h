@@ -23,7 +23,7 @@
 #include "QAXListValQAXUnicodeString.h"
 #include "QAXCatalogBuildPaths.h"
 #include "QAXCatalogBuildReport.h"
-#include "QAXCatalogValueSlots.h"
+#include "QAXCatalogBuildValues.h"
 #include "QAXUnicodeString.h"
 
 class QAXICatalogChapterFactory;
@@ -64,7 +64,7 @@ private:
     bool goesOn = true;
     std::vector<Keyword> keywords;
     // The rows' value writes, by the keywords' positions (made with the keywords).
-    std::unique_ptr<QAXCatalogValueSlots> values;
+    std::unique_ptr<QAXCatalogBuildValues> values;
   };
 
   // A line of the file, read whole; returns a code (0 to go on).

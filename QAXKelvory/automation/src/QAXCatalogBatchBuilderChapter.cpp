@@ -188,6 +188,6 @@ int QAXCatalogBatchBuilder::AddKeywords() {
   names.reserve(_block.keywords.size());
   for (const Keyword& keyword : _block.keywords)
     names.push_back(keyword.name);
-  _block.values = std::make_unique<QAXCatalogValueSlots>(std::move(names));
+  _block.values = MakeBuildValues(std::move(names));
   return QAXBuildDone;
 }

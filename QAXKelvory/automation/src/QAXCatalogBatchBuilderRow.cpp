@@ -30,7 +30,7 @@ bool EndsWithCatalog(const QAXUnicodeString& iPath) {
 } // namespace
 
 int QAXCatalogBatchBuilder::AddDescriptionRow(const QAXUnicodeString& iName) {
-  const QAXUnicodeString number = QAXUnicodeString::BuildFromNum(++_block.descriptions, "%d");
+  const QAXUnicodeString number(std::to_string(++_block.descriptions).c_str());
   QAXICatalogDescription_var description;
   if (QAXICatalogDescription* made = _block.chapter->AddDescription(nullptr)) {
     description = made;
@@ -40,15 +40,7 @@ int QAXCatalogBatchBuilder::AddDescriptionRow(const QAXUnicodeString& iName) {
     _report.Fail("Description.ErrorMessage", {number});
     return QAXBuildDescriptionRefused;
   }
-  QAXCatalogValueSlots& values = *_block.values;
-  values.Bind(description);
-  // Asking for the last keyword's value checks the position of every value feature; when all
-  // bear their keywords' names the description is told so, and the naming rule below finds (or
-  // misses) a "Name" value without reading the names again.
-  if (const int last = values.Count() - 1; last >= 0) {
-    QAXUnicodeString ignored;
-    values.GetString(last, ignored);
-  }
+  _block.values->Bind(description);
   static const QAXUnicodeString rule = QAXUnicodeString("\n") +
                                        QAXUnicodeString(std::string(61, '-').c_str()) +
                                        QAXUnicodeString("\n");
@@ -80,7 +72,7 @@ int QAXCatalogBatchBuilder::AddDescriptionRow(const QAXUnicodeString& iName) {
 int QAXCatalogBatchBuilder::SetValue(int iIndex, const QAXUnicodeString& iField,
                                      const QAXUnicodeString& iNumber) {
   const Keyword& keyword = _block.keywords[iIndex];
-  QAXCatalogValueSlots& values = *_block.values;
+  QAXCatalogBuildValues& values = *_block.values;
   QAXUnicodeString shown = iField;
   switch (keyword.kind) {
   case Kind::Integer: {

@@ -182,7 +182,7 @@ HRESULT QAXCatalogDescriptionExt::SetName(const QAXUnicodeString& iName) {
   // A chapter without a "Name" keyword keeps no such value; that is no failure of the name.
   InternalSetString(strPevName, iName);
   QAXICatalogChapter* subChapter = nullptr;
-  if (SUCCEEDED(GetSubChapter(subChapter)) && subChapter) {
+  if (SUCCEEDED(GetSubChapter(*access, subChapter)) && subChapter) {
     QAXIAlias_var alias(static_cast<QAXBaseUnknown*>(subChapter));
     if (!!alias)
       alias->SetAlias(iName);

@@ -29,14 +29,15 @@
 
 namespace {
 
-bool EndsWith(const QAXUnicodeString& iText, const char* iEnd) {
-  const std::string text = iText.ToUTF8();
+bool EndsWith(const std::string& iText, const char* iEnd) {
   const std::string end(iEnd);
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+  return iText.size() >= end.size() &&
+         iText.compare(iText.size() - end.size(), end.size(), end) == 0;
 }
 
 bool NamesModelOrLibrary(const QAXUnicodeString& iName) {
-  return EndsWith(iName, ".library") || EndsWith(iName, ".model");
+  const std::string name = iName.ToUTF8();
+  return EndsWith(name, ".library") || EndsWith(name, ".model");
 }
 
 // The link name of a document file. A build points every row at a document, most often the same
@@ -172,16 +173,20 @@ HRESULT QAXCatalogDescriptionExt::SetObjectName(const QAXUnicodeString& iDocumen
   QAXISpecAttrAccess_var access = Access();
   if (!access)
     return S_OK;
-  QAXISpecAttrKey_var link = KeyOf(access, strPevExternalObject);
+  // Every row of a build sets them: their UTF-8 names are made once.
+  static const std::string linkName = strPevExternalObject.ToUTF8();
+  static const std::string chapterName = strPevItIsAChapter.ToUTF8();
+  static const std::string kindName = strPevComponentKind.ToUTF8();
+  QAXISpecAttrKey_var link = KeyOf(*access, linkName);
   if (!!link) {
     if (access->IsValuated(link))
       access->Unset(link);
     access->SetLinkName(link, LinkNameOfFile(iDocumentName));
   }
-  QAXISpecAttrKey_var chapterFlag = KeyOf(access, strPevItIsAChapter);
+  QAXISpecAttrKey_var chapterFlag = KeyOf(*access, chapterName);
   if (!!chapterFlag)
     access->SetBoolean(chapterFlag, iIsAChapter ? 1 : 0);
-  QAXISpecAttrKey_var kindKey = KeyOf(access, strPevComponentKind);
+  QAXISpecAttrKey_var kindKey = KeyOf(*access, kindName);
   if (!!kindKey)
     access->SetInteger(kindKey, NamesModelOrLibrary(iDocumentName) ? COMPONENT_MODEL_OR_LIBRARY
                                                                    : COMPONENT_DOCUMENT);
