@@ -129,6 +129,7 @@ HRESULT QAXCatalogDescriptionExt::GetName(QAXUnicodeString& oName) {
 
 HRESULT
 QAXCatalogDescriptionExt::CheckDescriptionName(const QAXICatalogDescription_var& iDescription,
+                                               QAXICatalogChapter* iChapter,
                                                const QAXUnicodeString& iName) {
   static const bool deactivated = QAXGetEnv("CATALOG_NAMINGCHECK_DEACTIVATED") != nullptr;
   if (deactivated)
@@ -136,11 +137,9 @@ QAXCatalogDescriptionExt::CheckDescriptionName(const QAXICatalogDescription_var&
   QAXJomSettings* settings = QAXJomSettings::GetJomSettings();
   if (settings && settings->IsItemNamesCheckActivate() == 0)
     return S_OK;
-  if (!iDescription)
+  if (!iDescription || !iChapter)
     return S_OK;
-  QAXICatalogChapter* chapter = nullptr;
-  if (FAILED(iDescription->GetChapter(chapter)) || !chapter)
-    return S_OK;
+  QAXICatalogChapter* chapter = iChapter;
   // The chapter's set of description names answers without a scan; other chapters are scanned.
   bool taken = false;
   unsigned char used = 0;
@@ -150,13 +149,16 @@ QAXCatalogDescriptionExt::CheckDescriptionName(const QAXICatalogDescription_var&
     taken = used != 0;
   else
     taken = IsNameTakenInChapter(*chapter, *iDescription, iName);
-  chapter->Release();
   return taken ? E_FAIL : S_OK;
 }
 
 HRESULT QAXCatalogDescriptionExt::SetName(const QAXUnicodeString& iName) {
   QAXICatalogDescription_var self(static_cast<QAXICatalogDescription*>(this));
-  if (FAILED(CheckDescriptionName(self, iName)))
+  // The chapter is asked once, for the check and for its name set.
+  QAXICatalogChapter* holder = nullptr;
+  GetChapter(holder);
+  QAXICatalogChapter_var chapter = QAXAdopt(holder);
+  if (FAILED(CheckDescriptionName(self, chapter, iName)))
     return E_FAIL;
   UpdateAttributes();
   QAXISpecAttrAccess_var access = Access();
@@ -166,10 +168,9 @@ HRESULT QAXCatalogDescriptionExt::SetName(const QAXUnicodeString& iName) {
     return E_FAIL;
   // The old name is read only when the chapter's name set looks at it: a description just added
   // is named there without it.
-  QAXICatalogChapter* holder = nullptr;
-  QAXCatalogChapterExt* extension = nullptr;
-  if (SUCCEEDED(GetChapter(holder)) && holder)
-    extension = dynamic_cast<QAXCatalogChapterExt*>(holder);
+  QAXCatalogChapterExt* extension =
+      !!chapter ? dynamic_cast<QAXCatalogChapterExt*>(static_cast<QAXICatalogChapter*>(chapter))
+                : nullptr;
   QAXUnicodeString oldName;
   if (extension && extension->ReadsOldName(GetImpl()))
     GetName(oldName);
@@ -177,8 +178,6 @@ HRESULT QAXCatalogDescriptionExt::SetName(const QAXUnicodeString& iName) {
   WriteValue([&] { return access->SetString(key, iName); });
   if (extension)
     extension->NoteDescriptionRenamed(GetImpl(), oldName, iName);
-  if (holder)
-    holder->Release();
   // A chapter without a "Name" keyword keeps no such value; that is no failure of the name.
   InternalSetString(strPevName, iName);
   QAXICatalogChapter* subChapter = nullptr;

@@ -116,10 +116,11 @@ private:
   // The name services find a value feature through the description's own lookup.
   friend class QAXCatalogServices;
 
-  // S_OK when iName may name iDescription: unique among the descriptions of its chapter (exact
-  // comparison), or the check is off (CATALOG_NAMINGCHECK_DEACTIVATED, or the settings).
+  // S_OK when iName may name iDescription: unique among the descriptions of iChapter, its chapter
+  // (exact comparison), or the check is off (CATALOG_NAMINGCHECK_DEACTIVATED, or the settings),
+  // or it has no chapter (null).
   HRESULT CheckDescriptionName(const QAXICatalogDescription_var& iDescription,
-                               const QAXUnicodeString& iName);
+                               QAXICatalogChapter* iChapter, const QAXUnicodeString& iName);
   // The string setter of keyword values, without the "Name" rule.
   HRESULT InternalSetString(const QAXUnicodeString& iKeyword, const QAXUnicodeString& iValue);
   // The attribute access of the value feature of the keyword stored as iKeyword, one reference;
