@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "QAXCatalogDescriptionExt.h"
 #include "QAXCatalogValueSlots.h"
 
 namespace {
@@ -32,6 +33,9 @@ public:
 
 private:
   QAXCatalogValueSlots _slots;
+  // The build changes no working directory: the rows' document paths are not each made against
+  // a directory read again.
+  QAXCatalogDescriptionExt::FixedWorkingDirectory _directory;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 // The keyword values a build writes into the descriptions of one chapter, by the keywords'
 // positions. Each write answers what the description's typed setter answers for the keyword's
-// name.
+// name. While a writer lives, the working directory is taken as fixed (a build changes none).
 #pragma once
 
 #include <memory>

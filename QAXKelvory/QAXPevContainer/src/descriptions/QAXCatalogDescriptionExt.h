@@ -105,6 +105,17 @@ public:
   // nothing, else the result of making the identifier from the link name.
   HRESULT GetPreviewDocId(QAXIDocId*& oDocId);
 
+  // While one lives the working directory is taken as fixed (a build changes none): the link
+  // names of relative document paths are made against the directory read when the first one
+  // began, not read again for every path. Without a directory then, each path reads it.
+  class FixedWorkingDirectory {
+  public:
+    FixedWorkingDirectory();
+    ~FixedWorkingDirectory();
+    FixedWorkingDirectory(const FixedWorkingDirectory&) = delete;
+    FixedWorkingDirectory& operator=(const FixedWorkingDirectory&) = delete;
+  };
+
 protected:
   ~QAXCatalogDescriptionExt() override;
 
