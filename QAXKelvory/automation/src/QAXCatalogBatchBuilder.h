@@ -11,6 +11,7 @@
 // lists, at the same positions.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "QAXListValQAXUnicodeString.h"
 #include "QAXCatalogBuildPaths.h"
 #include "QAXCatalogBuildReport.h"
+#include "QAXCatalogBuildValues.h"
 #include "QAXUnicodeString.h"
 
 class QAXICatalogChapterFactory;
@@ -61,6 +63,8 @@ private:
     QAXICatalogChapter_var chapter;
     bool goesOn = true;
     std::vector<Keyword> keywords;
+    // The rows' value writes, by the keywords' positions (made with the keywords).
+    std::unique_ptr<QAXCatalogBuildValues> values;
   };
 
   // A line of the file, read whole; returns a code (0 to go on).
@@ -77,8 +81,8 @@ private:
   int ResolveType(Keyword& ioKeyword);
 
   int AddDescriptionRow(const QAXUnicodeString& iName);
-  int SetValue(QAXICatalogDescription* iDescription, const Keyword& iKeyword,
-               const QAXUnicodeString& iField, const QAXUnicodeString& iNumber);
+  // Keyword iIndex's value of the description bound to the block's value slots.
+  int SetValue(int iIndex, const QAXUnicodeString& iField, const QAXUnicodeString& iNumber);
   int SetReferencedDocument(QAXICatalogDescription* iDescription, const QAXUnicodeString& iNumber);
 
   void LinkChapters();

@@ -184,5 +184,10 @@ int QAXCatalogBatchBuilder::AddKeywords() {
     else
       _report.WriteKey("NewKeyword.Message", {keyword.name, keyword.typeText});
   }
+  std::vector<QAXUnicodeString> names;
+  names.reserve(_block.keywords.size());
+  for (const Keyword& keyword : _block.keywords)
+    names.push_back(keyword.name);
+  _block.values = MakeBuildValues(std::move(names));
   return QAXBuildDone;
 }

@@ -30,7 +30,7 @@ bool EndsWithCatalog(const QAXUnicodeString& iPath) {
 } // namespace
 
 int QAXCatalogBatchBuilder::AddDescriptionRow(const QAXUnicodeString& iName) {
-  const QAXUnicodeString number = QAXUnicodeString::BuildFromNum(++_block.descriptions, "%d");
+  const QAXUnicodeString number(std::to_string(++_block.descriptions).c_str());
   QAXICatalogDescription_var description;
   if (QAXICatalogDescription* made = _block.chapter->AddDescription(nullptr)) {
     description = made;
@@ -40,6 +40,7 @@ int QAXCatalogBatchBuilder::AddDescriptionRow(const QAXUnicodeString& iName) {
     _report.Fail("Description.ErrorMessage", {number});
     return QAXBuildDescriptionRefused;
   }
+  _block.values->Bind(description);
   static const QAXUnicodeString rule = QAXUnicodeString("\n") +
                                        QAXUnicodeString(std::string(61, '-').c_str()) +
                                        QAXUnicodeString("\n");
@@ -52,11 +53,11 @@ int QAXCatalogBatchBuilder::AddDescriptionRow(const QAXUnicodeString& iName) {
   else
     _report.WriteKey(_texts.nameRefused, {iName});
 
-  for (const Keyword& keyword : _block.keywords) {
+  for (int k = 0; k < int(_block.keywords.size()); ++k) {
     QAXUnicodeString field;
     if (!ReadNextField(field) || field.IsEmpty())
       continue;
-    if (const int code = SetValue(description, keyword, field, number))
+    if (const int code = SetValue(k, field, number))
       return code;
   }
   if (const int code = SetReferencedDocument(description, number))
@@ -68,72 +69,73 @@ int QAXCatalogBatchBuilder::AddDescriptionRow(const QAXUnicodeString& iName) {
   return QAXBuildDone;
 }
 
-int QAXCatalogBatchBuilder::SetValue(QAXICatalogDescription* iDescription, const Keyword& iKeyword,
-                                     const QAXUnicodeString& iField,
+int QAXCatalogBatchBuilder::SetValue(int iIndex, const QAXUnicodeString& iField,
                                      const QAXUnicodeString& iNumber) {
+  const Keyword& keyword = _block.keywords[iIndex];
+  QAXCatalogBuildValues& values = *_block.values;
   QAXUnicodeString shown = iField;
-  switch (iKeyword.kind) {
+  switch (keyword.kind) {
   case Kind::Integer: {
     int value = 0;
     if (!ReadIntegerValue(iField, value)) {
-      _report.Fail("KeywordIntegerValue.ErrorMessage", {iKeyword.name, iNumber});
+      _report.Fail("KeywordIntegerValue.ErrorMessage", {keyword.name, iNumber});
       return QAXBuildBadInteger;
     }
-    iDescription->SetInteger(iKeyword.name, value);
+    values.SetInteger(iIndex, value);
     break;
   }
   case Kind::Boolean: {
     unsigned char value = 0;
     if (!ReadBooleanValue(iField, value)) {
-      _report.Fail("KeywordBooleanValue.ErrorMessage", {iKeyword.name, iNumber});
+      _report.Fail("KeywordBooleanValue.ErrorMessage", {keyword.name, iNumber});
       return QAXBuildBadBoolean;
     }
-    iDescription->SetBoolean(iKeyword.name, value);
+    values.SetBoolean(iIndex, value);
     break;
   }
   case Kind::String: {
     QAXUnicodeString value;
     switch (ReadStringValue(iField, value)) {
     case QAXPevStringReading::MissingClosingQuote:
-      _report.Fail("KeywordStringQuotes.ErrorMessage", {iKeyword.name, iNumber});
+      _report.Fail("KeywordStringQuotes.ErrorMessage", {keyword.name, iNumber});
       return QAXBuildStringWithoutClosingQuote;
     case QAXPevStringReading::SingleQuoteInside:
-      _report.Fail("KeywordStringQuotes.ErrorMessage", {iKeyword.name, iNumber});
+      _report.Fail("KeywordStringQuotes.ErrorMessage", {keyword.name, iNumber});
       return QAXBuildStringWithSingleQuote;
     case QAXPevStringReading::Read:
       break;
     }
-    iDescription->SetString(iKeyword.name, value);
+    values.SetString(iIndex, value);
     shown = value;
     break;
   }
   case Kind::Real: {
     double value = 0.0;
     if (!ReadRealValue(iField, value)) {
-      _report.Fail("KeywordDoubleValue.ErrorMessage", {iKeyword.name, iNumber});
+      _report.Fail("KeywordDoubleValue.ErrorMessage", {keyword.name, iNumber});
       return QAXBuildBadReal;
     }
-    iDescription->SetDouble(iKeyword.name, value);
+    values.SetDouble(iIndex, value);
     break;
   }
   case Kind::Magnitude: {
     double value = 0.0;
     QAXUnicodeString number;
-    if (!ReadMagnitudeValue(iField, iKeyword.type, iKeyword.unit, value, number)) {
-      _report.Fail("KeywordDoubleValue.ErrorMessage", {iKeyword.name, iNumber});
+    if (!ReadMagnitudeValue(iField, keyword.type, keyword.unit, value, number)) {
+      _report.Fail("KeywordDoubleValue.ErrorMessage", {keyword.name, iNumber});
       return QAXBuildBadReal;
     }
-    iDescription->SetDouble(iKeyword.name, value);
+    values.SetDouble(iIndex, value);
     // A bare number is shown in the keyword's unit; a number with its unit as written.
     if (IsBareNumber(iField))
-      shown = number + QAXUnicodeString(" ") + iKeyword.unitText;
+      shown = number + QAXUnicodeString(" ") + keyword.unitText;
     break;
   }
   }
   // One line per value of every row: made in one buffer.
   std::u16string line;
-  line.reserve(iKeyword.name.Units().size() + shown.Units().size() + 6);
-  line.append(u"  ").append(iKeyword.name.Units()).append(u" = ").append(shown.Units());
+  line.reserve(keyword.name.Units().size() + shown.Units().size() + 6);
+  line.append(u"  ").append(keyword.name.Units()).append(u" = ").append(shown.Units());
   line.push_back(u'\n');
   _report.Write(QAXUnicodeString(std::move(line)));
   return QAXBuildDone;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "QAXIFepType.h"
 #include "QAXIFepUnit.h"
@@ -67,13 +68,16 @@ QAXPevStringReading ReadStringValue(const QAXUnicodeString& iText, QAXUnicodeStr
 }
 
 QAXUnicodeString WithDecimalPoint(const QAXUnicodeString& iText) {
-  if (iText.SearchSubString(QAXUnicodeString(".")) >= 0)
+  // Read on every number of every row: looked for in the units, without texts of one character.
+  const std::u16string& units = iText.Units();
+  if (units.find(u'.') != std::u16string::npos)
     return iText;
-  QAXUnicodeString text(iText);
-  const int comma = text.SearchSubString(QAXUnicodeString(","));
-  if (comma >= 0)
-    text.ReplaceSubString(comma, 1, QAXUnicodeString("."));
-  return text;
+  const std::size_t comma = units.find(u',');
+  if (comma == std::u16string::npos)
+    return iText;
+  std::u16string text = units;
+  text[comma] = u'.';
+  return QAXUnicodeString(std::move(text));
 }
 
 bool ReadRealValue(const QAXUnicodeString& iText, double& oValue) {

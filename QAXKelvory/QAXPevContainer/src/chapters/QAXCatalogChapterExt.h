@@ -105,6 +105,9 @@ public:
   ExportedByQAXKelvory void NoteDescriptionRenamed(const QAXBaseUnknown* iDescription,
                                                    const QAXUnicodeString& iOldName,
                                                    const QAXUnicodeString& iNewName);
+  // False when NoteDescriptionRenamed would not look at the old name given for iDescription (a
+  // description just added, or no name set kept): a rename need not read it.
+  bool ReadsOldName(const QAXBaseUnknown* iDescription);
 
 protected:
   ~QAXCatalogChapterExt() override;
@@ -145,8 +148,11 @@ private:
   // through SetName are noted, and a list that changed size behind its back is read again.
   unsigned char _namesValid = 0;
   int _namesListSize = 0;
-  std::unordered_map<const QAXBaseUnknown*, QAXUnicodeString> _nameOf;
+  // A description's name is the key of its entry in _named (an entry lives while it counts
+  // one): the text is kept once.
+  std::unordered_map<const QAXBaseUnknown*, const QAXUnicodeString*> _nameOf;
   std::unordered_map<QAXUnicodeString, int> _named;
+  void NameInSet(const QAXBaseUnknown* iDescription, const QAXUnicodeString& iName);
   // The description added last, counted in the list but not yet named in the set: a new
   // description is most often renamed at once, and its first name is then never asked.
   QAXBaseUnknown_var _waitingName;

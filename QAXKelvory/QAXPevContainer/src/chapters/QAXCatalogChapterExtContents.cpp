@@ -1,6 +1,7 @@
 // The chapter's name and end-chapter flag, its default values, its descriptions (count, list,
 // add, remove), the forwarding of a family creation, its icon name and dictionary type.
 #include <memory>
+#include <string>
 #include <unordered_set>
 
 #include "QAXCatalogChapterExt.h"
@@ -181,8 +182,15 @@ HRESULT QAXCatalogChapterExt::AddDescription(QAXICatalogDescription*& oDescripti
   QAXISpecObject_var feature(static_cast<QAXBaseUnknown*>(this));
   QAXAssert(!!feature);
   QAXISpecAttrAccess_var access(feature);
-  QAXISpecAttrKey_var valuesKey = KeyOf(access, strPevDefaultValues);
-  QAXISpecAttrKey_var descriptionsKey = KeyOf(access, strPevDescriptions);
+  // A build adds a description per row: the keys' UTF-8 names are made once.
+  static const std::string valuesName = strPevDefaultValues.ToUTF8();
+  static const std::string descriptionsName = strPevDescriptions.ToUTF8();
+  static const std::string countName = strPevnumberOfDescriptions.ToUTF8();
+  auto keyOf = [&](const std::string& iName) {
+    return !access ? QAXISpecAttrKey_var() : QAXAdopt(access->GetAttrKey(iName.c_str()));
+  };
+  QAXISpecAttrKey_var valuesKey = keyOf(valuesName);
+  QAXISpecAttrKey_var descriptionsKey = keyOf(descriptionsName);
   if (!valuesKey || !descriptionsKey)
     return E_FAIL;
   QAXISpecObject_var values = QAXAdopt(access->GetSpecObject(valuesKey));
@@ -205,7 +213,7 @@ HRESULT QAXCatalogChapterExt::AddDescription(QAXICatalogDescription*& oDescripti
     access->RemoveValue(descriptionsKey, made);
     return E_FAIL;
   }
-  QAXISpecAttrKey_var countKey = KeyOf(access, strPevnumberOfDescriptions);
+  QAXISpecAttrKey_var countKey = keyOf(countName);
   if (!countKey)
     return E_FAIL;
   access->SetInteger(countKey, access->GetInteger(countKey) + 1);

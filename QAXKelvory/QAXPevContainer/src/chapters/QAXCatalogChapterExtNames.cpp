@@ -52,8 +52,14 @@ void QAXCatalogChapterExt::RecordDescriptionName(QAXBaseUnknown* iDescription) {
       FAILED(QAXCatalogServices::GetChapterAndDescAlias(*iDescription, name, fromFeatureName)))
     return;
   ForgetDescriptionName(iDescription);
-  _nameOf.emplace(iDescription->GetImpl(), name);
-  ++_named[name];
+  NameInSet(iDescription->GetImpl(), name);
+}
+
+void QAXCatalogChapterExt::NameInSet(const QAXBaseUnknown* iDescription,
+                                     const QAXUnicodeString& iName) {
+  auto& entry = *_named.try_emplace(iName, 0).first;
+  _nameOf.emplace(iDescription, &entry.first);
+  ++entry.second;
 }
 
 void QAXCatalogChapterExt::RecordWaitingName() {
@@ -74,10 +80,10 @@ void QAXCatalogChapterExt::ForgetDescriptionName(QAXBaseUnknown* iDescription) {
   auto it = _nameOf.find(iDescription->GetImpl());
   if (it == _nameOf.end())
     return;
-  auto count = _named.find(it->second);
+  auto count = _named.find(*it->second);
+  _nameOf.erase(it);
   if (count != _named.end() && --count->second <= 0)
     _named.erase(count);
-  _nameOf.erase(it);
 }
 
 HRESULT QAXCatalogChapterExt::IsDescriptionNameUsed(const QAXUnicodeString& iName,
@@ -109,7 +115,7 @@ HRESULT QAXCatalogChapterExt::IsDescriptionNameUsed(const QAXUnicodeString& iNam
     // The implementation object is the key; asking for it changes nothing.
     auto* except = const_cast<QAXBaseUnknown*>(iExcept)->GetImpl();
     auto own = _nameOf.find(except);
-    if (own != _nameOf.end() && own->second == iName)
+    if (own != _nameOf.end() && *own->second == iName)
       --others;
   }
   oUsed = others > 0 ? 1 : 0;
@@ -125,17 +131,22 @@ void QAXCatalogChapterExt::NoteDescriptionRenamed(const QAXBaseUnknown* iDescrip
   if (!!_waitingName && _waitingName->GetImpl() == description->GetImpl()) {
     // Named now: the name it bore before is no longer asked.
     _waitingName = NULL_var;
-    _nameOf.emplace(description->GetImpl(), iNewName);
-    ++_named[iNewName];
+    NameInSet(description->GetImpl(), iNewName);
     return;
   }
   auto own = _nameOf.find(description->GetImpl());
-  if (own == _nameOf.end() || !(own->second == iOldName)) {
+  if (own == _nameOf.end() || !(*own->second == iOldName)) {
     // Out of step with the model: read again on next use.
     _namesValid = 0;
     return;
   }
   ForgetDescriptionName(description);
-  _nameOf.emplace(description->GetImpl(), iNewName);
-  ++_named[iNewName];
+  NameInSet(description->GetImpl(), iNewName);
+}
+
+bool QAXCatalogChapterExt::ReadsOldName(const QAXBaseUnknown* iDescription) {
+  if (!_namesValid || !iDescription)
+    return false;
+  auto* description = const_cast<QAXBaseUnknown*>(iDescription);
+  return !_waitingName || _waitingName->GetImpl() != description->GetImpl();
 }

@@ -129,6 +129,7 @@ HRESULT QAXCatalogDescriptionExt::GetName(QAXUnicodeString& oName) {
 
 HRESULT
 QAXCatalogDescriptionExt::CheckDescriptionName(const QAXICatalogDescription_var& iDescription,
+                                               QAXICatalogChapter* iChapter,
                                                const QAXUnicodeString& iName) {
   static const bool deactivated = QAXGetEnv("CATALOG_NAMINGCHECK_DEACTIVATED") != nullptr;
   if (deactivated)
@@ -136,11 +137,9 @@ QAXCatalogDescriptionExt::CheckDescriptionName(const QAXICatalogDescription_var&
   QAXJomSettings* settings = QAXJomSettings::GetJomSettings();
   if (settings && settings->IsItemNamesCheckActivate() == 0)
     return S_OK;
-  if (!iDescription)
+  if (!iDescription || !iChapter)
     return S_OK;
-  QAXICatalogChapter* chapter = nullptr;
-  if (FAILED(iDescription->GetChapter(chapter)) || !chapter)
-    return S_OK;
+  QAXICatalogChapter* chapter = iChapter;
   // The chapter's set of description names answers without a scan; other chapters are scanned.
   bool taken = false;
   unsigned char used = 0;
@@ -150,33 +149,39 @@ QAXCatalogDescriptionExt::CheckDescriptionName(const QAXICatalogDescription_var&
     taken = used != 0;
   else
     taken = IsNameTakenInChapter(*chapter, *iDescription, iName);
-  chapter->Release();
   return taken ? E_FAIL : S_OK;
 }
 
 HRESULT QAXCatalogDescriptionExt::SetName(const QAXUnicodeString& iName) {
   QAXICatalogDescription_var self(static_cast<QAXICatalogDescription*>(this));
-  if (FAILED(CheckDescriptionName(self, iName)))
+  // The chapter is asked once, for the check and for its name set.
+  QAXICatalogChapter* holder = nullptr;
+  GetChapter(holder);
+  QAXICatalogChapter_var chapter = QAXAdopt(holder);
+  if (FAILED(CheckDescriptionName(self, chapter, iName)))
     return E_FAIL;
   UpdateAttributes();
   QAXISpecAttrAccess_var access = Access();
-  QAXISpecAttrKey_var key = KeyOf(access, strPevName);
+  static const std::string nameAttr = strPevName.ToUTF8();
+  QAXISpecAttrKey_var key = !!access ? KeyOf(*access, nameAttr) : QAXISpecAttrKey_var();
   if (!access || !key || access->GetType(key) != QAXSpecKindString)
     return E_FAIL;
+  // The old name is read only when the chapter's name set looks at it: a description just added
+  // is named there without it.
+  QAXCatalogChapterExt* extension =
+      !!chapter ? dynamic_cast<QAXCatalogChapterExt*>(static_cast<QAXICatalogChapter*>(chapter))
+                : nullptr;
   QAXUnicodeString oldName;
-  GetName(oldName);
+  if (extension && extension->ReadsOldName(GetImpl()))
+    GetName(oldName);
   // The name attribute is no value feature's name: the names read before stay true.
   WriteValue([&] { return access->SetString(key, iName); });
-  QAXICatalogChapter* holder = nullptr;
-  if (SUCCEEDED(GetChapter(holder)) && holder) {
-    if (auto* extension = dynamic_cast<QAXCatalogChapterExt*>(holder))
-      extension->NoteDescriptionRenamed(GetImpl(), oldName, iName);
-    holder->Release();
-  }
+  if (extension)
+    extension->NoteDescriptionRenamed(GetImpl(), oldName, iName);
   // A chapter without a "Name" keyword keeps no such value; that is no failure of the name.
   InternalSetString(strPevName, iName);
   QAXICatalogChapter* subChapter = nullptr;
-  if (SUCCEEDED(GetSubChapter(subChapter)) && subChapter) {
+  if (SUCCEEDED(GetSubChapter(*access, subChapter)) && subChapter) {
     QAXIAlias_var alias(static_cast<QAXBaseUnknown*>(subChapter));
     if (!!alias)
       alias->SetAlias(iName);

@@ -105,6 +105,17 @@ public:
   // nothing, else the result of making the identifier from the link name.
   HRESULT GetPreviewDocId(QAXIDocId*& oDocId);
 
+  // While one lives the working directory is taken as fixed (a build changes none): the link
+  // names of relative document paths are made against the directory read when the first one
+  // began, not read again for every path. Without a directory then, each path reads it.
+  class FixedWorkingDirectory {
+  public:
+    FixedWorkingDirectory();
+    ~FixedWorkingDirectory();
+    FixedWorkingDirectory(const FixedWorkingDirectory&) = delete;
+    FixedWorkingDirectory& operator=(const FixedWorkingDirectory&) = delete;
+  };
+
 protected:
   ~QAXCatalogDescriptionExt() override;
 
@@ -116,10 +127,11 @@ private:
   // The name services find a value feature through the description's own lookup.
   friend class QAXCatalogServices;
 
-  // S_OK when iName may name iDescription: unique among the descriptions of its chapter (exact
-  // comparison), or the check is off (CATALOG_NAMINGCHECK_DEACTIVATED, or the settings).
+  // S_OK when iName may name iDescription: unique among the descriptions of iChapter, its chapter
+  // (exact comparison), or the check is off (CATALOG_NAMINGCHECK_DEACTIVATED, or the settings),
+  // or it has no chapter (null).
   HRESULT CheckDescriptionName(const QAXICatalogDescription_var& iDescription,
-                               const QAXUnicodeString& iName);
+                               QAXICatalogChapter* iChapter, const QAXUnicodeString& iName);
   // The string setter of keyword values, without the "Name" rule.
   HRESULT InternalSetString(const QAXUnicodeString& iKeyword, const QAXUnicodeString& iValue);
   // The attribute access of the value feature of the keyword stored as iKeyword, one reference;

@@ -1,6 +1,8 @@
 // The pointed object of a description: its link, its kind, its document identifier and name,
 // and the release of a document that only catalogs use.
 #include "QAXCatalogModelServices.h"
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -29,14 +31,34 @@
 
 namespace {
 
+// Whether the UTF-8 form of iText, read up to a first NUL, ends with the ASCII iEnd; told from
+// the units, as each ASCII unit is one byte of that form and no other unit makes an ASCII byte.
 bool EndsWith(const QAXUnicodeString& iText, const char* iEnd) {
-  const std::string text = iText.ToUTF8();
-  const std::string end(iEnd);
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+  const std::u16string& units = iText.Units();
+  const std::size_t length = std::min(units.size(), units.find(u'\0'));
+  const std::size_t size = std::strlen(iEnd);
+  if (length < size)
+    return false;
+  for (std::size_t i = 0; i < size; ++i)
+    if (units[length - size + i] != char16_t(static_cast<unsigned char>(iEnd[i])))
+      return false;
+  return true;
 }
 
 bool NamesModelOrLibrary(const QAXUnicodeString& iName) {
   return EndsWith(iName, ".library") || EndsWith(iName, ".model");
+}
+
+// The working directory of the live FixedWorkingDirectory scopes.
+int fixedScopes = 0;
+std::string fixedDirectory;
+
+std::string WorkingDirectory() {
+  std::error_code failed;
+  std::string directory = std::filesystem::current_path(failed).string();
+  if (failed)
+    directory.clear();
+  return directory;
 }
 
 // The link name of a document file. A build points every row at a document, most often the same
@@ -49,12 +71,8 @@ _SEQUENCE_octet LinkNameOfFile(const QAXUnicodeString& iDocumentName) {
   const std::u16string& units = iDocumentName.Units();
   const bool absolute = !units.empty() && (units[0] == u'/' || units[0] == u'\\');
   std::string directory;
-  if (!absolute) {
-    std::error_code failed;
-    directory = std::filesystem::current_path(failed).string();
-    if (failed)
-      directory.clear();
-  }
+  if (!absolute)
+    directory = fixedScopes > 0 && !fixedDirectory.empty() ? fixedDirectory : WorkingDirectory();
   // Without a working directory the name is made each time, as the path resolves then.
   const bool keep = absolute || !directory.empty();
   if (keep && !lastPath.IsEmpty() && units == lastPath.Units() && directory == lastDirectory)
@@ -172,20 +190,34 @@ HRESULT QAXCatalogDescriptionExt::SetObjectName(const QAXUnicodeString& iDocumen
   QAXISpecAttrAccess_var access = Access();
   if (!access)
     return S_OK;
-  QAXISpecAttrKey_var link = KeyOf(access, strPevExternalObject);
+  // Every row of a build sets them: their UTF-8 names are made once.
+  static const std::string linkName = strPevExternalObject.ToUTF8();
+  static const std::string chapterName = strPevItIsAChapter.ToUTF8();
+  static const std::string kindName = strPevComponentKind.ToUTF8();
+  QAXISpecAttrKey_var link = KeyOf(*access, linkName);
   if (!!link) {
     if (access->IsValuated(link))
       access->Unset(link);
     access->SetLinkName(link, LinkNameOfFile(iDocumentName));
   }
-  QAXISpecAttrKey_var chapterFlag = KeyOf(access, strPevItIsAChapter);
+  QAXISpecAttrKey_var chapterFlag = KeyOf(*access, chapterName);
   if (!!chapterFlag)
     access->SetBoolean(chapterFlag, iIsAChapter ? 1 : 0);
-  QAXISpecAttrKey_var kindKey = KeyOf(access, strPevComponentKind);
+  QAXISpecAttrKey_var kindKey = KeyOf(*access, kindName);
   if (!!kindKey)
     access->SetInteger(kindKey, NamesModelOrLibrary(iDocumentName) ? COMPONENT_MODEL_OR_LIBRARY
                                                                    : COMPONENT_DOCUMENT);
   return S_OK;
+}
+
+QAXCatalogDescriptionExt::FixedWorkingDirectory::FixedWorkingDirectory() {
+  if (fixedScopes++ == 0)
+    fixedDirectory = WorkingDirectory();
+}
+
+QAXCatalogDescriptionExt::FixedWorkingDirectory::~FixedWorkingDirectory() {
+  if (--fixedScopes == 0)
+    fixedDirectory.clear();
 }
 
 HRESULT QAXCatalogDescriptionExt::SetDocumentName(const QAXUnicodeString& iDocumentName) {
