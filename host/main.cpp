@@ -8,6 +8,7 @@
 
 #include "HostCatalog.h"
 #include "HostCommands.h"
+#include "HostMemory.h"
 #include "QAXDictionaryContents.h"
 #include "QAXError.h"
 #include "QAXLibraryLoader.h"
@@ -197,6 +198,7 @@ int Main(int argc, char** argv) {
 } // namespace kelvory::host
 
 int main(int argc, char** argv) {
+  kelvory::host::PrepareHeap();
   try {
     return kelvory::host::Main(argc, argv);
   } catch (const QAXFatalErrorException& e) {

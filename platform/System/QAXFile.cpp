@@ -179,6 +179,16 @@ HRESULT QAXFFlush(unsigned int iFd) {
   return f && std::fflush(f) == 0 ? S_OK : E_FAIL;
 }
 
+HRESULT QAXFStartWriteback(unsigned int iFd) {
+  FILE* f = Find(iFd);
+  if (!f)
+    return E_FAIL;
+#if defined(__linux__)
+  ::sync_file_range(::fileno(f), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+  return S_OK;
+}
+
 HRESULT QAXFClose(unsigned int iFd) {
   auto it = Files().find(iFd);
   if (it == Files().end())

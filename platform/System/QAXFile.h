@@ -30,6 +30,10 @@ HRESULT QAXFRead(unsigned int iFd, void* oBuf, int iSize, int* oRead);
 // S_OK only when every byte was written.
 HRESULT QAXFWrite(unsigned int iFd, const void* iBuf, int iLength);
 HRESULT QAXFFlush(unsigned int iFd);
+// Starts putting what the file has been given on the disk without waiting, so that a later sync
+// has less to wait for (what the stream still buffers stays there). A hint: E_FAIL only for an
+// unknown descriptor.
+HRESULT QAXFStartWriteback(unsigned int iFd);
 // Closes and forgets the descriptor; E_FAIL for an unknown one or when pending data could not
 // be written. A replacement (below) closed this way is removed and its target left as it was.
 HRESULT QAXFClose(unsigned int iFd);

@@ -79,7 +79,11 @@ bool ToUTF8(const std::u16string& u, std::string& o, bool iStrict) {
   while (ascii < u.size() && u[ascii] < 0x80)
     ++ascii;
   o.reserve(u.size());
-  o.assign(u.begin(), u.begin() + std::ptrdiff_t(ascii));
+  // Unit by unit into the string's own room: a range of other characters would go through a
+  // string made for it.
+  o.resize(ascii);
+  for (std::size_t i = 0; i < ascii; ++i)
+    o[i] = (char)u[i];
   for (std::size_t i = ascii; i < u.size(); ++i) {
     unsigned cp = u[i];
     if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < u.size() && u[i + 1] >= 0xDC00 &&

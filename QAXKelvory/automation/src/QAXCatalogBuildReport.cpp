@@ -86,14 +86,19 @@ void QAXCatalogBuildReport::WriteTo(unsigned int iReportFd, const QAXUnicodeStri
   QAXFWrite(iReportFd, text, (int)std::strlen(text));
 }
 
+void QAXCatalogBuildReport::Put(const QAXUnicodeString& iText) {
+  qax::text::ToUTF8(iText.Units(), _utf8);
+  QAXFWrite(_fd, _utf8.data(), (int)std::strlen(_utf8.c_str()));
+}
+
 void QAXCatalogBuildReport::Write(const QAXUnicodeString& iText) {
   if (_message)
     *_message = iText;
-  WriteTo(_fd, iText);
+  Put(iText);
 }
 
 void QAXCatalogBuildReport::Write(QAXUnicodeString&& iText) {
-  WriteTo(_fd, iText);
+  Put(iText);
   if (_message)
     *_message = std::move(iText);
 }

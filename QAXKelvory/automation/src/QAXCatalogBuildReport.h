@@ -58,6 +58,10 @@ public:
   static void WriteTo(unsigned int iReportFd, const QAXUnicodeString& iText);
 
 private:
+  // Writes the text as WriteTo does, through a buffer kept from one line to the next.
+  void Put(const QAXUnicodeString& iText);
+
   unsigned int _fd;
   QAXUnicodeString* _message;
+  std::string _utf8;
 };

@@ -202,6 +202,8 @@ HRESULT QAXCatalogDocumentExt::BuildFromDescriptionFile(const QAXUnicodeString& 
                                   OneLine(message)}));
   }
   QAXUnicodeString saveError;
+  // The report's lines go to the disk while the catalog is saved, not all at its commit.
+  QAXFStartWriteback(reportFd);
   if (FAILED(SaveBuiltCatalog(iCatalogPath, reportFd, saveError))) {
     document->SetStorageName(previousStorage);
     return abort(QAXUnicodeString(), Failed(saveError));

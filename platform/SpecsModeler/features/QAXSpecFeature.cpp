@@ -54,6 +54,35 @@ std::u16string qax::spec::FeatureName::Units() const {
   return out;
 }
 
+void qax::spec::FeatureName::ToUTF8(std::string& oText) const {
+  const uint32_t header = Header();
+  const size_t n = header >> 1;
+  if (header & 1) {
+    qax::text::ToUTF8(Units(), oText);
+    oText.resize(std::strlen(oText.c_str()));
+    return;
+  }
+  // Units below 256: one byte below 128, two above; no surrogate to pair.
+  if (!_block) {
+    oText.clear();
+    return;
+  }
+  const unsigned char* units = _block + 4;
+  size_t ascii = 0;
+  while (ascii < n && units[ascii] != 0 && units[ascii] < 0x80)
+    ++ascii;
+  oText.assign(reinterpret_cast<const char*>(units), ascii);
+  for (size_t i = ascii; i < n && units[i] != 0; ++i) {
+    const unsigned char u = units[i];
+    if (u < 0x80) {
+      oText.push_back(char(u));
+    } else {
+      oText.push_back(char(0xC0 | (u >> 6)));
+      oText.push_back(char(0x80 | (u & 0x3F)));
+    }
+  }
+}
+
 bool qax::spec::FeatureName::Equals(std::u16string_view iUnits) const {
   const uint32_t header = Header();
   const size_t n = header >> 1;

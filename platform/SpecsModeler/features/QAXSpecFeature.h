@@ -41,6 +41,8 @@ public:
   ~FeatureName() { delete[] _block; }
   void Assign(std::u16string_view iUnits);
   std::u16string Units() const;
+  // The units as qax::text::ToUTF8 writes them, cut at the first NUL, into oText's room.
+  void ToUTF8(std::string& oText) const;
   bool Equals(std::u16string_view iUnits) const;
 
 private:
@@ -97,6 +99,7 @@ public:
   int64_t Id() const { return _id; }
   QAXUnicodeString Name() const { return QAXUnicodeString(_name.Units()); }
   std::u16string NameUnits() const { return _name.Units(); }
+  void NameUTF8(std::string& oText) const { _name.ToUTF8(oText); }
   void SetNameAtLoad(const QAXUnicodeString& iName) { _name.Assign(iName.Units()); }
   void SetNameAtLoad(std::u16string_view iUnits) { _name.Assign(iUnits); }
 

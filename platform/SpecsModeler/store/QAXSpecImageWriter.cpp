@@ -148,10 +148,13 @@ const QAXSpecDocImage::Feature* DocumentSource::Next() {
   out.id = f->Id();
   out.containerId = f->Container()->Id();
   // Into the room the last name left; cut at a NUL as the name's C text would be.
-  qax::text::ToUTF8(f->NameUnits(), out.name);
-  out.name.resize(std::strlen(out.name.c_str()));
-  out.startUpCatalog.assign(data ? data->def.catalog : std::string());
-  out.startUp.assign(data ? data->def.name : std::string());
+  f->NameUTF8(out.name);
+  // Runs of features share their start-up: its texts stay from the last one.
+  if (data != _lastData) {
+    out.startUpCatalog.assign(data ? data->def.catalog : std::string());
+    out.startUp.assign(data ? data->def.name : std::string());
+    _lastData = data;
+  }
   out.lateType.assign(out.startUp);
   out.referenceId = f->Reference() ? f->Reference()->Id() : 0;
   out.fatherId = f->Father() ? f->Father()->Id() : 0;

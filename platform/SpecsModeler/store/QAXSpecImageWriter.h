@@ -15,6 +15,7 @@
 class QAXDocument;
 class QAXSpecContainer;
 class QAXSpecFeature;
+struct QAXSpecStartUpData;
 
 namespace qax::spec {
 
@@ -35,6 +36,7 @@ private:
   std::vector<QAXSpecContainer*> _containers;
   size_t _container = 0;
   QAXSpecFeature* _next = nullptr;
+  const QAXSpecStartUpData* _lastData = nullptr; // whose texts _feature holds
 };
 
 } // namespace qax::spec

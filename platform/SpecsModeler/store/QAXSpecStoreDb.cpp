@@ -7,6 +7,9 @@
 #include <cstring>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "QAXSpecStoreFailure.h"
 #include "QAXSpecStoreFile.h"
 #include "QAXSpecStoreStmt.h"
@@ -218,18 +221,34 @@ struct SaveHandle {
   sqlite3_file base;
   sqlite3_file* real; // the default file system's file, in the room after this one
   std::vector<unsigned char>* gathered;
-  sqlite3_int64 at; // where the gathered bytes go
+  sqlite3_int64 at;  // where the gathered bytes go
+  int writeback;     // the file read-only, to start its pages for the disk; -1 none
+  size_t notStarted; // bytes written since they were last started
 };
+// Written pages start for the disk every few megabytes: the sync that ends the save then waits
+// for the last ones only.
+constexpr size_t kWritebackBytes = 4 << 20;
 constexpr int kSaveHandleRoom = int((sizeof(SaveHandle) + 15) / 16 * 16);
 
 SaveHandle* Save(sqlite3_file* iFile) {
   return reinterpret_cast<SaveHandle*>(iFile);
+}
+void Written(SaveHandle* h, size_t iBytes) {
+  h->notStarted += iBytes;
+  if (h->writeback < 0 || h->notStarted < kWritebackBytes)
+    return;
+  h->notStarted = 0;
+#if defined(__linux__)
+  ::sync_file_range(h->writeback, 0, 0, SYNC_FILE_RANGE_WRITE); // a hint: its failure is no error
+#endif
 }
 int Flush(SaveHandle* h) {
   if (h->gathered->empty())
     return SQLITE_OK;
   const int rc =
       h->real->pMethods->xWrite(h->real, h->gathered->data(), int(h->gathered->size()), h->at);
+  if (rc == SQLITE_OK)
+    Written(h, h->gathered->size());
   h->gathered->clear();
   return rc;
 }
@@ -239,6 +258,9 @@ int SaveClose(sqlite3_file* iFile) {
   const int closed = h->real->pMethods ? h->real->pMethods->xClose(h->real) : SQLITE_OK;
   delete h->gathered;
   h->gathered = nullptr;
+  if (h->writeback >= 0)
+    ::close(h->writeback);
+  h->writeback = -1;
   return flushed != SQLITE_OK ? flushed : closed;
 }
 int SaveRead(sqlite3_file* iFile, void* oData, int iAmount, sqlite3_int64 iOffset) {
@@ -258,8 +280,12 @@ int SaveWrite(sqlite3_file* iFile, const void* iData, int iAmount, sqlite3_int64
   }
   if (const int rc = Flush(h); rc != SQLITE_OK)
     return rc;
-  if (size_t(iAmount) >= kGatherBytes)
-    return h->real->pMethods->xWrite(h->real, iData, iAmount, iOffset);
+  if (size_t(iAmount) >= kGatherBytes) {
+    const int rc = h->real->pMethods->xWrite(h->real, iData, iAmount, iOffset);
+    if (rc == SQLITE_OK)
+      Written(h, size_t(iAmount));
+    return rc;
+  }
   const auto* p = static_cast<const unsigned char*>(iData);
   g.assign(p, p + iAmount);
   h->at = iOffset;
@@ -345,6 +371,8 @@ int SaveFsOpen(sqlite3_vfs*, const char* iName, sqlite3_file* oFile, int iFlags,
   h->gathered = new std::vector<unsigned char>();
   h->gathered->reserve(kGatherBytes);
   h->at = 0;
+  h->writeback = ::open(iName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  h->notStarted = 0;
   h->base.pMethods = &kSaveMethods;
   return SQLITE_OK;
 }

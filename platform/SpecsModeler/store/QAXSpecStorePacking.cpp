@@ -189,11 +189,17 @@ FeaturePacker::FeaturePacker(const QAXSpecDocImage& iHeader) {
 }
 
 void FeaturePacker::Pack(const QAXSpecDocImage::Feature& f, Encoder& out) {
-  _key.assign(f.startUpCatalog).append(1, '\n').append(f.startUp);
-  const auto su = _startUps.find(_key);
-  if (su == _startUps.end())
-    throw Failure{QAXSpecStoreResult::SaveFailed,
-                  "feature " + std::to_string(f.id) + ": no start-up \"" + f.startUp + "\""};
+  // Features come in runs of one start-up: the last one found is asked first.
+  if (!_last || f.startUp != _lastName || f.startUpCatalog != _lastCatalog) {
+    _key.assign(f.startUpCatalog).append(1, '\n').append(f.startUp);
+    const auto su = _startUps.find(_key);
+    if (su == _startUps.end())
+      throw Failure{QAXSpecStoreResult::SaveFailed,
+                    "feature " + std::to_string(f.id) + ": no start-up \"" + f.startUp + "\""};
+    _last = &*su;
+    _lastCatalog.assign(f.startUpCatalog);
+    _lastName.assign(f.startUp);
+  }
   std::string_view base;
   uint64_t number = 0;
   const bool numbered = SplitNumber(f.name, base, number);
@@ -212,7 +218,7 @@ void FeaturePacker::Pack(const QAXSpecDocImage::Feature& f, Encoder& out) {
   out.Signed(Minus(f.id, _state.id));
   if (flags & kOtherContainer)
     out.Signed(Minus(f.containerId, _state.container));
-  out.Unsigned(su->second);
+  out.Unsigned(_last->second);
   if (numbered) {
     out.Word(base);
     out.Unsigned(number);

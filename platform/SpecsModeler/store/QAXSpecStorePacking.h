@@ -31,6 +31,8 @@ public:
 private:
   std::unordered_map<std::string, uint64_t> _startUps; // catalog '\n' name -> index
   std::string _key;
+  const std::pair<const std::string, uint64_t>* _last = nullptr; // the last start-up found
+  std::string _lastCatalog, _lastName;                           // and its texts
   PackState _state;
 };
 

@@ -348,4 +348,38 @@ TEST_F(RoundTripTest, ValuesInAnyOrderReadBackIdentically) {
   EXPECT_EQ(feature_dump::Dump(doc), before);
 }
 
+// A feature's name is saved as the UTF-8 of its units, up to its first NUL: narrow and wide
+// names alike, a unit that is half a surrogate pair as the replacement character.
+TEST_F(RoundTripTest, NamesOfAnyUnitsAreSavedAsTheirText) {
+  const struct {
+    std::u16string name;
+    const char* saved;
+  } rows[] = {
+      {u"Plain.12", "Plain.12"},
+      {u"\u00C9clat \u00FF", "\xC3\x89"
+                             "clat \xC3\xBF"},
+      {std::u16string(u"ab\0cd", 5), "ab"},
+      {std::u16string(u"\u00E9\0\u00E9", 3), "\xC3\xA9"},
+      {u"\u87BA\u4E1D", "\xE8\x9E\xBA\xE4\xB8\x9D"},
+      {u"\U0001F529 \u00E9", "\xF0\x9F\x94\xA9 \xC3\xA9"},
+      {std::u16string(u"x") + char16_t(0xD800) + u"y", "x\xEF\xBF\xBDy"},
+  };
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    QAXISpecObject_var f = Make("Part", ("f" + std::to_string(i)).c_str());
+    ASSERT_NE(f, NULL_var);
+    ASSERT_EQ(f->SetName(QAXUnicodeString(rows[i].name)), S_OK) << i;
+  }
+  const std::string path = File("names.catalog");
+  ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, QAXUnicodeString(path.c_str())), S_OK);
+  QAXSpecDocImage image;
+  ASSERT_TRUE(QAXSpecStore::Load(path, image).IsOk());
+  std::vector<std::string> names;
+  for (const QAXSpecDocImage::Feature& f : image.features)
+    if (f.startUp == "Part")
+      names.push_back(f.name);
+  ASSERT_EQ(names.size(), std::size(rows));
+  for (size_t i = 0; i < std::size(rows); ++i)
+    EXPECT_EQ(names[i], rows[i].saved) << i;
+}
+
 } // namespace
