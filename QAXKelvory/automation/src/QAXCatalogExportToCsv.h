@@ -82,7 +82,7 @@ private:
                             QAXCatalogValueSlots* iSlots = nullptr,
                             QAXISpecAttrAccess* iAccess = nullptr);
   HRESULT SetKeywordValues(QAXICatalogDescription& iDescription, const KeywordCells* iKeywords,
-                           QAXCatalogValueSlots* iSlots, QAXISpecAttrAccess* iAccess);
+                           QAXCatalogValueSlots* iSlots);
   // The chapter's value slots for its keywords; null when it lists none.
   static std::unique_ptr<QAXCatalogValueSlots> SlotsOf(QAXICatalogChapter& iChapter);
   QAXUnicodeString GetPointedPartNumber(QAXICatalogDescription& iDescription);

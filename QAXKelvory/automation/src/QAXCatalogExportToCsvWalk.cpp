@@ -303,17 +303,16 @@ HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescri
   }
   cells[Table::PointedEltType] = PointedTypeText(iDescription, iAccess ? ours : nullptr, iAccess);
   _table.AddRow(std::move(cells));
-  return SetKeywordValues(iDescription, iKeywords, iSlots, iAccess);
+  return SetKeywordValues(iDescription, iKeywords, iSlots);
 }
 
 HRESULT QAXCatalogExportToCsv::SetKeywordValues(QAXICatalogDescription& iDescription,
                                                 const KeywordCells* iKeywords,
-                                                QAXCatalogValueSlots* iSlots,
-                                                QAXISpecAttrAccess* iAccess) {
+                                                QAXCatalogValueSlots* iSlots) {
   if (!iKeywords)
     return E_FAIL;
   if (iSlots)
-    iSlots->Bind(&iDescription, iAccess);
+    iSlots->Bind(&iDescription);
   for (const KeywordCell& keyword : *iKeywords) {
     if (iSlots && keyword.direct) {
       SlotCell(*iSlots, keyword, _table);

@@ -117,6 +117,16 @@ int QAXCatalogDescriptionExt::GetCatalogVersion(QAXISpecAttrAccess& iAccess,
   return _catalogVersion;
 }
 
+int QAXCatalogDescriptionExt::GetCatalogVersion(const QAXSpecFeatureReader& iFeature,
+                                                QAXISpecAttrKey* iVersionKey) {
+  if (_catalogVersion != -1)
+    return _catalogVersion;
+  _catalogVersion = iVersionKey && iFeature.IsValuated(iVersionKey)
+                        ? iFeature.GetInteger(iVersionKey)
+                        : QAXCatalogVersion::Oldest;
+  return _catalogVersion;
+}
+
 // --- Identity -------------------------------------------------------------------------------
 
 HRESULT QAXCatalogDescriptionExt::GetName(QAXUnicodeString& oName) {

@@ -24,6 +24,7 @@
 #include "QAXISpecAttrAccess.h"
 #include "QAXISpecAttrKey.h"
 #include "QAXISpecObject.h"
+#include "QAXSpecFeatureReader.h"
 #include "QAXSpecObjServices.h"
 #include "_SEQUENCE_octet.h"
 
@@ -84,6 +85,8 @@ public:
   // The same, read through the description's own attribute access and a key of "Version" that a
   // walk resolved once (null: the description has none).
   int GetCatalogVersion(QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iVersionKey);
+  // The same, read from the description's feature itself.
+  int GetCatalogVersion(const QAXSpecFeatureReader& iFeature, QAXISpecAttrKey* iVersionKey);
   // What a walk verified of the value features: the cut names at the iCount positions of
   // "KeywordsValues" hash to iHashes (ValueNameHash), in the model as it is now. The name rule
   // then reads no name before the model changes.
@@ -133,6 +136,13 @@ private:
   bool StorageOf(const QAXUnicodeString& iKeyword, const QAXUnicodeString& iValueAttr,
                  const char* iTypeName, QAXISpecAttrAccess_var& oAccess, QAXISpecAttrKey_var& oKey);
   void LoadValueNames(QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iKey, int iSize);
+  // The getters' reads from version 7 on, through the features themselves: FindValueFeature's
+  // feature as a reader (none when it finds none), and the same with the key of its value
+  // attribute iValueAttr (null when it has none); false when there is no such feature.
+  void LoadValueNames(const QAXSpecFeatureReader& iFeature, QAXISpecAttrKey* iKey);
+  QAXSpecFeatureReader FindValueReader(const QAXUnicodeString& iKeyword);
+  bool ReadValueOf(const QAXUnicodeString& iKeyword, const QAXUnicodeString& iValueAttr,
+                   QAXSpecFeatureReader& oFeature, QAXISpecAttrKey_var& oKey);
   // Runs iWrite, a write of one value, and keeps the names read before it when it was the only
   // change since (a value written changes no name and no list).
   template <class Write> HRESULT WriteValue(Write&& iWrite);

@@ -1,0 +1,218 @@
+#include "QAXSpecFeatureReader.h"
+
+#include <typeinfo>
+
+#include "QAXISpecAttrKey.h"
+#include "QAXSpecAttrKeyImpl.h"
+#include "QAXSpecAttrNames.h"
+#include "QAXSpecFeature.h"
+
+using namespace qax::spec;
+
+namespace {
+
+// The exact class first: a dynamic_cast on every attribute read shows in long walks.
+template <class T> T* As(QAXBaseUnknown* iObject) {
+  if (!iObject)
+    return nullptr;
+  if (typeid(*iObject) == typeid(T))
+    return static_cast<T*>(iObject);
+  return dynamic_cast<T*>(iObject);
+}
+
+bool OneOf(int iKind, std::initializer_list<int> iKinds) {
+  for (int k : iKinds)
+    if (k == iKind)
+      return true;
+  return false;
+}
+
+QAXUnicodeString FromText(const std::string& iText) {
+  return QAXUnicodeString(qax::text::FromUTF8(iText.data(), iText.size()));
+}
+
+} // namespace
+
+QAXSpecFeatureReader::QAXSpecFeatureReader(QAXBaseUnknown* iObject) {
+  QAXSpecFeature* feature = iObject ? As<QAXSpecFeature>(iObject->GetImpl()) : nullptr;
+  // A removed feature reads nothing, as its attribute access does.
+  _feature = feature && !feature->IsDead() ? feature : nullptr;
+}
+
+bool QAXSpecFeatureReader::Resolve(QAXISpecAttrKey* iKey, const QAXSpecAttrKeyImpl*& oKey) const {
+  oKey = nullptr;
+  if (!_feature || _feature->IsDead() || !iKey)
+    return false;
+  if (auto* own = As<QAXSpecAttrKeyImpl>(iKey->GetImpl())) {
+    oKey = _feature->ResolveKey(own);
+    return oKey != nullptr;
+  }
+  const int id = AttrIdOf(iKey);
+  oKey = id ? _feature->FindKey(id) : nullptr;
+  return oKey != nullptr;
+}
+
+const Element* QAXSpecFeatureReader::Read(QAXISpecAttrKey* iKey, int iPos,
+                                          std::initializer_list<int> iKinds,
+                                          Element& oDefault) const {
+  const QAXSpecAttrKeyImpl* k;
+  if (!Resolve(iKey, k) || k->IsOctetList() || !OneOf(k->ValueKind(), iKinds))
+    return nullptr;
+  const LocalValue* v = _feature->ReadValue(k->Id());
+  if (k->IsList()) {
+    if (!v || iPos < 1 || size_t(iPos) > v->items.size())
+      return nullptr;
+    return &v->items[size_t(iPos - 1)];
+  }
+  if (iPos != 0)
+    return nullptr;
+  if (v)
+    return v->single.index() == 0 ? nullptr : &v->single;
+  const QAXSpecAttrDef::Default& d = k->Def().defaultValue;
+  if (const int64_t* i = std::get_if<int64_t>(&d))
+    oDefault = *i;
+  else if (const double* r = std::get_if<double>(&d))
+    oDefault = *r;
+  else if (const std::string* s = std::get_if<std::string>(&d))
+    oDefault = Text(*s);
+  else
+    return nullptr;
+  return &oDefault;
+}
+
+QAXISpecAttrKey* QAXSpecFeatureReader::GetAttrKey(const char* iName) const {
+  const int id = iName ? FindAttrId(iName) : 0;
+  if (!_feature || _feature->IsDead() || !id)
+    return nullptr;
+  auto* key = const_cast<QAXSpecAttrKeyImpl*>(_feature->FindKey(id));
+  if (key)
+    key->AddRef();
+  return key;
+}
+
+int QAXSpecFeatureReader::GetType(QAXISpecAttrKey* iKey) const {
+  const QAXSpecAttrKeyImpl* k;
+  return Resolve(iKey, k) ? k->Kind() : 0;
+}
+
+int QAXSpecFeatureReader::GetListType(QAXISpecAttrKey* iKey) const {
+  const QAXSpecAttrKeyImpl* k;
+  return Resolve(iKey, k) ? k->Def().elementKind : 0;
+}
+
+int QAXSpecFeatureReader::GetQuality(QAXISpecAttrKey* iKey) const {
+  const QAXSpecAttrKeyImpl* k;
+  return Resolve(iKey, k) ? k->Def().quality : 0;
+}
+
+QAXString QAXSpecFeatureReader::GetKnowledgeTypeName(QAXISpecAttrKey* iKey) const {
+  const QAXSpecAttrKeyImpl* k;
+  if (!Resolve(iKey, k))
+    return QAXString();
+  switch (k->Kind()) {
+  case QAXSpecKindInteger:
+    return "Integer";
+  case QAXSpecKindReal:
+    return "Real";
+  case QAXSpecKindBoolean:
+    return "Boolean";
+  case QAXSpecKindString:
+    return "String";
+  default:
+    return QAXString();
+  }
+}
+
+int QAXSpecFeatureReader::IsValuated(QAXISpecAttrKey* iKey) const {
+  const QAXSpecAttrKeyImpl* k;
+  if (!Resolve(iKey, k))
+    return 0;
+  if (_feature->ReadValue(k->Id()))
+    return 1;
+  return !k->IsList() && k->Def().defaultValue.index() != 0 ? 1 : 0;
+}
+
+int QAXSpecFeatureReader::GetInteger(QAXISpecAttrKey* iKey, int iPos) const {
+  Element byDefault;
+  auto v = Read(iKey, iPos, {QAXSpecKindInteger, QAXSpecKindBoolean}, byDefault);
+  const int64_t* i = v ? std::get_if<int64_t>(&*v) : nullptr;
+  return i ? int(*i) : 0;
+}
+
+double QAXSpecFeatureReader::GetReal(QAXISpecAttrKey* iKey, int iPos) const {
+  Element byDefault;
+  auto v = Read(iKey, iPos, {QAXSpecKindReal}, byDefault);
+  const double* r = v ? std::get_if<double>(&*v) : nullptr;
+  return r ? *r : 0.0;
+}
+
+QAXUnicodeString QAXSpecFeatureReader::GetString(QAXISpecAttrKey* iKey, int iPos) const {
+  Element byDefault;
+  auto v = Read(iKey, iPos, {QAXSpecKindString}, byDefault);
+  const std::string* s = v ? TextOf(*v) : nullptr;
+  return s ? FromText(*s) : QAXUnicodeString();
+}
+
+unsigned char QAXSpecFeatureReader::GetBoolean(QAXISpecAttrKey* iKey, int iPos) const {
+  Element byDefault;
+  auto v = Read(iKey, iPos, {QAXSpecKindBoolean, QAXSpecKindInteger}, byDefault);
+  const int64_t* i = v ? std::get_if<int64_t>(&*v) : nullptr;
+  return i ? (unsigned char)*i : 0;
+}
+
+int QAXSpecFeatureReader::GetListSize(QAXISpecAttrKey* iKey) const {
+  const QAXSpecAttrKeyImpl* k;
+  if (!Resolve(iKey, k) || !k->IsList())
+    return 0;
+  const LocalValue* v = _feature->ReadValue(k->Id());
+  if (!v)
+    return 0;
+  if (k->IsOctetList()) {
+    const Octets* o = OctetsOf(v->single);
+    return o ? int(o->size()) : 0;
+  }
+  return int(v->items.size());
+}
+
+QAXSpecFeatureReader QAXSpecFeatureReader::FeatureAt(QAXISpecAttrKey* iKey, int iPos) const {
+  Element byDefault;
+  auto v = Read(iKey, iPos, {QAXSpecKindFeature}, byDefault);
+  QAXSpecFeature* target = v ? FeatureOf(*v) : nullptr;
+  return QAXSpecFeatureReader(target && !target->IsDead() ? target : nullptr);
+}
+
+void QAXSpecFeatureReader::ListFeatures(QAXISpecAttrKey* iKey,
+                                        std::vector<QAXSpecFeatureReader>& oFeatures) const {
+  oFeatures.clear();
+  const QAXSpecAttrKeyImpl* k;
+  if (!Resolve(iKey, k) || !k->IsList() || k->ValueKind() != QAXSpecKindFeature)
+    return;
+  const LocalValue* v = _feature->ReadValue(k->Id());
+  if (!v)
+    return;
+  oFeatures.reserve(v->items.size());
+  for (const Element& e : v->items) {
+    QAXSpecFeature* target = FeatureOf(e);
+    oFeatures.push_back(QAXSpecFeatureReader(target && !target->IsDead() ? target : nullptr));
+  }
+}
+
+QAXISpecObject* QAXSpecFeatureReader::GetSpecObject(QAXISpecAttrKey* iKey, int iPos) const {
+  // The feature held, as the attribute access hands it out (a removed one too).
+  Element byDefault;
+  auto v = Read(iKey, iPos, {QAXSpecKindFeature}, byDefault);
+  QAXSpecFeature* target = v ? FeatureOf(*v) : nullptr;
+  if (target)
+    target->AddRef();
+  return target;
+}
+
+QAXUnicodeString QAXSpecFeatureReader::GetName() const {
+  return _feature ? _feature->GetName() : QAXUnicodeString();
+}
+
+QAXISpecObject* QAXSpecFeatureReader::GetObject() const {
+  if (_feature)
+    _feature->AddRef();
+  return _feature;
+}
