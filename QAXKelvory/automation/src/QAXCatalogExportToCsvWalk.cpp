@@ -7,6 +7,7 @@
 #include "QAXCatalogDescriptionExt.h"
 #include "QAXCatalogDocIdTexts.h"
 #include "QAXCatalogNumberTexts.h"
+#include "QAXCatalogServices.h"
 #include "QAXDocument.h"
 #include "QAXDocumentLinkableName.h"
 #include "QAXDocumentServices.h"
@@ -271,12 +272,17 @@ HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescri
                                                  const QAXUnicodeString& iParentPath, bool iFamily,
                                                  QAXCatalogValueSlots* iSlots,
                                                  QAXISpecAttrAccess* iAccess) {
+  auto* ours = dynamic_cast<QAXCatalogDescriptionExt*>(&iDescription);
   QAXUnicodeString name;
-  iDescription.GetName(name);
+  // The name of a description of ours is the alias its QAXIAlias answers, read without one.
+  unsigned char fromFeatureName = 0;
+  if (ours)
+    QAXCatalogServices::GetChapterAndDescAlias(*ours, name, fromFeatureName);
+  else
+    iDescription.GetName(name);
   Table::FixedTexts cells;
   cells[Table::ObjectPath] = Table::CellText(ChildPath(iParentPath, name));
   cells[Table::ObjectType] = iFamily ? "PART_FAMILY" : "DESCRIPTION";
-  auto* ours = dynamic_cast<QAXCatalogDescriptionExt*>(&iDescription);
   if (ours) {
     // A description of ours: both cells follow from its link name, learnt once per name.
     _SEQUENCE_octet link;

@@ -177,8 +177,7 @@ int QAXSpecFeatureReader::GetListSize(QAXISpecAttrKey* iKey) const {
 QAXSpecFeatureReader QAXSpecFeatureReader::FeatureAt(QAXISpecAttrKey* iKey, int iPos) const {
   Element byDefault;
   auto v = Read(iKey, iPos, {QAXSpecKindFeature}, byDefault);
-  QAXSpecFeature* target = v ? FeatureOf(*v) : nullptr;
-  return QAXSpecFeatureReader(target && !target->IsDead() ? target : nullptr);
+  return QAXSpecFeatureReader(v ? FeatureOf(*v) : nullptr);
 }
 
 void QAXSpecFeatureReader::ListFeatures(QAXISpecAttrKey* iKey,
@@ -191,10 +190,9 @@ void QAXSpecFeatureReader::ListFeatures(QAXISpecAttrKey* iKey,
   if (!v)
     return;
   oFeatures.reserve(v->items.size());
-  for (const Element& e : v->items) {
-    QAXSpecFeature* target = FeatureOf(e);
-    oFeatures.push_back(QAXSpecFeatureReader(target && !target->IsDead() ? target : nullptr));
-  }
+  // The features themselves are not touched: a walk reads only those it needs.
+  for (const Element& e : v->items)
+    oFeatures.push_back(QAXSpecFeatureReader(FeatureOf(e)));
 }
 
 QAXISpecObject* QAXSpecFeatureReader::GetSpecObject(QAXISpecAttrKey* iKey, int iPos) const {

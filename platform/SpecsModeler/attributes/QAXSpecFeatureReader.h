@@ -27,7 +27,8 @@ public:
   // object that is no feature, a removed feature, or null, gives a reader of nothing.
   explicit QAXSpecFeatureReader(QAXBaseUnknown* iObject);
 
-  // False for a reader of nothing (every read then answers as for a missing attribute).
+  // False for a reader of nothing (every read then answers as for a missing attribute). A reader
+  // of a removed feature, which a list never holds, reads nothing too.
   bool IsFeature() const { return _feature != nullptr; }
 
   // As QAXISpecAttrAccess.
@@ -44,8 +45,7 @@ public:
   int GetListSize(QAXISpecAttrKey* iKey) const;
   QAXISpecObject* GetSpecObject(QAXISpecAttrKey* iKey, int iPos = 0) const;
 
-  // The feature GetSpecObject answers, as a reader (no reference taken; a removed one reads
-  // nothing).
+  // The feature GetSpecObject answers, as a reader (no reference taken).
   QAXSpecFeatureReader FeatureAt(QAXISpecAttrKey* iKey, int iPos = 0) const;
   // The features GetSpecObject answers at positions 1..n of a list (a position holding none: a
   // reader of nothing), read at once into oFeatures; empty for an attribute that is no such list.
