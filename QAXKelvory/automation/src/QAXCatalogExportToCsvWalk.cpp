@@ -73,10 +73,10 @@ std::unique_ptr<QAXListValQAXBaseUnknown_var> ListFamilies(QAXICatalogChapter& i
 // iOurs and iAccess: the description as ours and its attribute access, when the caller has them.
 const char* PointedTypeText(QAXICatalogDescription& iDescription,
                             QAXCatalogDescriptionExt* iOurs = nullptr,
-                            QAXISpecAttrAccess* iAccess = nullptr) {
+                            const QAXSpecFeatureReader* iFeature = nullptr) {
   QAXICatalogDescription::QAXCatalogDescriptionType type = QAXICatalogDescription::TypeUnset;
-  if (iOurs && iAccess)
-    iOurs->GetDescriptionType(*iAccess, type);
+  if (iOurs && iFeature)
+    iOurs->GetDescriptionType(*iFeature, type);
   else
     iDescription.GetDescriptionType(type);
   switch (type) {
@@ -191,16 +191,14 @@ HRESULT QAXCatalogExportToCsv::WalkChapter(QAXICatalogChapter& iChapter,
     QAXICatalogDescription* description = (*descriptions)[i];
     if (!description)
       continue;
-    // One attribute access of a description of ours serves every read of its row.
+    // A description of ours is read from its feature itself, without an attribute access.
     auto* ours = dynamic_cast<QAXCatalogDescriptionExt*>(description);
-    QAXISpecAttrAccess_var access;
-    if (ours)
-      access = QAXISpecAttrAccess_var(static_cast<QAXBaseUnknown*>(description));
+    const QAXSpecFeatureReader feature(ours ? description : nullptr);
+    const QAXSpecFeatureReader* read = feature.IsFeature() ? &feature : nullptr;
     QAXICatalogChapter* sub = nullptr;
-    const HRESULT found =
-        !!access ? ours->GetSubChapter(*access, sub) : description->GetSubChapter(sub);
+    const HRESULT found = read ? ours->GetSubChapter(*read, sub) : description->GetSubChapter(sub);
     if (FAILED(found) || !sub) {
-      AddDescriptionRow(*description, keywords.get(), path, false, slots.get(), access);
+      AddDescriptionRow(*description, keywords.get(), path, false, slots.get(), read);
       continue;
     }
     QAXILinkableObject_var linkable(sub);
@@ -271,7 +269,7 @@ HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescri
                                                  const KeywordCells* iKeywords,
                                                  const QAXUnicodeString& iParentPath, bool iFamily,
                                                  QAXCatalogValueSlots* iSlots,
-                                                 QAXISpecAttrAccess* iAccess) {
+                                                 const QAXSpecFeatureReader* iFeature) {
   auto* ours = dynamic_cast<QAXCatalogDescriptionExt*>(&iDescription);
   QAXUnicodeString name;
   // The name of a description of ours is the alias its QAXIAlias answers, read without one.
@@ -287,7 +285,7 @@ HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescri
     // A description of ours: both cells follow from its link name, learnt once per name.
     _SEQUENCE_octet link;
     const bool linked =
-        iAccess ? ours->GetObjectLinkName(*iAccess, link) : ours->GetObjectLinkName(link);
+        iFeature ? ours->GetObjectLinkName(*iFeature, link) : ours->GetObjectLinkName(link);
     std::string key(linked ? "L" : "N");
     key.append(reinterpret_cast<const char*>(link.get_buffer()), link.length());
     auto [known, added] = _pointed.try_emplace(std::move(key));
@@ -307,7 +305,7 @@ HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescri
     cells[Table::PointedEltPath] = Table::CellText(path);
     cells[Table::PartNumber] = Table::CellText(GetPointedPartNumber(iDescription));
   }
-  cells[Table::PointedEltType] = PointedTypeText(iDescription, iAccess ? ours : nullptr, iAccess);
+  cells[Table::PointedEltType] = PointedTypeText(iDescription, iFeature ? ours : nullptr, iFeature);
   _table.AddRow(std::move(cells));
   return SetKeywordValues(iDescription, iKeywords, iSlots);
 }

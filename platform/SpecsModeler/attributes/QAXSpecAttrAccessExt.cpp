@@ -327,13 +327,7 @@ QAXListValInt* QAXSpecAttrAccessExt::GetListOfInt(QAXISpecAttrKey* iKey) {
 }
 
 HRESULT QAXSpecAttrAccessExt::GetLinkName(QAXISpecAttrKey* iKey, _SEQUENCE_octet& oName, int iPos) {
-  Element byDefault;
-  auto v = Read(iKey, iPos, {QAXSpecKindLink}, byDefault);
-  const Octets* o = v ? OctetsOf(*v) : nullptr;
-  if (!o)
-    return E_FAIL;
-  oName = FromOctets(*o);
-  return S_OK;
+  return Reader().GetLinkName(iKey, oName, iPos);
 }
 
 HRESULT QAXSpecAttrAccessExt::SetLinkName(QAXISpecAttrKey* iKey, const _SEQUENCE_octet& iName,

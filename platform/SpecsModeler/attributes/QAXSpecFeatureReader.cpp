@@ -56,9 +56,16 @@ const Element* QAXSpecFeatureReader::Read(QAXISpecAttrKey* iKey, int iPos,
                                           std::initializer_list<int> iKinds,
                                           Element& oDefault) const {
   const QAXSpecAttrKeyImpl* k;
-  if (!Resolve(iKey, k) || k->IsOctetList() || !OneOf(k->ValueKind(), iKinds))
+  if (!Resolve(iKey, k))
     return nullptr;
-  const LocalValue* v = _feature->ReadValue(k->Id());
+  return Read(k, _feature->ReadValue(k->Id()), iPos, iKinds, oDefault);
+}
+
+const Element* QAXSpecFeatureReader::Read(const QAXSpecAttrKeyImpl* k, const LocalValue* v,
+                                          int iPos, std::initializer_list<int> iKinds,
+                                          Element& oDefault) {
+  if (k->IsOctetList() || !OneOf(k->ValueKind(), iKinds))
+    return nullptr;
   if (k->IsList()) {
     if (!v || iPos < 1 || size_t(iPos) > v->items.size())
       return nullptr;
@@ -78,6 +85,61 @@ const Element* QAXSpecFeatureReader::Read(QAXISpecAttrKey* iKey, int iPos,
   else
     return nullptr;
   return &oDefault;
+}
+
+bool QAXSpecFeatureReader::Valuated(QAXISpecAttrKey* iKey, const QAXSpecAttrKeyImpl*& oKey,
+                                    const LocalValue*& oValue) const {
+  if (!Resolve(iKey, oKey))
+    return false;
+  oValue = _feature->ReadValue(oKey->Id());
+  return oValue || (!oKey->IsList() && oKey->Def().defaultValue.index() != 0);
+}
+
+bool QAXSpecFeatureReader::ReadInteger(QAXISpecAttrKey* iKey, int& oValue) const {
+  const QAXSpecAttrKeyImpl* k;
+  const LocalValue* v;
+  if (!Valuated(iKey, k, v))
+    return false;
+  Element byDefault;
+  auto e = Read(k, v, 0, {QAXSpecKindInteger, QAXSpecKindBoolean}, byDefault);
+  const int64_t* i = e ? std::get_if<int64_t>(&*e) : nullptr;
+  oValue = i ? int(*i) : 0;
+  return true;
+}
+
+bool QAXSpecFeatureReader::ReadReal(QAXISpecAttrKey* iKey, double& oValue) const {
+  const QAXSpecAttrKeyImpl* k;
+  const LocalValue* v;
+  if (!Valuated(iKey, k, v))
+    return false;
+  Element byDefault;
+  auto e = Read(k, v, 0, {QAXSpecKindReal}, byDefault);
+  const double* r = e ? std::get_if<double>(&*e) : nullptr;
+  oValue = r ? *r : 0.0;
+  return true;
+}
+
+bool QAXSpecFeatureReader::ReadString(QAXISpecAttrKey* iKey, QAXUnicodeString& oValue) const {
+  const QAXSpecAttrKeyImpl* k;
+  const LocalValue* v;
+  if (!Valuated(iKey, k, v))
+    return false;
+  Element byDefault;
+  auto e = Read(k, v, 0, {QAXSpecKindString}, byDefault);
+  const std::string* s = e ? TextOf(*e) : nullptr;
+  oValue = s ? FromText(*s) : QAXUnicodeString();
+  return true;
+}
+
+HRESULT QAXSpecFeatureReader::GetLinkName(QAXISpecAttrKey* iKey, _SEQUENCE_octet& oName,
+                                          int iPos) const {
+  Element byDefault;
+  auto v = Read(iKey, iPos, {QAXSpecKindLink}, byDefault);
+  const Octets* o = v ? OctetsOf(*v) : nullptr;
+  if (!o)
+    return E_FAIL;
+  oName = _SEQUENCE_octet(o->data(), (unsigned int)o->size());
+  return S_OK;
 }
 
 QAXISpecAttrKey* QAXSpecFeatureReader::GetAttrKey(const char* iName) const {
@@ -125,11 +187,8 @@ QAXString QAXSpecFeatureReader::GetKnowledgeTypeName(QAXISpecAttrKey* iKey) cons
 
 int QAXSpecFeatureReader::IsValuated(QAXISpecAttrKey* iKey) const {
   const QAXSpecAttrKeyImpl* k;
-  if (!Resolve(iKey, k))
-    return 0;
-  if (_feature->ReadValue(k->Id()))
-    return 1;
-  return !k->IsList() && k->Def().defaultValue.index() != 0 ? 1 : 0;
+  const LocalValue* v;
+  return Valuated(iKey, k, v) ? 1 : 0;
 }
 
 int QAXSpecFeatureReader::GetInteger(QAXISpecAttrKey* iKey, int iPos) const {

@@ -14,6 +14,7 @@
 #include "QAXSpecValue.h"
 #include "QAXString.h"
 #include "QAXUnicodeString.h"
+#include "_SEQUENCE_octet.h"
 
 class QAXISpecAttrKey;
 class QAXISpecObject;
@@ -44,6 +45,13 @@ public:
   unsigned char GetBoolean(QAXISpecAttrKey* iKey, int iPos = 0) const;
   int GetListSize(QAXISpecAttrKey* iKey) const;
   QAXISpecObject* GetSpecObject(QAXISpecAttrKey* iKey, int iPos = 0) const;
+  HRESULT GetLinkName(QAXISpecAttrKey* iKey, _SEQUENCE_octet& oName, int iPos = 0) const;
+
+  // IsValuated, then, when it answers 1, GetInteger, GetReal or GetString of the single value into
+  // oValue, in one lookup; false (oValue unchanged) when IsValuated answers 0.
+  bool ReadInteger(QAXISpecAttrKey* iKey, int& oValue) const;
+  bool ReadReal(QAXISpecAttrKey* iKey, double& oValue) const;
+  bool ReadString(QAXISpecAttrKey* iKey, QAXUnicodeString& oValue) const;
 
   // The feature GetSpecObject answers, as a reader (no reference taken).
   QAXSpecFeatureReader FeatureAt(QAXISpecAttrKey* iKey, int iPos = 0) const;
@@ -63,9 +71,17 @@ public:
   // feature's own: valid until the feature changes.
   const qax::spec::Element* Read(QAXISpecAttrKey* iKey, int iPos, std::initializer_list<int> iKinds,
                                  qax::spec::Element& oDefault) const;
+  // The same for a key resolved (Resolve) and its local value (null: none).
+  static const qax::spec::Element* Read(const QAXSpecAttrKeyImpl* iKey,
+                                        const qax::spec::LocalValue* iValue, int iPos,
+                                        std::initializer_list<int> iKinds,
+                                        qax::spec::Element& oDefault);
   QAXSpecFeature* Feature() const { return _feature; }
 
 private:
+  // The resolved key and its value when IsValuated answers 1; false otherwise.
+  bool Valuated(QAXISpecAttrKey* iKey, const QAXSpecAttrKeyImpl*& oKey,
+                const qax::spec::LocalValue*& oValue) const;
   explicit QAXSpecFeatureReader(QAXSpecFeature* iFeature) : _feature(iFeature) {}
 
   QAXSpecFeature* _feature = nullptr;

@@ -121,9 +121,9 @@ int QAXCatalogDescriptionExt::GetCatalogVersion(const QAXSpecFeatureReader& iFea
                                                 QAXISpecAttrKey* iVersionKey) {
   if (_catalogVersion != -1)
     return _catalogVersion;
-  _catalogVersion = iVersionKey && iFeature.IsValuated(iVersionKey)
-                        ? iFeature.GetInteger(iVersionKey)
-                        : QAXCatalogVersion::Oldest;
+  int version = 0;
+  _catalogVersion =
+      iFeature.ReadInteger(iVersionKey, version) ? version : QAXCatalogVersion::Oldest;
   return _catalogVersion;
 }
 
@@ -261,6 +261,23 @@ unsigned char QAXCatalogDescriptionExt::IsObjectASubchapter(QAXISpecAttrAccess& 
   if (!key || !iAccess.IsValuated(key))
     return 0;
   return iAccess.GetBoolean(key) ? 1 : 0;
+}
+
+HRESULT QAXCatalogDescriptionExt::GetSubChapter(const QAXSpecFeatureReader& iFeature,
+                                                QAXICatalogChapter*& oChapter) {
+  oChapter = nullptr;
+  if (!IsObjectASubchapter(iFeature))
+    return E_FAIL;
+  QAXISpecAttrAccess_var access = Access();
+  return !access ? E_FAIL : GetSubChapter(*access, oChapter);
+}
+
+unsigned char QAXCatalogDescriptionExt::IsObjectASubchapter(const QAXSpecFeatureReader& iFeature) {
+  static const std::string name = strPevItIsAChapter.ToUTF8();
+  QAXISpecAttrKey_var key = QAXAdopt(iFeature.GetAttrKey(name.c_str()));
+  if (!key || !iFeature.IsValuated(key))
+    return 0;
+  return iFeature.GetBoolean(key) ? 1 : 0;
 }
 
 // --- Object filter --------------------------------------------------------------------------

@@ -104,6 +104,12 @@ public:
   HRESULT GetSubChapter(QAXISpecAttrAccess& iAccess, QAXICatalogChapter*& oChapter);
   HRESULT GetDescriptionType(QAXISpecAttrAccess& iAccess, QAXCatalogDescriptionType& oType);
   bool GetObjectLinkName(QAXISpecAttrAccess& iAccess, _SEQUENCE_octet& oName);
+  // The same read from the description's feature itself (GetSubChapter makes an access only for a
+  // description that points at a chapter).
+  HRESULT GetSubChapter(const QAXSpecFeatureReader& iFeature, QAXICatalogChapter*& oChapter);
+  HRESULT GetDescriptionType(const QAXSpecFeatureReader& iFeature,
+                             QAXCatalogDescriptionType& oType);
+  bool GetObjectLinkName(const QAXSpecFeatureReader& iFeature, _SEQUENCE_octet& oName);
   // The identifier of the preview document, one reference; S_OK with null when "Preview" holds
   // nothing, else the result of making the identifier from the link name.
   HRESULT GetPreviewDocId(QAXIDocId*& oDocId);
@@ -158,6 +164,8 @@ private:
   static QAXISpecAttrKey_var KeyOf(QAXISpecAttrAccess& iAccess, const std::string& iName);
   unsigned char IsObjectASubchapter(QAXISpecAttrAccess& iAccess);
   HRESULT KindOf(QAXISpecAttrAccess& iAccess, COMPONENT_KINDOF& oKind);
+  unsigned char IsObjectASubchapter(const QAXSpecFeatureReader& iFeature);
+  HRESULT KindOf(const QAXSpecFeatureReader& iFeature, COMPONENT_KINDOF& oKind);
 
   int _catalogVersion = -1;
   // The hashes of the cut names in "KeywordsValues", by position, read at change count

@@ -236,10 +236,9 @@ HRESULT QAXCatalogDescriptionExt::GetInteger(const QAXUnicodeString& iKeyword, i
   if (QAXCatalogVersion::HasValueFeatures(GetCatalogVersion())) {
     QAXSpecFeatureReader value;
     QAXISpecAttrKey_var key;
-    if (!ReadValueOf(iKeyword, strPevValueInteger, value, key) || !key || !value.IsValuated(key))
-      return E_FAIL;
-    oValue = value.GetInteger(key);
-    return S_OK;
+    return ReadValueOf(iKeyword, strPevValueInteger, value, key) && value.ReadInteger(key, oValue)
+               ? S_OK
+               : E_FAIL;
   }
   QAXISpecAttrAccess_var access;
   QAXISpecAttrKey_var key;
@@ -255,10 +254,9 @@ HRESULT QAXCatalogDescriptionExt::GetDouble(const QAXUnicodeString& iKeyword, do
   if (QAXCatalogVersion::HasValueFeatures(GetCatalogVersion())) {
     QAXSpecFeatureReader value;
     QAXISpecAttrKey_var key;
-    if (!ReadValueOf(iKeyword, strPevValueDouble, value, key) || !key || !value.IsValuated(key))
-      return E_FAIL;
-    oValue = value.GetReal(key);
-    return S_OK;
+    return ReadValueOf(iKeyword, strPevValueDouble, value, key) && value.ReadReal(key, oValue)
+               ? S_OK
+               : E_FAIL;
   }
   QAXISpecAttrAccess_var access;
   QAXISpecAttrKey_var key;
@@ -275,9 +273,10 @@ HRESULT QAXCatalogDescriptionExt::GetBoolean(const QAXUnicodeString& iKeyword,
   if (QAXCatalogVersion::HasValueFeatures(GetCatalogVersion())) {
     QAXSpecFeatureReader value;
     QAXISpecAttrKey_var key;
-    if (!ReadValueOf(iKeyword, strPevValueInteger, value, key) || !key || !value.IsValuated(key))
+    int stored = 0;
+    if (!ReadValueOf(iKeyword, strPevValueInteger, value, key) || !value.ReadInteger(key, stored))
       return E_FAIL;
-    oValue = value.GetInteger(key) != 0 ? 1 : 0;
+    oValue = stored != 0 ? 1 : 0;
     return S_OK;
   }
   QAXISpecAttrAccess_var access;
@@ -310,10 +309,7 @@ HRESULT QAXCatalogDescriptionExt::GetString(const QAXUnicodeString& iKeyword,
       return E_FAIL;
     if (isName)
       return alias();
-    if (!key || !value.IsValuated(key))
-      return E_FAIL;
-    oValue = value.GetString(key);
-    return S_OK;
+    return value.ReadString(key, oValue) ? S_OK : E_FAIL;
   }
   QAXISpecAttrAccess_var access;
   QAXISpecAttrKey_var key;

@@ -158,10 +158,7 @@ HRESULT QAXCatalogValueSlots::GetInteger(int iIndex, int& oValue) {
   oValue = 0;
   QAXSpecFeatureReader feature;
   QAXISpecAttrKey* key = nullptr;
-  if (!Storage(iIndex, Integer, feature, key) || !feature.IsValuated(key))
-    return E_FAIL;
-  oValue = feature.GetInteger(key);
-  return S_OK;
+  return Storage(iIndex, Integer, feature, key) && feature.ReadInteger(key, oValue) ? S_OK : E_FAIL;
 }
 
 HRESULT QAXCatalogValueSlots::GetDouble(int iIndex, double& oValue) {
@@ -170,10 +167,7 @@ HRESULT QAXCatalogValueSlots::GetDouble(int iIndex, double& oValue) {
   oValue = 0.0;
   QAXSpecFeatureReader feature;
   QAXISpecAttrKey* key = nullptr;
-  if (!Storage(iIndex, Double, feature, key) || !feature.IsValuated(key))
-    return E_FAIL;
-  oValue = feature.GetReal(key);
-  return S_OK;
+  return Storage(iIndex, Double, feature, key) && feature.ReadReal(key, oValue) ? S_OK : E_FAIL;
 }
 
 HRESULT QAXCatalogValueSlots::GetBoolean(int iIndex, unsigned char& oValue) {
@@ -182,9 +176,10 @@ HRESULT QAXCatalogValueSlots::GetBoolean(int iIndex, unsigned char& oValue) {
   oValue = 0;
   QAXSpecFeatureReader feature;
   QAXISpecAttrKey* key = nullptr;
-  if (!Storage(iIndex, Integer, feature, key) || !feature.IsValuated(key))
+  int value = 0;
+  if (!Storage(iIndex, Integer, feature, key) || !feature.ReadInteger(key, value))
     return E_FAIL;
-  oValue = feature.GetInteger(key) != 0 ? 1 : 0;
+  oValue = value != 0 ? 1 : 0;
   return S_OK;
 }
 
@@ -194,10 +189,7 @@ HRESULT QAXCatalogValueSlots::GetString(int iIndex, QAXUnicodeString& oValue) {
   oValue = QAXUnicodeString();
   QAXSpecFeatureReader feature;
   QAXISpecAttrKey* key = nullptr;
-  if (!Storage(iIndex, String, feature, key) || !feature.IsValuated(key))
-    return E_FAIL;
-  oValue = feature.GetString(key);
-  return S_OK;
+  return Storage(iIndex, String, feature, key) && feature.ReadString(key, oValue) ? S_OK : E_FAIL;
 }
 
 HRESULT QAXCatalogValueSlots::SetInteger(int iIndex, int iValue) {
