@@ -141,6 +141,16 @@ bool SlotCell(QAXCatalogValueSlots& iSlots, const Cell& iCell, Table& ioTable) {
     break;
   }
   case QAXCatalogKeywordForm::String: {
+    // ASCII reads the same in UTF-8 and UTF-16: it goes to the cell as stored, cut at a nul as the
+    // table's conversion cuts it.
+    const HRESULT ascii = iSlots.GetAsciiString(iCell.slot, text);
+    if (FAILED(ascii))
+      return false;
+    if (ascii == S_OK) {
+      if (const std::size_t end = text.find('\0'); end != std::string::npos)
+        text.resize(end);
+      break;
+    }
     QAXUnicodeString value;
     if (FAILED(iSlots.GetString(iCell.slot, value)))
       return false;

@@ -131,6 +131,21 @@ bool QAXSpecFeatureReader::ReadString(QAXISpecAttrKey* iKey, QAXUnicodeString& o
   return true;
 }
 
+bool QAXSpecFeatureReader::ReadText(QAXISpecAttrKey* iKey, std::string& oValue) const {
+  const QAXSpecAttrKeyImpl* k;
+  const LocalValue* v;
+  if (!Valuated(iKey, k, v))
+    return false;
+  Element byDefault;
+  auto e = Read(k, v, 0, {QAXSpecKindString}, byDefault);
+  const std::string* s = e ? TextOf(*e) : nullptr;
+  if (s)
+    oValue = *s;
+  else
+    oValue.clear();
+  return true;
+}
+
 HRESULT QAXSpecFeatureReader::GetLinkName(QAXISpecAttrKey* iKey, _SEQUENCE_octet& oName,
                                           int iPos) const {
   Element byDefault;

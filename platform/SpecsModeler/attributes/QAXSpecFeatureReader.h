@@ -8,6 +8,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "QAXBaseUnknown.h"
@@ -52,6 +53,8 @@ public:
   bool ReadInteger(QAXISpecAttrKey* iKey, int& oValue) const;
   bool ReadReal(QAXISpecAttrKey* iKey, double& oValue) const;
   bool ReadString(QAXISpecAttrKey* iKey, QAXUnicodeString& oValue) const;
+  // The same as the UTF-8 bytes the string is stored as (GetString answers them decoded).
+  bool ReadText(QAXISpecAttrKey* iKey, std::string& oValue) const;
 
   // The feature GetSpecObject answers, as a reader (no reference taken).
   QAXSpecFeatureReader FeatureAt(QAXISpecAttrKey* iKey, int iPos = 0) const;

@@ -192,6 +192,19 @@ HRESULT QAXCatalogValueSlots::GetString(int iIndex, QAXUnicodeString& oValue) {
   return Storage(iIndex, String, feature, key) && feature.ReadString(key, oValue) ? S_OK : E_FAIL;
 }
 
+HRESULT QAXCatalogValueSlots::GetAsciiString(int iIndex, std::string& oValue) {
+  if (!_valueFeatures || _isName[iIndex])
+    return S_FALSE;
+  QAXSpecFeatureReader feature;
+  QAXISpecAttrKey* key = nullptr;
+  if (!Storage(iIndex, String, feature, key) || !feature.ReadText(key, oValue))
+    return E_FAIL;
+  for (const char c : oValue)
+    if (static_cast<unsigned char>(c) >= 0x80)
+      return S_FALSE;
+  return S_OK;
+}
+
 HRESULT QAXCatalogValueSlots::SetInteger(int iIndex, int iValue) {
   if (!_valueFeatures || _isName[iIndex])
     return _description ? _description->SetInteger(_names[iIndex], iValue) : E_FAIL;

@@ -26,6 +26,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "QAXICatalogDescription.h"
@@ -58,6 +59,9 @@ public:
   HRESULT GetDouble(int iIndex, double& oValue);
   HRESULT GetBoolean(int iIndex, unsigned char& oValue);
   HRESULT GetString(int iIndex, QAXUnicodeString& oValue);
+  // GetString's string in UTF-8 when that is plain ASCII read as stored: S_OK. E_FAIL when
+  // GetString fails; S_FALSE (oValue undefined) when the caller must ask GetString.
+  HRESULT GetAsciiString(int iIndex, std::string& oValue);
   HRESULT SetInteger(int iIndex, int iValue);
   HRESULT SetDouble(int iIndex, double iValue);
   HRESULT SetBoolean(int iIndex, unsigned char iValue);
