@@ -9,7 +9,9 @@
 // "KeywordsValues" whose cut name is the keyword's name. The lookup keeps the hashes of the cut
 // names by position, read while the feature model's change count stays what it was (any change
 // reads them again), so a walk over descriptions reads each name once; it holds no reference.
-// Walks that know the keywords' positions find the features by position (QAXCatalogValueSlots).
+// The typed getters read the features themselves (QAXSpecFeatureReader), making no attribute
+// access. Walks that know the keywords' positions find the features by position
+// (QAXCatalogValueSlots).
 //
 // Sources: identity, chapter, version, filter and naming rule here; the pointed object in
 // QAXCatalogDescriptionExtObject.cpp; the preview in QAXCatalogDescriptionExtPreview.cpp; the
