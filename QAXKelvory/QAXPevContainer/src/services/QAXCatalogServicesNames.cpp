@@ -114,12 +114,9 @@ void QAXCatalogServices::NameAttrValOf(const QAXSpecFeatureReader& iFeature,
     oState = NameAttrAbsent;
     return;
   }
-  if (iFeature.IsValuated(key) && iFeature.GetType(key) == QAXSpecKindString) {
-    oState = NameAttrValued;
-    oName = iFeature.GetString(key);
-  } else {
-    oState = NameAttrNotValued;
-  }
+  oState = iFeature.GetType(key) == QAXSpecKindString && iFeature.ReadString(key, oName)
+               ? NameAttrValued
+               : NameAttrNotValued;
 }
 
 HRESULT QAXCatalogServices::GetDescKVFromKwdSOName(QAXICatalogDescription& iDescription,
@@ -245,7 +242,8 @@ HRESULT QAXCatalogServices::GetChapterAndDescAlias(QAXBaseUnknown& iObject,
         oAlias = name;
     }
   }
-  if (state == NameAttrAbsent || oAlias.IsEmpty() || oAlias == QAXUnicodeString(" ")) {
+  static const QAXUnicodeString blank(" ");
+  if (state == NameAttrAbsent || oAlias.IsEmpty() || oAlias == blank) {
     oFromFeatureName = 1;
     oAlias = QAXUnicodeString();
     QAXISpecObject_var feature;
