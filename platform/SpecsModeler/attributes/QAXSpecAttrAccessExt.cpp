@@ -110,11 +110,6 @@ HRESULT QAXSpecAttrAccessExt::Unset(QAXISpecAttrKey* iKey) {
   return qax::spec::Unset(f, k);
 }
 
-const Element* QAXSpecAttrAccessExt::Read(QAXISpecAttrKey* iKey, int iPos,
-                                          std::initializer_list<int> iKinds, Element& oDefault) {
-  return Reader().Read(iKey, iPos, iKinds, oDefault);
-}
-
 HRESULT QAXSpecAttrAccessExt::Write(QAXISpecAttrKey* iKey, Element iValue, int iPos, int iKind) {
   QAXSpecFeature* f;
   const QAXSpecAttrKeyImpl* k;

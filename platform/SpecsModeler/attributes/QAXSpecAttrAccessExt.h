@@ -68,11 +68,6 @@ private:
   QAXSpecFeatureReader Reader() { return QAXSpecFeatureReader(GetImpl()); }
   // The live feature and its key of the caller's key's name; false when either is missing.
   bool Resolve(QAXISpecAttrKey* iKey, QAXSpecFeature*& oFeature, const QAXSpecAttrKeyImpl*& oKey);
-  // The value at the position for a key of one of the kinds (a single value at 0, an element at
-  // 1..n), or the start-up default (copied into oDefault); null otherwise. The value is the
-  // feature's own: valid until the feature changes.
-  const qax::spec::Element* Read(QAXISpecAttrKey* iKey, int iPos, std::initializer_list<int> iKinds,
-                                 qax::spec::Element& oDefault);
   HRESULT Write(QAXISpecAttrKey* iKey, qax::spec::Element iValue, int iPos, int iKind);
   QAXListValQAXBaseUnknown_var* ListFeatures(QAXISpecAttrKey* iKey, const IID* iIID);
 };

@@ -1,11 +1,13 @@
 #include "QAXSpecFeatureReader.h"
 
+#include <initializer_list>
 #include <typeinfo>
 
 #include "QAXISpecAttrKey.h"
 #include "QAXSpecAttrKeyImpl.h"
 #include "QAXSpecAttrNames.h"
 #include "QAXSpecFeature.h"
+#include "QAXSpecValue.h"
 
 using namespace qax::spec;
 
@@ -31,39 +33,11 @@ QAXUnicodeString FromText(const std::string& iText) {
   return QAXUnicodeString(qax::text::FromUTF8(iText.data(), iText.size()));
 }
 
-} // namespace
-
-QAXSpecFeatureReader::QAXSpecFeatureReader(QAXBaseUnknown* iObject) {
-  QAXSpecFeature* feature = iObject ? As<QAXSpecFeature>(iObject->GetImpl()) : nullptr;
-  // A removed feature reads nothing, as its attribute access does.
-  _feature = feature && !feature->IsDead() ? feature : nullptr;
-}
-
-bool QAXSpecFeatureReader::Resolve(QAXISpecAttrKey* iKey, const QAXSpecAttrKeyImpl*& oKey) const {
-  oKey = nullptr;
-  if (!_feature || _feature->IsDead() || !iKey)
-    return false;
-  if (auto* own = As<QAXSpecAttrKeyImpl>(iKey->GetImpl())) {
-    oKey = _feature->ResolveKey(own);
-    return oKey != nullptr;
-  }
-  const int id = AttrIdOf(iKey);
-  oKey = id ? _feature->FindKey(id) : nullptr;
-  return oKey != nullptr;
-}
-
-const Element* QAXSpecFeatureReader::Read(QAXISpecAttrKey* iKey, int iPos,
-                                          std::initializer_list<int> iKinds,
-                                          Element& oDefault) const {
-  const QAXSpecAttrKeyImpl* k;
-  if (!Resolve(iKey, k))
-    return nullptr;
-  return Read(k, _feature->ReadValue(k->Id()), iPos, iKinds, oDefault);
-}
-
-const Element* QAXSpecFeatureReader::Read(const QAXSpecAttrKeyImpl* k, const LocalValue* v,
-                                          int iPos, std::initializer_list<int> iKinds,
-                                          Element& oDefault) {
+// The value at the position for a key of one of the kinds (a single value at 0, an element at
+// 1..n), or the start-up default (copied into oDefault); null otherwise. v: the feature's local
+// value of the key (null: none); the value answered is valid until the feature changes.
+const Element* ReadValue(const QAXSpecAttrKeyImpl* k, const LocalValue* v, int iPos,
+                         std::initializer_list<int> iKinds, Element& oDefault) {
   if (k->IsOctetList() || !OneOf(k->ValueKind(), iKinds))
     return nullptr;
   if (k->IsList()) {
@@ -87,6 +61,40 @@ const Element* QAXSpecFeatureReader::Read(const QAXSpecAttrKeyImpl* k, const Loc
   return &oDefault;
 }
 
+} // namespace
+
+QAXSpecFeatureReader::QAXSpecFeatureReader(QAXBaseUnknown* iObject) {
+  QAXSpecFeature* feature = iObject ? As<QAXSpecFeature>(iObject->GetImpl()) : nullptr;
+  // A removed feature reads nothing, as its attribute access does.
+  _feature = feature && !feature->IsDead() ? feature : nullptr;
+}
+
+bool QAXSpecFeatureReader::Resolve(QAXISpecAttrKey* iKey, const QAXSpecAttrKeyImpl*& oKey) const {
+  oKey = nullptr;
+  if (!_feature || _feature->IsDead() || !iKey)
+    return false;
+  if (auto* own = As<QAXSpecAttrKeyImpl>(iKey->GetImpl())) {
+    oKey = _feature->ResolveKey(own);
+    return oKey != nullptr;
+  }
+  const int id = AttrIdOf(iKey);
+  oKey = id ? _feature->FindKey(id) : nullptr;
+  return oKey != nullptr;
+}
+
+namespace {
+
+// ReadValue for the caller's key, resolved in the reader's feature.
+const Element* Read(const QAXSpecFeatureReader& iReader, QAXISpecAttrKey* iKey, int iPos,
+                    std::initializer_list<int> iKinds, Element& oDefault) {
+  const QAXSpecAttrKeyImpl* k;
+  if (!iReader.Resolve(iKey, k))
+    return nullptr;
+  return ReadValue(k, iReader.Feature()->ReadValue(k->Id()), iPos, iKinds, oDefault);
+}
+
+} // namespace
+
 bool QAXSpecFeatureReader::Valuated(QAXISpecAttrKey* iKey, const QAXSpecAttrKeyImpl*& oKey,
                                     const LocalValue*& oValue) const {
   if (!Resolve(iKey, oKey))
@@ -101,7 +109,7 @@ bool QAXSpecFeatureReader::ReadInteger(QAXISpecAttrKey* iKey, int& oValue) const
   if (!Valuated(iKey, k, v))
     return false;
   Element byDefault;
-  auto e = Read(k, v, 0, {QAXSpecKindInteger, QAXSpecKindBoolean}, byDefault);
+  auto e = ReadValue(k, v, 0, {QAXSpecKindInteger, QAXSpecKindBoolean}, byDefault);
   const int64_t* i = e ? std::get_if<int64_t>(&*e) : nullptr;
   oValue = i ? int(*i) : 0;
   return true;
@@ -113,7 +121,7 @@ bool QAXSpecFeatureReader::ReadReal(QAXISpecAttrKey* iKey, double& oValue) const
   if (!Valuated(iKey, k, v))
     return false;
   Element byDefault;
-  auto e = Read(k, v, 0, {QAXSpecKindReal}, byDefault);
+  auto e = ReadValue(k, v, 0, {QAXSpecKindReal}, byDefault);
   const double* r = e ? std::get_if<double>(&*e) : nullptr;
   oValue = r ? *r : 0.0;
   return true;
@@ -125,7 +133,7 @@ bool QAXSpecFeatureReader::ReadString(QAXISpecAttrKey* iKey, QAXUnicodeString& o
   if (!Valuated(iKey, k, v))
     return false;
   Element byDefault;
-  auto e = Read(k, v, 0, {QAXSpecKindString}, byDefault);
+  auto e = ReadValue(k, v, 0, {QAXSpecKindString}, byDefault);
   const std::string* s = e ? TextOf(*e) : nullptr;
   oValue = s ? FromText(*s) : QAXUnicodeString();
   return true;
@@ -137,7 +145,7 @@ bool QAXSpecFeatureReader::ReadText(QAXISpecAttrKey* iKey, std::string& oValue) 
   if (!Valuated(iKey, k, v))
     return false;
   Element byDefault;
-  auto e = Read(k, v, 0, {QAXSpecKindString}, byDefault);
+  auto e = ReadValue(k, v, 0, {QAXSpecKindString}, byDefault);
   const std::string* s = e ? TextOf(*e) : nullptr;
   if (s)
     oValue = *s;
@@ -149,7 +157,7 @@ bool QAXSpecFeatureReader::ReadText(QAXISpecAttrKey* iKey, std::string& oValue) 
 HRESULT QAXSpecFeatureReader::GetLinkName(QAXISpecAttrKey* iKey, _SEQUENCE_octet& oName,
                                           int iPos) const {
   Element byDefault;
-  auto v = Read(iKey, iPos, {QAXSpecKindLink}, byDefault);
+  auto v = Read(*this, iKey, iPos, {QAXSpecKindLink}, byDefault);
   const Octets* o = v ? OctetsOf(*v) : nullptr;
   if (!o)
     return E_FAIL;
@@ -208,28 +216,28 @@ int QAXSpecFeatureReader::IsValuated(QAXISpecAttrKey* iKey) const {
 
 int QAXSpecFeatureReader::GetInteger(QAXISpecAttrKey* iKey, int iPos) const {
   Element byDefault;
-  auto v = Read(iKey, iPos, {QAXSpecKindInteger, QAXSpecKindBoolean}, byDefault);
+  auto v = Read(*this, iKey, iPos, {QAXSpecKindInteger, QAXSpecKindBoolean}, byDefault);
   const int64_t* i = v ? std::get_if<int64_t>(&*v) : nullptr;
   return i ? int(*i) : 0;
 }
 
 double QAXSpecFeatureReader::GetReal(QAXISpecAttrKey* iKey, int iPos) const {
   Element byDefault;
-  auto v = Read(iKey, iPos, {QAXSpecKindReal}, byDefault);
+  auto v = Read(*this, iKey, iPos, {QAXSpecKindReal}, byDefault);
   const double* r = v ? std::get_if<double>(&*v) : nullptr;
   return r ? *r : 0.0;
 }
 
 QAXUnicodeString QAXSpecFeatureReader::GetString(QAXISpecAttrKey* iKey, int iPos) const {
   Element byDefault;
-  auto v = Read(iKey, iPos, {QAXSpecKindString}, byDefault);
+  auto v = Read(*this, iKey, iPos, {QAXSpecKindString}, byDefault);
   const std::string* s = v ? TextOf(*v) : nullptr;
   return s ? FromText(*s) : QAXUnicodeString();
 }
 
 unsigned char QAXSpecFeatureReader::GetBoolean(QAXISpecAttrKey* iKey, int iPos) const {
   Element byDefault;
-  auto v = Read(iKey, iPos, {QAXSpecKindBoolean, QAXSpecKindInteger}, byDefault);
+  auto v = Read(*this, iKey, iPos, {QAXSpecKindBoolean, QAXSpecKindInteger}, byDefault);
   const int64_t* i = v ? std::get_if<int64_t>(&*v) : nullptr;
   return i ? (unsigned char)*i : 0;
 }
@@ -250,7 +258,7 @@ int QAXSpecFeatureReader::GetListSize(QAXISpecAttrKey* iKey) const {
 
 QAXSpecFeatureReader QAXSpecFeatureReader::FeatureAt(QAXISpecAttrKey* iKey, int iPos) const {
   Element byDefault;
-  auto v = Read(iKey, iPos, {QAXSpecKindFeature}, byDefault);
+  auto v = Read(*this, iKey, iPos, {QAXSpecKindFeature}, byDefault);
   return QAXSpecFeatureReader(v ? FeatureOf(*v) : nullptr);
 }
 
@@ -272,7 +280,7 @@ void QAXSpecFeatureReader::ListFeatures(QAXISpecAttrKey* iKey,
 QAXISpecObject* QAXSpecFeatureReader::GetSpecObject(QAXISpecAttrKey* iKey, int iPos) const {
   // The feature held, as the attribute access hands it out (a removed one too).
   Element byDefault;
-  auto v = Read(iKey, iPos, {QAXSpecKindFeature}, byDefault);
+  auto v = Read(*this, iKey, iPos, {QAXSpecKindFeature}, byDefault);
   QAXSpecFeature* target = v ? FeatureOf(*v) : nullptr;
   if (target)
     target->AddRef();

@@ -7,12 +7,10 @@
 // walk that changes nothing meanwhile. Keys handed out carry one reference, features too.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "QAXBaseUnknown.h"
-#include "QAXSpecValue.h"
 #include "QAXString.h"
 #include "QAXUnicodeString.h"
 #include "_SEQUENCE_octet.h"
@@ -21,6 +19,9 @@ class QAXISpecAttrKey;
 class QAXISpecObject;
 class QAXSpecAttrKeyImpl;
 class QAXSpecFeature;
+namespace qax::spec {
+struct LocalValue;
+}
 
 class QAXSpecFeatureReader {
 public:
@@ -69,16 +70,6 @@ public:
   // The model (platform internal): the live feature and its key of the caller's key; false when
   // either is missing.
   bool Resolve(QAXISpecAttrKey* iKey, const QAXSpecAttrKeyImpl*& oKey) const;
-  // The value at the position for a key of one of the kinds (a single value at 0, an element at
-  // 1..n), or the start-up default (copied into oDefault); null otherwise. The value is the
-  // feature's own: valid until the feature changes.
-  const qax::spec::Element* Read(QAXISpecAttrKey* iKey, int iPos, std::initializer_list<int> iKinds,
-                                 qax::spec::Element& oDefault) const;
-  // The same for a key resolved (Resolve) and its local value (null: none).
-  static const qax::spec::Element* Read(const QAXSpecAttrKeyImpl* iKey,
-                                        const qax::spec::LocalValue* iValue, int iPos,
-                                        std::initializer_list<int> iKinds,
-                                        qax::spec::Element& oDefault);
   QAXSpecFeature* Feature() const { return _feature; }
 
 private:
