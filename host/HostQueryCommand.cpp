@@ -76,6 +76,15 @@ std::vector<Column> ColumnsOf(QAXListValQAXICatalogDescription_var& iDescription
   return columns;
 }
 
+// Tabs and line ends inside a cell would break the table's lines.
+std::string Cell(const QAXUnicodeString& iText) {
+  std::string text = iText.ToUTF8();
+  for (char& c : text)
+    if (c == '\t' || c == '\n' || c == '\r')
+      c = ' ';
+  return text;
+}
+
 // The value texts of the columns, as a description's GetValue writes them. Each column is
 // resolved once per chapter, as GetValue resolves it for every cell: the chapter's keyword of that
 // name, its valuator, type and unit; each cell then reads its value through the typed getter.
@@ -84,10 +93,11 @@ class CellReader {
 public:
   explicit CellReader(const std::vector<Column>& iColumns) : _columns(iColumns) {}
 
-  // The value text of column iColumn in iDescription, whose chapter is iChapter (null: none);
-  // false when GetValue answers a failure.
+  // The cell of column iColumn in iDescription, whose chapter is iChapter (null: none): the value
+  // text as Cell writes it; false when GetValue answers a failure. Numbers go to the cell in
+  // UTF-8 straight away.
   bool Read(QAXICatalogDescription& iDescription, QAXICatalogChapter* iChapter, std::size_t iColumn,
-            QAXUnicodeString& oText) {
+            std::string& oCell) {
     const Resolved& resolved = ResolvedOf(iChapter)[iColumn];
     switch (resolved.how) {
     case How::None:
@@ -96,23 +106,28 @@ public:
       int value = 0;
       if (FAILED(iDescription.GetInteger(resolved.name, value)))
         return false;
-      oText = QAXUnicodeString(std::to_string(value).c_str());
+      oCell = std::to_string(value);
       return true;
     }
     case How::Boolean: {
       unsigned char value = 0;
       if (FAILED(iDescription.GetBoolean(resolved.name, value)))
         return false;
-      oText = QAXUnicodeString(value ? "true" : "false");
+      oCell = value ? "true" : "false";
       return true;
     }
-    case How::String:
-      return SUCCEEDED(iDescription.GetString(resolved.name, oText));
+    case How::String: {
+      QAXUnicodeString text;
+      if (FAILED(iDescription.GetString(resolved.name, text)))
+        return false;
+      oCell = Cell(text);
+      return true;
+    }
     case How::Real: {
       double value = 0.0;
       if (FAILED(iDescription.GetDouble(resolved.name, value)))
         return false;
-      oText = Number(value, std::chars_format::fixed, 5);
+      oCell = Number(value, std::chars_format::fixed, 5);
       return true;
     }
     case How::Magnitude: {
@@ -120,17 +135,19 @@ public:
       if (FAILED(iDescription.GetDouble(resolved.name, value)))
         return false;
       // In the keyword's own unit, "%g", a blank and the unit's name.
-      QAXUnicodeString text =
-          Number(resolved.unit->FromStorage(value), std::chars_format::general, 6);
-      text.Append(QAXUnicodeString(" "));
-      text.Append(resolved.unitName);
-      oText = text;
+      oCell = Number(resolved.unit->FromStorage(value), std::chars_format::general, 6);
+      oCell += ' ';
+      oCell += resolved.unitCell;
       return true;
     }
     case How::Through:
       break;
     }
-    return SUCCEEDED(iDescription.GetValue(_columns[iColumn].name, oText));
+    QAXUnicodeString text;
+    if (FAILED(iDescription.GetValue(_columns[iColumn].name, text)))
+      return false;
+    oCell = Cell(text);
+    return true;
   }
 
 private:
@@ -139,20 +156,19 @@ private:
     How how = How::None;
     QAXUnicodeString name; // the keyword's own name in that chapter
     QAXIFepUnit_var unit;
-    QAXUnicodeString unitName;
+    std::string unitCell; // the unit's name as Cell writes it
   };
 
   // What printf writes for %.5f and %g in the "C" locale, the only one the process runs in; a
   // text too wide for the buffer (huge reals in %.5f) is made whole by the string's own printf.
-  static QAXUnicodeString Number(double iValue, std::chars_format iFormat, int iPrecision) {
+  static std::string Number(double iValue, std::chars_format iFormat, int iPrecision) {
     char text[64];
     const auto [end, failed] =
         std::to_chars(text, text + sizeof text - 1, iValue, iFormat, iPrecision);
     if (failed != std::errc())
-      return QAXUnicodeString::BuildFromNum(iValue,
-                                            iFormat == std::chars_format::fixed ? "%.5f" : "%g");
-    *end = '\0';
-    return QAXUnicodeString(text);
+      return Cell(QAXUnicodeString::BuildFromNum(
+          iValue, iFormat == std::chars_format::fixed ? "%.5f" : "%g"));
+    return std::string(text, end);
   }
 
   static bool IsType(QAXIFepType* iType, QAXIFepType* iBasic) {
@@ -186,7 +202,7 @@ private:
     else if (QAXIFepUnit* unit = keyword->GetUnit()) {
       resolved.how = How::Magnitude;
       resolved.unit = unit;
-      resolved.unitName = unit->GetName();
+      resolved.unitCell = Cell(unit->GetName());
       unit->Release();
     }
     type->Release();
@@ -214,15 +230,6 @@ private:
   QAXBaseUnknown* _lastKey = nullptr;
   const std::vector<Resolved>* _last = nullptr;
 };
-
-// Tabs and line ends inside a cell would break the table's lines.
-std::string Cell(const QAXUnicodeString& iText) {
-  std::string text = iText.ToUTF8();
-  for (char& c : text)
-    if (c == '\t' || c == '\n' || c == '\r')
-      c = ' ';
-  return text;
-}
 
 // The chapters a query walks: the chapter itself, or with --below the end chapters reached from
 // it through sub-chapters (each once; a cycle ends).
@@ -493,11 +500,11 @@ int RunQueryCommand(int argc, char** argv) {
     description->GetName(name);
     std::string line = Cell(name);
     QAXICatalogChapter* holder = description->GetChapter();
+    std::string cell;
     for (std::size_t c = 0; c < columns.size(); ++c) {
-      QAXUnicodeString value;
       line += "\t";
-      if (reader.Read(*description, holder, c, value))
-        line += Cell(value);
+      if (reader.Read(*description, holder, c, cell))
+        line += cell;
     }
     if (holder)
       holder->Release();

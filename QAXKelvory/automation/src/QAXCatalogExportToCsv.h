@@ -24,6 +24,7 @@
 
 #include "QAXCatalogKeywordForm.h"
 #include "QAXCatalogValueSlots.h"
+#include "QAXSpecFeatureReader.h"
 #include "QAXIFepUnit.h"
 #include "QAXBaseUnknown.h"
 #include "QAXCatalogExportToCsvTable.h"
@@ -75,14 +76,14 @@ private:
                      std::unique_ptr<KeywordCells>& oKeywords);
   std::unique_ptr<KeywordCells> AddKeywordColumns(QAXICatalogChapter& iChapter);
   // iSlots: the value slots of the chapter holding the description, null to read each value
-  // through GetValue. iAccess: the attribute access of a description of ours, null to make one
-  // for each read.
+  // through GetValue. iFeature: the feature of a description of ours, read without an attribute
+  // access; null to make one for each read.
   HRESULT AddDescriptionRow(QAXICatalogDescription& iDescription, const KeywordCells* iKeywords,
                             const QAXUnicodeString& iParentPath, bool iFamily,
                             QAXCatalogValueSlots* iSlots = nullptr,
-                            QAXISpecAttrAccess* iAccess = nullptr);
+                            const QAXSpecFeatureReader* iFeature = nullptr);
   HRESULT SetKeywordValues(QAXICatalogDescription& iDescription, const KeywordCells* iKeywords,
-                           QAXCatalogValueSlots* iSlots, QAXISpecAttrAccess* iAccess);
+                           QAXCatalogValueSlots* iSlots);
   // The chapter's value slots for its keywords; null when it lists none.
   static std::unique_ptr<QAXCatalogValueSlots> SlotsOf(QAXICatalogChapter& iChapter);
   QAXUnicodeString GetPointedPartNumber(QAXICatalogDescription& iDescription);

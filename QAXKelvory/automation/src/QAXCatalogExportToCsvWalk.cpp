@@ -7,6 +7,7 @@
 #include "QAXCatalogDescriptionExt.h"
 #include "QAXCatalogDocIdTexts.h"
 #include "QAXCatalogNumberTexts.h"
+#include "QAXCatalogServices.h"
 #include "QAXDocument.h"
 #include "QAXDocumentLinkableName.h"
 #include "QAXDocumentServices.h"
@@ -72,10 +73,10 @@ std::unique_ptr<QAXListValQAXBaseUnknown_var> ListFamilies(QAXICatalogChapter& i
 // iOurs and iAccess: the description as ours and its attribute access, when the caller has them.
 const char* PointedTypeText(QAXICatalogDescription& iDescription,
                             QAXCatalogDescriptionExt* iOurs = nullptr,
-                            QAXISpecAttrAccess* iAccess = nullptr) {
+                            const QAXSpecFeatureReader* iFeature = nullptr) {
   QAXICatalogDescription::QAXCatalogDescriptionType type = QAXICatalogDescription::TypeUnset;
-  if (iOurs && iAccess)
-    iOurs->GetDescriptionType(*iAccess, type);
+  if (iOurs && iFeature)
+    iOurs->GetDescriptionType(*iFeature, type);
   else
     iDescription.GetDescriptionType(type);
   switch (type) {
@@ -140,6 +141,16 @@ bool SlotCell(QAXCatalogValueSlots& iSlots, const Cell& iCell, Table& ioTable) {
     break;
   }
   case QAXCatalogKeywordForm::String: {
+    // ASCII reads the same in UTF-8 and UTF-16: it goes to the cell as stored, cut at a nul as the
+    // table's conversion cuts it.
+    const HRESULT ascii = iSlots.GetAsciiString(iCell.slot, text);
+    if (FAILED(ascii))
+      return false;
+    if (ascii == S_OK) {
+      if (const std::size_t end = text.find('\0'); end != std::string::npos)
+        text.resize(end);
+      break;
+    }
     QAXUnicodeString value;
     if (FAILED(iSlots.GetString(iCell.slot, value)))
       return false;
@@ -190,16 +201,14 @@ HRESULT QAXCatalogExportToCsv::WalkChapter(QAXICatalogChapter& iChapter,
     QAXICatalogDescription* description = (*descriptions)[i];
     if (!description)
       continue;
-    // One attribute access of a description of ours serves every read of its row.
+    // A description of ours is read from its feature itself, without an attribute access.
     auto* ours = dynamic_cast<QAXCatalogDescriptionExt*>(description);
-    QAXISpecAttrAccess_var access;
-    if (ours)
-      access = QAXISpecAttrAccess_var(static_cast<QAXBaseUnknown*>(description));
+    const QAXSpecFeatureReader feature(ours ? description : nullptr);
+    const QAXSpecFeatureReader* read = feature.IsFeature() ? &feature : nullptr;
     QAXICatalogChapter* sub = nullptr;
-    const HRESULT found =
-        !!access ? ours->GetSubChapter(*access, sub) : description->GetSubChapter(sub);
+    const HRESULT found = read ? ours->GetSubChapter(*read, sub) : description->GetSubChapter(sub);
     if (FAILED(found) || !sub) {
-      AddDescriptionRow(*description, keywords.get(), path, false, slots.get(), access);
+      AddDescriptionRow(*description, keywords.get(), path, false, slots.get(), read);
       continue;
     }
     QAXILinkableObject_var linkable(sub);
@@ -270,18 +279,23 @@ HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescri
                                                  const KeywordCells* iKeywords,
                                                  const QAXUnicodeString& iParentPath, bool iFamily,
                                                  QAXCatalogValueSlots* iSlots,
-                                                 QAXISpecAttrAccess* iAccess) {
+                                                 const QAXSpecFeatureReader* iFeature) {
+  auto* ours = dynamic_cast<QAXCatalogDescriptionExt*>(&iDescription);
   QAXUnicodeString name;
-  iDescription.GetName(name);
+  // The name of a description of ours is the alias its QAXIAlias answers, read without one.
+  unsigned char fromFeatureName = 0;
+  if (ours)
+    QAXCatalogServices::GetChapterAndDescAlias(*ours, name, fromFeatureName);
+  else
+    iDescription.GetName(name);
   Table::FixedTexts cells;
   cells[Table::ObjectPath] = Table::CellText(ChildPath(iParentPath, name));
   cells[Table::ObjectType] = iFamily ? "PART_FAMILY" : "DESCRIPTION";
-  auto* ours = dynamic_cast<QAXCatalogDescriptionExt*>(&iDescription);
   if (ours) {
     // A description of ours: both cells follow from its link name, learnt once per name.
     _SEQUENCE_octet link;
     const bool linked =
-        iAccess ? ours->GetObjectLinkName(*iAccess, link) : ours->GetObjectLinkName(link);
+        iFeature ? ours->GetObjectLinkName(*iFeature, link) : ours->GetObjectLinkName(link);
     std::string key(linked ? "L" : "N");
     key.append(reinterpret_cast<const char*>(link.get_buffer()), link.length());
     auto [known, added] = _pointed.try_emplace(std::move(key));
@@ -301,19 +315,18 @@ HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescri
     cells[Table::PointedEltPath] = Table::CellText(path);
     cells[Table::PartNumber] = Table::CellText(GetPointedPartNumber(iDescription));
   }
-  cells[Table::PointedEltType] = PointedTypeText(iDescription, iAccess ? ours : nullptr, iAccess);
+  cells[Table::PointedEltType] = PointedTypeText(iDescription, iFeature ? ours : nullptr, iFeature);
   _table.AddRow(std::move(cells));
-  return SetKeywordValues(iDescription, iKeywords, iSlots, iAccess);
+  return SetKeywordValues(iDescription, iKeywords, iSlots);
 }
 
 HRESULT QAXCatalogExportToCsv::SetKeywordValues(QAXICatalogDescription& iDescription,
                                                 const KeywordCells* iKeywords,
-                                                QAXCatalogValueSlots* iSlots,
-                                                QAXISpecAttrAccess* iAccess) {
+                                                QAXCatalogValueSlots* iSlots) {
   if (!iKeywords)
     return E_FAIL;
   if (iSlots)
-    iSlots->Bind(&iDescription, iAccess);
+    iSlots->Bind(&iDescription);
   for (const KeywordCell& keyword : *iKeywords) {
     if (iSlots && keyword.direct) {
       SlotCell(*iSlots, keyword, _table);

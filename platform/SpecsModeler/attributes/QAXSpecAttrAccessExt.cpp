@@ -17,6 +17,7 @@
 #include "QAXSpecChange.h"
 #include "QAXSpecComponents.h"
 #include "QAXSpecFeature.h"
+#include "QAXSpecFeatureReader.h"
 #include "TIE_QAXISpecAttrAccess.h"
 
 QAXImplementClass(QAXSpecAttrAccessExt, QAXMetaClass::CodeExtension, QAXBaseUnknown, "QAXFeature",
@@ -32,10 +33,6 @@ namespace {
 
 std::string ToText(const QAXUnicodeString& iText) {
   return iText.ToUTF8();
-}
-
-QAXUnicodeString FromText(const std::string& iText) {
-  return QAXUnicodeString(qax::text::FromUTF8(iText.data(), iText.size()));
 }
 
 Octets ToOctets(const _SEQUENCE_octet& iSeq) {
@@ -59,41 +56,19 @@ QAXSpecFeature* FeatureArg(QAXISpecObject* iValue) {
   return iValue ? As<QAXSpecFeature>(iValue->GetImpl()) : nullptr;
 }
 
-bool OneOf(int iKind, std::initializer_list<int> iKinds) {
-  for (int k : iKinds)
-    if (k == iKind)
-      return true;
-  return false;
-}
-
 } // namespace
 
 QAXSpecAttrAccessExt::~QAXSpecAttrAccessExt() = default;
 
 bool QAXSpecAttrAccessExt::Resolve(QAXISpecAttrKey* iKey, QAXSpecFeature*& oFeature,
                                    const QAXSpecAttrKeyImpl*& oKey) {
-  oFeature = As<QAXSpecFeature>(GetImpl());
-  oKey = nullptr;
-  if (!oFeature || oFeature->IsDead() || !iKey)
-    return false;
-  if (auto* own = As<QAXSpecAttrKeyImpl>(iKey->GetImpl())) {
-    oKey = oFeature->ResolveKey(own);
-    return oKey != nullptr;
-  }
-  const int id = AttrIdOf(iKey);
-  oKey = id ? oFeature->FindKey(id) : nullptr;
-  return oKey != nullptr;
+  const QAXSpecFeatureReader reader = Reader();
+  oFeature = reader.Feature();
+  return reader.Resolve(iKey, oKey);
 }
 
 QAXISpecAttrKey* QAXSpecAttrAccessExt::GetAttrKey(const char* iName) {
-  auto* f = As<QAXSpecFeature>(GetImpl());
-  const int id = iName ? FindAttrId(iName) : 0;
-  if (!f || f->IsDead() || !id)
-    return nullptr;
-  auto* key = const_cast<QAXSpecAttrKeyImpl*>(f->FindKey(id));
-  if (key)
-    key->AddRef();
-  return key;
+  return Reader().GetAttrKey(iName);
 }
 
 HRESULT QAXSpecAttrAccessExt::ListAttrKeys(QAXListValQAXBaseUnknown_var& oKeys) {
@@ -108,50 +83,23 @@ HRESULT QAXSpecAttrAccessExt::ListAttrKeys(QAXListValQAXBaseUnknown_var& oKeys) 
 }
 
 int QAXSpecAttrAccessExt::GetType(QAXISpecAttrKey* iKey) {
-  QAXSpecFeature* f;
-  const QAXSpecAttrKeyImpl* k;
-  return Resolve(iKey, f, k) ? k->Kind() : 0;
+  return Reader().GetType(iKey);
 }
 
 int QAXSpecAttrAccessExt::GetListType(QAXISpecAttrKey* iKey) {
-  QAXSpecFeature* f;
-  const QAXSpecAttrKeyImpl* k;
-  return Resolve(iKey, f, k) ? k->Def().elementKind : 0;
+  return Reader().GetListType(iKey);
 }
 
 int QAXSpecAttrAccessExt::GetQuality(QAXISpecAttrKey* iKey) {
-  QAXSpecFeature* f;
-  const QAXSpecAttrKeyImpl* k;
-  return Resolve(iKey, f, k) ? k->Def().quality : 0;
+  return Reader().GetQuality(iKey);
 }
 
 QAXString QAXSpecAttrAccessExt::GetKnowledgeTypeName(QAXISpecAttrKey* iKey) {
-  QAXSpecFeature* f;
-  const QAXSpecAttrKeyImpl* k;
-  if (!Resolve(iKey, f, k))
-    return QAXString();
-  switch (k->Kind()) {
-  case QAXSpecKindInteger:
-    return "Integer";
-  case QAXSpecKindReal:
-    return "Real";
-  case QAXSpecKindBoolean:
-    return "Boolean";
-  case QAXSpecKindString:
-    return "String";
-  default:
-    return QAXString();
-  }
+  return Reader().GetKnowledgeTypeName(iKey);
 }
 
 int QAXSpecAttrAccessExt::IsValuated(QAXISpecAttrKey* iKey) {
-  QAXSpecFeature* f;
-  const QAXSpecAttrKeyImpl* k;
-  if (!Resolve(iKey, f, k))
-    return 0;
-  if (f->ReadValue(k->Id()))
-    return 1;
-  return !k->IsList() && k->Def().defaultValue.index() != 0 ? 1 : 0;
+  return Reader().IsValuated(iKey);
 }
 
 HRESULT QAXSpecAttrAccessExt::Unset(QAXISpecAttrKey* iKey) {
@@ -160,34 +108,6 @@ HRESULT QAXSpecAttrAccessExt::Unset(QAXISpecAttrKey* iKey) {
   if (!Resolve(iKey, f, k) || f->IsCatalogStartUp())
     return E_FAIL;
   return qax::spec::Unset(f, k);
-}
-
-const Element* QAXSpecAttrAccessExt::Read(QAXISpecAttrKey* iKey, int iPos,
-                                          std::initializer_list<int> iKinds, Element& oDefault) {
-  QAXSpecFeature* f;
-  const QAXSpecAttrKeyImpl* k;
-  if (!Resolve(iKey, f, k) || k->IsOctetList() || !OneOf(k->ValueKind(), iKinds))
-    return nullptr;
-  const LocalValue* v = f->ReadValue(k->Id());
-  if (k->IsList()) {
-    if (!v || iPos < 1 || size_t(iPos) > v->items.size())
-      return nullptr;
-    return &v->items[size_t(iPos - 1)];
-  }
-  if (iPos != 0)
-    return nullptr;
-  if (v)
-    return v->single.index() == 0 ? nullptr : &v->single;
-  const QAXSpecAttrDef::Default& d = k->Def().defaultValue;
-  if (const int64_t* i = std::get_if<int64_t>(&d))
-    oDefault = *i;
-  else if (const double* r = std::get_if<double>(&d))
-    oDefault = *r;
-  else if (const std::string* s = std::get_if<std::string>(&d))
-    oDefault = Text(*s);
-  else
-    return nullptr;
-  return &oDefault;
 }
 
 HRESULT QAXSpecAttrAccessExt::Write(QAXISpecAttrKey* iKey, Element iValue, int iPos, int iKind) {
@@ -234,10 +154,7 @@ HRESULT QAXSpecAttrAccessExt::Write(QAXISpecAttrKey* iKey, Element iValue, int i
 }
 
 int QAXSpecAttrAccessExt::GetInteger(QAXISpecAttrKey* iKey, int iPos) {
-  Element byDefault;
-  auto v = Read(iKey, iPos, {QAXSpecKindInteger, QAXSpecKindBoolean}, byDefault);
-  const int64_t* i = v ? std::get_if<int64_t>(&*v) : nullptr;
-  return i ? int(*i) : 0;
+  return Reader().GetInteger(iKey, iPos);
 }
 
 HRESULT QAXSpecAttrAccessExt::SetInteger(QAXISpecAttrKey* iKey, int iValue, int iPos) {
@@ -245,10 +162,7 @@ HRESULT QAXSpecAttrAccessExt::SetInteger(QAXISpecAttrKey* iKey, int iValue, int 
 }
 
 double QAXSpecAttrAccessExt::GetReal(QAXISpecAttrKey* iKey, int iPos) {
-  Element byDefault;
-  auto v = Read(iKey, iPos, {QAXSpecKindReal}, byDefault);
-  const double* r = v ? std::get_if<double>(&*v) : nullptr;
-  return r ? *r : 0.0;
+  return Reader().GetReal(iKey, iPos);
 }
 
 HRESULT QAXSpecAttrAccessExt::SetReal(QAXISpecAttrKey* iKey, double iValue, int iPos) {
@@ -258,10 +172,7 @@ HRESULT QAXSpecAttrAccessExt::SetReal(QAXISpecAttrKey* iKey, double iValue, int 
 }
 
 QAXUnicodeString QAXSpecAttrAccessExt::GetString(QAXISpecAttrKey* iKey, int iPos) {
-  Element byDefault;
-  auto v = Read(iKey, iPos, {QAXSpecKindString}, byDefault);
-  const std::string* s = v ? TextOf(*v) : nullptr;
-  return s ? FromText(*s) : QAXUnicodeString();
+  return Reader().GetString(iKey, iPos);
 }
 
 HRESULT QAXSpecAttrAccessExt::SetString(QAXISpecAttrKey* iKey, const QAXUnicodeString& iValue,
@@ -270,10 +181,7 @@ HRESULT QAXSpecAttrAccessExt::SetString(QAXISpecAttrKey* iKey, const QAXUnicodeS
 }
 
 unsigned char QAXSpecAttrAccessExt::GetBoolean(QAXISpecAttrKey* iKey, int iPos) {
-  Element byDefault;
-  auto v = Read(iKey, iPos, {QAXSpecKindBoolean, QAXSpecKindInteger}, byDefault);
-  const int64_t* i = v ? std::get_if<int64_t>(&*v) : nullptr;
-  return i ? (unsigned char)*i : 0;
+  return Reader().GetBoolean(iKey, iPos);
 }
 
 HRESULT QAXSpecAttrAccessExt::SetBoolean(QAXISpecAttrKey* iKey, unsigned char iValue, int iPos) {
@@ -281,27 +189,11 @@ HRESULT QAXSpecAttrAccessExt::SetBoolean(QAXISpecAttrKey* iKey, unsigned char iV
 }
 
 int QAXSpecAttrAccessExt::GetListSize(QAXISpecAttrKey* iKey) {
-  QAXSpecFeature* f;
-  const QAXSpecAttrKeyImpl* k;
-  if (!Resolve(iKey, f, k) || !k->IsList())
-    return 0;
-  const LocalValue* v = f->ReadValue(k->Id());
-  if (!v)
-    return 0;
-  if (k->IsOctetList()) {
-    const Octets* o = OctetsOf(v->single);
-    return o ? int(o->size()) : 0;
-  }
-  return int(v->items.size());
+  return Reader().GetListSize(iKey);
 }
 
 QAXISpecObject* QAXSpecAttrAccessExt::GetSpecObject(QAXISpecAttrKey* iKey, int iPos) {
-  Element byDefault;
-  auto v = Read(iKey, iPos, {QAXSpecKindFeature}, byDefault);
-  QAXSpecFeature* target = v ? FeatureOf(*v) : nullptr;
-  if (target)
-    target->AddRef();
-  return target;
+  return Reader().GetSpecObject(iKey, iPos);
 }
 
 HRESULT QAXSpecAttrAccessExt::SetSpecObject(QAXISpecAttrKey* iKey, QAXISpecObject* iValue,
@@ -430,13 +322,7 @@ QAXListValInt* QAXSpecAttrAccessExt::GetListOfInt(QAXISpecAttrKey* iKey) {
 }
 
 HRESULT QAXSpecAttrAccessExt::GetLinkName(QAXISpecAttrKey* iKey, _SEQUENCE_octet& oName, int iPos) {
-  Element byDefault;
-  auto v = Read(iKey, iPos, {QAXSpecKindLink}, byDefault);
-  const Octets* o = v ? OctetsOf(*v) : nullptr;
-  if (!o)
-    return E_FAIL;
-  oName = FromOctets(*o);
-  return S_OK;
+  return Reader().GetLinkName(iKey, oName, iPos);
 }
 
 HRESULT QAXSpecAttrAccessExt::SetLinkName(QAXISpecAttrKey* iKey, const _SEQUENCE_octet& iName,

@@ -1,6 +1,6 @@
 // QAXISpecAttrAccess of every feature: the typed reads and writes of its attributes, links,
-// pointing features and touch. The model operations are QAXSpecComponents' (feature values) and
-// this class's scalar helpers (value kinds).
+// pointing features and touch. The reads are QAXSpecFeatureReader's. The model operations are
+// QAXSpecComponents' (feature values) and this class's scalar helpers (value kinds).
 #pragma once
 
 #include <optional>
@@ -9,6 +9,7 @@
 #include "QAXClassMacros.h"
 #include "QAXListValInt.h"
 #include "QAXListValQAXBaseUnknown_var.h"
+#include "QAXSpecFeatureReader.h"
 #include "QAXSpecValue.h"
 #include "QAXString.h"
 #include "QAXUnicodeString.h"
@@ -63,13 +64,10 @@ protected:
   ~QAXSpecAttrAccessExt() override;
 
 private:
+  // The reads of the feature behind this extension.
+  QAXSpecFeatureReader Reader() { return QAXSpecFeatureReader(GetImpl()); }
   // The live feature and its key of the caller's key's name; false when either is missing.
   bool Resolve(QAXISpecAttrKey* iKey, QAXSpecFeature*& oFeature, const QAXSpecAttrKeyImpl*& oKey);
-  // The value at the position for a key of one of the kinds (a single value at 0, an element at
-  // 1..n), or the start-up default (copied into oDefault); null otherwise. The value is the
-  // feature's own: valid until the feature changes.
-  const qax::spec::Element* Read(QAXISpecAttrKey* iKey, int iPos, std::initializer_list<int> iKinds,
-                                 qax::spec::Element& oDefault);
   HRESULT Write(QAXISpecAttrKey* iKey, qax::spec::Element iValue, int iPos, int iKind);
   QAXListValQAXBaseUnknown_var* ListFeatures(QAXISpecAttrKey* iKey, const IID* iIID);
 };

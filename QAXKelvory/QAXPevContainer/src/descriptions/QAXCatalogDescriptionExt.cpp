@@ -117,6 +117,16 @@ int QAXCatalogDescriptionExt::GetCatalogVersion(QAXISpecAttrAccess& iAccess,
   return _catalogVersion;
 }
 
+int QAXCatalogDescriptionExt::GetCatalogVersion(const QAXSpecFeatureReader& iFeature,
+                                                QAXISpecAttrKey* iVersionKey) {
+  if (_catalogVersion != -1)
+    return _catalogVersion;
+  int version = 0;
+  _catalogVersion =
+      iFeature.ReadInteger(iVersionKey, version) ? version : QAXCatalogVersion::Oldest;
+  return _catalogVersion;
+}
+
 // --- Identity -------------------------------------------------------------------------------
 
 HRESULT QAXCatalogDescriptionExt::GetName(QAXUnicodeString& oName) {
@@ -256,6 +266,23 @@ unsigned char QAXCatalogDescriptionExt::IsObjectASubchapter(QAXISpecAttrAccess& 
   if (!key || !iAccess.IsValuated(key))
     return 0;
   return iAccess.GetBoolean(key) ? 1 : 0;
+}
+
+HRESULT QAXCatalogDescriptionExt::GetSubChapter(const QAXSpecFeatureReader& iFeature,
+                                                QAXICatalogChapter*& oChapter) {
+  oChapter = nullptr;
+  if (!IsObjectASubchapter(iFeature))
+    return E_FAIL;
+  QAXISpecAttrAccess_var access = Access();
+  return !access ? E_FAIL : GetSubChapter(*access, oChapter);
+}
+
+unsigned char QAXCatalogDescriptionExt::IsObjectASubchapter(const QAXSpecFeatureReader& iFeature) {
+  static const std::string name = strPevItIsAChapter.ToUTF8();
+  QAXISpecAttrKey_var key = QAXAdopt(iFeature.GetAttrKey(name.c_str()));
+  if (!key || !iFeature.IsValuated(key))
+    return 0;
+  return iFeature.GetBoolean(key) ? 1 : 0;
 }
 
 // --- Object filter --------------------------------------------------------------------------

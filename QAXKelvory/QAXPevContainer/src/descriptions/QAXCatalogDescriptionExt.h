@@ -9,7 +9,9 @@
 // "KeywordsValues" whose cut name is the keyword's name. The lookup keeps the hashes of the cut
 // names by position, read while the feature model's change count stays what it was (any change
 // reads them again), so a walk over descriptions reads each name once; it holds no reference.
-// Walks that know the keywords' positions find the features by position (QAXCatalogValueSlots).
+// The typed getters read the features themselves (QAXSpecFeatureReader), making no attribute
+// access. Walks that know the keywords' positions find the features by position
+// (QAXCatalogValueSlots).
 //
 // Sources: identity, chapter, version, filter and naming rule here; the pointed object in
 // QAXCatalogDescriptionExtObject.cpp; the preview in QAXCatalogDescriptionExtPreview.cpp; the
@@ -24,6 +26,7 @@
 #include "QAXISpecAttrAccess.h"
 #include "QAXISpecAttrKey.h"
 #include "QAXISpecObject.h"
+#include "QAXSpecFeatureReader.h"
 #include "QAXSpecObjServices.h"
 #include "_SEQUENCE_octet.h"
 
@@ -84,6 +87,8 @@ public:
   // The same, read through the description's own attribute access and a key of "Version" that a
   // walk resolved once (null: the description has none).
   int GetCatalogVersion(QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iVersionKey);
+  // The same, read from the description's feature itself.
+  int GetCatalogVersion(const QAXSpecFeatureReader& iFeature, QAXISpecAttrKey* iVersionKey);
   // What a walk verified of the value features: the cut names at the iCount positions of
   // "KeywordsValues" hash to iHashes (ValueNameHash), in the model as it is now. The name rule
   // then reads no name before the model changes.
@@ -101,6 +106,12 @@ public:
   HRESULT GetSubChapter(QAXISpecAttrAccess& iAccess, QAXICatalogChapter*& oChapter);
   HRESULT GetDescriptionType(QAXISpecAttrAccess& iAccess, QAXCatalogDescriptionType& oType);
   bool GetObjectLinkName(QAXISpecAttrAccess& iAccess, _SEQUENCE_octet& oName);
+  // The same read from the description's feature itself (GetSubChapter makes an access only for a
+  // description that points at a chapter).
+  HRESULT GetSubChapter(const QAXSpecFeatureReader& iFeature, QAXICatalogChapter*& oChapter);
+  HRESULT GetDescriptionType(const QAXSpecFeatureReader& iFeature,
+                             QAXCatalogDescriptionType& oType);
+  bool GetObjectLinkName(const QAXSpecFeatureReader& iFeature, _SEQUENCE_octet& oName);
   // The identifier of the preview document, one reference; S_OK with null when "Preview" holds
   // nothing, else the result of making the identifier from the link name.
   HRESULT GetPreviewDocId(QAXIDocId*& oDocId);
@@ -145,6 +156,13 @@ private:
   bool StorageOf(const QAXUnicodeString& iKeyword, const QAXUnicodeString& iValueAttr,
                  const char* iTypeName, QAXISpecAttrAccess_var& oAccess, QAXISpecAttrKey_var& oKey);
   void LoadValueNames(QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iKey, int iSize);
+  // The getters' reads from version 7 on, through the features themselves: FindValueFeature's
+  // feature as a reader (none when it finds none), and the same with the key of its value
+  // attribute iValueAttr (null when it has none); false when there is no such feature.
+  void LoadValueNames(const QAXSpecFeatureReader& iFeature, QAXISpecAttrKey* iKey);
+  QAXSpecFeatureReader FindValueReader(const QAXUnicodeString& iKeyword);
+  bool ReadValueOf(const QAXUnicodeString& iKeyword, const QAXUnicodeString& iValueAttr,
+                   QAXSpecFeatureReader& oFeature, QAXISpecAttrKey_var& oKey);
   // Runs iWrite, a write of one value, and keeps the names read before it when it was the only
   // change since (a value written changes no name and no list).
   template <class Write> HRESULT WriteValue(Write&& iWrite);
@@ -160,6 +178,8 @@ private:
   static QAXISpecAttrKey_var KeyOf(QAXISpecAttrAccess& iAccess, const std::string& iName);
   unsigned char IsObjectASubchapter(QAXISpecAttrAccess& iAccess);
   HRESULT KindOf(QAXISpecAttrAccess& iAccess, COMPONENT_KINDOF& oKind);
+  unsigned char IsObjectASubchapter(const QAXSpecFeatureReader& iFeature);
+  HRESULT KindOf(const QAXSpecFeatureReader& iFeature, COMPONENT_KINDOF& oKind);
 
   int _catalogVersion = -1;
   // The hashes of the cut names in "KeywordsValues", by position, read at change count

@@ -326,6 +326,68 @@ bool QAXCatalogDescriptionExt::GetObjectLinkName(QAXISpecAttrAccess& iAccess,
   return true;
 }
 
+HRESULT QAXCatalogDescriptionExt::KindOf(const QAXSpecFeatureReader& iFeature,
+                                         COMPONENT_KINDOF& oKind) {
+  static const std::string kindName = strPevComponentKind.ToUTF8();
+  static const std::string linkName = strPevExternalObject.ToUTF8();
+  QAXISpecAttrKey_var kindKey = QAXAdopt(iFeature.GetAttrKey(kindName.c_str()));
+  if (!!kindKey) {
+    int kind = 0;
+    if (!iFeature.ReadInteger(kindKey, kind))
+      return E_FAIL;
+    oKind = static_cast<COMPONENT_KINDOF>(kind);
+    return S_OK;
+  }
+  QAXISpecAttrKey_var link = QAXAdopt(iFeature.GetAttrKey(linkName.c_str()));
+  if (!link) {
+    oKind = COMPONENT_UNSET;
+    return S_OK;
+  }
+  _SEQUENCE_octet name;
+  iFeature.GetLinkName(link, name);
+  return KindFromLinkName(name, oKind);
+}
+
+HRESULT QAXCatalogDescriptionExt::GetDescriptionType(const QAXSpecFeatureReader& iFeature,
+                                                     QAXCatalogDescriptionType& oType) {
+  COMPONENT_KINDOF kind = COMPONENT_UNSET;
+  const HRESULT hr = KindOf(iFeature, kind);
+  if (FAILED(hr)) {
+    oType = TypeUnset;
+    return hr;
+  }
+  switch (kind) {
+  case COMPONENT_DOCUMENT:
+  case COMPONENT_MODEL_OR_LIBRARY:
+    oType = TypeDocument;
+    break;
+  case COMPONENT_FEATURE:
+    oType = TypeFeature;
+    break;
+  case COMPONENT_UNSET:
+    oType = TypeUnset;
+    break;
+  case COMPONENT_DESCRIPTION:
+    oType = TypeDescription;
+    break;
+  default:
+    break;
+  }
+  return hr;
+}
+
+bool QAXCatalogDescriptionExt::GetObjectLinkName(const QAXSpecFeatureReader& iFeature,
+                                                 _SEQUENCE_octet& oName) {
+  oName = _SEQUENCE_octet();
+  static const std::string name = strPevExternalObject.ToUTF8();
+  QAXISpecAttrKey_var link = QAXAdopt(iFeature.GetAttrKey(name.c_str()));
+  if (!link)
+    return false;
+  iFeature.GetLinkName(link, oName);
+  NormalizePDMLinkName(oName, 0);
+  return true;
+}
+
 HRESULT QAXCatalogDescriptionExt::GetObjectDocId(QAXIDocId*& oDocId) {
   oDocId = nullptr;
   _SEQUENCE_octet name;

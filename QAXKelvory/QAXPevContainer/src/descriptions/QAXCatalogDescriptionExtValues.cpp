@@ -46,6 +46,21 @@ QAXISpecAttrKey_var ConstantKey(QAXISpecAttrAccess& iAccess, const QAXUnicodeStr
   return QAXAdopt(iAccess.GetAttrKey(known ? known->c_str() : iName.ToUTF8().c_str()));
 }
 
+// The same key read from a feature itself.
+QAXISpecAttrKey_var ConstantKey(const QAXSpecFeatureReader& iFeature,
+                                const QAXUnicodeString& iName) {
+  static const std::string keywordsValues = strPevKeywordsValues.ToUTF8();
+  static const std::string valueInteger = strPevValueInteger.ToUTF8();
+  static const std::string valueDouble = strPevValueDouble.ToUTF8();
+  static const std::string valueString = strPevValueString.ToUTF8();
+  const std::string* known = &iName == &strPevKeywordsValues ? &keywordsValues
+                             : &iName == &strPevValueInteger ? &valueInteger
+                             : &iName == &strPevValueDouble  ? &valueDouble
+                             : &iName == &strPevValueString  ? &valueString
+                                                             : nullptr;
+  return QAXAdopt(iFeature.GetAttrKey(known ? known->c_str() : iName.ToUTF8().c_str()));
+}
+
 std::uint32_t NameHash(const QAXUnicodeString& iName) {
   return std::uint32_t(std::hash<QAXUnicodeString>()(iName));
 }
@@ -161,10 +176,70 @@ bool QAXCatalogDescriptionExt::StorageOf(const QAXUnicodeString& iKeyword,
   return true;
 }
 
+// --- Reads from the features themselves ---------------------------------------------------
+
+void QAXCatalogDescriptionExt::LoadValueNames(const QAXSpecFeatureReader& iFeature,
+                                              QAXISpecAttrKey* iKey) {
+  const int size = iFeature.GetListSize(iKey);
+  _valueNameHashes.assign(size, 0);
+  for (int i = 1; i <= size; ++i) {
+    const QAXSpecFeatureReader value = iFeature.FeatureAt(iKey, i);
+    if (value.IsFeature()) {
+      QAXUnicodeString name = value.GetName();
+      QAXCatalogServices::CutSpecObjNameNb(name);
+      _valueNameHashes[i - 1] = NameHash(name);
+    }
+  }
+  _valueNamesAt = QAXSpecObjServices::GetChangeCount();
+  _valueNamesRead = true;
+}
+
+QAXSpecFeatureReader QAXCatalogDescriptionExt::FindValueReader(const QAXUnicodeString& iKeyword) {
+  // The name rule of FindValueFeature, read without an attribute access.
+  const QAXSpecFeatureReader self(static_cast<QAXBaseUnknown*>(this));
+  if (!self.IsFeature())
+    return QAXSpecFeatureReader();
+  if (!_valuesKey)
+    _valuesKey = ConstantKey(self, strPevKeywordsValues);
+  QAXISpecAttrKey* key = _valuesKey;
+  if (!key)
+    return QAXSpecFeatureReader();
+  if (!_valueNamesRead || _valueNamesAt != QAXSpecObjServices::GetChangeCount())
+    LoadValueNames(self, key);
+  const int size = int(_valueNameHashes.size());
+  const std::uint32_t hash = NameHash(iKeyword);
+  for (int i = 1; i <= size; ++i) {
+    if (_valueNameHashes[i - 1] != hash)
+      continue;
+    const QAXSpecFeatureReader feature = self.FeatureAt(key, i);
+    if (feature.IsFeature() && QAXCatalogServices::CutNameIs(feature.GetName(), iKeyword))
+      return feature;
+  }
+  return QAXSpecFeatureReader();
+}
+
+bool QAXCatalogDescriptionExt::ReadValueOf(const QAXUnicodeString& iKeyword,
+                                           const QAXUnicodeString& iValueAttr,
+                                           QAXSpecFeatureReader& oFeature,
+                                           QAXISpecAttrKey_var& oKey) {
+  oFeature = FindValueReader(iKeyword);
+  if (!oFeature.IsFeature())
+    return false;
+  oKey = ConstantKey(oFeature, iValueAttr);
+  return true;
+}
+
 // --- Typed getters and setters --------------------------------------------------------------
 
 HRESULT QAXCatalogDescriptionExt::GetInteger(const QAXUnicodeString& iKeyword, int& oValue) {
   oValue = 0;
+  if (QAXCatalogVersion::HasValueFeatures(GetCatalogVersion())) {
+    QAXSpecFeatureReader value;
+    QAXISpecAttrKey_var key;
+    return ReadValueOf(iKeyword, strPevValueInteger, value, key) && value.ReadInteger(key, oValue)
+               ? S_OK
+               : E_FAIL;
+  }
   QAXISpecAttrAccess_var access;
   QAXISpecAttrKey_var key;
   StorageOf(iKeyword, strPevValueInteger, "Integer", access, key);
@@ -176,6 +251,13 @@ HRESULT QAXCatalogDescriptionExt::GetInteger(const QAXUnicodeString& iKeyword, i
 
 HRESULT QAXCatalogDescriptionExt::GetDouble(const QAXUnicodeString& iKeyword, double& oValue) {
   oValue = 0.0;
+  if (QAXCatalogVersion::HasValueFeatures(GetCatalogVersion())) {
+    QAXSpecFeatureReader value;
+    QAXISpecAttrKey_var key;
+    return ReadValueOf(iKeyword, strPevValueDouble, value, key) && value.ReadReal(key, oValue)
+               ? S_OK
+               : E_FAIL;
+  }
   QAXISpecAttrAccess_var access;
   QAXISpecAttrKey_var key;
   StorageOf(iKeyword, strPevValueDouble, "Real", access, key);
@@ -188,6 +270,15 @@ HRESULT QAXCatalogDescriptionExt::GetDouble(const QAXUnicodeString& iKeyword, do
 HRESULT QAXCatalogDescriptionExt::GetBoolean(const QAXUnicodeString& iKeyword,
                                              unsigned char& oValue) {
   oValue = 0;
+  if (QAXCatalogVersion::HasValueFeatures(GetCatalogVersion())) {
+    QAXSpecFeatureReader value;
+    QAXISpecAttrKey_var key;
+    int stored = 0;
+    if (!ReadValueOf(iKeyword, strPevValueInteger, value, key) || !value.ReadInteger(key, stored))
+      return E_FAIL;
+    oValue = stored != 0 ? 1 : 0;
+    return S_OK;
+  }
   QAXISpecAttrAccess_var access;
   QAXISpecAttrKey_var key;
   StorageOf(iKeyword, strPevValueInteger, "Boolean", access, key);
@@ -211,6 +302,15 @@ HRESULT QAXCatalogDescriptionExt::GetString(const QAXUnicodeString& iKeyword,
     oValue = named->GetAlias();
     return S_OK;
   };
+  if (QAXCatalogVersion::HasValueFeatures(GetCatalogVersion())) {
+    QAXSpecFeatureReader value;
+    QAXISpecAttrKey_var key;
+    if (!ReadValueOf(iKeyword, strPevValueString, value, key))
+      return E_FAIL;
+    if (isName)
+      return alias();
+    return value.ReadString(key, oValue) ? S_OK : E_FAIL;
+  }
   QAXISpecAttrAccess_var access;
   QAXISpecAttrKey_var key;
   StorageOf(iKeyword, strPevValueString, "String", access, key);

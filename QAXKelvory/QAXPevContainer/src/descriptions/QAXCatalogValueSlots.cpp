@@ -17,15 +17,15 @@ const QAXUnicodeString& AttrName(int iAttr) {
   return *names[iAttr];
 }
 
-QAXISpecAttrKey_var KeyNamed(QAXISpecAttrAccess& iAccess, const QAXUnicodeString& iName) {
-  return QAXAdopt(iAccess.GetAttrKey(iName.ToUTF8().c_str()));
+QAXISpecAttrKey_var KeyNamed(const QAXSpecFeatureReader& iFeature, const QAXUnicodeString& iName) {
+  return QAXAdopt(iFeature.GetAttrKey(iName.ToUTF8().c_str()));
 }
 
 } // namespace
 
 QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
     : _names(std::move(iNames)), _byName(_names.size(), 0), _isName(_names.size(), 0),
-      _features(_names.size()), _found(_names.size()), _looked(_names.size(), 0) {
+      _features(_names.size()), _looked(_names.size(), 0) {
   std::unordered_set<QAXUnicodeString> seen;
   for (std::size_t k = 0; k < _names.size(); ++k) {
     _byName[k] = !seen.insert(_names[k]).second;
@@ -35,20 +35,16 @@ QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
 }
 
 void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
-  Bind(iDescription, static_cast<QAXISpecAttrAccess*>(nullptr));
-}
-
-void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription, QAXISpecAttrAccess* iAccess) {
   _description = iDescription;
   _ext = nullptr;
   _valueFeatures = false;
-  _access = NULL_var;
+  _reader = QAXSpecFeatureReader();
+  _list.clear();
   _size = 0;
   _verified = 0;
   _broken = false;
-  for (std::size_t k = 0; k < _found.size(); ++k) {
-    _features[k] = NULL_var;
-    _found[k] = NULL_var;
+  for (std::size_t k = 0; k < _features.size(); ++k) {
+    _features[k] = QAXSpecFeatureReader();
     _looked[k] = 0;
   }
   _cutNames.clear();
@@ -56,23 +52,28 @@ void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription, QAXISpecAt
   if (!ext)
     return;
   _ext = ext;
-  _access = iAccess ? QAXISpecAttrAccess_var(iAccess)
-                    : QAXISpecAttrAccess_var(static_cast<QAXBaseUnknown*>(iDescription));
-  if (!!_access && !_versionKey)
-    _versionKey = KeyNamed(*_access, strPevVersion);
+  _reader = QAXSpecFeatureReader(iDescription);
+  if (!_reader.IsFeature()) {
+    _valueFeatures = QAXCatalogVersion::HasValueFeatures(ext->GetCatalogVersion());
+    return;
+  }
+  if (!_versionKey)
+    _versionKey = KeyNamed(_reader, strPevVersion);
   // The version is the description's own, read once per description as it always is.
-  _valueFeatures = QAXCatalogVersion::HasValueFeatures(
-      !!_access ? ext->GetCatalogVersion(*_access, _versionKey) : ext->GetCatalogVersion());
-  if (!_valueFeatures || !_access)
+  _valueFeatures =
+      QAXCatalogVersion::HasValueFeatures(ext->GetCatalogVersion(_reader, _versionKey));
+  if (!_valueFeatures)
     return;
   if (!_listKey)
-    _listKey = KeyNamed(*_access, strPevKeywordsValues);
-  _size = !!_listKey ? _access->GetListSize(_listKey) : 0;
+    _listKey = KeyNamed(_reader, strPevKeywordsValues);
+  if (!!_listKey)
+    _reader.ListFeatures(_listKey, _list);
+  _size = int(_list.size());
 }
 
 void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription, int iProgress) {
   Bind(iDescription);
-  if (!_valueFeatures || !_access || !_listKey)
+  if (!_valueFeatures || !_reader.IsFeature() || !_listKey)
     return;
   const int verified = iProgress < 0 ? -iProgress - 1 : iProgress;
   if (verified > _size)
@@ -81,47 +82,41 @@ void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription, int iProgr
   _broken = iProgress < 0;
 }
 
-QAXISpecObject_var QAXCatalogValueSlots::FeatureAt(int iPosition, QAXUnicodeString& oCutName) {
-  QAXISpecObject_var feature = QAXAdopt(_access->GetSpecObject(_listKey, iPosition));
-  if (!!feature) {
-    oCutName = feature->GetName();
-    QAXCatalogServices::CutSpecObjNameNb(oCutName);
-  }
-  return feature;
-}
-
-QAXISpecObject* QAXCatalogValueSlots::ByNameRule(int iIndex) {
+QAXSpecFeatureReader QAXCatalogValueSlots::ByNameRule(int iIndex) {
   if (_cutNames.empty()) {
     _cutNames.resize(_size);
-    for (int p = 1; p <= _size; ++p)
-      FeatureAt(p, _cutNames[p - 1]);
+    for (int p = 1; p <= _size; ++p) {
+      const QAXSpecFeatureReader feature = FeatureAt(p);
+      if (feature.IsFeature()) {
+        _cutNames[p - 1] = feature.GetName();
+        QAXCatalogServices::CutSpecObjNameNb(_cutNames[p - 1]);
+      }
+    }
   }
   for (int p = 1; p <= _size; ++p)
-    if (_cutNames[p - 1] == _names[iIndex]) {
-      QAXUnicodeString cut;
-      return _features[iIndex] = FeatureAt(p, cut);
-    }
-  return nullptr;
+    if (_cutNames[p - 1] == _names[iIndex])
+      return _features[iIndex] = FeatureAt(p);
+  return QAXSpecFeatureReader();
 }
 
-QAXISpecObject* QAXCatalogValueSlots::ValueFeature(int iIndex) {
-  if (!_access || !_listKey)
-    return nullptr;
+QAXSpecFeatureReader QAXCatalogValueSlots::ValueFeature(int iIndex) {
+  if (!_reader.IsFeature() || !_listKey)
+    return QAXSpecFeatureReader();
   if (_looked[iIndex])
     return _features[iIndex];
   _looked[iIndex] = 1;
   // A position verified by an earlier binding needs no check again.
   if (iIndex < _verified)
-    return _features[iIndex] = QAXAdopt(_access->GetSpecObject(_listKey, iIndex + 1));
+    return _features[iIndex] = FeatureAt(iIndex + 1);
   while (!_broken && _verified <= iIndex && _verified < _size) {
-    QAXISpecObject_var feature = _byName[_verified]
-                                     ? QAXISpecObject_var()
-                                     : QAXAdopt(_access->GetSpecObject(_listKey, _verified + 1));
-    if (!feature || !QAXCatalogServices::CutNameIs(feature->GetName(), _names[_verified])) {
+    const QAXSpecFeatureReader feature =
+        _byName[_verified] ? QAXSpecFeatureReader() : FeatureAt(_verified + 1);
+    if (!feature.IsFeature() ||
+        !QAXCatalogServices::CutNameIs(feature.GetName(), _names[_verified])) {
       _broken = true;
       break;
     }
-    _features[_verified] = std::move(feature);
+    _features[_verified] = feature;
     _looked[_verified] = 1;
     if (++_verified == _size)
       _ext->NoteValueNames(_nameHashes.data(), _size);
@@ -131,60 +126,60 @@ QAXISpecObject* QAXCatalogValueSlots::ValueFeature(int iIndex) {
   return ByNameRule(iIndex);
 }
 
-QAXISpecAttrAccess* QAXCatalogValueSlots::ValueAccess(int iIndex) {
-  if (!_found[iIndex])
-    if (QAXISpecObject* feature = ValueFeature(iIndex))
-      _found[iIndex] = QAXISpecAttrAccess_var(static_cast<QAXBaseUnknown*>(feature));
-  return _found[iIndex];
-}
-
-QAXISpecAttrKey* QAXCatalogValueSlots::KeyOf(QAXISpecAttrAccess& iAccess, ValueAttr iAttr) {
+QAXISpecAttrKey* QAXCatalogValueSlots::KeyOf(const QAXSpecFeatureReader& iFeature,
+                                             ValueAttr iAttr) {
   // A key names its attribute in every feature that has one of that name.
   if (!_valueKeys[iAttr])
-    _valueKeys[iAttr] = KeyNamed(iAccess, AttrName(iAttr));
+    _valueKeys[iAttr] = KeyNamed(iFeature, AttrName(iAttr));
   return _valueKeys[iAttr];
 }
 
-bool QAXCatalogValueSlots::Storage(int iIndex, ValueAttr iAttr, QAXISpecAttrAccess*& oAccess,
+bool QAXCatalogValueSlots::Storage(int iIndex, ValueAttr iAttr, QAXSpecFeatureReader& oFeature,
                                    QAXISpecAttrKey*& oKey) {
-  oAccess = ValueAccess(iIndex);
-  oKey = oAccess ? KeyOf(*oAccess, iAttr) : nullptr;
+  oFeature = ValueFeature(iIndex);
+  oKey = oFeature.IsFeature() ? KeyOf(oFeature, iAttr) : nullptr;
   return oKey != nullptr;
+}
+
+template <class Write>
+HRESULT QAXCatalogValueSlots::WriteValue(int iIndex, ValueAttr iAttr, Write&& iWrite) {
+  QAXSpecFeatureReader feature;
+  QAXISpecAttrKey* key = nullptr;
+  if (!Storage(iIndex, iAttr, feature, key))
+    return E_FAIL;
+  QAXISpecObject_var object = QAXAdopt(feature.GetObject());
+  QAXISpecAttrAccess_var access(static_cast<QAXBaseUnknown*>(object));
+  return !!access ? iWrite(*access, key) : E_FAIL;
 }
 
 HRESULT QAXCatalogValueSlots::GetInteger(int iIndex, int& oValue) {
   if (!_valueFeatures || _isName[iIndex])
     return _description ? _description->GetInteger(_names[iIndex], oValue) : E_FAIL;
   oValue = 0;
-  QAXISpecAttrAccess* access = nullptr;
+  QAXSpecFeatureReader feature;
   QAXISpecAttrKey* key = nullptr;
-  if (!Storage(iIndex, Integer, access, key) || !access->IsValuated(key))
-    return E_FAIL;
-  oValue = access->GetInteger(key);
-  return S_OK;
+  return Storage(iIndex, Integer, feature, key) && feature.ReadInteger(key, oValue) ? S_OK : E_FAIL;
 }
 
 HRESULT QAXCatalogValueSlots::GetDouble(int iIndex, double& oValue) {
   if (!_valueFeatures || _isName[iIndex])
     return _description ? _description->GetDouble(_names[iIndex], oValue) : E_FAIL;
   oValue = 0.0;
-  QAXISpecAttrAccess* access = nullptr;
+  QAXSpecFeatureReader feature;
   QAXISpecAttrKey* key = nullptr;
-  if (!Storage(iIndex, Double, access, key) || !access->IsValuated(key))
-    return E_FAIL;
-  oValue = access->GetReal(key);
-  return S_OK;
+  return Storage(iIndex, Double, feature, key) && feature.ReadReal(key, oValue) ? S_OK : E_FAIL;
 }
 
 HRESULT QAXCatalogValueSlots::GetBoolean(int iIndex, unsigned char& oValue) {
   if (!_valueFeatures || _isName[iIndex])
     return _description ? _description->GetBoolean(_names[iIndex], oValue) : E_FAIL;
   oValue = 0;
-  QAXISpecAttrAccess* access = nullptr;
+  QAXSpecFeatureReader feature;
   QAXISpecAttrKey* key = nullptr;
-  if (!Storage(iIndex, Integer, access, key) || !access->IsValuated(key))
+  int value = 0;
+  if (!Storage(iIndex, Integer, feature, key) || !feature.ReadInteger(key, value))
     return E_FAIL;
-  oValue = access->GetInteger(key) != 0 ? 1 : 0;
+  oValue = value != 0 ? 1 : 0;
   return S_OK;
 }
 
@@ -192,42 +187,52 @@ HRESULT QAXCatalogValueSlots::GetString(int iIndex, QAXUnicodeString& oValue) {
   if (!_valueFeatures || _isName[iIndex])
     return _description ? _description->GetString(_names[iIndex], oValue) : E_FAIL;
   oValue = QAXUnicodeString();
-  QAXISpecAttrAccess* access = nullptr;
+  QAXSpecFeatureReader feature;
   QAXISpecAttrKey* key = nullptr;
-  if (!Storage(iIndex, String, access, key) || !access->IsValuated(key))
+  return Storage(iIndex, String, feature, key) && feature.ReadString(key, oValue) ? S_OK : E_FAIL;
+}
+
+HRESULT QAXCatalogValueSlots::GetAsciiString(int iIndex, std::string& oValue) {
+  if (!_valueFeatures || _isName[iIndex])
+    return S_FALSE;
+  QAXSpecFeatureReader feature;
+  QAXISpecAttrKey* key = nullptr;
+  if (!Storage(iIndex, String, feature, key) || !feature.ReadText(key, oValue))
     return E_FAIL;
-  oValue = access->GetString(key);
+  for (const char c : oValue)
+    if (static_cast<unsigned char>(c) >= 0x80)
+      return S_FALSE;
   return S_OK;
 }
 
 HRESULT QAXCatalogValueSlots::SetInteger(int iIndex, int iValue) {
   if (!_valueFeatures || _isName[iIndex])
     return _description ? _description->SetInteger(_names[iIndex], iValue) : E_FAIL;
-  QAXISpecAttrAccess* access = nullptr;
-  QAXISpecAttrKey* key = nullptr;
-  return Storage(iIndex, Integer, access, key) ? access->SetInteger(key, iValue) : E_FAIL;
+  return WriteValue(iIndex, Integer, [&](QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iKey) {
+    return iAccess.SetInteger(iKey, iValue);
+  });
 }
 
 HRESULT QAXCatalogValueSlots::SetDouble(int iIndex, double iValue) {
   if (!_valueFeatures || _isName[iIndex])
     return _description ? _description->SetDouble(_names[iIndex], iValue) : E_FAIL;
-  QAXISpecAttrAccess* access = nullptr;
-  QAXISpecAttrKey* key = nullptr;
-  return Storage(iIndex, Double, access, key) ? access->SetReal(key, iValue) : E_FAIL;
+  return WriteValue(iIndex, Double, [&](QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iKey) {
+    return iAccess.SetReal(iKey, iValue);
+  });
 }
 
 HRESULT QAXCatalogValueSlots::SetBoolean(int iIndex, unsigned char iValue) {
   if (!_valueFeatures || _isName[iIndex])
     return _description ? _description->SetBoolean(_names[iIndex], iValue) : E_FAIL;
-  QAXISpecAttrAccess* access = nullptr;
-  QAXISpecAttrKey* key = nullptr;
-  return Storage(iIndex, Integer, access, key) ? access->SetInteger(key, iValue ? 1 : 0) : E_FAIL;
+  return WriteValue(iIndex, Integer, [&](QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iKey) {
+    return iAccess.SetInteger(iKey, iValue ? 1 : 0);
+  });
 }
 
 HRESULT QAXCatalogValueSlots::SetString(int iIndex, const QAXUnicodeString& iValue) {
   if (!_valueFeatures || _isName[iIndex])
     return _description ? _description->SetString(_names[iIndex], iValue) : E_FAIL;
-  QAXISpecAttrAccess* access = nullptr;
-  QAXISpecAttrKey* key = nullptr;
-  return Storage(iIndex, String, access, key) ? access->SetString(key, iValue) : E_FAIL;
+  return WriteValue(iIndex, String, [&](QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iKey) {
+    return iAccess.SetString(iKey, iValue);
+  });
 }

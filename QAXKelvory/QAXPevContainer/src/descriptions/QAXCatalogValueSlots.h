@@ -12,23 +12,28 @@
 // The typed operations answer exactly what the description's own typed getters and setters answer
 // for the keyword's name; a description below version 7, one that is no description extension,
 // and the keyword "Name" (its string is the description's alias, its setter the naming rule) go
-// to those operations. The attribute keys of the value features are resolved once per reader.
+// to those operations. The attribute keys of the value features are resolved once per reader, and
+// the reads go to the features themselves (QAXSpecFeatureReader): a walk makes no attribute access
+// of a description or of its value features to read them.
 //
 // A binding that verifies every position tells the description (NoteValueNames), so that its own
 // name rule reads no name again while the model stays as it is.
 //
 // A reader serves a walk: it is bound to one description at a time, and the feature model must
 // not change names or lists of the bound description between its calls (values may change). It
-// holds references on the bound description's value features only.
+// holds no reference: the bound description's caller holds it, and its value features live as
+// long as it does.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "QAXICatalogDescription.h"
 #include "QAXISpecAttrAccess.h"
 #include "QAXISpecAttrKey.h"
 #include "QAXISpecObject.h"
+#include "QAXSpecFeatureReader.h"
 #include "QAXUnicodeString.h"
 
 class QAXCatalogDescriptionExt;
@@ -43,8 +48,6 @@ public:
 
   // Starts on a description (null: every operation fails as on a description without values).
   void Bind(QAXICatalogDescription* iDescription);
-  // As Bind, through an attribute access of the description the caller holds (null: one is made).
-  void Bind(QAXICatalogDescription* iDescription, QAXISpecAttrAccess* iAccess);
   // As Bind, resuming from what an earlier binding of the same description learned of its
   // positions (its Progress(), 0 for none) while the model has not changed since.
   void Bind(QAXICatalogDescription* iDescription, int iProgress);
@@ -56,6 +59,9 @@ public:
   HRESULT GetDouble(int iIndex, double& oValue);
   HRESULT GetBoolean(int iIndex, unsigned char& oValue);
   HRESULT GetString(int iIndex, QAXUnicodeString& oValue);
+  // GetString's string in UTF-8 when that is plain ASCII read as stored: S_OK. E_FAIL when
+  // GetString fails; S_FALSE (oValue undefined) when the caller must ask GetString.
+  HRESULT GetAsciiString(int iIndex, std::string& oValue);
   HRESULT SetInteger(int iIndex, int iValue);
   HRESULT SetDouble(int iIndex, double iValue);
   HRESULT SetBoolean(int iIndex, unsigned char iValue);
@@ -63,16 +69,17 @@ public:
 
 private:
   enum ValueAttr { Integer, Double, String, ValueAttrs };
-  // The value attribute's access and key in keyword iIndex's feature; false when the feature or
-  // the attribute is missing.
-  bool Storage(int iIndex, ValueAttr iAttr, QAXISpecAttrAccess*& oAccess, QAXISpecAttrKey*& oKey);
-  QAXISpecAttrAccess* ValueAccess(int iIndex);
-  // The value feature of keyword iIndex, no reference; null when none.
-  QAXISpecObject* ValueFeature(int iIndex);
-  QAXISpecObject* ByNameRule(int iIndex);
-  QAXISpecAttrKey* KeyOf(QAXISpecAttrAccess& iAccess, ValueAttr iAttr);
-  // The feature at position iPosition (from 1) of "KeywordsValues" and its cut name.
-  QAXISpecObject_var FeatureAt(int iPosition, QAXUnicodeString& oCutName);
+  // The value feature of keyword iIndex and the key of its value attribute; false when the feature
+  // or the attribute is missing.
+  bool Storage(int iIndex, ValueAttr iAttr, QAXSpecFeatureReader& oFeature, QAXISpecAttrKey*& oKey);
+  // The value feature of keyword iIndex; a reader of nothing when none.
+  QAXSpecFeatureReader ValueFeature(int iIndex);
+  QAXSpecFeatureReader ByNameRule(int iIndex);
+  QAXISpecAttrKey* KeyOf(const QAXSpecFeatureReader& iFeature, ValueAttr iAttr);
+  // The feature at position iPosition (from 1) of "KeywordsValues".
+  QAXSpecFeatureReader FeatureAt(int iPosition) const { return _list[iPosition - 1]; }
+  // A write of keyword iIndex's value attribute through the value feature's attribute access.
+  template <class Write> HRESULT WriteValue(int iIndex, ValueAttr iAttr, Write&& iWrite);
 
   std::vector<QAXUnicodeString> _names;
   std::vector<std::uint32_t> _nameHashes; // QAXCatalogDescriptionExt::ValueNameHash of each
@@ -86,12 +93,12 @@ private:
   QAXICatalogDescription* _description = nullptr;
   QAXCatalogDescriptionExt* _ext = nullptr;
   bool _valueFeatures = false;
-  QAXISpecAttrAccess_var _access;
+  QAXSpecFeatureReader _reader;            // the description's feature
+  std::vector<QAXSpecFeatureReader> _list; // "KeywordsValues", read at the binding
   int _size = 0;
   int _verified = 0;    // positions 1.._verified bear the names of keywords 0.._verified-1
   bool _broken = false; // the position _verified + 1 bears another name
-  std::vector<QAXISpecObject_var> _features;  // by keyword, once found
-  std::vector<QAXISpecAttrAccess_var> _found; // by keyword: the feature's access, once asked
-  std::vector<unsigned char> _looked;         // by keyword: 1 once looked up
-  std::vector<QAXUnicodeString> _cutNames;    // by position, read for the name rule
+  std::vector<QAXSpecFeatureReader> _features; // by keyword, once found
+  std::vector<unsigned char> _looked;          // by keyword: 1 once looked up
+  std::vector<QAXUnicodeString> _cutNames;     // by position, read for the name rule
 };

@@ -2,6 +2,8 @@
 // description list while the model stays as it was read, else through GetValue.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include "QAXCatalogChapterExtForExpr.h"
 #include "QAXCatalogValueSlots.h"
@@ -92,6 +94,20 @@ Value ReadSlot(QAXCatalogValueSlots& iSlots, int iIndex, bool iInteger, bool iBo
     return SUCCEEDED(iSlots.GetBoolean(iIndex, value)) ? Value::OfBoolean(value != 0) : Value();
   }
   if (iString) {
+    // Plain ASCII as stored gives the same units, widened one by one.
+    std::string text;
+    const HRESULT ascii = iSlots.GetAsciiString(iIndex, text);
+    if (FAILED(ascii))
+      return Value();
+    if (ascii == S_OK) {
+      char16_t units[64];
+      if (text.size() <= std::size(units)) {
+        std::copy(text.begin(), text.end(), units);
+        return Value::OfString(std::u16string_view(units, text.size()));
+      }
+      const std::u16string widened(text.begin(), text.end());
+      return Value::OfString(std::u16string_view(widened));
+    }
     QAXUnicodeString value;
     return SUCCEEDED(iSlots.GetString(iIndex, value)) ? Value::OfString(value) : Value();
   }

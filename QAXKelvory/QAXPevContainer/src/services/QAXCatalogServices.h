@@ -24,6 +24,7 @@ class QAXIDocId;
 class QAXISpecAttrAccess;
 class QAXISpecAttrKey;
 class QAXISpecObject;
+class QAXSpecFeatureReader;
 class QAXListValQAXICatalogKeyword_var;
 class QAXListValQAXUnicodeString;
 
@@ -51,6 +52,9 @@ public:
   // value. Always S_OK.
   static HRESULT GetNameAttrVal(QAXISpecAttrAccess& iAccess, NameAttrStatusEnum& oState,
                                 QAXUnicodeString& oName);
+  // The same read from a feature itself.
+  static void NameAttrValOf(const QAXSpecFeatureReader& iFeature, NameAttrStatusEnum& oState,
+                            QAXUnicodeString& oName);
 
   // The value of the description's "Name" keyword: state 1 (S_OK) when the chapter declares no
   // such keyword, 2 with the value when it is set, 0 when it is not. E_FAIL when the value

@@ -14,6 +14,7 @@
 #include "QAXISpecObject.h"
 #include "QAXPevNames.h"
 #include "QAXSpecAttrKind.h"
+#include "QAXSpecFeatureReader.h"
 #include "QAXSysAssert.h"
 
 namespace {
@@ -102,6 +103,20 @@ HRESULT QAXCatalogServices::GetNameAttrVal(QAXISpecAttrAccess& iAccess, NameAttr
   }
   key->Release();
   return S_OK;
+}
+
+void QAXCatalogServices::NameAttrValOf(const QAXSpecFeatureReader& iFeature,
+                                       NameAttrStatusEnum& oState, QAXUnicodeString& oName) {
+  static const std::string nameText = Utf8(strPevName);
+  oName = QAXUnicodeString();
+  QAXISpecAttrKey_var key = QAXAdopt(iFeature.GetAttrKey(nameText.c_str()));
+  if (!key) {
+    oState = NameAttrAbsent;
+    return;
+  }
+  oState = iFeature.GetType(key) == QAXSpecKindString && iFeature.ReadString(key, oName)
+               ? NameAttrValued
+               : NameAttrNotValued;
 }
 
 HRESULT QAXCatalogServices::GetDescKVFromKwdSOName(QAXICatalogDescription& iDescription,
@@ -196,8 +211,12 @@ HRESULT QAXCatalogServices::GetChapterAndDescAlias(QAXBaseUnknown& iObject,
                                                    unsigned char& oFromFeatureName) {
   oAlias = QAXUnicodeString();
   oFromFeatureName = 0;
-  QAXISpecAttrAccess_var access(&iObject);
-  if (!access) {
+  // A feature's own "Name" is read from the feature itself, without an attribute access.
+  const QAXSpecFeatureReader reader(&iObject);
+  QAXISpecAttrAccess_var access;
+  if (!reader.IsFeature())
+    access = QAXISpecAttrAccess_var(&iObject);
+  if (!reader.IsFeature() && !access) {
     // Only developers are stopped, once, and only when they ask for it.
     static bool firstTime = true;
     if (firstTime && QAXDevelopmentStage()) {
@@ -208,7 +227,10 @@ HRESULT QAXCatalogServices::GetChapterAndDescAlias(QAXBaseUnknown& iObject,
   }
   NameAttrStatusEnum state = NameAttrAbsent;
   QAXUnicodeString name;
-  GetNameAttrVal(*access, state, name);
+  if (reader.IsFeature())
+    NameAttrValOf(reader, state, name);
+  else
+    GetNameAttrVal(*access, state, name);
   if (state == NameAttrValued) {
     oAlias = name;
   } else if (state == NameAttrNotValued) {
@@ -220,12 +242,16 @@ HRESULT QAXCatalogServices::GetChapterAndDescAlias(QAXBaseUnknown& iObject,
         oAlias = name;
     }
   }
-  if (state == NameAttrAbsent || oAlias.IsEmpty() || oAlias == QAXUnicodeString(" ")) {
+  static const QAXUnicodeString blank(" ");
+  if (state == NameAttrAbsent || oAlias.IsEmpty() || oAlias == blank) {
     oFromFeatureName = 1;
     oAlias = QAXUnicodeString();
-    QAXISpecObject_var feature(&iObject);
-    if (!!feature) {
-      const QAXUnicodeString featureName = feature->GetName();
+    QAXISpecObject_var feature;
+    if (!reader.IsFeature())
+      feature = QAXISpecObject_var(&iObject);
+    if (reader.IsFeature() || !!feature) {
+      const QAXUnicodeString featureName =
+          reader.IsFeature() ? reader.GetName() : feature->GetName();
       static const QAXUnicodeString startUpPrefix("QAXSU_");
       const int at = featureName.SearchSubString(startUpPrefix);
       oAlias = at < 0 ? featureName

@@ -247,6 +247,37 @@ TEST_F(ValuePositionsTest, ColumnsFirstReadAnywhereInALongListFollowTheNameRule)
     EXPECT_EQ(Run(bulk.get(), q.query, CatalogQueryOnChapter), expected(q.test)) << q.query;
 }
 
+// A first query reads a text column as the descriptions hold the texts, plain ASCII of any length
+// and texts beyond it alike: each equality selects the one description that holds its text.
+TEST_F(ValuePositionsTest, AFirstQueryComparesTextsAsTheDescriptionsHoldThem) {
+  Ref<QAXICatalogChapter> texts = NewChapter("Texts", true);
+  ASSERT_TRUE(texts);
+  const struct {
+    const char* name;
+    std::u16string text;
+  } held[] = {{"short", u"Steel"},
+              {"steel long", u"Steel, stainless, cold drawn and ground to a tolerance of h9 in "
+                             u"bars of three metres"},
+              {"accents", u"Stahl d\u00e9j\u00e0 \u00b0C"},
+              {"astral", u"Steel \U0001F600"},
+              {"empty", u""}};
+  ChapterTable table{{{"T", "String"}, {"N", "Integer"}}, {}};
+  for (const auto& h : held)
+    table.rows.push_back({h.name, {"placeholder", 1}});
+  std::vector<Ref<QAXICatalogDescription>> made;
+  ASSERT_NO_FATAL_FAILURE(Fill(*texts, table, &made));
+  ASSERT_EQ(made.size(), std::size(held));
+  for (std::size_t i = 0; i < made.size(); ++i)
+    ASSERT_EQ(made[i]->SetString("T", QAXUnicodeString(held[i].text)), S_OK) << held[i].name;
+  for (const auto& h : held) {
+    // Each a first query: a change of the model drops the columns an earlier one read.
+    ASSERT_NO_FATAL_FAILURE(Move(texts.get(), "Keywords", 1, 2));
+    ASSERT_NO_FATAL_FAILURE(Move(texts.get(), "Keywords", 2, 1));
+    const std::string query = "(x.\"T\"==\"" + QAXUnicodeString(h.text).ToUTF8() + "\")";
+    EXPECT_EQ(Run(texts.get(), query, CatalogQueryOnChapter), Names{h.name}) << h.name;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, ValuePositionsLayoutTest,
                          ::testing::Range(0, (int)std::size(kLayouts)));
 

@@ -1,0 +1,298 @@
+#include "QAXSpecFeatureReader.h"
+
+#include <initializer_list>
+#include <typeinfo>
+
+#include "QAXISpecAttrKey.h"
+#include "QAXSpecAttrKeyImpl.h"
+#include "QAXSpecAttrNames.h"
+#include "QAXSpecFeature.h"
+#include "QAXSpecValue.h"
+
+using namespace qax::spec;
+
+namespace {
+
+// The exact class first: a dynamic_cast on every attribute read shows in long walks.
+template <class T> T* As(QAXBaseUnknown* iObject) {
+  if (!iObject)
+    return nullptr;
+  if (typeid(*iObject) == typeid(T))
+    return static_cast<T*>(iObject);
+  return dynamic_cast<T*>(iObject);
+}
+
+bool OneOf(int iKind, std::initializer_list<int> iKinds) {
+  for (int k : iKinds)
+    if (k == iKind)
+      return true;
+  return false;
+}
+
+QAXUnicodeString FromText(const std::string& iText) {
+  return QAXUnicodeString(qax::text::FromUTF8(iText.data(), iText.size()));
+}
+
+// The value at the position for a key of one of the kinds (a single value at 0, an element at
+// 1..n), or the start-up default (copied into oDefault); null otherwise. v: the feature's local
+// value of the key (null: none); the value answered is valid until the feature changes.
+const Element* ReadValue(const QAXSpecAttrKeyImpl* k, const LocalValue* v, int iPos,
+                         std::initializer_list<int> iKinds, Element& oDefault) {
+  if (k->IsOctetList() || !OneOf(k->ValueKind(), iKinds))
+    return nullptr;
+  if (k->IsList()) {
+    if (!v || iPos < 1 || size_t(iPos) > v->items.size())
+      return nullptr;
+    return &v->items[size_t(iPos - 1)];
+  }
+  if (iPos != 0)
+    return nullptr;
+  if (v)
+    return v->single.index() == 0 ? nullptr : &v->single;
+  const QAXSpecAttrDef::Default& d = k->Def().defaultValue;
+  if (const int64_t* i = std::get_if<int64_t>(&d))
+    oDefault = *i;
+  else if (const double* r = std::get_if<double>(&d))
+    oDefault = *r;
+  else if (const std::string* s = std::get_if<std::string>(&d))
+    oDefault = Text(*s);
+  else
+    return nullptr;
+  return &oDefault;
+}
+
+} // namespace
+
+QAXSpecFeatureReader::QAXSpecFeatureReader(QAXBaseUnknown* iObject) {
+  QAXSpecFeature* feature = iObject ? As<QAXSpecFeature>(iObject->GetImpl()) : nullptr;
+  // A removed feature reads nothing, as its attribute access does.
+  _feature = feature && !feature->IsDead() ? feature : nullptr;
+}
+
+bool QAXSpecFeatureReader::Resolve(QAXISpecAttrKey* iKey, const QAXSpecAttrKeyImpl*& oKey) const {
+  oKey = nullptr;
+  if (!_feature || _feature->IsDead() || !iKey)
+    return false;
+  if (auto* own = As<QAXSpecAttrKeyImpl>(iKey->GetImpl())) {
+    oKey = _feature->ResolveKey(own);
+    return oKey != nullptr;
+  }
+  const int id = AttrIdOf(iKey);
+  oKey = id ? _feature->FindKey(id) : nullptr;
+  return oKey != nullptr;
+}
+
+namespace {
+
+// ReadValue for the caller's key, resolved in the reader's feature.
+const Element* Read(const QAXSpecFeatureReader& iReader, QAXISpecAttrKey* iKey, int iPos,
+                    std::initializer_list<int> iKinds, Element& oDefault) {
+  const QAXSpecAttrKeyImpl* k;
+  if (!iReader.Resolve(iKey, k))
+    return nullptr;
+  return ReadValue(k, iReader.Feature()->ReadValue(k->Id()), iPos, iKinds, oDefault);
+}
+
+} // namespace
+
+bool QAXSpecFeatureReader::Valuated(QAXISpecAttrKey* iKey, const QAXSpecAttrKeyImpl*& oKey,
+                                    const LocalValue*& oValue) const {
+  if (!Resolve(iKey, oKey))
+    return false;
+  oValue = _feature->ReadValue(oKey->Id());
+  return oValue || (!oKey->IsList() && oKey->Def().defaultValue.index() != 0);
+}
+
+bool QAXSpecFeatureReader::ReadInteger(QAXISpecAttrKey* iKey, int& oValue) const {
+  const QAXSpecAttrKeyImpl* k;
+  const LocalValue* v;
+  if (!Valuated(iKey, k, v))
+    return false;
+  Element byDefault;
+  auto e = ReadValue(k, v, 0, {QAXSpecKindInteger, QAXSpecKindBoolean}, byDefault);
+  const int64_t* i = e ? std::get_if<int64_t>(&*e) : nullptr;
+  oValue = i ? int(*i) : 0;
+  return true;
+}
+
+bool QAXSpecFeatureReader::ReadReal(QAXISpecAttrKey* iKey, double& oValue) const {
+  const QAXSpecAttrKeyImpl* k;
+  const LocalValue* v;
+  if (!Valuated(iKey, k, v))
+    return false;
+  Element byDefault;
+  auto e = ReadValue(k, v, 0, {QAXSpecKindReal}, byDefault);
+  const double* r = e ? std::get_if<double>(&*e) : nullptr;
+  oValue = r ? *r : 0.0;
+  return true;
+}
+
+bool QAXSpecFeatureReader::ReadString(QAXISpecAttrKey* iKey, QAXUnicodeString& oValue) const {
+  const QAXSpecAttrKeyImpl* k;
+  const LocalValue* v;
+  if (!Valuated(iKey, k, v))
+    return false;
+  Element byDefault;
+  auto e = ReadValue(k, v, 0, {QAXSpecKindString}, byDefault);
+  const std::string* s = e ? TextOf(*e) : nullptr;
+  oValue = s ? FromText(*s) : QAXUnicodeString();
+  return true;
+}
+
+bool QAXSpecFeatureReader::ReadText(QAXISpecAttrKey* iKey, std::string& oValue) const {
+  const QAXSpecAttrKeyImpl* k;
+  const LocalValue* v;
+  if (!Valuated(iKey, k, v))
+    return false;
+  Element byDefault;
+  auto e = ReadValue(k, v, 0, {QAXSpecKindString}, byDefault);
+  const std::string* s = e ? TextOf(*e) : nullptr;
+  if (s)
+    oValue = *s;
+  else
+    oValue.clear();
+  return true;
+}
+
+HRESULT QAXSpecFeatureReader::GetLinkName(QAXISpecAttrKey* iKey, _SEQUENCE_octet& oName,
+                                          int iPos) const {
+  Element byDefault;
+  auto v = Read(*this, iKey, iPos, {QAXSpecKindLink}, byDefault);
+  const Octets* o = v ? OctetsOf(*v) : nullptr;
+  if (!o)
+    return E_FAIL;
+  oName = _SEQUENCE_octet(o->data(), (unsigned int)o->size());
+  return S_OK;
+}
+
+QAXISpecAttrKey* QAXSpecFeatureReader::GetAttrKey(const char* iName) const {
+  const int id = iName ? FindAttrId(iName) : 0;
+  if (!_feature || _feature->IsDead() || !id)
+    return nullptr;
+  auto* key = const_cast<QAXSpecAttrKeyImpl*>(_feature->FindKey(id));
+  if (key)
+    key->AddRef();
+  return key;
+}
+
+int QAXSpecFeatureReader::GetType(QAXISpecAttrKey* iKey) const {
+  const QAXSpecAttrKeyImpl* k;
+  return Resolve(iKey, k) ? k->Kind() : 0;
+}
+
+int QAXSpecFeatureReader::GetListType(QAXISpecAttrKey* iKey) const {
+  const QAXSpecAttrKeyImpl* k;
+  return Resolve(iKey, k) ? k->Def().elementKind : 0;
+}
+
+int QAXSpecFeatureReader::GetQuality(QAXISpecAttrKey* iKey) const {
+  const QAXSpecAttrKeyImpl* k;
+  return Resolve(iKey, k) ? k->Def().quality : 0;
+}
+
+QAXString QAXSpecFeatureReader::GetKnowledgeTypeName(QAXISpecAttrKey* iKey) const {
+  const QAXSpecAttrKeyImpl* k;
+  if (!Resolve(iKey, k))
+    return QAXString();
+  switch (k->Kind()) {
+  case QAXSpecKindInteger:
+    return "Integer";
+  case QAXSpecKindReal:
+    return "Real";
+  case QAXSpecKindBoolean:
+    return "Boolean";
+  case QAXSpecKindString:
+    return "String";
+  default:
+    return QAXString();
+  }
+}
+
+int QAXSpecFeatureReader::IsValuated(QAXISpecAttrKey* iKey) const {
+  const QAXSpecAttrKeyImpl* k;
+  const LocalValue* v;
+  return Valuated(iKey, k, v) ? 1 : 0;
+}
+
+int QAXSpecFeatureReader::GetInteger(QAXISpecAttrKey* iKey, int iPos) const {
+  Element byDefault;
+  auto v = Read(*this, iKey, iPos, {QAXSpecKindInteger, QAXSpecKindBoolean}, byDefault);
+  const int64_t* i = v ? std::get_if<int64_t>(&*v) : nullptr;
+  return i ? int(*i) : 0;
+}
+
+double QAXSpecFeatureReader::GetReal(QAXISpecAttrKey* iKey, int iPos) const {
+  Element byDefault;
+  auto v = Read(*this, iKey, iPos, {QAXSpecKindReal}, byDefault);
+  const double* r = v ? std::get_if<double>(&*v) : nullptr;
+  return r ? *r : 0.0;
+}
+
+QAXUnicodeString QAXSpecFeatureReader::GetString(QAXISpecAttrKey* iKey, int iPos) const {
+  Element byDefault;
+  auto v = Read(*this, iKey, iPos, {QAXSpecKindString}, byDefault);
+  const std::string* s = v ? TextOf(*v) : nullptr;
+  return s ? FromText(*s) : QAXUnicodeString();
+}
+
+unsigned char QAXSpecFeatureReader::GetBoolean(QAXISpecAttrKey* iKey, int iPos) const {
+  Element byDefault;
+  auto v = Read(*this, iKey, iPos, {QAXSpecKindBoolean, QAXSpecKindInteger}, byDefault);
+  const int64_t* i = v ? std::get_if<int64_t>(&*v) : nullptr;
+  return i ? (unsigned char)*i : 0;
+}
+
+int QAXSpecFeatureReader::GetListSize(QAXISpecAttrKey* iKey) const {
+  const QAXSpecAttrKeyImpl* k;
+  if (!Resolve(iKey, k) || !k->IsList())
+    return 0;
+  const LocalValue* v = _feature->ReadValue(k->Id());
+  if (!v)
+    return 0;
+  if (k->IsOctetList()) {
+    const Octets* o = OctetsOf(v->single);
+    return o ? int(o->size()) : 0;
+  }
+  return int(v->items.size());
+}
+
+QAXSpecFeatureReader QAXSpecFeatureReader::FeatureAt(QAXISpecAttrKey* iKey, int iPos) const {
+  Element byDefault;
+  auto v = Read(*this, iKey, iPos, {QAXSpecKindFeature}, byDefault);
+  return QAXSpecFeatureReader(v ? FeatureOf(*v) : nullptr);
+}
+
+void QAXSpecFeatureReader::ListFeatures(QAXISpecAttrKey* iKey,
+                                        std::vector<QAXSpecFeatureReader>& oFeatures) const {
+  oFeatures.clear();
+  const QAXSpecAttrKeyImpl* k;
+  if (!Resolve(iKey, k) || !k->IsList() || k->ValueKind() != QAXSpecKindFeature)
+    return;
+  const LocalValue* v = _feature->ReadValue(k->Id());
+  if (!v)
+    return;
+  oFeatures.reserve(v->items.size());
+  // The features themselves are not touched: a walk reads only those it needs.
+  for (const Element& e : v->items)
+    oFeatures.push_back(QAXSpecFeatureReader(FeatureOf(e)));
+}
+
+QAXISpecObject* QAXSpecFeatureReader::GetSpecObject(QAXISpecAttrKey* iKey, int iPos) const {
+  // The feature held, as the attribute access hands it out (a removed one too).
+  Element byDefault;
+  auto v = Read(*this, iKey, iPos, {QAXSpecKindFeature}, byDefault);
+  QAXSpecFeature* target = v ? FeatureOf(*v) : nullptr;
+  if (target)
+    target->AddRef();
+  return target;
+}
+
+QAXUnicodeString QAXSpecFeatureReader::GetName() const {
+  return _feature ? _feature->GetName() : QAXUnicodeString();
+}
+
+QAXISpecObject* QAXSpecFeatureReader::GetObject() const {
+  if (_feature)
+    _feature->AddRef();
+  return _feature;
+}

@@ -1,0 +1,82 @@
+// The reads of a feature's attributes without an attribute access. A walk over many features makes
+// and drops a QAXISpecAttrAccess for each one it reads; a reader is a plain handle on the feature
+// itself, made for nothing, and every read answers exactly what the feature's QAXISpecAttrAccess
+// answers for the same key and position (QAXSpecAttrAccessExt reads through it).
+//
+// A reader holds no reference: it is valid while its feature stays in its document, so it serves a
+// walk that changes nothing meanwhile. Keys handed out carry one reference, features too.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "QAXBaseUnknown.h"
+#include "QAXString.h"
+#include "QAXUnicodeString.h"
+#include "_SEQUENCE_octet.h"
+
+class QAXISpecAttrKey;
+class QAXISpecObject;
+class QAXSpecAttrKeyImpl;
+class QAXSpecFeature;
+namespace qax::spec {
+struct LocalValue;
+}
+
+class QAXSpecFeatureReader {
+public:
+  QAXSpecFeatureReader() = default;
+  // The feature behind iObject (the feature, one of its interfaces or one of its extensions); an
+  // object that is no feature, a removed feature, or null, gives a reader of nothing.
+  explicit QAXSpecFeatureReader(QAXBaseUnknown* iObject);
+
+  // False for a reader of nothing (every read then answers as for a missing attribute). A reader
+  // of a removed feature, which a list never holds, reads nothing too.
+  bool IsFeature() const { return _feature != nullptr; }
+
+  // As QAXISpecAttrAccess.
+  QAXISpecAttrKey* GetAttrKey(const char* iName) const;
+  int GetType(QAXISpecAttrKey* iKey) const;
+  int GetListType(QAXISpecAttrKey* iKey) const;
+  int GetQuality(QAXISpecAttrKey* iKey) const;
+  QAXString GetKnowledgeTypeName(QAXISpecAttrKey* iKey) const;
+  int IsValuated(QAXISpecAttrKey* iKey) const;
+  int GetInteger(QAXISpecAttrKey* iKey, int iPos = 0) const;
+  double GetReal(QAXISpecAttrKey* iKey, int iPos = 0) const;
+  QAXUnicodeString GetString(QAXISpecAttrKey* iKey, int iPos = 0) const;
+  unsigned char GetBoolean(QAXISpecAttrKey* iKey, int iPos = 0) const;
+  int GetListSize(QAXISpecAttrKey* iKey) const;
+  QAXISpecObject* GetSpecObject(QAXISpecAttrKey* iKey, int iPos = 0) const;
+  HRESULT GetLinkName(QAXISpecAttrKey* iKey, _SEQUENCE_octet& oName, int iPos = 0) const;
+
+  // IsValuated, then, when it answers 1, GetInteger, GetReal or GetString of the single value into
+  // oValue, in one lookup; false (oValue unchanged) when IsValuated answers 0.
+  bool ReadInteger(QAXISpecAttrKey* iKey, int& oValue) const;
+  bool ReadReal(QAXISpecAttrKey* iKey, double& oValue) const;
+  bool ReadString(QAXISpecAttrKey* iKey, QAXUnicodeString& oValue) const;
+  // The same as the UTF-8 bytes the string is stored as (GetString answers them decoded).
+  bool ReadText(QAXISpecAttrKey* iKey, std::string& oValue) const;
+
+  // The feature GetSpecObject answers, as a reader (no reference taken).
+  QAXSpecFeatureReader FeatureAt(QAXISpecAttrKey* iKey, int iPos = 0) const;
+  // The features GetSpecObject answers at positions 1..n of a list (a position holding none: a
+  // reader of nothing), read at once into oFeatures; empty for an attribute that is no such list.
+  void ListFeatures(QAXISpecAttrKey* iKey, std::vector<QAXSpecFeatureReader>& oFeatures) const;
+  // As QAXISpecObject::GetName of the feature; empty for a reader of nothing.
+  QAXUnicodeString GetName() const;
+  // The feature itself, one reference; null for a reader of nothing.
+  QAXISpecObject* GetObject() const;
+
+  // The model (platform internal): the live feature and its key of the caller's key; false when
+  // either is missing.
+  bool Resolve(QAXISpecAttrKey* iKey, const QAXSpecAttrKeyImpl*& oKey) const;
+  QAXSpecFeature* Feature() const { return _feature; }
+
+private:
+  // The resolved key and its value when IsValuated answers 1; false otherwise.
+  bool Valuated(QAXISpecAttrKey* iKey, const QAXSpecAttrKeyImpl*& oKey,
+                const qax::spec::LocalValue*& oValue) const;
+  explicit QAXSpecFeatureReader(QAXSpecFeature* iFeature) : _feature(iFeature) {}
+
+  QAXSpecFeature* _feature = nullptr;
+};

@@ -1,0 +1,160 @@
+// The feature reader answers every read exactly as the feature's attribute access does, for local,
+// inherited and default values, lists, wrong kinds and positions, keys of other start-ups, and
+// features that are gone.
+#include <string>
+#include <vector>
+
+#include "../FeatureTestFixture.h"
+#include "LifeCycleObject.h"
+#include "QAXSpecFeatureReader.h"
+
+namespace {
+
+using FeatureReaderTest = FeatureTest;
+
+const char* const kAttributes[] = {"Label",   "Count",    "Ratio",    "Flag",    "Link",  "Child",
+                                   "Pointer", "Children", "Pointers", "Numbers", "Reals", "Texts",
+                                   "Flags",   "Links",    "Bytes",    "Size",    "Thread"};
+
+// Every read of one key at one position, as text, through the access or through the reader.
+template <class Reads> std::string ReadAll(const Reads& iReads, QAXISpecAttrKey* iKey, int iPos) {
+  std::string text;
+  text += "type " + std::to_string(iReads.GetType(iKey));
+  text += " list " + std::to_string(iReads.GetListType(iKey));
+  text += " quality " + std::to_string(iReads.GetQuality(iKey));
+  text += " knowledge " + std::string(iReads.GetKnowledgeTypeName(iKey).CastToCharPtr());
+  text += " valuated " + std::to_string(iReads.IsValuated(iKey));
+  text += " integer " + std::to_string(iReads.GetInteger(iKey, iPos));
+  text += " real " + std::to_string(iReads.GetReal(iKey, iPos));
+  text += " string " + iReads.GetString(iKey, iPos).ToUTF8();
+  text += " boolean " + std::to_string(iReads.GetBoolean(iKey, iPos));
+  text += " size " + std::to_string(iReads.GetListSize(iKey));
+  QAXISpecObject_var object = Adopt(iReads.GetSpecObject(iKey, iPos));
+  text += " object " + (object ? NameOf(object) : std::string("none"));
+  return text;
+}
+
+// The access's reads under the reader's names.
+struct AccessReads {
+  QAXISpecAttrAccess* access;
+  int GetType(QAXISpecAttrKey* k) const { return access->GetType(k); }
+  int GetListType(QAXISpecAttrKey* k) const { return access->GetListType(k); }
+  int GetQuality(QAXISpecAttrKey* k) const { return access->GetQuality(k); }
+  QAXString GetKnowledgeTypeName(QAXISpecAttrKey* k) const {
+    return access->GetKnowledgeTypeName(k);
+  }
+  int IsValuated(QAXISpecAttrKey* k) const { return access->IsValuated(k); }
+  int GetInteger(QAXISpecAttrKey* k, int p) const { return access->GetInteger(k, p); }
+  double GetReal(QAXISpecAttrKey* k, int p) const { return access->GetReal(k, p); }
+  QAXUnicodeString GetString(QAXISpecAttrKey* k, int p) const { return access->GetString(k, p); }
+  unsigned char GetBoolean(QAXISpecAttrKey* k, int p) const { return access->GetBoolean(k, p); }
+  int GetListSize(QAXISpecAttrKey* k) const { return access->GetListSize(k); }
+  QAXISpecObject* GetSpecObject(QAXISpecAttrKey* k, int p) const {
+    return access->GetSpecObject(k, p);
+  }
+};
+
+TEST_F(FeatureReaderTest, EveryReadAnswersAsTheAttributeAccess) {
+  // A reference with local values of every kind, an instance reading most of them from it and
+  // holding a few of its own, a feature reading its start-up's defaults, and a screw whose keys
+  // are those of another start-up.
+  QAXISpecObject_var reference = Make("Part", "Reference");
+  QAXISpecObject_var target = Make("Part", "Target");
+  QAXISpecAttrAccess_var r(reference);
+  r->SetString(Key(reference, "Label"), QAXUnicodeString("é reference"));
+  r->SetInteger(Key(reference, "Count"), 7);
+  r->SetReal(Key(reference, "Ratio"), 1.75);
+  r->SetBoolean(Key(reference, "Flag"), 0);
+  r->SetSpecObject(Key(reference, "Pointer"), target);
+  r->SetSpecObject(Key(reference, "Pointers"), target);
+  r->SetSpecObject(Key(reference, "Pointers"), reference);
+  r->SetInteger(Key(reference, "Numbers"), 4);
+  r->SetInteger(Key(reference, "Numbers"), 5);
+  r->SetReal(Key(reference, "Reals"), 0.5);
+  r->SetString(Key(reference, "Texts"), QAXUnicodeString("one"));
+  r->SetBoolean(Key(reference, "Flags"), 1);
+  r->SetOctetList(Key(reference, "Bytes"), _SEQUENCE_octet("abc", 3));
+  r->SetLinkName(Key(reference, "Link"), _SEQUENCE_octet("somewhere", 9));
+  QAXISpecObject_var child = Make("Part", "Child");
+  QAXISpecAttrAccess_var(child)->SetInteger(Key(child, "Count"), 9);
+  r->SetSpecObject(Key(reference, "Child"), child);
+  QAXISpecObject_var instance =
+      Adopt(reference->Instanciate(QAXUnicodeString("Instance"), _container));
+  ASSERT_TRUE(instance);
+  QAXISpecAttrAccess_var(instance)->SetInteger(Key(instance, "Count"), -3);
+  QAXISpecAttrAccess_var(instance)->SetString(Key(instance, "Texts"), QAXUnicodeString("own"));
+  QAXISpecObject_var fresh = Make("Part", "Fresh");
+  QAXISpecObject_var screw = Make("Screw", "Screw");
+  QAXISpecAttrAccess_var(screw)->SetReal(Key(screw, "Size"), 0.004);
+  QAXISpecAttrAccess_var(screw)->SetString(Key(screw, "Thread"), QAXUnicodeString("M4"));
+
+  const QAXISpecObject_var features[] = {reference, instance, fresh, screw, target};
+  // Keys made by each start-up: a key names its attribute in every feature that has one.
+  const QAXISpecObject_var keyOwners[] = {fresh, screw};
+  for (const QAXISpecObject_var& feature : features) {
+    QAXISpecAttrAccess_var access(feature);
+    ASSERT_TRUE(access);
+    const QAXSpecFeatureReader reader(feature);
+    ASSERT_TRUE(reader.IsFeature());
+    EXPECT_EQ(reader.GetName().ToUTF8(), feature->GetName().ToUTF8());
+    QAXISpecObject_var itself = Adopt(reader.GetObject());
+    EXPECT_EQ(itself->GetImpl(), feature->GetImpl());
+    for (const char* attr : kAttributes) {
+      QAXISpecAttrKey_var own = QAXAdopt(access->GetAttrKey(attr));
+      QAXISpecAttrKey_var read = QAXAdopt(reader.GetAttrKey(attr));
+      EXPECT_EQ((QAXISpecAttrKey*)own, (QAXISpecAttrKey*)read) << attr;
+      for (const QAXISpecObject_var& owner : keyOwners) {
+        QAXISpecAttrKey_var key = Key(owner, attr);
+        for (int pos = 0; pos <= 3; ++pos) {
+          SCOPED_TRACE(NameOf(feature) + " " + attr + " key of " + NameOf(owner) + " at " +
+                       std::to_string(pos));
+          EXPECT_EQ(ReadAll(reader, key, pos), ReadAll(AccessReads{access}, key, pos));
+        }
+      }
+    }
+  }
+  // The features of a list, as readers of their own.
+  const QAXSpecFeatureReader reader(reference);
+  QAXISpecAttrKey_var pointers = Key(reference, "Pointers");
+  EXPECT_EQ(reader.FeatureAt(pointers, 1).GetName().ToUTF8(), "Target");
+  EXPECT_EQ(reader.FeatureAt(pointers, 2).GetName().ToUTF8(), "Reference");
+  EXPECT_FALSE(reader.FeatureAt(pointers, 3).IsFeature());
+  EXPECT_FALSE(reader.FeatureAt(Key(reference, "Numbers"), 1).IsFeature()) << "no feature kind";
+  std::vector<QAXSpecFeatureReader> listed;
+  reader.ListFeatures(pointers, listed);
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0].GetName().ToUTF8(), "Target");
+  EXPECT_EQ(listed[1].GetName().ToUTF8(), "Reference");
+  for (const char* other : {"Numbers", "Pointer", "Children", "Bytes"}) {
+    reader.ListFeatures(Key(reference, other), listed);
+    EXPECT_TRUE(listed.empty()) << other << ": no list of features, or none held";
+  }
+  EXPECT_EQ(reader.FeatureAt(Key(reference, "Child")).GetInteger(Key(fresh, "Count")), 9);
+}
+
+TEST_F(FeatureReaderTest, WhatIsNoLiveFeatureReadsNothing) {
+  QAXISpecObject_var part = Make("Part", "P");
+  QAXISpecAttrKey_var count = Key(part, "Count");
+  QAXISpecAttrAccess_var(part)->SetInteger(count, 5);
+  for (const QAXSpecFeatureReader& nothing :
+       {QAXSpecFeatureReader(), QAXSpecFeatureReader(static_cast<QAXBaseUnknown*>(nullptr)),
+        QAXSpecFeatureReader(static_cast<QAXBaseUnknown*>(count))}) {
+    EXPECT_FALSE(nothing.IsFeature());
+    EXPECT_EQ(nothing.GetAttrKey("Count"), nullptr);
+    EXPECT_EQ(nothing.IsValuated(count), 0);
+    EXPECT_EQ(nothing.GetInteger(count), 0);
+    EXPECT_TRUE(nothing.GetName().IsEmpty());
+    EXPECT_EQ(nothing.GetObject(), nullptr);
+  }
+  // A removed feature still held: dead, it reads nothing, as its handle answers nothing.
+  EXPECT_EQ(QAXSpecFeatureReader(part).GetInteger(count), 5);
+  EXPECT_EQ(LifeCycleObject_var(part)->remove(0), S_OK);
+  const QAXSpecFeatureReader dead(part);
+  EXPECT_FALSE(dead.IsFeature());
+  EXPECT_EQ(dead.GetAttrKey("Count"), nullptr);
+  EXPECT_EQ(dead.IsValuated(count), 0);
+  EXPECT_EQ(dead.GetInteger(count), 0);
+  EXPECT_TRUE(dead.GetName().IsEmpty());
+}
+
+} // namespace
