@@ -141,3 +141,18 @@ bool QAXEventPublisher::HasCallback(const char* iEvent) const {
   return std::any_of(_state->subscriptions.begin(), _state->subscriptions.end(),
                      [&](const auto& s) { return s->event == event; });
 }
+
+int QAXEventPublisher::GetSubscribers(const char* iEvent, QAXEventSubscriber** oSubscribers,
+                                      int iMax) const {
+  if (!_state || !iEvent)
+    return 0;
+  const std::string_view event(iEvent);
+  int count = 0;
+  for (const auto& s : _state->subscriptions)
+    if (s->event == event) {
+      if (count < iMax && oSubscribers)
+        oSubscribers[count] = s->subscriber;
+      ++count;
+    }
+  return count;
+}

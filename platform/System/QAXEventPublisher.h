@@ -30,6 +30,9 @@ public:
   int GetCallbackCount(const char* iEvent = nullptr) const;
   // Whether any subscription to iEvent (null: to any event) is present; stops at the first.
   bool HasCallback(const char* iEvent = nullptr) const;
+  // The subscribers of the subscriptions to iEvent present, in subscription order, the first
+  // iMax of them put in oSubscribers; answers how many subscriptions there are.
+  int GetSubscribers(const char* iEvent, QAXEventSubscriber** oSubscribers, int iMax) const;
 
 private:
   std::shared_ptr<qax::events::PublisherState> _state; // null until the first subscription

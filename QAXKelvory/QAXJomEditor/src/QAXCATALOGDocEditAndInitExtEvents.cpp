@@ -7,6 +7,7 @@
 // activation of the chapter that ended the last path. The interfaces of each object are asked
 // once per event then, not once per change.
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
 #include <utility>
 #include <unordered_map>
@@ -18,6 +19,7 @@
 #include "QAXCatalogPendingEvents.h"
 #include "QAXCreate.h"
 #include "QAXDelete.h"
+#include "QAXDocEvents.h"
 #include "QAXDocument.h"
 #include "QAXFrmEditor.h"
 #include "QAXICatalogChapter.h"
@@ -225,7 +227,7 @@ void QAXCATALOGDocEditAndInitExt::DeletionCallback(QAXEventPublisher*,
   if (!change)
     return;
   if (QAXSpecChangeBatch::IsOpen()) {
-    DeferDeletion(*change);
+    DeferNotified(*change, true);
     return;
   }
   QAXIModelEvents_var rootEvents(_rootContainer);
@@ -244,7 +246,7 @@ void QAXCATALOGDocEditAndInitExt::ChangeCallback(QAXEventPublisher*, QAXNotifica
   if (!change)
     return;
   if (QAXSpecChangeBatch::IsOpen()) {
-    DeferChange(*change);
+    DeferNotified(*change, false);
     return;
   }
   QAXIModelEvents_var rootEvents(_rootContainer);
@@ -305,12 +307,35 @@ QAXCatalogPendingEvents& QAXCATALOGDocEditAndInitExt::Pending() {
   return *_pending;
 }
 
-void QAXCATALOGDocEditAndInitExt::DeferDeletion(const QAXSpecNotification& iChange) {
+void QAXCATALOGDocEditAndInitExt::BatchListener::TakeChange(
+    const QAXSpecChangeBatch::Change& iChange) {
+  auto is = [&](const char* iEvent) {
+    return iChange.event == iEvent || std::strcmp(iChange.event, iEvent) == 0;
+  };
+  if (is(QAXDocEvents::CHANGE))
+    owner->DeferChange(iChange.path, iChange.ids, iChange.size);
+  else if (is(QAXDocEvents::DELETION))
+    owner->DeferDeletion(iChange.path, iChange.size);
+}
+
+void QAXCATALOGDocEditAndInitExt::DeferNotified(const QAXSpecNotification& iChange,
+                                                bool iDeletion) {
+  const QAXListValQAXBaseUnknown_var& path = iChange.GivePath();
+  std::vector<QAXBaseUnknown*> objects;
+  objects.reserve(std::size_t(path.Size()));
+  for (int i = 1; i <= path.Size(); ++i)
+    objects.push_back(path[i]);
+  if (iDeletion)
+    DeferDeletion(objects.data(), int(objects.size()));
+  else
+    DeferChange(objects.data(), nullptr, int(objects.size()));
+}
+
+void QAXCATALOGDocEditAndInitExt::DeferDeletion(QAXBaseUnknown* const* iPath, int iSize) {
   if (!RootHasModelEvents())
     return;
-  const QAXListValQAXBaseUnknown_var& path = iChange.GivePath();
-  for (int i = 1; i <= path.Size(); ++i) {
-    QAXBaseUnknown* object = path[i];
+  for (int i = 0; i < iSize; ++i) {
+    QAXBaseUnknown* object = iPath[i];
     if (!object)
       continue;
     QAXBaseUnknown_var target = DeletionTarget(object);
@@ -319,18 +344,18 @@ void QAXCATALOGDocEditAndInitExt::DeferDeletion(const QAXSpecNotification& iChan
   }
 }
 
-void QAXCATALOGDocEditAndInitExt::DeferChange(const QAXSpecNotification& iChange) {
+void QAXCATALOGDocEditAndInitExt::DeferChange(QAXBaseUnknown* const* iPath,
+                                              const std::int64_t* iIds, int iSize) {
   if (!RootHasModelEvents())
     return;
-  const QAXListValQAXBaseUnknown_var& path = iChange.GivePath();
   QAXCatalogPendingEvents& pending = Pending();
   bool lastIsChapter = false;
-  for (int i = 1; i <= path.Size(); ++i) {
-    QAXBaseUnknown* object = path[i];
+  for (int i = 0; i < iSize; ++i) {
+    QAXBaseUnknown* object = iPath[i];
     lastIsChapter = false;
     if (!object)
       continue;
-    QAXCatalogPendingEvents::Entry& entry = pending.Of(object);
+    QAXCatalogPendingEvents::Entry& entry = pending.Of(object, iIds ? iIds[i] : 0);
     if (!(entry.kind & QAXCatalogPendingEvents::Known))
       Classify(pending, entry, object);
     if (entry.kind & QAXCatalogPendingEvents::Chapter)
@@ -344,7 +369,7 @@ void QAXCATALOGDocEditAndInitExt::DeferChange(const QAXSpecNotification& iChange
     lastIsChapter = (entry.kind & QAXCatalogPendingEvents::Chapter) != 0;
   }
   if (lastIsChapter)
-    pending.lastChapter = path[path.Size()];
+    pending.lastChapter = iPath[iSize - 1];
 }
 
 void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {

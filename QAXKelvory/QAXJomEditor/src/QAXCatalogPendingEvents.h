@@ -49,8 +49,10 @@ public:
   void KeepKind(unsigned char iKind);
 
   // The entry of the object (by implementation), made on first use; it stays valid until the next
-  // call.
-  Entry& Of(QAXBaseUnknown* iObject);
+  // call. iId, when not 0, is the object's identifier as a feature of the document: the
+  // identifiers of a build's new features follow each other, and an entry found by one spares a
+  // probe into a table too large for the processor's caches.
+  Entry& Of(QAXBaseUnknown* iObject, std::int64_t iId = 0);
   // The next time of a change: every call answers a later one.
   std::uint64_t Next() { return ++_clock; }
 
@@ -60,6 +62,9 @@ public:
 
 private:
   void Grow();
+  // The position + 1 of the object's entry by implementation, made when iMake; 0 when none.
+  std::uint32_t Find(QAXBaseUnknown* iObject, QAXBaseUnknown* iImpl, bool iMake);
+  std::uint32_t Make(QAXBaseUnknown* iObject, QAXBaseUnknown* iImpl);
 
   struct Handles {
     QAXICatalogChapter_var chapter;
@@ -71,8 +76,11 @@ private:
 
   std::vector<Entry> _entries;
   std::vector<Handles> _handles;
-  // Open addressing over _entries by implementation: position + 1, 0 for a free slot.
+  // Open addressing over _entries by implementation: position + 1, 0 for a free slot. Made when
+  // an object comes without an identifier, with every entry made before; kept from then on.
   std::vector<std::uint32_t> _slots;
+  // The entries by identifier: position + 1, 0 for none.
+  std::vector<std::uint32_t> _byId;
   // The entries asked for lately, position + 1 (0: none): the changes of a row's few objects
   // (its description, its chapter, the value being set) come in turns, and a look here spares a
   // probe into tables too large for the processor's caches.

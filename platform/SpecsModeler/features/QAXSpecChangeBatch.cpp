@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "QAXEventPublisher.h"
+
 namespace {
 
 struct Deferred {
@@ -15,6 +17,13 @@ int depth = 0;
 std::vector<Deferred> deferred;
 // The work being run by the closing batch, so that Forget reaches it too.
 std::vector<Deferred>* running = nullptr;
+
+struct Listening {
+  const QAXEventSubscriber* subscriber;
+  QAXSpecChangeBatch::Listener* listener;
+};
+// One per open catalog document, at most a few.
+std::vector<Listening> listening;
 
 } // namespace
 
@@ -67,4 +76,37 @@ void QAXSpecChangeBatch::Forget(const void* iOwner) {
     for (Deferred& d : *running)
       if (d.owner == iOwner)
         d.work = nullptr;
+}
+
+void QAXSpecChangeBatch::Listen(const QAXEventSubscriber* iSubscriber, Listener* iListener) {
+  if (!iSubscriber || !iListener)
+    return;
+  for (Listening& l : listening)
+    if (l.subscriber == iSubscriber) {
+      l.listener = iListener;
+      return;
+    }
+  listening.push_back({iSubscriber, iListener});
+}
+
+void QAXSpecChangeBatch::StopListening(const QAXEventSubscriber* iSubscriber) {
+  std::erase_if(listening, [&](const Listening& l) { return l.subscriber == iSubscriber; });
+}
+
+bool QAXSpecChangeBatch::HandToListener(const QAXEventPublisher& iPublisher,
+                                        const Change& iChange) {
+  if (depth == 0 || !iChange.event)
+    return false;
+  QAXEventSubscriber* subscriber = nullptr;
+  const int count = iPublisher.GetSubscribers(iChange.event, &subscriber, 1);
+  if (count == 0)
+    return true;
+  if (count > 1)
+    return false;
+  for (const Listening& l : listening)
+    if (l.subscriber == subscriber) {
+      l.listener->TakeChange(iChange);
+      return true;
+    }
+  return false;
 }
