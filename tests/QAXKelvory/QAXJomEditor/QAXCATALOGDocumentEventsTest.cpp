@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DocumentEventsFixture.h"
+#include "QAXISpecAttrAccess.h"
 #include "QAXSpecChangeBatch.h"
 
 namespace {
@@ -333,6 +334,56 @@ TEST_F(CatalogDocumentEventsTest, InABatchKeywordsAndDescriptionsMetInTurnsKeepT
   Texts redraws = Redraws();
   std::sort(redraws.begin(), redraws.end());
   EXPECT_EQ(redraws, (Texts{"desc", "height", "second", "width"}));
+}
+
+// In a batch, the changes the model makes and notifications published by hand for the same
+// objects are one object's changes: each description is told once, in the order of its last
+// change whichever way it came.
+TEST_F(CatalogDocumentEventsTest, InABatchMadeAndPublishedChangesOfAnObjectAreOne) {
+  std::vector<Ref<QAXICatalogDescription>> d;
+  for (int i = 0; i < 5; ++i) {
+    d.push_back(AddDescription(*_chapter, ("D" + std::to_string(i)).c_str()));
+    ASSERT_TRUE(d.back());
+    Name(d.back().get(), "d" + std::to_string(i));
+  }
+  struct Step {
+    int description;
+    bool made; // a change of the feature itself, else a notification by hand
+  };
+  // Four other objects between two changes of one.
+  const struct {
+    std::vector<Step> steps;
+    std::vector<int> told;
+  } cases[] = {
+      {{{0, false}, {1, true}, {2, true}, {3, true}, {4, true}, {0, true}}, {1, 2, 3, 4, 0}},
+      {{{0, true}, {1, false}, {2, false}, {3, false}, {4, false}, {0, false}, {1, true}},
+       {2, 3, 4, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    Clear();
+    {
+      QAXSpecChangeBatch batch;
+      for (const Step& step : c.steps) {
+        QAXBaseUnknown* object = d[std::size_t(step.description)].get();
+        if (!step.made) {
+          Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {object});
+          continue;
+        }
+        Ref<QAXISpecAttrAccess> access = Ask<QAXISpecAttrAccess>(object, IID_QAXISpecAttrAccess);
+        ASSERT_TRUE(access);
+        EXPECT_EQ(access->Touch(0, 0), S_OK);
+      }
+      EXPECT_TRUE(Events().empty());
+    }
+    Texts expected;
+    for (int i : c.told)
+      expected.push_back("QAXCreate d" + std::to_string(i) + "@chapter");
+    Texts told;
+    for (const std::string& event : Events())
+      if (event.rfind("QAXCreate d", 0) == 0 && event.find("@chapter") != std::string::npos)
+        told.push_back(event);
+    EXPECT_EQ(told, expected);
+  }
 }
 
 // A tree hears the redraws also while nothing records them, in a batch or outside one.
