@@ -117,14 +117,16 @@ void SendDeletion(QAXBaseUnknown* iTarget, QAXNotificationDispatcher* iRoot) {
 // The change of iObject after the caches: the redraw and, for a description under its chapter
 // iOwner, the chapter connected to it and the create event. Answers the object to tell of the
 // modification: the chapter when it has model events, else the object when it has; null when
-// neither has. iMayHaveEvents false: the object is known to answer no model events.
+// neither has. iMayHaveEvents false: the object is known to answer no model events. iOwnerEvents,
+// when given, is what iOwner answered for its model events.
 QAXBaseUnknown_var ReactToChange(QAXBaseUnknown* iObject, QAXICatalogChapter* iOwner,
-                                 bool iMayHaveEvents = true) {
+                                 bool iMayHaveEvents = true,
+                                 const QAXIModelEvents_var* iOwnerEvents = nullptr) {
   Redraw(iObject);
   QAXIModelEvents_var own;
   if (iMayHaveEvents)
     own = QAXIModelEvents_var(iObject);
-  QAXIModelEvents_var ownerEvents(iOwner);
+  QAXIModelEvents_var ownerEvents = iOwnerEvents ? *iOwnerEvents : QAXIModelEvents_var(iOwner);
   QAXBaseUnknown* impl = iObject->GetImpl();
   QAXBaseUnknown* ownerImpl = iOwner ? iOwner->GetImpl() : nullptr;
   if (!!own && !!ownerEvents && impl && ownerImpl) {
@@ -313,7 +315,7 @@ void QAXCATALOGDocEditAndInitExt::BatchListener::TakeChange(
     return iChange.event == iEvent || std::strcmp(iChange.event, iEvent) == 0;
   };
   if (is(QAXDocEvents::CHANGE))
-    owner->DeferChange(iChange.path, iChange.ids, iChange.size);
+    owner->DeferChange(iChange.path, iChange.ids, iChange.fathers, iChange.size);
   else if (is(QAXDocEvents::DELETION))
     owner->DeferDeletion(iChange.path, iChange.size);
 }
@@ -328,7 +330,7 @@ void QAXCATALOGDocEditAndInitExt::DeferNotified(const QAXSpecNotification& iChan
   if (iDeletion)
     DeferDeletion(objects.data(), int(objects.size()));
   else
-    DeferChange(objects.data(), nullptr, int(objects.size()));
+    DeferChange(objects.data(), nullptr, nullptr, int(objects.size()));
 }
 
 void QAXCATALOGDocEditAndInitExt::DeferDeletion(QAXBaseUnknown* const* iPath, int iSize) {
@@ -345,7 +347,8 @@ void QAXCATALOGDocEditAndInitExt::DeferDeletion(QAXBaseUnknown* const* iPath, in
 }
 
 void QAXCATALOGDocEditAndInitExt::DeferChange(QAXBaseUnknown* const* iPath,
-                                              const std::int64_t* iIds, int iSize) {
+                                              const std::int64_t* iIds,
+                                              QAXBaseUnknown* const* iFathers, int iSize) {
   if (!RootHasModelEvents())
     return;
   QAXCatalogPendingEvents& pending = Pending();
@@ -361,7 +364,8 @@ void QAXCATALOGDocEditAndInitExt::DeferChange(QAXBaseUnknown* const* iPath,
     if (entry.kind & QAXCatalogPendingEvents::Chapter)
       ResetKeywordCache(pending.ChapterOf(entry));
     if (entry.kind & QAXCatalogPendingEvents::Description)
-      if (QAXICatalogChapter* holder = pending.HolderOf(entry)) {
+      if (QAXICatalogChapter* holder =
+              pending.HolderOf(entry, iFathers != nullptr, iFathers ? iFathers[i] : nullptr)) {
         ResetKeywordCache(holder);
         holder->Release();
       }
@@ -382,6 +386,9 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
   // The objects to tell of a modification, each once, in the order of their last changes.
   std::vector<QAXBaseUnknown_var> modified;
   std::unordered_map<QAXBaseUnknown*, std::size_t> modifiedAt;
+  // The descriptions of a chapter come one after the other: its model events are asked once.
+  QAXICatalogChapter_var lastOwner;
+  QAXIModelEvents_var lastOwnerEvents;
   InTimeOrder(pending->Entries(), [&](Entry& iEntry, bool iDeletion) {
     QAXBaseUnknown* object = iEntry.object;
     if (iDeletion) {
@@ -397,8 +404,14 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
         owner = holder;
         holder->Release();
       }
+    if (!!owner &&
+        static_cast<QAXICatalogChapter*>(owner) != static_cast<QAXICatalogChapter*>(lastOwner)) {
+      lastOwner = owner;
+      lastOwnerEvents = QAXIModelEvents_var(static_cast<QAXICatalogChapter*>(owner));
+    }
     QAXBaseUnknown_var target =
-        ReactToChange(object, owner, !(iEntry.kind & QAXCatalogPendingEvents::NoEvents));
+        ReactToChange(object, owner, !(iEntry.kind & QAXCatalogPendingEvents::NoEvents),
+                      !!owner ? &lastOwnerEvents : nullptr);
     if (!target)
       return;
     auto [at, made] = modifiedAt.try_emplace(target->GetImpl(), modified.size());

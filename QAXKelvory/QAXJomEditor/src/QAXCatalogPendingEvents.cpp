@@ -141,14 +141,17 @@ QAXBaseUnknown* FatherOf(QAXISpecObject* iFeature) {
 
 } // namespace
 
-QAXICatalogChapter* QAXCatalogPendingEvents::HolderOf(const Entry& iEntry) {
+QAXICatalogChapter* QAXCatalogPendingEvents::HolderOf(const Entry& iEntry, bool iFatherKnown,
+                                                      QAXBaseUnknown* iFather) {
   if (!iEntry.handles)
     return nullptr;
   Handles& kept = _handles[iEntry.handles - 1];
   if (!kept.description)
     return nullptr;
   if (!!kept.holder) {
-    if (QAXBaseUnknown* father = FatherOf(kept.feature); father && father == kept.father) {
+    QAXBaseUnknown* father =
+        iFatherKnown ? (iFather ? iFather->GetImpl() : nullptr) : FatherOf(kept.feature);
+    if (father && father == kept.father) {
       QAXICatalogChapter* holder = kept.holder;
       holder->AddRef();
       return holder;

@@ -38,8 +38,10 @@ public:
   }
   // The chapter holding the description the entry stands for, with one reference; null when
   // none. The chapter found as the description's father is kept, and answered again as long as
-  // the description has that father.
-  QAXICatalogChapter* HolderOf(const Entry& iEntry);
+  // the description has that father. iFather, when iFatherKnown, is the description's father
+  // (null for none), which spares asking for it.
+  QAXICatalogChapter* HolderOf(const Entry& iEntry, bool iFatherKnown = false,
+                               QAXBaseUnknown* iFather = nullptr);
 
   // The kind bits answered earlier in the batch for an object of the entry's late types (the
   // interfaces an object answers are those of its late types), with true; false when none was

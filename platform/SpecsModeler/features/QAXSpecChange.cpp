@@ -27,11 +27,16 @@ void Publish(QAXSpecFeature* iFeature, QAXSpecFeature* iComponent, const char* i
     change.event = iEvent;
     change.kind = iKind;
     change.size = iComponent ? 2 : 1;
+    auto fatherOf = [](QAXSpecFeature* iOf) -> QAXBaseUnknown* {
+      return iOf->IsDead() ? nullptr : static_cast<QAXBaseUnknown*>(iOf->Father());
+    };
     change.path[0] = static_cast<QAXBaseUnknown*>(iFeature);
     change.ids[0] = iFeature->Id();
+    change.fathers[0] = fatherOf(iFeature);
     if (iComponent) {
       change.path[1] = static_cast<QAXBaseUnknown*>(iComponent);
       change.ids[1] = iComponent->Id();
+      change.fathers[1] = fatherOf(iComponent);
     }
     if (QAXSpecChangeBatch::HandToListener(*doc, change))
       return;

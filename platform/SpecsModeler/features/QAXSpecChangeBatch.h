@@ -37,13 +37,14 @@ public:
   // What the notification of a change would carry: the document's event (QAXDocEvents::CHANGE
   // or DELETION), its kind (QAXSpecNotification::Kind) and its path, [feature] or [father,
   // component], with each feature's identifier in its document (distinct features of a document
-  // have distinct ones, given in the order they were made).
+  // have distinct ones, given in the order they were made) and its father (null for none).
   struct Change {
     const char* event = nullptr;
     int kind = 0;
     int size = 0;
     QAXBaseUnknown* path[2] = {nullptr, nullptr};
     std::int64_t ids[2] = {0, 0};
+    QAXBaseUnknown* fathers[2] = {nullptr, nullptr};
   };
   class Listener {
   public:
