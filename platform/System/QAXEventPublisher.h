@@ -5,6 +5,7 @@
 // and the publisher itself.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "QAXEventSubscriber.h"
@@ -33,6 +34,10 @@ public:
   // The subscribers of the subscriptions to iEvent present, in subscription order, the first
   // iMax of them put in oSubscribers; answers how many subscriptions there are.
   int GetSubscribers(const char* iEvent, QAXEventSubscriber** oSubscribers, int iMax) const;
+  // Changes whenever a subscription is added to or removed from this publisher, to a value no
+  // publisher had before; 0 while it never had a subscription. What was learnt of its
+  // subscriptions holds as long as it answers the same.
+  std::uint64_t GetSubscriptionsVersion() const;
 
 private:
   std::shared_ptr<qax::events::PublisherState> _state; // null until the first subscription
