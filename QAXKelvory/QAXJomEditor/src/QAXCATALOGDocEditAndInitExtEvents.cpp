@@ -54,6 +54,21 @@ QAXICatalogChapter* ChapterOfDescription(QAXBaseUnknown* iObject) {
   return chapter;
 }
 
+void ResetKeywordCache(QAXICatalogChapter* iChapter);
+
+// The same in a batch, where the chapters met are few and met again and again.
+void ResetKeywordCache(QAXCatalogPendingEvents& ioPending, QAXICatalogChapter* iChapter) {
+  QAXCatalogChapterExt* extension = nullptr;
+  if (!ioPending.ExtensionOf(iChapter, extension)) {
+    extension = dynamic_cast<QAXCatalogChapterExt*>(iChapter);
+    ioPending.KeepExtension(iChapter, extension);
+  }
+  if (extension)
+    extension->ResetKeywordCache();
+  else
+    ResetKeywordCache(iChapter);
+}
+
 void ResetKeywordCache(QAXICatalogChapter* iChapter) {
   // A chapter's own extension is the one the chapter answers: no need to ask it again.
   if (auto* extension = dynamic_cast<QAXCatalogChapterExt*>(iChapter)) {
@@ -160,11 +175,17 @@ void Classify(QAXCatalogPendingEvents& ioPending, QAXCatalogPendingEvents::Entry
     ioEntry.kind = kind;
     return;
   }
+  // An object of known late types is asked only for the handles its kind has.
+  const unsigned char asked = known ? kind : 0xFF;
   kind = QAXCatalogPendingEvents::Known;
-  QAXICatalogChapter_var chapter(iObject);
+  QAXICatalogChapter_var chapter;
+  if (asked & QAXCatalogPendingEvents::Chapter)
+    chapter = QAXICatalogChapter_var(iObject);
   if (!!chapter)
     kind |= QAXCatalogPendingEvents::Chapter;
-  QAXICatalogDescription_var description(iObject);
+  QAXICatalogDescription_var description;
+  if (asked & QAXCatalogPendingEvents::Description)
+    description = QAXICatalogDescription_var(iObject);
   if (!!description)
     kind |= QAXCatalogPendingEvents::Description;
   if (!known && !QAXIModelEvents_var(iObject))
@@ -362,11 +383,11 @@ void QAXCATALOGDocEditAndInitExt::DeferChange(QAXBaseUnknown* const* iPath,
     if (!(entry.kind & QAXCatalogPendingEvents::Known))
       Classify(pending, entry, object);
     if (entry.kind & QAXCatalogPendingEvents::Chapter)
-      ResetKeywordCache(pending.ChapterOf(entry));
+      ResetKeywordCache(pending, pending.ChapterOf(entry));
     if (entry.kind & QAXCatalogPendingEvents::Description)
       if (QAXICatalogChapter* holder =
               pending.HolderOf(entry, iFathers != nullptr, iFathers ? iFathers[i] : nullptr)) {
-        ResetKeywordCache(holder);
+        ResetKeywordCache(pending, holder);
         holder->Release();
       }
     entry.lastChange = pending.Next();

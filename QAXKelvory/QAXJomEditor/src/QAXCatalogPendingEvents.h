@@ -13,6 +13,8 @@
 #include "QAXISpecObject.h"
 #include "QAX_var.h"
 
+class QAXCatalogChapterExt;
+
 class QAXCatalogPendingEvents {
 public:
   // NoEvents: the object was found to answer no model events.
@@ -49,6 +51,17 @@ public:
   bool KindOfLateTypes(const Entry& iEntry, unsigned char& oKind);
   // Keeps the kind bits found for the late types KindOfLateTypes read last.
   void KeepKind(unsigned char iKind);
+
+  // The chapter extension found last for a chapter handle, true when iChapter is that handle;
+  // KeepExtension keeps one (null: the chapter is not one), holding the handle.
+  bool ExtensionOf(QAXICatalogChapter* iChapter, QAXCatalogChapterExt*& oExtension) const {
+    oExtension = _extension;
+    return iChapter && iChapter == static_cast<QAXICatalogChapter*>(_extensionOf);
+  }
+  void KeepExtension(QAXICatalogChapter* iChapter, QAXCatalogChapterExt* iExtension) {
+    _extensionOf = iChapter;
+    _extension = iExtension;
+  }
 
   // The entry of the object (by implementation), made on first use; it stays valid until the next
   // call. iId, when not 0, is the object's identifier as a feature of the document: the
@@ -90,6 +103,8 @@ private:
   unsigned _nextRecent = 0;
   void Remember(std::uint32_t iSlot) { _recent[_nextRecent++ & 3] = iSlot; }
   std::uint64_t _clock = 0;
+  QAXICatalogChapter_var _extensionOf;
+  QAXCatalogChapterExt* _extension = nullptr;
 
   struct LateTypesKind {
     std::vector<const char*> chain;
