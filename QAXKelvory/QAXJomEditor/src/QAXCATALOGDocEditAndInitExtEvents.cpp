@@ -416,6 +416,13 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
       SendDeletion(object, root);
       return;
     }
+    // Neither chapter nor description and without model events: only a redraw could be told
+    // of it. Most of a build's objects are such (its values), and are not looked at then.
+    constexpr unsigned char handled =
+        QAXCatalogPendingEvents::Chapter | QAXCatalogPendingEvents::Description;
+    if ((iEntry.kind & QAXCatalogPendingEvents::NoEvents) && !(iEntry.kind & handled) &&
+        !QAXRedrawEventLog::IsHeard())
+      return;
     // A feature removed later in the batch had its deletion told instead.
     if (object->IsNull())
       return;
