@@ -16,7 +16,9 @@ std::size_t Hash(const void* iImpl) {
 
 QAXCatalogPendingEvents::Entry& QAXCatalogPendingEvents::Of(QAXBaseUnknown* iObject,
                                                             std::int64_t iId) {
-  QAXBaseUnknown* impl = iObject->GetImpl() ? iObject->GetImpl() : iObject;
+  QAXBaseUnknown* impl = iObject->GetImpl();
+  if (!impl)
+    impl = iObject;
   for (const std::uint32_t recent : _recent)
     if (recent && _entries[recent - 1].impl == impl)
       return _entries[recent - 1];
