@@ -77,11 +77,11 @@ private:
   void MakeUIActive(QAXBaseUnknown* iChapter);
   bool RootHasModelEvents();
   QAXCatalogPendingEvents& Pending();
-  // The changes of a path, with the features' identifiers in the document and their fathers when
-  // known (else null).
+  // The changes of a path, with the features' identifiers in the document, their fathers and
+  // start-ups when known (else null).
   void DeferDeletion(QAXBaseUnknown* const* iPath, int iSize);
   void DeferChange(QAXBaseUnknown* const* iPath, const std::int64_t* iIds,
-                   QAXBaseUnknown* const* iFathers, int iSize);
+                   QAXBaseUnknown* const* iFathers, QAXBaseUnknown* const* iStartUps, int iSize);
   void DeferNotified(const QAXSpecNotification& iChange, bool iDeletion);
   void SendPendingEvents();
 

@@ -166,10 +166,16 @@ void SendModify(QAXBaseUnknown* iObject, QAXNotificationDispatcher* iRoot) {
 // What kind of catalog object the entry's object is, with its chapter and description handles.
 // Objects of late types met before in the batch answer the same interfaces: most are value
 // features, which need no question then.
+// iStartUp, when known, is what the object was made from.
 void Classify(QAXCatalogPendingEvents& ioPending, QAXCatalogPendingEvents::Entry& ioEntry,
-              QAXBaseUnknown* iObject) {
+              QAXBaseUnknown* iObject, QAXBaseUnknown* iStartUp) {
   unsigned char kind = 0;
-  const bool known = ioPending.KindOfLateTypes(ioEntry, kind);
+  bool known = ioPending.KindOfStartUp(iStartUp, kind);
+  if (!known) {
+    known = ioPending.KindOfLateTypes(ioEntry, kind);
+    if (known)
+      ioPending.KeepStartUpKind(iStartUp, kind);
+  }
   if (known &&
       !(kind & (QAXCatalogPendingEvents::Chapter | QAXCatalogPendingEvents::Description))) {
     ioEntry.kind = kind;
@@ -191,7 +197,7 @@ void Classify(QAXCatalogPendingEvents& ioPending, QAXCatalogPendingEvents::Entry
   if (!known && !QAXIModelEvents_var(iObject))
     kind |= QAXCatalogPendingEvents::NoEvents;
   if (!known)
-    ioPending.KeepKind(kind);
+    ioPending.KeepKind(kind, iStartUp);
   ioEntry.kind = kind;
   ioPending.KeepHandles(ioEntry, chapter, description);
 }
@@ -336,7 +342,7 @@ void QAXCATALOGDocEditAndInitExt::BatchListener::TakeChange(
     return iChange.event == iEvent || std::strcmp(iChange.event, iEvent) == 0;
   };
   if (is(QAXDocEvents::CHANGE))
-    owner->DeferChange(iChange.path, iChange.ids, iChange.fathers, iChange.size);
+    owner->DeferChange(iChange.path, iChange.ids, iChange.fathers, iChange.startUps, iChange.size);
   else if (is(QAXDocEvents::DELETION))
     owner->DeferDeletion(iChange.path, iChange.size);
 }
@@ -351,7 +357,7 @@ void QAXCATALOGDocEditAndInitExt::DeferNotified(const QAXSpecNotification& iChan
   if (iDeletion)
     DeferDeletion(objects.data(), int(objects.size()));
   else
-    DeferChange(objects.data(), nullptr, nullptr, int(objects.size()));
+    DeferChange(objects.data(), nullptr, nullptr, nullptr, int(objects.size()));
 }
 
 void QAXCATALOGDocEditAndInitExt::DeferDeletion(QAXBaseUnknown* const* iPath, int iSize) {
@@ -369,7 +375,8 @@ void QAXCATALOGDocEditAndInitExt::DeferDeletion(QAXBaseUnknown* const* iPath, in
 
 void QAXCATALOGDocEditAndInitExt::DeferChange(QAXBaseUnknown* const* iPath,
                                               const std::int64_t* iIds,
-                                              QAXBaseUnknown* const* iFathers, int iSize) {
+                                              QAXBaseUnknown* const* iFathers,
+                                              QAXBaseUnknown* const* iStartUps, int iSize) {
   if (!RootHasModelEvents())
     return;
   QAXCatalogPendingEvents& pending = Pending();
@@ -381,7 +388,7 @@ void QAXCATALOGDocEditAndInitExt::DeferChange(QAXBaseUnknown* const* iPath,
       continue;
     QAXCatalogPendingEvents::Entry& entry = pending.Of(object, iIds ? iIds[i] : 0);
     if (!(entry.kind & QAXCatalogPendingEvents::Known))
-      Classify(pending, entry, object);
+      Classify(pending, entry, object, iStartUps ? iStartUps[i] : nullptr);
     if (entry.kind & QAXCatalogPendingEvents::Chapter)
       ResetKeywordCache(pending, pending.ChapterOf(entry));
     if (entry.kind & QAXCatalogPendingEvents::Description)

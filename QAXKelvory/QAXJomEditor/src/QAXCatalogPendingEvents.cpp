@@ -109,12 +109,34 @@ bool QAXCatalogPendingEvents::KindOfLateTypes(const Entry& iEntry, unsigned char
   return false;
 }
 
-void QAXCatalogPendingEvents::KeepKind(unsigned char iKind) {
+void QAXCatalogPendingEvents::KeepKind(unsigned char iKind, QAXBaseUnknown* iStartUp) {
   if (!_chainRead)
     return;
   _chainRead = false;
+  KeepStartUpKind(iStartUp, iKind);
   _lastKind = _kinds.size();
   _kinds.push_back({_chain, iKind});
+}
+
+bool QAXCatalogPendingEvents::KindOfStartUp(QAXBaseUnknown* iStartUp, unsigned char& oKind) {
+  if (!iStartUp)
+    return false;
+  for (std::size_t i = 0; i < _startUpKinds.size(); ++i) {
+    const std::size_t at = (_lastStartUp + i) % _startUpKinds.size();
+    if (static_cast<QAXBaseUnknown*>(_startUpKinds[at].startUp) == iStartUp) {
+      _lastStartUp = at;
+      oKind = _startUpKinds[at].kind;
+      return true;
+    }
+  }
+  return false;
+}
+
+void QAXCatalogPendingEvents::KeepStartUpKind(QAXBaseUnknown* iStartUp, unsigned char iKind) {
+  if (!iStartUp)
+    return;
+  _lastStartUp = _startUpKinds.size();
+  _startUpKinds.push_back({QAXBaseUnknown_var(iStartUp), iKind});
 }
 
 void QAXCatalogPendingEvents::KeepHandles(Entry& ioEntry, QAXICatalogChapter* iChapter,

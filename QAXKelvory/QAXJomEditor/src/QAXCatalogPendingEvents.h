@@ -49,8 +49,13 @@ public:
   // interfaces an object answers are those of its late types), with true; false when none was
   // kept, or the object is no longer alive. The late types read are kept for KeepKind.
   bool KindOfLateTypes(const Entry& iEntry, unsigned char& oKind);
-  // Keeps the kind bits found for the late types KindOfLateTypes read last.
-  void KeepKind(unsigned char iKind);
+  // Keeps the kind bits found for the late types KindOfLateTypes read last, also for iStartUp
+  // when given.
+  void KeepKind(unsigned char iKind, QAXBaseUnknown* iStartUp = nullptr);
+  // The same by the start-up the objects were made from (held here): objects made from one have
+  // the same late types, and it is found without reading them.
+  bool KindOfStartUp(QAXBaseUnknown* iStartUp, unsigned char& oKind);
+  void KeepStartUpKind(QAXBaseUnknown* iStartUp, unsigned char iKind);
 
   // The chapter extension found last for a chapter handle, true when iChapter is that handle;
   // KeepExtension keeps one (null: the chapter is not one), holding the handle.
@@ -115,4 +120,10 @@ private:
   std::size_t _lastKind = 0;
   std::vector<const char*> _chain; // read by the last KindOfLateTypes
   bool _chainRead = false;
+  struct StartUpKind {
+    QAXBaseUnknown_var startUp;
+    unsigned char kind;
+  };
+  std::vector<StartUpKind> _startUpKinds;
+  std::size_t _lastStartUp = 0;
 };

@@ -33,10 +33,12 @@ void Publish(QAXSpecFeature* iFeature, QAXSpecFeature* iComponent, const char* i
     change.path[0] = static_cast<QAXBaseUnknown*>(iFeature);
     change.ids[0] = iFeature->Id();
     change.fathers[0] = fatherOf(iFeature);
+    change.startUps[0] = static_cast<QAXBaseUnknown*>(iFeature->StartUpFeature());
     if (iComponent) {
       change.path[1] = static_cast<QAXBaseUnknown*>(iComponent);
       change.ids[1] = iComponent->Id();
       change.fathers[1] = fatherOf(iComponent);
+      change.startUps[1] = static_cast<QAXBaseUnknown*>(iComponent->StartUpFeature());
     }
     if (QAXSpecChangeBatch::HandToListener(*doc, change))
       return;

@@ -37,7 +37,8 @@ public:
   // What the notification of a change would carry: the document's event (QAXDocEvents::CHANGE
   // or DELETION), its kind (QAXSpecNotification::Kind) and its path, [feature] or [father,
   // component], with each feature's identifier in its document (distinct features of a document
-  // have distinct ones, given in the order they were made) and its father (null for none).
+  // have distinct ones, given in the order they were made), its father (null for none) and the
+  // start-up it was made from (features made from one have the same late types).
   struct Change {
     const char* event = nullptr;
     int kind = 0;
@@ -45,6 +46,7 @@ public:
     QAXBaseUnknown* path[2] = {nullptr, nullptr};
     std::int64_t ids[2] = {0, 0};
     QAXBaseUnknown* fathers[2] = {nullptr, nullptr};
+    QAXBaseUnknown* startUps[2] = {nullptr, nullptr};
   };
   class Listener {
   public:
