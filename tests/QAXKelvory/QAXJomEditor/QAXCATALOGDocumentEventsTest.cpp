@@ -69,6 +69,10 @@ protected:
     Clear();
   }
 
+  // What a batch that changed the keywords "height", "width" and the descriptions "desc" and
+  // "second" in turns told.
+  void ExpectKindsKept();
+
   Ref<QAXICatalogChapter> _chapter;
   Ref<QAXICatalogDescription> _description;
 };
@@ -313,14 +317,29 @@ TEST_F(CatalogDocumentEventsTest, InABatchKeywordsAndDescriptionsMetInTurnsKeepT
   Name(height.get(), "height");
   Name(width.get(), "width");
   Name(second.get(), "second");
-  Clear();
-  {
-    QAXSpecChangeBatch batch;
-    for (QAXBaseUnknown* object :
-         std::vector<QAXBaseUnknown*>{height.get(), _description.get(), width.get(), second.get(),
-                                      height.get(), _description.get()})
-      Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {object});
+  // Told by notifications published by hand, and made by the features themselves.
+  for (const bool made : {false, true}) {
+    SCOPED_TRACE(made ? "made" : "published");
+    Clear();
+    {
+      QAXSpecChangeBatch batch;
+      for (QAXBaseUnknown* object :
+           std::vector<QAXBaseUnknown*>{height.get(), _description.get(), width.get(), second.get(),
+                                        height.get(), _description.get()}) {
+        if (!made) {
+          Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {object});
+          continue;
+        }
+        Ref<QAXISpecAttrAccess> access = Ask<QAXISpecAttrAccess>(object, IID_QAXISpecAttrAccess);
+        ASSERT_TRUE(access);
+        EXPECT_EQ(access->Touch(0, 0), S_OK);
+      }
+    }
+    ExpectKindsKept();
   }
+}
+
+void CatalogDocumentEventsTest::ExpectKindsKept() {
   const Texts events = Events();
   EXPECT_TRUE(InOrder(
       events, {"QAXCreate second@chapter", "QAXCreate desc@chapter", "QAXModify chapter@root"}))
