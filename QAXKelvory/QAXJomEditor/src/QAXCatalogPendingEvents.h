@@ -1,5 +1,5 @@
 // The document events of a catalog that wait for the end of a batch of changes
-// (QAXSpecChangeBatch): one entry per object met in the notifications' paths or made the target of
+// (QAXSpecChangeBatch): one entry per object met in the changes' paths or made the target of
 // a deletion, with the time of its last change and of its last deletion event, and what kind of
 // catalog object it is (asked once). Each object is held with a reference until the events are
 // sent, so that an entry never stands for another object at the same address.
