@@ -14,6 +14,11 @@ QAXCallbackId NewCallbackId() {
   return ++last;
 }
 
+std::uint64_t NewVersion() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 QAXCallbackId PublisherState::Add(QAXEventSubscriber* iSubscriber, const char* iEvent,
                                   QAXSubscriberMethod iMethod, void* iClientData) {
   if (!publisher || !iSubscriber || !iEvent || !iMethod)
@@ -29,6 +34,7 @@ QAXCallbackId PublisherState::Add(QAXEventSubscriber* iSubscriber, const char* i
   s->method = iMethod;
   s->clientData = iClientData;
   subscriptions.push_back(s);
+  version = NewVersion();
   iSubscriber->_subscriptions.emplace_back(s->id, shared_from_this());
   return s->id;
 }
@@ -40,6 +46,8 @@ void PublisherState::RemoveIf(const std::function<bool(const Subscription&)>& iM
   for (auto& s : subscriptions)
     (iMatch(*s) ? gone : kept).push_back(s);
   subscriptions.swap(kept);
+  if (!gone.empty())
+    version = NewVersion();
   for (auto& s : gone) {
     s->removed = true;
     if (!iForget)
@@ -140,4 +148,23 @@ bool QAXEventPublisher::HasCallback(const char* iEvent) const {
   const std::string_view event(iEvent);
   return std::any_of(_state->subscriptions.begin(), _state->subscriptions.end(),
                      [&](const auto& s) { return s->event == event; });
+}
+
+int QAXEventPublisher::GetSubscribers(const char* iEvent, QAXEventSubscriber** oSubscribers,
+                                      int iMax) const {
+  if (!_state || !iEvent)
+    return 0;
+  const std::string_view event(iEvent);
+  int count = 0;
+  for (const auto& s : _state->subscriptions)
+    if (s->event == event) {
+      if (count < iMax && oSubscribers)
+        oSubscribers[count] = s->subscriber;
+      ++count;
+    }
+  return count;
+}
+
+std::uint64_t QAXEventPublisher::GetSubscriptionsVersion() const {
+  return _state ? _state->version : 0;
 }

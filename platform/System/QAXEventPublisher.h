@@ -5,6 +5,7 @@
 // and the publisher itself.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "QAXEventSubscriber.h"
@@ -30,6 +31,13 @@ public:
   int GetCallbackCount(const char* iEvent = nullptr) const;
   // Whether any subscription to iEvent (null: to any event) is present; stops at the first.
   bool HasCallback(const char* iEvent = nullptr) const;
+  // The subscribers of the subscriptions to iEvent present, in subscription order, the first
+  // iMax of them put in oSubscribers; answers how many subscriptions there are.
+  int GetSubscribers(const char* iEvent, QAXEventSubscriber** oSubscribers, int iMax) const;
+  // Changes whenever a subscription is added to or removed from this publisher, to a value no
+  // publisher had before; 0 while it never had a subscription. What was learnt of its
+  // subscriptions holds as long as it answers the same.
+  std::uint64_t GetSubscriptionsVersion() const;
 
 private:
   std::shared_ptr<qax::events::PublisherState> _state; // null until the first subscription

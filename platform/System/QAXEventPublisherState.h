@@ -2,6 +2,7 @@
 // publisher while a delivery or a subscriber still refers to it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ struct Subscription {
 struct PublisherState : std::enable_shared_from_this<PublisherState> {
   QAXEventPublisher* publisher = nullptr; // null once the publisher is gone
   std::vector<std::shared_ptr<Subscription>> subscriptions;
+  // Moved at every subscription added or removed, from one count for every publisher.
+  std::uint64_t version = 0;
 
   QAXCallbackId Add(QAXEventSubscriber* iSubscriber, const char* iEvent,
                     QAXSubscriberMethod iMethod, void* iClientData);

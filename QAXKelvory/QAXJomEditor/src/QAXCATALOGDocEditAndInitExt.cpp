@@ -40,10 +40,13 @@ QAXBaseUnknown* AskByName(QAXBaseUnknown* iObject, const char* iInterfaceName) {
 
 } // namespace
 
-QAXCATALOGDocEditAndInitExt::QAXCATALOGDocEditAndInitExt() = default;
+QAXCATALOGDocEditAndInitExt::QAXCATALOGDocEditAndInitExt() {
+  _listener.owner = this;
+}
 
 QAXCATALOGDocEditAndInitExt::~QAXCATALOGDocEditAndInitExt() {
   // Events still waiting for a batch's end go with the extension.
+  QAXSpecChangeBatch::StopListening(this);
   QAXSpecChangeBatch::Forget(this);
 }
 
@@ -152,6 +155,7 @@ void QAXCATALOGDocEditAndInitExt::OpenLiteralsAndSubscribe() {
   events->AddCallback(
       this, QAXDocEvents::CHANGE,
       static_cast<QAXSubscriberMethod>(&QAXCATALOGDocEditAndInitExt::ChangeCallback));
+  QAXSpecChangeBatch::Listen(this, &_listener);
 }
 
 QAXBaseUnknown* InitCatalogDocument(QAXDocument*& ioDocument, const IID& iIID) {

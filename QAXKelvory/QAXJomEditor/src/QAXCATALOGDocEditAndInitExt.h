@@ -17,6 +17,7 @@
 #include "QAXClassMacros.h"
 #include "QAXEventSubscriber.h"
 #include "QAXPathElement.h"
+#include "QAXSpecChangeBatch.h"
 #include "QAX_var.h"
 
 class QAXCatalogPendingEvents;
@@ -76,9 +77,21 @@ private:
   void MakeUIActive(QAXBaseUnknown* iChapter);
   bool RootHasModelEvents();
   QAXCatalogPendingEvents& Pending();
-  void DeferDeletion(const QAXSpecNotification& iChange);
-  void DeferChange(const QAXSpecNotification& iChange);
+  // The changes of a path, with the features' identifiers in the document, their fathers and
+  // start-ups when known (else null).
+  void DeferDeletion(QAXBaseUnknown* const* iPath, int iSize);
+  void DeferChange(QAXBaseUnknown* const* iPath, const std::int64_t* iIds,
+                   QAXBaseUnknown* const* iFathers, QAXBaseUnknown* const* iStartUps, int iSize);
+  void DeferNotified(const QAXSpecNotification& iChange, bool iDeletion);
   void SendPendingEvents();
+
+  // The document's changes in a batch, taken as calls instead of notifications: what the
+  // callbacks do with them then.
+  struct BatchListener : QAXSpecChangeBatch::Listener {
+    QAXCATALOGDocEditAndInitExt* owner = nullptr;
+    void TakeChange(const QAXSpecChangeBatch::Change& iChange) override;
+  };
+  BatchListener _listener;
 
   QAXPathElement _ActivePath;
   QAXBaseUnknown_var _rootContainer;

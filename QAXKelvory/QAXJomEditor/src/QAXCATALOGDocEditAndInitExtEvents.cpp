@@ -7,6 +7,7 @@
 // activation of the chapter that ended the last path. The interfaces of each object are asked
 // once per event then, not once per change.
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
 #include <utility>
 #include <unordered_map>
@@ -18,6 +19,7 @@
 #include "QAXCatalogPendingEvents.h"
 #include "QAXCreate.h"
 #include "QAXDelete.h"
+#include "QAXDocEvents.h"
 #include "QAXDocument.h"
 #include "QAXFrmEditor.h"
 #include "QAXICatalogChapter.h"
@@ -50,6 +52,21 @@ QAXICatalogChapter* ChapterOfDescription(QAXBaseUnknown* iObject) {
   if (!description || FAILED(description->GetChapter(chapter)))
     return nullptr;
   return chapter;
+}
+
+void ResetKeywordCache(QAXICatalogChapter* iChapter);
+
+// The same in a batch, where the chapters met are few and met again and again.
+void ResetKeywordCache(QAXCatalogPendingEvents& ioPending, QAXICatalogChapter* iChapter) {
+  QAXCatalogChapterExt* extension = nullptr;
+  if (!ioPending.ExtensionOf(iChapter, extension)) {
+    extension = dynamic_cast<QAXCatalogChapterExt*>(iChapter);
+    ioPending.KeepExtension(iChapter, extension);
+  }
+  if (extension)
+    extension->ResetKeywordCache();
+  else
+    ResetKeywordCache(iChapter);
 }
 
 void ResetKeywordCache(QAXICatalogChapter* iChapter) {
@@ -115,14 +132,16 @@ void SendDeletion(QAXBaseUnknown* iTarget, QAXNotificationDispatcher* iRoot) {
 // The change of iObject after the caches: the redraw and, for a description under its chapter
 // iOwner, the chapter connected to it and the create event. Answers the object to tell of the
 // modification: the chapter when it has model events, else the object when it has; null when
-// neither has. iMayHaveEvents false: the object is known to answer no model events.
+// neither has. iMayHaveEvents false: the object is known to answer no model events. iOwnerEvents,
+// when given, is what iOwner answered for its model events.
 QAXBaseUnknown_var ReactToChange(QAXBaseUnknown* iObject, QAXICatalogChapter* iOwner,
-                                 bool iMayHaveEvents = true) {
+                                 bool iMayHaveEvents = true,
+                                 const QAXIModelEvents_var* iOwnerEvents = nullptr) {
   Redraw(iObject);
   QAXIModelEvents_var own;
   if (iMayHaveEvents)
     own = QAXIModelEvents_var(iObject);
-  QAXIModelEvents_var ownerEvents(iOwner);
+  QAXIModelEvents_var ownerEvents = iOwnerEvents ? *iOwnerEvents : QAXIModelEvents_var(iOwner);
   QAXBaseUnknown* impl = iObject->GetImpl();
   QAXBaseUnknown* ownerImpl = iOwner ? iOwner->GetImpl() : nullptr;
   if (!!own && !!ownerEvents && impl && ownerImpl) {
@@ -147,26 +166,38 @@ void SendModify(QAXBaseUnknown* iObject, QAXNotificationDispatcher* iRoot) {
 // What kind of catalog object the entry's object is, with its chapter and description handles.
 // Objects of late types met before in the batch answer the same interfaces: most are value
 // features, which need no question then.
+// iStartUp, when known, is what the object was made from.
 void Classify(QAXCatalogPendingEvents& ioPending, QAXCatalogPendingEvents::Entry& ioEntry,
-              QAXBaseUnknown* iObject) {
+              QAXBaseUnknown* iObject, QAXBaseUnknown* iStartUp) {
   unsigned char kind = 0;
-  const bool known = ioPending.KindOfLateTypes(ioEntry, kind);
+  bool known = ioPending.KindOfStartUp(iStartUp, kind);
+  if (!known) {
+    known = ioPending.KindOfLateTypes(ioEntry, kind);
+    if (known)
+      ioPending.KeepStartUpKind(iStartUp, kind);
+  }
   if (known &&
       !(kind & (QAXCatalogPendingEvents::Chapter | QAXCatalogPendingEvents::Description))) {
     ioEntry.kind = kind;
     return;
   }
+  // An object of known late types is asked only for the handles its kind has.
+  const unsigned char asked = known ? kind : 0xFF;
   kind = QAXCatalogPendingEvents::Known;
-  QAXICatalogChapter_var chapter(iObject);
+  QAXICatalogChapter_var chapter;
+  if (asked & QAXCatalogPendingEvents::Chapter)
+    chapter = QAXICatalogChapter_var(iObject);
   if (!!chapter)
     kind |= QAXCatalogPendingEvents::Chapter;
-  QAXICatalogDescription_var description(iObject);
+  QAXICatalogDescription_var description;
+  if (asked & QAXCatalogPendingEvents::Description)
+    description = QAXICatalogDescription_var(iObject);
   if (!!description)
     kind |= QAXCatalogPendingEvents::Description;
   if (!known && !QAXIModelEvents_var(iObject))
     kind |= QAXCatalogPendingEvents::NoEvents;
   if (!known)
-    ioPending.KeepKind(kind);
+    ioPending.KeepKind(kind, iStartUp);
   ioEntry.kind = kind;
   ioPending.KeepHandles(ioEntry, chapter, description);
 }
@@ -225,7 +256,7 @@ void QAXCATALOGDocEditAndInitExt::DeletionCallback(QAXEventPublisher*,
   if (!change)
     return;
   if (QAXSpecChangeBatch::IsOpen()) {
-    DeferDeletion(*change);
+    DeferNotified(*change, true);
     return;
   }
   QAXIModelEvents_var rootEvents(_rootContainer);
@@ -244,7 +275,7 @@ void QAXCATALOGDocEditAndInitExt::ChangeCallback(QAXEventPublisher*, QAXNotifica
   if (!change)
     return;
   if (QAXSpecChangeBatch::IsOpen()) {
-    DeferChange(*change);
+    DeferNotified(*change, false);
     return;
   }
   QAXIModelEvents_var rootEvents(_rootContainer);
@@ -305,12 +336,35 @@ QAXCatalogPendingEvents& QAXCATALOGDocEditAndInitExt::Pending() {
   return *_pending;
 }
 
-void QAXCATALOGDocEditAndInitExt::DeferDeletion(const QAXSpecNotification& iChange) {
+void QAXCATALOGDocEditAndInitExt::BatchListener::TakeChange(
+    const QAXSpecChangeBatch::Change& iChange) {
+  auto is = [&](const char* iEvent) {
+    return iChange.event == iEvent || std::strcmp(iChange.event, iEvent) == 0;
+  };
+  if (is(QAXDocEvents::CHANGE))
+    owner->DeferChange(iChange.path, iChange.ids, iChange.fathers, iChange.startUps, iChange.size);
+  else if (is(QAXDocEvents::DELETION))
+    owner->DeferDeletion(iChange.path, iChange.size);
+}
+
+void QAXCATALOGDocEditAndInitExt::DeferNotified(const QAXSpecNotification& iChange,
+                                                bool iDeletion) {
+  const QAXListValQAXBaseUnknown_var& path = iChange.GivePath();
+  std::vector<QAXBaseUnknown*> objects;
+  objects.reserve(std::size_t(path.Size()));
+  for (int i = 1; i <= path.Size(); ++i)
+    objects.push_back(path[i]);
+  if (iDeletion)
+    DeferDeletion(objects.data(), int(objects.size()));
+  else
+    DeferChange(objects.data(), nullptr, nullptr, nullptr, int(objects.size()));
+}
+
+void QAXCATALOGDocEditAndInitExt::DeferDeletion(QAXBaseUnknown* const* iPath, int iSize) {
   if (!RootHasModelEvents())
     return;
-  const QAXListValQAXBaseUnknown_var& path = iChange.GivePath();
-  for (int i = 1; i <= path.Size(); ++i) {
-    QAXBaseUnknown* object = path[i];
+  for (int i = 0; i < iSize; ++i) {
+    QAXBaseUnknown* object = iPath[i];
     if (!object)
       continue;
     QAXBaseUnknown_var target = DeletionTarget(object);
@@ -319,32 +373,35 @@ void QAXCATALOGDocEditAndInitExt::DeferDeletion(const QAXSpecNotification& iChan
   }
 }
 
-void QAXCATALOGDocEditAndInitExt::DeferChange(const QAXSpecNotification& iChange) {
+void QAXCATALOGDocEditAndInitExt::DeferChange(QAXBaseUnknown* const* iPath,
+                                              const std::int64_t* iIds,
+                                              QAXBaseUnknown* const* iFathers,
+                                              QAXBaseUnknown* const* iStartUps, int iSize) {
   if (!RootHasModelEvents())
     return;
-  const QAXListValQAXBaseUnknown_var& path = iChange.GivePath();
   QAXCatalogPendingEvents& pending = Pending();
   bool lastIsChapter = false;
-  for (int i = 1; i <= path.Size(); ++i) {
-    QAXBaseUnknown* object = path[i];
+  for (int i = 0; i < iSize; ++i) {
+    QAXBaseUnknown* object = iPath[i];
     lastIsChapter = false;
     if (!object)
       continue;
-    QAXCatalogPendingEvents::Entry& entry = pending.Of(object);
+    QAXCatalogPendingEvents::Entry& entry = pending.Of(object, iIds ? iIds[i] : 0);
     if (!(entry.kind & QAXCatalogPendingEvents::Known))
-      Classify(pending, entry, object);
+      Classify(pending, entry, object, iStartUps ? iStartUps[i] : nullptr);
     if (entry.kind & QAXCatalogPendingEvents::Chapter)
-      ResetKeywordCache(pending.ChapterOf(entry));
+      ResetKeywordCache(pending, pending.ChapterOf(entry));
     if (entry.kind & QAXCatalogPendingEvents::Description)
-      if (QAXICatalogChapter* holder = pending.HolderOf(entry)) {
-        ResetKeywordCache(holder);
+      if (QAXICatalogChapter* holder =
+              pending.HolderOf(entry, iFathers != nullptr, iFathers ? iFathers[i] : nullptr)) {
+        ResetKeywordCache(pending, holder);
         holder->Release();
       }
     entry.lastChange = pending.Next();
     lastIsChapter = (entry.kind & QAXCatalogPendingEvents::Chapter) != 0;
   }
   if (lastIsChapter)
-    pending.lastChapter = path[path.Size()];
+    pending.lastChapter = iPath[iSize - 1];
 }
 
 void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
@@ -357,12 +414,22 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
   // The objects to tell of a modification, each once, in the order of their last changes.
   std::vector<QAXBaseUnknown_var> modified;
   std::unordered_map<QAXBaseUnknown*, std::size_t> modifiedAt;
+  // The descriptions of a chapter come one after the other: its model events are asked once.
+  QAXICatalogChapter_var lastOwner;
+  QAXIModelEvents_var lastOwnerEvents;
   InTimeOrder(pending->Entries(), [&](Entry& iEntry, bool iDeletion) {
     QAXBaseUnknown* object = iEntry.object;
     if (iDeletion) {
       SendDeletion(object, root);
       return;
     }
+    // Neither chapter nor description and without model events: only a redraw could be told
+    // of it. Most of a build's objects are such (its values), and are not looked at then.
+    constexpr unsigned char handled =
+        QAXCatalogPendingEvents::Chapter | QAXCatalogPendingEvents::Description;
+    if ((iEntry.kind & QAXCatalogPendingEvents::NoEvents) && !(iEntry.kind & handled) &&
+        !QAXRedrawEventLog::IsHeard())
+      return;
     // A feature removed later in the batch had its deletion told instead.
     if (object->IsNull())
       return;
@@ -372,8 +439,14 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
         owner = holder;
         holder->Release();
       }
+    if (!!owner &&
+        static_cast<QAXICatalogChapter*>(owner) != static_cast<QAXICatalogChapter*>(lastOwner)) {
+      lastOwner = owner;
+      lastOwnerEvents = QAXIModelEvents_var(static_cast<QAXICatalogChapter*>(owner));
+    }
     QAXBaseUnknown_var target =
-        ReactToChange(object, owner, !(iEntry.kind & QAXCatalogPendingEvents::NoEvents));
+        ReactToChange(object, owner, !(iEntry.kind & QAXCatalogPendingEvents::NoEvents),
+                      !!owner ? &lastOwnerEvents : nullptr);
     if (!target)
       return;
     auto [at, made] = modifiedAt.try_emplace(target->GetImpl(), modified.size());

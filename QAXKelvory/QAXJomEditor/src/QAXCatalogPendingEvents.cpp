@@ -1,5 +1,6 @@
 #include "QAXCatalogPendingEvents.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -13,34 +14,73 @@ std::size_t Hash(const void* iImpl) {
 
 } // namespace
 
-QAXCatalogPendingEvents::Entry& QAXCatalogPendingEvents::Of(QAXBaseUnknown* iObject) {
-  QAXBaseUnknown* impl = iObject->GetImpl() ? iObject->GetImpl() : iObject;
+QAXCatalogPendingEvents::Entry& QAXCatalogPendingEvents::Of(QAXBaseUnknown* iObject,
+                                                            std::int64_t iId) {
+  QAXBaseUnknown* impl = iObject->GetImpl();
+  if (!impl)
+    impl = iObject;
   for (const std::uint32_t recent : _recent)
     if (recent && _entries[recent - 1].impl == impl)
       return _entries[recent - 1];
-  if (_slots.size() < 2 * (_entries.size() + 1))
+  // Identifiers far past the entries made would make a sparse table: those go by the hash.
+  const auto limit = std::int64_t(16 * (_entries.size() + 1) + (1u << 20));
+  if (iId > 0 && iId < limit) {
+    const auto id = std::size_t(iId);
+    std::uint32_t at = id < _byId.size() ? _byId[id] : 0;
+    if (!at || _entries[at - 1].impl != impl) {
+      at = _slots.empty() ? 0 : Find(iObject, impl, false);
+      if (!at)
+        at = Make(iObject, impl);
+      if (id >= _byId.size())
+        _byId.resize(std::max(id + 1, 2 * _byId.size()), 0);
+      _byId[id] = at;
+    }
+    Remember(at);
+    return _entries[at - 1];
+  }
+  if (_slots.empty())
     Grow();
+  const std::uint32_t at = Find(iObject, impl, true);
+  Remember(at);
+  return _entries[at - 1];
+}
+
+std::uint32_t QAXCatalogPendingEvents::Make(QAXBaseUnknown* iObject, QAXBaseUnknown* iImpl) {
+  Entry& made = _entries.emplace_back();
+  made.object = iObject;
+  made.impl = iImpl;
+  const auto at = std::uint32_t(_entries.size());
+  if (!_slots.empty()) {
+    if (_slots.size() < 2 * (_entries.size() + 1))
+      Grow();
+    else {
+      const std::size_t mask = _slots.size() - 1;
+      std::size_t slot = Hash(iImpl) & mask;
+      while (_slots[slot] != 0)
+        slot = (slot + 1) & mask;
+      _slots[slot] = at;
+    }
+  }
+  return at;
+}
+
+std::uint32_t QAXCatalogPendingEvents::Find(QAXBaseUnknown* iObject, QAXBaseUnknown* iImpl,
+                                            bool iMake) {
   const std::size_t mask = _slots.size() - 1;
-  for (std::size_t at = Hash(impl) & mask;; at = (at + 1) & mask) {
-    std::uint32_t& slot = _slots[at];
-    if (slot == 0) {
-      Entry& made = _entries.emplace_back();
-      made.object = iObject;
-      made.impl = impl;
-      slot = std::uint32_t(_entries.size());
-      Remember(slot);
-      return _entries.back();
-    }
-    Entry& entry = _entries[slot - 1];
-    if (entry.impl == impl) {
-      Remember(slot);
-      return entry;
-    }
+  for (std::size_t at = Hash(iImpl) & mask;; at = (at + 1) & mask) {
+    const std::uint32_t slot = _slots[at];
+    if (slot == 0)
+      return iMake ? Make(iObject, iImpl) : 0;
+    if (_entries[slot - 1].impl == iImpl)
+      return slot;
   }
 }
 
 void QAXCatalogPendingEvents::Grow() {
-  std::vector<std::uint32_t> slots(_slots.empty() ? 64 : _slots.size() * 2, 0);
+  std::size_t size = _slots.empty() ? 64 : _slots.size() * 2;
+  while (size < 2 * (_entries.size() + 1))
+    size *= 2;
+  std::vector<std::uint32_t> slots(size, 0);
   const std::size_t mask = slots.size() - 1;
   for (std::uint32_t i = 0; i < _entries.size(); ++i) {
     std::size_t at = Hash(_entries[i].impl) & mask;
@@ -69,12 +109,34 @@ bool QAXCatalogPendingEvents::KindOfLateTypes(const Entry& iEntry, unsigned char
   return false;
 }
 
-void QAXCatalogPendingEvents::KeepKind(unsigned char iKind) {
+void QAXCatalogPendingEvents::KeepKind(unsigned char iKind, QAXBaseUnknown* iStartUp) {
   if (!_chainRead)
     return;
   _chainRead = false;
+  KeepStartUpKind(iStartUp, iKind);
   _lastKind = _kinds.size();
   _kinds.push_back({_chain, iKind});
+}
+
+bool QAXCatalogPendingEvents::KindOfStartUp(QAXBaseUnknown* iStartUp, unsigned char& oKind) {
+  if (!iStartUp)
+    return false;
+  for (std::size_t i = 0; i < _startUpKinds.size(); ++i) {
+    const std::size_t at = (_lastStartUp + i) % _startUpKinds.size();
+    if (static_cast<QAXBaseUnknown*>(_startUpKinds[at].startUp) == iStartUp) {
+      _lastStartUp = at;
+      oKind = _startUpKinds[at].kind;
+      return true;
+    }
+  }
+  return false;
+}
+
+void QAXCatalogPendingEvents::KeepStartUpKind(QAXBaseUnknown* iStartUp, unsigned char iKind) {
+  if (!iStartUp)
+    return;
+  _lastStartUp = _startUpKinds.size();
+  _startUpKinds.push_back({QAXBaseUnknown_var(iStartUp), iKind});
 }
 
 void QAXCatalogPendingEvents::KeepHandles(Entry& ioEntry, QAXICatalogChapter* iChapter,
@@ -103,14 +165,17 @@ QAXBaseUnknown* FatherOf(QAXISpecObject* iFeature) {
 
 } // namespace
 
-QAXICatalogChapter* QAXCatalogPendingEvents::HolderOf(const Entry& iEntry) {
+QAXICatalogChapter* QAXCatalogPendingEvents::HolderOf(const Entry& iEntry, bool iFatherKnown,
+                                                      QAXBaseUnknown* iFather) {
   if (!iEntry.handles)
     return nullptr;
   Handles& kept = _handles[iEntry.handles - 1];
   if (!kept.description)
     return nullptr;
   if (!!kept.holder) {
-    if (QAXBaseUnknown* father = FatherOf(kept.feature); father && father == kept.father) {
+    QAXBaseUnknown* father =
+        iFatherKnown ? (iFather ? iFather->GetImpl() : nullptr) : FatherOf(kept.feature);
+    if (father && father == kept.father) {
       QAXICatalogChapter* holder = kept.holder;
       holder->AddRef();
       return holder;

@@ -1,5 +1,5 @@
 // The document events of a catalog that wait for the end of a batch of changes
-// (QAXSpecChangeBatch): one entry per object met in the notifications' paths or made the target of
+// (QAXSpecChangeBatch): one entry per object met in the changes' paths or made the target of
 // a deletion, with the time of its last change and of its last deletion event, and what kind of
 // catalog object it is (asked once). Each object is held with a reference until the events are
 // sent, so that an entry never stands for another object at the same address.
@@ -12,6 +12,8 @@
 #include "QAXICatalogDescription.h"
 #include "QAXISpecObject.h"
 #include "QAX_var.h"
+
+class QAXCatalogChapterExt;
 
 class QAXCatalogPendingEvents {
 public:
@@ -38,19 +40,39 @@ public:
   }
   // The chapter holding the description the entry stands for, with one reference; null when
   // none. The chapter found as the description's father is kept, and answered again as long as
-  // the description has that father.
-  QAXICatalogChapter* HolderOf(const Entry& iEntry);
+  // the description has that father. iFather, when iFatherKnown, is the description's father
+  // (null for none), which spares asking for it.
+  QAXICatalogChapter* HolderOf(const Entry& iEntry, bool iFatherKnown = false,
+                               QAXBaseUnknown* iFather = nullptr);
 
   // The kind bits answered earlier in the batch for an object of the entry's late types (the
   // interfaces an object answers are those of its late types), with true; false when none was
   // kept, or the object is no longer alive. The late types read are kept for KeepKind.
   bool KindOfLateTypes(const Entry& iEntry, unsigned char& oKind);
-  // Keeps the kind bits found for the late types KindOfLateTypes read last.
-  void KeepKind(unsigned char iKind);
+  // Keeps the kind bits found for the late types KindOfLateTypes read last, also for iStartUp
+  // when given.
+  void KeepKind(unsigned char iKind, QAXBaseUnknown* iStartUp = nullptr);
+  // The same by the start-up the objects were made from (held here): objects made from one have
+  // the same late types, and it is found without reading them.
+  bool KindOfStartUp(QAXBaseUnknown* iStartUp, unsigned char& oKind);
+  void KeepStartUpKind(QAXBaseUnknown* iStartUp, unsigned char iKind);
+
+  // The chapter extension found last for a chapter handle, true when iChapter is that handle;
+  // KeepExtension keeps one (null: the chapter is not one), holding the handle.
+  bool ExtensionOf(QAXICatalogChapter* iChapter, QAXCatalogChapterExt*& oExtension) const {
+    oExtension = _extension;
+    return iChapter && iChapter == static_cast<QAXICatalogChapter*>(_extensionOf);
+  }
+  void KeepExtension(QAXICatalogChapter* iChapter, QAXCatalogChapterExt* iExtension) {
+    _extensionOf = iChapter;
+    _extension = iExtension;
+  }
 
   // The entry of the object (by implementation), made on first use; it stays valid until the next
-  // call.
-  Entry& Of(QAXBaseUnknown* iObject);
+  // call. iId, when not 0, is the object's identifier as a feature of the document: the
+  // identifiers of a build's new features follow each other, and an entry found by one spares a
+  // probe into a table too large for the processor's caches.
+  Entry& Of(QAXBaseUnknown* iObject, std::int64_t iId = 0);
   // The next time of a change: every call answers a later one.
   std::uint64_t Next() { return ++_clock; }
 
@@ -60,6 +82,9 @@ public:
 
 private:
   void Grow();
+  // The position + 1 of the object's entry by implementation, made when iMake; 0 when none.
+  std::uint32_t Find(QAXBaseUnknown* iObject, QAXBaseUnknown* iImpl, bool iMake);
+  std::uint32_t Make(QAXBaseUnknown* iObject, QAXBaseUnknown* iImpl);
 
   struct Handles {
     QAXICatalogChapter_var chapter;
@@ -71,8 +96,11 @@ private:
 
   std::vector<Entry> _entries;
   std::vector<Handles> _handles;
-  // Open addressing over _entries by implementation: position + 1, 0 for a free slot.
+  // Open addressing over _entries by implementation: position + 1, 0 for a free slot. Made when
+  // an object comes without an identifier, with every entry made before; kept from then on.
   std::vector<std::uint32_t> _slots;
+  // The entries by identifier: position + 1, 0 for none.
+  std::vector<std::uint32_t> _byId;
   // The entries asked for lately, position + 1 (0: none): the changes of a row's few objects
   // (its description, its chapter, the value being set) come in turns, and a look here spares a
   // probe into tables too large for the processor's caches.
@@ -80,6 +108,8 @@ private:
   unsigned _nextRecent = 0;
   void Remember(std::uint32_t iSlot) { _recent[_nextRecent++ & 3] = iSlot; }
   std::uint64_t _clock = 0;
+  QAXICatalogChapter_var _extensionOf;
+  QAXCatalogChapterExt* _extension = nullptr;
 
   struct LateTypesKind {
     std::vector<const char*> chain;
@@ -90,4 +120,10 @@ private:
   std::size_t _lastKind = 0;
   std::vector<const char*> _chain; // read by the last KindOfLateTypes
   bool _chainRead = false;
+  struct StartUpKind {
+    QAXBaseUnknown_var startUp;
+    unsigned char kind;
+  };
+  std::vector<StartUpKind> _startUpKinds;
+  std::size_t _lastStartUp = 0;
 };

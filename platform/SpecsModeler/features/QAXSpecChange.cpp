@@ -2,6 +2,7 @@
 
 #include "QAXDocEvents.h"
 #include "QAXDocument.h"
+#include "QAXSpecChangeBatch.h"
 #include "QAXSpecFeature.h"
 #include "QAXSpecNotification.h"
 #include "QAXTime.h"
@@ -19,7 +20,30 @@ uint64_t changes = 0;
 void Publish(QAXSpecFeature* iFeature, QAXSpecFeature* iComponent, const char* iEvent,
              QAXSpecNotification::Kind iKind) {
   QAXDocument* doc = iFeature->Document();
-  if (!doc || doc->IsLoading() || !doc->HasCallback(iEvent))
+  if (!doc || doc->IsLoading())
+    return;
+  if (QAXSpecChangeBatch::IsOpen()) {
+    QAXSpecChangeBatch::Change change;
+    change.event = iEvent;
+    change.kind = iKind;
+    change.size = iComponent ? 2 : 1;
+    auto fatherOf = [](QAXSpecFeature* iOf) -> QAXBaseUnknown* {
+      return iOf->IsDead() ? nullptr : static_cast<QAXBaseUnknown*>(iOf->Father());
+    };
+    change.path[0] = static_cast<QAXBaseUnknown*>(iFeature);
+    change.ids[0] = iFeature->Id();
+    change.fathers[0] = fatherOf(iFeature);
+    change.startUps[0] = static_cast<QAXBaseUnknown*>(iFeature->StartUpFeature());
+    if (iComponent) {
+      change.path[1] = static_cast<QAXBaseUnknown*>(iComponent);
+      change.ids[1] = iComponent->Id();
+      change.fathers[1] = fatherOf(iComponent);
+      change.startUps[1] = static_cast<QAXBaseUnknown*>(iComponent->StartUpFeature());
+    }
+    if (QAXSpecChangeBatch::HandToListener(*doc, change))
+      return;
+  }
+  if (!doc->HasCallback(iEvent))
     return;
   QAXListValQAXBaseUnknown_var path;
   path.Append(QAXBaseUnknown_var(static_cast<QAXBaseUnknown*>(iFeature)));

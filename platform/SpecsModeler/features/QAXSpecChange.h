@@ -2,7 +2,8 @@
 // the feature and of its fathers up the aggregation chain become the current time, the document
 // is marked changed, and the document publishes the notification: CHANGE with [feature] or
 // [father, component], DELETION with [feature]. Nothing is published while the document loads,
-// nor built when nobody subscribed.
+// nor built when nobody subscribed or when a batch's listener takes the change
+// (QAXSpecChangeBatch).
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "QAXDocEvents.h"
+#include "QAXEventPublisher.h"
+
 namespace {
 
 struct Deferred {
@@ -15,6 +18,27 @@ int depth = 0;
 std::vector<Deferred> deferred;
 // The work being run by the closing batch, so that Forget reaches it too.
 std::vector<Deferred>* running = nullptr;
+
+struct Listening {
+  const QAXEventSubscriber* subscriber;
+  QAXSpecChangeBatch::Listener* listener;
+};
+// One per open catalog document, at most a few.
+std::vector<Listening> listening;
+std::uint64_t listeningVersion = 1;
+
+// What HandToListener found for a publisher's event, kept while neither its subscriptions nor
+// the listeners change: a build hands every change of one document's two events.
+struct Found {
+  const QAXEventPublisher* publisher = nullptr;
+  std::uint64_t version = 0;
+  std::uint64_t listeningVersion = 0;
+  const char* event = nullptr; // one of the document events: they are never freed
+  bool none = false;           // nothing subscribes to the event
+  QAXSpecChangeBatch::Listener* listener = nullptr; // the only subscription's, else null
+};
+Found found[2];
+unsigned nextFound = 0;
 
 } // namespace
 
@@ -67,4 +91,55 @@ void QAXSpecChangeBatch::Forget(const void* iOwner) {
     for (Deferred& d : *running)
       if (d.owner == iOwner)
         d.work = nullptr;
+}
+
+void QAXSpecChangeBatch::Listen(const QAXEventSubscriber* iSubscriber, Listener* iListener) {
+  if (!iSubscriber || !iListener)
+    return;
+  ++listeningVersion;
+  for (Listening& l : listening)
+    if (l.subscriber == iSubscriber) {
+      l.listener = iListener;
+      return;
+    }
+  listening.push_back({iSubscriber, iListener});
+}
+
+void QAXSpecChangeBatch::StopListening(const QAXEventSubscriber* iSubscriber) {
+  ++listeningVersion;
+  std::erase_if(listening, [&](const Listening& l) { return l.subscriber == iSubscriber; });
+}
+
+bool QAXSpecChangeBatch::HandToListener(const QAXEventPublisher& iPublisher,
+                                        const Change& iChange) {
+  if (depth == 0 || !iChange.event)
+    return false;
+  const std::uint64_t version = iPublisher.GetSubscriptionsVersion();
+  Found* known = nullptr;
+  for (Found& f : found)
+    if (f.publisher == &iPublisher && f.version == version &&
+        f.listeningVersion == listeningVersion && f.event == iChange.event) {
+      known = &f;
+      break;
+    }
+  Found once;
+  if (!known) {
+    const bool keep =
+        iChange.event == QAXDocEvents::CHANGE || iChange.event == QAXDocEvents::DELETION;
+    known = keep ? &found[nextFound++ % 2] : &once;
+    *known = Found{&iPublisher, version, listeningVersion, keep ? iChange.event : nullptr};
+    QAXEventSubscriber* subscriber = nullptr;
+    const int count = iPublisher.GetSubscribers(iChange.event, &subscriber, 1);
+    known->none = count == 0;
+    if (count == 1)
+      for (const Listening& l : listening)
+        if (l.subscriber == subscriber)
+          known->listener = l.listener;
+  }
+  if (known->none)
+    return true;
+  if (!known->listener)
+    return false;
+  known->listener->TakeChange(iChange);
+  return true;
 }

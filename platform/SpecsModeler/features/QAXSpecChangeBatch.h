@@ -4,9 +4,18 @@
 // costly and only needs the end state (redraws, model events for the views) may defer it with
 // AtEnd. Batches nest: deferred work runs when the outermost one closes, in the order it was
 // first deferred. One thread.
+//
+// A subscriber whose callbacks, while a batch is open, only note the change may listen instead:
+// a change whose every subscription belongs to a listener is handed to it as a call, and no
+// notification is made for it (a large build changes every feature it makes).
 #pragma once
 
+#include <cstdint>
 #include <functional>
+
+class QAXBaseUnknown;
+class QAXEventPublisher;
+class QAXEventSubscriber;
 
 class QAXSpecChangeBatch {
 public:
@@ -24,6 +33,37 @@ public:
   static bool AtEnd(const void* iOwner, std::function<void()> iWork);
   // Drops the owner's waiting work (an owner that ends before the batch does).
   static void Forget(const void* iOwner);
+
+  // What the notification of a change would carry: the document's event (QAXDocEvents::CHANGE
+  // or DELETION), its kind (QAXSpecNotification::Kind) and its path, [feature] or [father,
+  // component], with each feature's identifier in its document (distinct features of a document
+  // have distinct ones, given in the order they were made), its father (null for none) and the
+  // start-up it was made from (features made from one have the same late types).
+  struct Change {
+    const char* event = nullptr;
+    int kind = 0;
+    int size = 0;
+    QAXBaseUnknown* path[2] = {nullptr, nullptr};
+    std::int64_t ids[2] = {0, 0};
+    QAXBaseUnknown* fathers[2] = {nullptr, nullptr};
+    QAXBaseUnknown* startUps[2] = {nullptr, nullptr};
+  };
+  class Listener {
+  public:
+    // Does what the subscriber's callback for the event does with that notification in a batch.
+    virtual void TakeChange(const Change& iChange) = 0;
+
+  protected:
+    ~Listener() = default;
+  };
+  // iSubscriber's subscriptions to the document events take the changes made in a batch as calls
+  // to iListener from now on (one listener per subscriber), until StopListening.
+  static void Listen(const QAXEventSubscriber* iSubscriber, Listener* iListener);
+  static void StopListening(const QAXEventSubscriber* iSubscriber);
+  // While a batch is open: when the publisher's only subscription to the event is a listener's,
+  // the change is handed to it, and true; true too when nothing subscribes to the event. False
+  // otherwise: the change is to be published.
+  static bool HandToListener(const QAXEventPublisher& iPublisher, const Change& iChange);
 
 private:
   int _unwinding;

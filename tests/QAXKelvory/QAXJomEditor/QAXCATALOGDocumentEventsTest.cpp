@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DocumentEventsFixture.h"
+#include "QAXISpecAttrAccess.h"
 #include "QAXSpecChangeBatch.h"
 
 namespace {
@@ -67,6 +68,10 @@ protected:
     InitAgain(); // subscribes again
     Clear();
   }
+
+  // What a batch that changed the keywords "height", "width" and the descriptions "desc" and
+  // "second" in turns told.
+  void ExpectKindsKept();
 
   Ref<QAXICatalogChapter> _chapter;
   Ref<QAXICatalogDescription> _description;
@@ -312,14 +317,29 @@ TEST_F(CatalogDocumentEventsTest, InABatchKeywordsAndDescriptionsMetInTurnsKeepT
   Name(height.get(), "height");
   Name(width.get(), "width");
   Name(second.get(), "second");
-  Clear();
-  {
-    QAXSpecChangeBatch batch;
-    for (QAXBaseUnknown* object :
-         std::vector<QAXBaseUnknown*>{height.get(), _description.get(), width.get(), second.get(),
-                                      height.get(), _description.get()})
-      Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {object});
+  // Told by notifications published by hand, and made by the features themselves.
+  for (const bool made : {false, true}) {
+    SCOPED_TRACE(made ? "made" : "published");
+    Clear();
+    {
+      QAXSpecChangeBatch batch;
+      for (QAXBaseUnknown* object :
+           std::vector<QAXBaseUnknown*>{height.get(), _description.get(), width.get(), second.get(),
+                                        height.get(), _description.get()}) {
+        if (!made) {
+          Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {object});
+          continue;
+        }
+        Ref<QAXISpecAttrAccess> access = Ask<QAXISpecAttrAccess>(object, IID_QAXISpecAttrAccess);
+        ASSERT_TRUE(access);
+        EXPECT_EQ(access->Touch(0, 0), S_OK);
+      }
+    }
+    ExpectKindsKept();
   }
+}
+
+void CatalogDocumentEventsTest::ExpectKindsKept() {
   const Texts events = Events();
   EXPECT_TRUE(InOrder(
       events, {"QAXCreate second@chapter", "QAXCreate desc@chapter", "QAXModify chapter@root"}))
@@ -333,6 +353,56 @@ TEST_F(CatalogDocumentEventsTest, InABatchKeywordsAndDescriptionsMetInTurnsKeepT
   Texts redraws = Redraws();
   std::sort(redraws.begin(), redraws.end());
   EXPECT_EQ(redraws, (Texts{"desc", "height", "second", "width"}));
+}
+
+// In a batch, the changes the model makes and notifications published by hand for the same
+// objects are one object's changes: each description is told once, in the order of its last
+// change whichever way it came.
+TEST_F(CatalogDocumentEventsTest, InABatchMadeAndPublishedChangesOfAnObjectAreOne) {
+  std::vector<Ref<QAXICatalogDescription>> d;
+  for (int i = 0; i < 5; ++i) {
+    d.push_back(AddDescription(*_chapter, ("D" + std::to_string(i)).c_str()));
+    ASSERT_TRUE(d.back());
+    Name(d.back().get(), "d" + std::to_string(i));
+  }
+  struct Step {
+    int description;
+    bool made; // a change of the feature itself, else a notification by hand
+  };
+  // Four other objects between two changes of one.
+  const struct {
+    std::vector<Step> steps;
+    std::vector<int> told;
+  } cases[] = {
+      {{{0, false}, {1, true}, {2, true}, {3, true}, {4, true}, {0, true}}, {1, 2, 3, 4, 0}},
+      {{{0, true}, {1, false}, {2, false}, {3, false}, {4, false}, {0, false}, {1, true}},
+       {2, 3, 4, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    Clear();
+    {
+      QAXSpecChangeBatch batch;
+      for (const Step& step : c.steps) {
+        QAXBaseUnknown* object = d[std::size_t(step.description)].get();
+        if (!step.made) {
+          Notify(QAXDocEvents::CHANGE, QAXSpecNotification::Modify, {object});
+          continue;
+        }
+        Ref<QAXISpecAttrAccess> access = Ask<QAXISpecAttrAccess>(object, IID_QAXISpecAttrAccess);
+        ASSERT_TRUE(access);
+        EXPECT_EQ(access->Touch(0, 0), S_OK);
+      }
+      EXPECT_TRUE(Events().empty());
+    }
+    Texts expected;
+    for (int i : c.told)
+      expected.push_back("QAXCreate d" + std::to_string(i) + "@chapter");
+    Texts told;
+    for (const std::string& event : Events())
+      if (event.rfind("QAXCreate d", 0) == 0 && event.find("@chapter") != std::string::npos)
+        told.push_back(event);
+    EXPECT_EQ(told, expected);
+  }
 }
 
 // A tree hears the redraws also while nothing records them, in a batch or outside one.

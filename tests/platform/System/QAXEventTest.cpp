@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -168,6 +170,50 @@ TEST_F(EventTest, SubscriptionsGoWithTheirSubscriber) {
   b->Release();
   EXPECT_EQ(alive, 0);
   EXPECT_FALSE(src->HasCallback("CHANGE")) << "its last subscriber gone";
+}
+
+// The subscribers of an event in subscription order, and a version that moves with every
+// subscription added or removed, never to a value another publisher had.
+TEST_F(EventTest, SubscribersOfAnEventAndTheVersionOfTheSubscriptions) {
+  Listener* a = new Listener("a");
+  Listener* b = new Listener("b");
+  EXPECT_EQ(src->GetSubscriptionsVersion(), 0u);
+  EXPECT_EQ(src->GetSubscribers("CHANGE", nullptr, 0), 0);
+  std::vector<std::uint64_t> seen;
+  auto moved = [&] {
+    const std::uint64_t now = src->GetSubscriptionsVersion();
+    const bool isNew = std::find(seen.begin(), seen.end(), now) == seen.end();
+    seen.push_back(now);
+    return isNew;
+  };
+  b->AddCallback(src, "CHANGE", On);
+  EXPECT_TRUE(moved());
+  a->AddCallback(src, "CHANGE", On);
+  EXPECT_TRUE(moved());
+  a->AddCallback(src, "CHANGE", On); // adds nothing
+  EXPECT_FALSE(moved());
+  a->AddCallback(src, "DELETION", Other);
+  EXPECT_TRUE(moved());
+  QAXEventSubscriber* found[2] = {nullptr, nullptr};
+  EXPECT_EQ(src->GetSubscribers("CHANGE", found, 2), 2);
+  EXPECT_EQ(found[0], b);
+  EXPECT_EQ(found[1], a);
+  found[0] = nullptr;
+  EXPECT_EQ(src->GetSubscribers("CHANGE", found, 1), 2) << "counts past the ones it gives";
+  EXPECT_EQ(found[0], b);
+  EXPECT_EQ(src->GetSubscribers("DELETION", found, 2), 1);
+  EXPECT_EQ(found[0], a);
+  EXPECT_EQ(src->GetSubscribers("CHANG", found, 2), 0);
+  src->RemoveAllCallbacks(nullptr, "NONE"); // removes nothing
+  EXPECT_FALSE(moved());
+  b->Release();
+  EXPECT_TRUE(moved()) << "its subscriber gone";
+  src->Release();
+  src = new Source;
+  a->AddCallback(src, "CHANGE", On);
+  EXPECT_TRUE(moved()) << "another publisher";
+  a->Release();
+  EXPECT_TRUE(moved());
 }
 
 TEST_F(EventTest, SubscriptionsGoWithTheirPublisherEvenDuringDelivery) {

@@ -1,12 +1,15 @@
 // Change notifications through the document's QAXIDocEvents, with the paths of the feature
 // modeler, and modification stamps propagated to fathers.
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <utility>
 
 #include "../FeatureTestFixture.h"
 #include "LifeCycleObject.h"
 #include "QAXDocEvents.h"
 #include "QAXIDocEvents.h"
+#include "QAXSpecChangeBatch.h"
 #include "QAXSpecNotification.h"
 #include "QAXSpecObjServices.h"
 
@@ -135,6 +138,75 @@ TEST_F(NotificationTest, TheChangeCountMovesWithEveryChangeAndNoRead) {
     change();
     EXPECT_GT(QAXSpecObjServices::GetChangeCount(), before) << what;
   }
+}
+
+// A recorder whose subscriptions, in a batch, take the changes as calls.
+class ListeningRecorder : public Recorder, public QAXSpecChangeBatch::Listener {
+public:
+  void TakeChange(const QAXSpecChangeBatch::Change& iChange) override {
+    std::string line =
+        std::string("TAKE ") + (iChange.event == QAXDocEvents::CHANGE     ? "CHANGE"
+                                : iChange.event == QAXDocEvents::DELETION ? "DELETION"
+                                                                          : "?");
+    line += iChange.kind == QAXSpecNotification::Create   ? " create"
+            : iChange.kind == QAXSpecNotification::Modify ? " modify"
+                                                          : " delete";
+    for (int i = 0; i < iChange.size; ++i) {
+      line += ' ';
+      line += NameOf(iChange.path[i]);
+      ids[NameOf(iChange.path[i])] = iChange.ids[i];
+    }
+    lines.push_back(line);
+  }
+  std::map<std::string, std::int64_t> ids;
+
+protected:
+  ~ListeningRecorder() override { QAXSpecChangeBatch::StopListening(this); }
+};
+
+TEST_F(NotificationTest, InABatchAListenerTakesWhatOnlyItsSubscriptionHearsAsCalls) {
+  QAXIDocEvents_var events(static_cast<QAXBaseUnknown*>(_doc));
+  events->RemoveCallback(_recorder, nullptr);
+  auto* listening = new ListeningRecorder;
+  auto method = static_cast<QAXSubscriberMethod>(&Recorder::OnEvent);
+  events->AddCallback(listening, QAXDocEvents::CHANGE, method, (void*)"CHANGE");
+  events->AddCallback(listening, QAXDocEvents::DELETION, method, (void*)"DELETION");
+  QAXSpecChangeBatch::Listen(listening, listening);
+  auto take = [&] {
+    std::vector<std::string> out;
+    out.swap(listening->lines);
+    return out;
+  };
+
+  QAXISpecObject_var chapter = Make("Part", "Chapter");
+  QAXISpecAttrAccess_var a(chapter);
+  a->SetString(Key(chapter, "Label"), QAXUnicodeString("x"));
+  EXPECT_EQ(take(), Lines({"CHANGE Chapter", "CHANGE Chapter"})) << "outside a batch";
+  {
+    QAXSpecChangeBatch batch;
+    QAXISpecObject_var dv = Make("Part", "DV");
+    a->SetString(Key(chapter, "Label"), QAXUnicodeString("y"));
+    a->SetSpecObject(Key(chapter, "Child"), dv);
+    EXPECT_EQ(take(), Lines({"TAKE CHANGE create DV", "TAKE CHANGE modify Chapter",
+                             "TAKE CHANGE create Chapter DV"}));
+    EXPECT_GT(listening->ids["Chapter"], 0);
+    EXPECT_GT(listening->ids["DV"], listening->ids["Chapter"]) << "made later";
+
+    // Another subscriber hears the notification, and the listener's callback with it.
+    events->AddCallback(_recorder, QAXDocEvents::CHANGE, method, (void*)"CHANGE");
+    a->SetString(Key(chapter, "Label"), QAXUnicodeString("z"));
+    EXPECT_EQ(take(), Lines({"CHANGE Chapter"}));
+    EXPECT_EQ(Take(), Lines({"CHANGE Chapter"}));
+    events->RemoveCallback(_recorder, nullptr);
+
+    EXPECT_EQ(chapter->RemoveComponent(dv), S_OK);
+    EXPECT_EQ(take(), Lines({"TAKE DELETION delete DV"}));
+
+    QAXSpecChangeBatch::StopListening(listening);
+    a->SetString(Key(chapter, "Label"), QAXUnicodeString("w"));
+    EXPECT_EQ(take(), Lines({"CHANGE Chapter"})) << "no longer listening";
+  }
+  listening->Release();
 }
 
 } // namespace
