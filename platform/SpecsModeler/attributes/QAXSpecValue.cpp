@@ -5,7 +5,7 @@
 namespace qax::spec {
 
 namespace {
-auto Lower(std::vector<LocalValue>& v, int iAttr) {
+auto Lower(ValueTable::Entries& v, int iAttr) {
   return std::lower_bound(v.begin(), v.end(), iAttr,
                           [](const LocalValue& a, int b) { return a.attr < b; });
 }

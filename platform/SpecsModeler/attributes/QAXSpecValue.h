@@ -4,10 +4,13 @@
 // features of the same document, without a reference: removal clears them.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -161,20 +164,145 @@ struct LocalValue {
   ElementList items;
 };
 
+// The entries of a value table: a vector held by one pointer, its size and capacity in front of
+// the entries in their block (most features have no or a few values).
+template <class T> class CompactVector {
+public:
+  using value_type = T;
+  using size_type = std::size_t;
+  using iterator = T*;
+  using const_iterator = const T*;
+
+  CompactVector() = default;
+  CompactVector(const CompactVector& iOther) { *this = iOther; }
+  CompactVector(CompactVector&& iOther) noexcept : _head(std::exchange(iOther._head, nullptr)) {}
+  ~CompactVector() {
+    clear();
+    ::operator delete(_head);
+  }
+  CompactVector& operator=(const CompactVector& iOther) {
+    if (this != &iOther) {
+      clear();
+      reserve(iOther.size());
+      for (const T& v : iOther)
+        push_back(v);
+    }
+    return *this;
+  }
+  CompactVector& operator=(CompactVector&& iOther) noexcept {
+    if (this != &iOther) {
+      clear();
+      ::operator delete(_head);
+      _head = std::exchange(iOther._head, nullptr);
+    }
+    return *this;
+  }
+  operator std::vector<T>() const { return std::vector<T>(begin(), end()); }
+
+  std::size_t size() const { return _head ? _head->size : 0; }
+  std::size_t capacity() const { return _head ? _head->capacity : 0; }
+  bool empty() const { return size() == 0; }
+  T* data() { return _head ? reinterpret_cast<T*>(_head + 1) : nullptr; }
+  const T* data() const { return _head ? reinterpret_cast<const T*>(_head + 1) : nullptr; }
+  iterator begin() { return data(); }
+  iterator end() { return data() + size(); }
+  const_iterator begin() const { return data(); }
+  const_iterator end() const { return data() + size(); }
+  T& operator[](std::size_t i) { return data()[i]; }
+  const T& operator[](std::size_t i) const { return data()[i]; }
+  T& front() { return data()[0]; }
+  const T& front() const { return data()[0]; }
+  T& back() { return data()[size() - 1]; }
+  const T& back() const { return data()[size() - 1]; }
+
+  void reserve(std::size_t n) {
+    if (n > capacity())
+      Grow(n);
+  }
+  void clear() {
+    if (!_head)
+      return;
+    std::destroy(begin(), end());
+    _head->size = 0;
+  }
+  void push_back(const T& v) { emplace_back(v); }
+  void push_back(T&& v) { emplace_back(std::move(v)); }
+  template <class... A> T& emplace_back(A&&... a) {
+    if (size() == capacity()) {
+      T made(std::forward<A>(a)...); // the arguments may be entries
+      Grow(NextCapacity());
+      T* at = std::construct_at(end(), std::move(made));
+      ++_head->size;
+      return *at;
+    }
+    T* at = std::construct_at(end(), std::forward<A>(a)...);
+    ++_head->size;
+    return *at;
+  }
+  iterator insert(const_iterator iAt, T v) {
+    const std::size_t at = std::size_t(iAt - begin());
+    if (size() == capacity())
+      Grow(NextCapacity());
+    T* first = begin() + at;
+    T* last = end();
+    if (first == last) {
+      std::construct_at(last, std::move(v));
+    } else {
+      std::construct_at(last, std::move(last[-1]));
+      std::move_backward(first, last - 1, last);
+      *first = std::move(v);
+    }
+    ++_head->size;
+    return first;
+  }
+  iterator erase(const_iterator iAt) { return erase(iAt, iAt + 1); }
+  iterator erase(const_iterator iFirst, const_iterator iLast) {
+    T* first = begin() + (iFirst - begin());
+    T* last = begin() + (iLast - begin());
+    if (first != last) {
+      T* newEnd = std::move(last, end(), first);
+      std::destroy(newEnd, end());
+      _head->size -= uint32_t(last - first);
+    }
+    return first;
+  }
+
+private:
+  struct Head {
+    uint32_t size;
+    uint32_t capacity;
+  };
+  static_assert(alignof(T) <= 8 && sizeof(Head) == 8);
+  std::size_t NextCapacity() const { return size() ? size() * 2 : 1; }
+  void Grow(std::size_t n) {
+    auto* head = static_cast<Head*>(::operator new(sizeof(Head) + n * sizeof(T)));
+    head->size = uint32_t(size());
+    head->capacity = uint32_t(n);
+    if (_head) {
+      std::uninitialized_move(begin(), end(), reinterpret_cast<T*>(head + 1));
+      std::destroy(begin(), end());
+      ::operator delete(_head);
+    }
+    _head = head;
+  }
+  Head* _head = nullptr;
+};
+
 class ValueTable {
 public:
+  using Entries = CompactVector<LocalValue>;
   LocalValue* Find(int iAttr);
   const LocalValue* Find(int iAttr) const;
   // The entry of that attribute, made empty when missing.
   LocalValue& Ensure(int iAttr, bool iIsList);
   bool Erase(int iAttr);
-  void Clear() { _values.clear(); }
+  void Clear() { _values = Entries(); }
   void Reserve(size_t iCount) { _values.reserve(iCount); }
-  std::vector<LocalValue>& All() { return _values; }
-  const std::vector<LocalValue>& All() const { return _values; }
+  Entries& All() { return _values; }
+  const Entries& All() const { return _values; }
 
 private:
-  std::vector<LocalValue> _values;
+  Entries _values;
 };
 
 } // namespace qax::spec
