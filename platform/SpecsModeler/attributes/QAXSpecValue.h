@@ -76,96 +76,8 @@ inline Octets* OctetsOf(Element& iElement) {
   return o ? &**o : nullptr;
 }
 
-// The elements of a list value, kept out of line: most values are single ones and hold one empty
-// pointer here. Reads as a vector of elements (iterators are pointers); copies are deep.
-class ElementList {
-public:
-  using value_type = Element;
-  using size_type = std::size_t;
-  using iterator = Element*;
-  using const_iterator = const Element*;
-
-  ElementList() = default;
-  ElementList(std::vector<Element> iItems) { *this = std::move(iItems); }
-  ElementList(const ElementList& iOther) { *this = iOther; }
-  ElementList(ElementList&&) noexcept = default;
-  ElementList& operator=(const ElementList& iOther) {
-    if (this != &iOther)
-      _items = iOther.empty() ? nullptr : std::make_unique<std::vector<Element>>(*iOther._items);
-    return *this;
-  }
-  ElementList& operator=(ElementList&&) noexcept = default;
-  ElementList& operator=(std::vector<Element> iItems) {
-    if (iItems.empty())
-      _items.reset();
-    else
-      _items = std::make_unique<std::vector<Element>>(std::move(iItems));
-    return *this;
-  }
-  operator const std::vector<Element>&() const { return _items ? *_items : Empty(); }
-
-  std::size_t size() const { return _items ? _items->size() : 0; }
-  bool empty() const { return !_items || _items->empty(); }
-  Element& operator[](std::size_t i) { return (*_items)[i]; }
-  const Element& operator[](std::size_t i) const { return (*_items)[i]; }
-  Element& back() { return _items->back(); }
-  const Element& back() const { return _items->back(); }
-  iterator begin() { return _items ? _items->data() : nullptr; }
-  iterator end() { return _items ? _items->data() + _items->size() : nullptr; }
-  const_iterator begin() const { return _items ? _items->data() : nullptr; }
-  const_iterator end() const { return _items ? _items->data() + _items->size() : nullptr; }
-
-  void reserve(std::size_t n) { Items().reserve(n); }
-  void clear() { _items.reset(); }
-  void push_back(const Element& e) { Items().push_back(e); }
-  void push_back(Element&& e) { Items().push_back(std::move(e)); }
-  template <class... A> Element& emplace_back(A&&... a) {
-    return Items().emplace_back(std::forward<A>(a)...);
-  }
-  template <class... A> iterator emplace(const_iterator iAt, A&&... a) {
-    const std::size_t at = Index(iAt);
-    std::vector<Element>& v = Items();
-    return &*v.emplace(v.begin() + std::ptrdiff_t(at), std::forward<A>(a)...);
-  }
-  iterator insert(const_iterator iAt, Element e) { return emplace(iAt, std::move(e)); }
-  iterator erase(const_iterator iAt) {
-    const std::size_t at = Index(iAt);
-    _items->erase(_items->begin() + std::ptrdiff_t(at));
-    return _items->data() + at;
-  }
-  template <class P> std::size_t erase_if(P iPred) {
-    return _items ? std::erase_if(*_items, iPred) : 0;
-  }
-  bool operator==(const ElementList& iOther) const {
-    return static_cast<const std::vector<Element>&>(*this) ==
-           static_cast<const std::vector<Element>&>(iOther);
-  }
-
-private:
-  std::vector<Element>& Items() {
-    if (!_items)
-      _items = std::make_unique<std::vector<Element>>();
-    return *_items;
-  }
-  std::size_t Index(const_iterator iAt) const {
-    return _items ? std::size_t(iAt - _items->data()) : 0;
-  }
-  static const std::vector<Element>& Empty() {
-    static const std::vector<Element> empty;
-    return empty;
-  }
-  std::unique_ptr<std::vector<Element>> _items;
-};
-
-struct LocalValue {
-  int attr = 0;
-  bool isList = false;
-  Element single;
-  ElementList items;
-};
-
-// The entries of a value table: a vector held by one pointer, its size and capacity in front of
-// the entries in their block (most features have no or a few values).
+// A vector held by one pointer, its size and capacity in front of the entries in their block: the
+// entries of a value table (most features have no or a few values) and the elements of a list.
 template <class T> class CompactVector {
 public:
   using value_type = T;
@@ -229,9 +141,16 @@ public:
   void push_back(T&& v) { emplace_back(std::move(v)); }
   template <class... A> T& emplace_back(A&&... a) {
     if (size() == capacity()) {
-      T made(std::forward<A>(a)...); // the arguments may be entries
-      Grow(NextCapacity());
-      T* at = std::construct_at(end(), std::move(made));
+      // Made in the new block before the entries move: the arguments may be entries.
+      Head* head = NewHead(NextCapacity());
+      T* at = nullptr;
+      try {
+        at = std::construct_at(reinterpret_cast<T*>(head + 1) + size(), std::forward<A>(a)...);
+      } catch (...) {
+        ::operator delete(head);
+        throw;
+      }
+      Adopt(head);
       ++_head->size;
       return *at;
     }
@@ -274,18 +193,88 @@ private:
   };
   static_assert(alignof(T) <= 8 && sizeof(Head) == 8);
   std::size_t NextCapacity() const { return size() ? size() * 2 : 1; }
-  void Grow(std::size_t n) {
+  static Head* NewHead(std::size_t n) {
     auto* head = static_cast<Head*>(::operator new(sizeof(Head) + n * sizeof(T)));
-    head->size = uint32_t(size());
     head->capacity = uint32_t(n);
+    return head;
+  }
+  void Grow(std::size_t n) { Adopt(NewHead(n)); }
+  // The entries move to iHead's block, which takes the place of theirs.
+  void Adopt(Head* iHead) {
+    iHead->size = uint32_t(size());
     if (_head) {
-      std::uninitialized_move(begin(), end(), reinterpret_cast<T*>(head + 1));
+      std::uninitialized_move(begin(), end(), reinterpret_cast<T*>(iHead + 1));
       std::destroy(begin(), end());
       ::operator delete(_head);
     }
-    _head = head;
+    _head = iHead;
   }
   Head* _head = nullptr;
+};
+
+// The elements of a list value, kept out of line: most values are single ones and hold one empty
+// pointer here. Reads as a vector of elements (iterators are pointers); copies are deep.
+class ElementList {
+public:
+  using value_type = Element;
+  using size_type = std::size_t;
+  using iterator = Element*;
+  using const_iterator = const Element*;
+
+  ElementList() = default;
+  ElementList(std::vector<Element> iItems) { *this = std::move(iItems); }
+  ElementList& operator=(std::vector<Element> iItems) {
+    CompactVector<Element> items;
+    items.reserve(iItems.size());
+    for (Element& e : iItems)
+      items.push_back(std::move(e));
+    _items = std::move(items);
+    return *this;
+  }
+  operator std::vector<Element>() const { return std::vector<Element>(begin(), end()); }
+
+  std::size_t size() const { return _items.size(); }
+  bool empty() const { return _items.empty(); }
+  Element& operator[](std::size_t i) { return _items[i]; }
+  const Element& operator[](std::size_t i) const { return _items[i]; }
+  Element& back() { return _items.back(); }
+  const Element& back() const { return _items.back(); }
+  iterator begin() { return _items.begin(); }
+  iterator end() { return _items.end(); }
+  const_iterator begin() const { return _items.begin(); }
+  const_iterator end() const { return _items.end(); }
+
+  void reserve(std::size_t n) { _items.reserve(n); }
+  void clear() { _items = CompactVector<Element>(); }
+  void push_back(const Element& e) { _items.push_back(e); }
+  void push_back(Element&& e) { _items.push_back(std::move(e)); }
+  template <class... A> Element& emplace_back(A&&... a) {
+    return _items.emplace_back(std::forward<A>(a)...);
+  }
+  template <class... A> iterator emplace(const_iterator iAt, A&&... a) {
+    return _items.insert(iAt, Element(std::forward<A>(a)...));
+  }
+  iterator insert(const_iterator iAt, Element e) { return _items.insert(iAt, std::move(e)); }
+  iterator erase(const_iterator iAt) { return _items.erase(iAt); }
+  template <class P> std::size_t erase_if(P iPred) {
+    Element* kept = std::remove_if(_items.begin(), _items.end(), iPred);
+    const std::size_t n = std::size_t(_items.end() - kept);
+    _items.erase(kept, _items.end());
+    return n;
+  }
+  bool operator==(const ElementList& iOther) const {
+    return std::equal(begin(), end(), iOther.begin(), iOther.end());
+  }
+
+private:
+  CompactVector<Element> _items;
+};
+
+struct LocalValue {
+  int attr = 0;
+  bool isList = false;
+  Element single;
+  ElementList items;
 };
 
 class ValueTable {
