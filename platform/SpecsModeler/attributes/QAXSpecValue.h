@@ -18,6 +18,12 @@ class QAXSpecFeature;
 
 namespace qax::spec {
 
+// Blocks of a few hundred bytes at most that come by the hundred thousand (feature records, value
+// tables, lists): cut from slabs of their size, without the allocator's word and rounding per
+// block. Freed with the size they were allocated with.
+void* AllocateSmall(std::size_t iSize);
+void FreeSmall(void* iPtr, std::size_t iSize);
+
 using Octets = std::vector<unsigned char>;
 
 // A text or octets kept out of line, so that an element is two words: numbers and features, the
@@ -90,7 +96,7 @@ public:
   CompactVector(CompactVector&& iOther) noexcept : _head(std::exchange(iOther._head, nullptr)) {}
   ~CompactVector() {
     clear();
-    ::operator delete(_head);
+    Release();
   }
   CompactVector& operator=(const CompactVector& iOther) {
     if (this != &iOther) {
@@ -104,7 +110,7 @@ public:
   CompactVector& operator=(CompactVector&& iOther) noexcept {
     if (this != &iOther) {
       clear();
-      ::operator delete(_head);
+      Release();
       _head = std::exchange(iOther._head, nullptr);
     }
     return *this;
@@ -147,7 +153,7 @@ public:
       try {
         at = std::construct_at(reinterpret_cast<T*>(head + 1) + size(), std::forward<A>(a)...);
       } catch (...) {
-        ::operator delete(head);
+        FreeSmall(head, sizeof(Head) + head->capacity * sizeof(T));
         throw;
       }
       Adopt(head);
@@ -194,7 +200,7 @@ private:
   static_assert(alignof(T) <= 8 && sizeof(Head) == 8);
   std::size_t NextCapacity() const { return size() ? size() * 2 : 1; }
   static Head* NewHead(std::size_t n) {
-    auto* head = static_cast<Head*>(::operator new(sizeof(Head) + n * sizeof(T)));
+    auto* head = static_cast<Head*>(AllocateSmall(sizeof(Head) + n * sizeof(T)));
     head->capacity = uint32_t(n);
     return head;
   }
@@ -205,9 +211,13 @@ private:
     if (_head) {
       std::uninitialized_move(begin(), end(), reinterpret_cast<T*>(iHead + 1));
       std::destroy(begin(), end());
-      ::operator delete(_head);
+      Release();
     }
     _head = iHead;
+  }
+  void Release() {
+    if (_head)
+      FreeSmall(_head, sizeof(Head) + _head->capacity * sizeof(T));
   }
   Head* _head = nullptr;
 };

@@ -1,10 +1,7 @@
 #include "QAXSpecFeature.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstring>
-#include <new>
 #include <unordered_set>
 
 #include "QAXDocument.h"
@@ -114,109 +111,12 @@ QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
     Extras().startUpData = std::move(iData);
 }
 
-namespace {
-// Records come by the hundred thousand: they are cut from slabs of their own size, without the
-// allocator's word and rounding per block, and a slab goes back when its last record does. Not
-// under the address sanitizer, which must see every block.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSlabbed = false;
-#else
-constexpr bool kSlabbed = true;
-#endif
-constexpr std::size_t kSlabBytes = 256 * 1024;
-struct FreeRecord {
-  FreeRecord* next;
-};
-struct Slab {
-  Slab* prev;
-  Slab* next;
-  FreeRecord* free;
-  uint32_t live;
-  uint32_t fresh; // records never handed out start at this index
-  bool withRoom;
-};
-constexpr std::size_t kRecordAt = (sizeof(Slab) + 15) / 16 * 16;
-constexpr std::size_t kRecords = (kSlabBytes - kRecordAt) / sizeof(QAXSpecFeature);
-static_assert(alignof(QAXSpecFeature) <= 8 && sizeof(QAXSpecFeature) % 8 == 0);
-Slab* gWithRoom = nullptr; // the slabs with a record to give
-
-void LinkSlab(Slab* iSlab) {
-  iSlab->prev = nullptr;
-  iSlab->next = gWithRoom;
-  if (gWithRoom)
-    gWithRoom->prev = iSlab;
-  gWithRoom = iSlab;
-  iSlab->withRoom = true;
-}
-void UnlinkSlab(Slab* iSlab) {
-  if (iSlab->prev)
-    iSlab->prev->next = iSlab->next;
-  else
-    gWithRoom = iSlab->next;
-  if (iSlab->next)
-    iSlab->next->prev = iSlab->prev;
-  iSlab->withRoom = false;
-}
-// A slab at an address that is a multiple of its size: a record finds its slab by its address.
-void* MapSlab() {
-  void* mapped =
-      mmap(nullptr, 2 * kSlabBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (mapped == MAP_FAILED)
-    throw std::bad_alloc();
-  const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-  const std::uintptr_t at = (start + kSlabBytes - 1) & ~(kSlabBytes - 1);
-  if (at > start)
-    munmap(mapped, at - start);
-  if (start + 2 * kSlabBytes > at + kSlabBytes)
-    munmap(reinterpret_cast<void*>(at + kSlabBytes), start + kSlabBytes - at);
-  return reinterpret_cast<void*>(at);
-}
-unsigned char* RecordOf(Slab* iSlab, std::size_t iIndex) {
-  return reinterpret_cast<unsigned char*>(iSlab) + kRecordAt + iIndex * sizeof(QAXSpecFeature);
-}
-} // namespace
-
 void* QAXSpecFeature::operator new(std::size_t iSize) {
-  if (!kSlabbed || iSize != sizeof(QAXSpecFeature))
-    return ::operator new(iSize);
-  Slab* slab = gWithRoom;
-  if (!slab) {
-    slab = static_cast<Slab*>(MapSlab());
-    *slab = Slab{};
-    LinkSlab(slab);
-  }
-  void* record = nullptr;
-  if (FreeRecord* f = slab->free) {
-    slab->free = f->next;
-    record = f;
-  } else {
-    record = RecordOf(slab, slab->fresh++);
-  }
-  ++slab->live;
-  if (!slab->free && slab->fresh == kRecords)
-    UnlinkSlab(slab);
-  return record;
+  return qax::spec::AllocateSmall(iSize);
 }
 
 void QAXSpecFeature::operator delete(void* iPtr, std::size_t iSize) {
-  if (!kSlabbed || iSize != sizeof(QAXSpecFeature)) {
-    ::operator delete(iPtr);
-    return;
-  }
-  if (!iPtr)
-    return;
-  auto* slab = reinterpret_cast<Slab*>(reinterpret_cast<std::uintptr_t>(iPtr) & ~(kSlabBytes - 1));
-  auto* f = static_cast<FreeRecord*>(iPtr);
-  f->next = slab->free;
-  slab->free = f;
-  --slab->live;
-  if (!slab->withRoom)
-    LinkSlab(slab);
-  // An empty slab goes back, unless it is the only one with room (records come and go).
-  if (slab->live == 0 && (slab->prev || slab->next)) {
-    UnlinkSlab(slab);
-    munmap(slab, kSlabBytes);
-  }
+  qax::spec::FreeSmall(iPtr, iSize);
 }
 
 QAXSpecFeature::~QAXSpecFeature() {
