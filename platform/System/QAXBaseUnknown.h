@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "QAXSysTypes.h"
@@ -60,17 +61,19 @@ public:
   static const IID& ClassId();
   static const QAXMetaClass* MetaObject();
 
+  // Objects made by this operator new are listed as live (QAXCountLiveObjectsOf) through a link
+  // in front of them; a class that defines its own operator new and delete is not listed.
   static void* operator new(std::size_t iSize);
   static void operator delete(void* iPtr, std::size_t iSize);
 
 protected:
   virtual ~QAXBaseUnknown();
 
-  ULONG _refCount;
-
 private:
   friend struct qax::om::Access;
   qax::om::Node* _omNode = nullptr; // extension or adapter binding, or a component's extensions
-  QAXBaseUnknown* _omPrevLive = nullptr;
-  QAXBaseUnknown* _omNextLive = nullptr;
+
+protected:
+  // Four bytes, last: a derived class may lay its first small member in the padding behind it.
+  uint32_t _refCount;
 };

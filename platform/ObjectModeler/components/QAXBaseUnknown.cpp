@@ -25,7 +25,6 @@ QAXBaseUnknown::QAXBaseUnknown() : _refCount(1) {
 QAXBaseUnknown::~QAXBaseUnknown() {
   if (_omNode)
     qax::om::FreeNode(this);
-  Access::Unlink(this);
 }
 
 HRESULT QAXBaseUnknown::QueryInterface(const IID& iIID, void** oPtr) {
@@ -169,7 +168,7 @@ constexpr bool kPooled = false;
 constexpr bool kPooled = true;
 #endif
 constexpr std::size_t kPoolStep = 16;
-constexpr std::size_t kPoolLargest = 96;
+constexpr std::size_t kPoolLargest = 96; // an object with its live link
 constexpr unsigned kPoolKept = 4096;
 struct FreeBlock {
   FreeBlock* next;
@@ -184,7 +183,8 @@ Pool& PoolFor(std::size_t iSize) {
 }
 } // namespace
 
-void* QAXBaseUnknown::operator new(std::size_t n) {
+namespace {
+void* Allocate(std::size_t n) {
   if (kPooled && n <= kPoolLargest) {
     Pool& pool = PoolFor(n);
     if (FreeBlock* block = pool.head) {
@@ -196,8 +196,8 @@ void* QAXBaseUnknown::operator new(std::size_t n) {
   }
   return ::operator new(n);
 }
-void QAXBaseUnknown::operator delete(void* p, std::size_t n) {
-  if (kPooled && p && n <= kPoolLargest) {
+void Free(void* p, std::size_t n) {
+  if (kPooled && n <= kPoolLargest) {
     Pool& pool = PoolFor(n);
     if (pool.count < kPoolKept) {
       auto* block = static_cast<FreeBlock*>(p);
@@ -208,4 +208,13 @@ void QAXBaseUnknown::operator delete(void* p, std::size_t n) {
     }
   }
   ::operator delete(p);
+}
+} // namespace
+
+void* QAXBaseUnknown::operator new(std::size_t n) {
+  return Access::Place(Allocate(n + Access::LinkSize()), n);
+}
+void QAXBaseUnknown::operator delete(void* p, std::size_t n) {
+  if (p)
+    Free(Access::Unplace(p), n + Access::LinkSize());
 }

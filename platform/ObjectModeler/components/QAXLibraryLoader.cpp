@@ -105,9 +105,8 @@ int CountLive(const LoadedLibrary& iLib) {
   int count = 0;
   for (QAXBaseUnknown* obj = qax::om::Access::FirstLive(); obj;
        obj = qax::om::Access::NextLive(obj)) {
-    // A static object of the library itself goes with its static destruction.
-    if (MapOf(obj) == iLib.map)
-      continue;
+    // Only objects made by new are listed: a static object of the library goes with its static
+    // destruction.
     if (MapOf(&typeid(*obj)) == iLib.map)
       ++count;
   }

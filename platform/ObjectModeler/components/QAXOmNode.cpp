@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <unordered_map>
 #include <utility>
 
 #include "QAXMetaClass.h"
@@ -12,8 +13,6 @@
 namespace qax::om {
 
 namespace {
-QAXBaseUnknown* gFirstLive = nullptr;
-
 // Nodes freed lately, kept for the next ones: a transient extension and its adapter are made and
 // destroyed at every use, and with them the nodes of both and of their component.
 const unsigned int kSpares = 16;
@@ -171,25 +170,119 @@ AdapterNode& Access::BindAdapter(QAXBaseUnknown* iObject) {
   return Bind<AdapterNode>(iObject->_omNode, Role::Adapter, gSpareAdapters);
 }
 
+namespace {
+// The live link in front of an object made by QAXBaseUnknown's operator new: sixteen bytes keep
+// the object aligned as the block was. Linked by the object's constructor, a link not (yet)
+// listed points at itself.
+struct LiveLink {
+  LiveLink* prev;
+  LiveLink* next;
+};
+static_assert(sizeof(LiveLink) == Access::LinkSize());
+LiveLink gLive{&gLive, &gLive};
+
+// Blocks allocated whose object is not built yet: the object's constructor finds its block here
+// (objects may be made while another one's arguments or bases are, hence a few).
+struct PendingBlock {
+  LiveLink* link;
+  std::size_t size;
+};
+constexpr unsigned kPendingMax = 64;
+PendingBlock gPending[kPendingMax];
+unsigned gPendingCount = 0;
+
+// The objects whose QAXBaseUnknown part is not at the start of their block (a class deriving from
+// another base first), both ways.
+struct Offsets {
+  std::unordered_map<const LiveLink*, QAXBaseUnknown*> objectOf;
+  std::unordered_map<const QAXBaseUnknown*, LiveLink*> linkOf;
+};
+Offsets* gOffsets = nullptr;
+
+QAXBaseUnknown* ObjectOf(LiveLink* iLink) {
+  if (gOffsets)
+    if (auto it = gOffsets->objectOf.find(iLink); it != gOffsets->objectOf.end())
+      return it->second;
+  return reinterpret_cast<QAXBaseUnknown*>(iLink + 1);
+}
+LiveLink* LinkOf(QAXBaseUnknown* iObject) {
+  if (gOffsets)
+    if (auto it = gOffsets->linkOf.find(iObject); it != gOffsets->linkOf.end())
+      return it->second;
+  return reinterpret_cast<LiveLink*>(iObject) - 1;
+}
+void ForgetPending(unsigned iAt) {
+  for (unsigned i = iAt + 1; i < gPendingCount; ++i)
+    gPending[i - 1] = gPending[i];
+  --gPendingCount;
+}
+
+// The first object listed from iLink on that is not kept parked.
+QAXBaseUnknown* ListedFrom(LiveLink* iLink) {
+  for (LiveLink* link = iLink; link != &gLive; link = link->next) {
+    QAXBaseUnknown* object = ObjectOf(link);
+    const Node* node = Access::NodeOf(object);
+    if (!node || !node->parked)
+      return object;
+  }
+  return nullptr;
+}
+} // namespace
+
 QAXBaseUnknown* Access::FirstLive() {
-  return gFirstLive;
+  return ListedFrom(gLive.next);
+}
+
+QAXBaseUnknown* Access::NextLive(QAXBaseUnknown* iObject) {
+  return ListedFrom(LinkOf(iObject)->next);
+}
+
+void* Access::Place(void* iBlock, std::size_t iSize) {
+  auto* link = static_cast<LiveLink*>(iBlock);
+  link->prev = link->next = link;
+  if (gPendingCount < kPendingMax)
+    gPending[gPendingCount++] = {link, iSize};
+  return link + 1;
+}
+
+void* Access::Unplace(void* iObject) {
+  LiveLink* link = static_cast<LiveLink*>(iObject) - 1;
+  // An object whose construction failed before its QAXBaseUnknown part was built.
+  for (unsigned i = gPendingCount; i-- > 0;)
+    if (gPending[i].link == link) {
+      ForgetPending(i);
+      break;
+    }
+  link->prev->next = link->next;
+  link->next->prev = link->prev;
+  if (gOffsets)
+    if (auto it = gOffsets->objectOf.find(link); it != gOffsets->objectOf.end()) {
+      gOffsets->linkOf.erase(it->second);
+      gOffsets->objectOf.erase(it);
+    }
+  return link;
 }
 
 void Access::Link(QAXBaseUnknown* iObject) {
-  iObject->_omNextLive = gFirstLive;
-  if (gFirstLive)
-    gFirstLive->_omPrevLive = iObject;
-  gFirstLive = iObject;
-}
-
-void Access::Unlink(QAXBaseUnknown* iObject) {
-  if (iObject->_omPrevLive)
-    iObject->_omPrevLive->_omNextLive = iObject->_omNextLive;
-  else if (gFirstLive == iObject)
-    gFirstLive = iObject->_omNextLive;
-  if (iObject->_omNextLive)
-    iObject->_omNextLive->_omPrevLive = iObject->_omPrevLive;
-  iObject->_omPrevLive = iObject->_omNextLive = nullptr;
+  const auto* at = reinterpret_cast<const unsigned char*>(iObject);
+  for (unsigned i = gPendingCount; i-- > 0;) {
+    LiveLink* link = gPending[i].link;
+    const auto* start = reinterpret_cast<const unsigned char*>(link + 1);
+    if (at < start || at >= start + gPending[i].size)
+      continue;
+    ForgetPending(i);
+    if (at != start) {
+      if (!gOffsets)
+        gOffsets = new Offsets;
+      gOffsets->objectOf[link] = iObject;
+      gOffsets->linkOf[iObject] = link;
+    }
+    link->next = gLive.next;
+    link->prev = &gLive;
+    gLive.next->prev = link;
+    gLive.next = link;
+    return;
+  }
 }
 
 void DestroyComponent(QAXBaseUnknown* iComponent) {
@@ -233,23 +326,21 @@ void Unplace(QAXBaseUnknown* iAdapter) {
       p = nullptr;
 }
 
-// Gone for its users: counted as destroyed, off the list of live objects.
-void MarkParked(QAXBaseUnknown* iObject, Node* iNode) {
+// Gone for its users: counted as destroyed, and no more among the live objects.
+void MarkParked(QAXBaseUnknown*, Node* iNode) {
   iNode->parked = true;
   if (iNode->role == Role::Adapter)
     ++TheCounters().adaptersDestroyed;
   else
     ++TheCounters().extensionsDestroyed;
-  Access::Unlink(iObject);
 }
 
-void MarkUnparked(QAXBaseUnknown* iObject, Node* iNode) {
+void MarkUnparked(QAXBaseUnknown*, Node* iNode) {
   iNode->parked = false;
   if (iNode->role == Role::Adapter)
     ++TheCounters().adaptersMade;
   else
     ++TheCounters().extensionsMade;
-  Access::Link(iObject);
 }
 } // namespace
 

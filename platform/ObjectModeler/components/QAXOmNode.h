@@ -74,12 +74,19 @@ struct Access {
   // Makes the object an extension object or an adapter (it must hold no binding yet).
   static ExtensionNode& BindExtension(QAXBaseUnknown* iObject);
   static AdapterNode& BindAdapter(QAXBaseUnknown* iObject);
-  static ULONG& Count(QAXBaseUnknown* iObject) { return iObject->_refCount; }
+  static uint32_t& Count(QAXBaseUnknown* iObject) { return iObject->_refCount; }
   static void Delete(QAXBaseUnknown* iObject) { delete iObject; }
-  static QAXBaseUnknown* NextLive(QAXBaseUnknown* iObject) { return iObject->_omNextLive; }
+  // The objects made by QAXBaseUnknown's operator new and not yet deleted, that one excepted
+  // while it is being made or destroyed.
   static QAXBaseUnknown* FirstLive();
+  static QAXBaseUnknown* NextLive(QAXBaseUnknown* iObject);
+  // QAXBaseUnknown's allocation: a block of LinkSize() + iSize bytes made ready for an object of
+  // iSize bytes, the object's place returned; back from the object's place to its block.
+  static constexpr std::size_t LinkSize() { return 16; }
+  static void* Place(void* iBlock, std::size_t iSize);
+  static void* Unplace(void* iObject);
+  // The object under construction claims its link (a stack or static object has none).
   static void Link(QAXBaseUnknown* iObject);
-  static void Unlink(QAXBaseUnknown* iObject);
 };
 
 // What the object modeler made and destroyed (QAXGetObjectModelerStats).

@@ -121,7 +121,7 @@ ULONG Tie_AddRef(QAXBaseUnknown* iAdapter) {
 }
 
 ULONG Tie_Release(QAXBaseUnknown* iAdapter) {
-  ULONG& count = Access::Count(iAdapter);
+  uint32_t& count = Access::Count(iAdapter);
   if (count == 0)
     QAXFatalError("AssertionFailed:_refCount > 0", __FILE__, __LINE__);
   if (--count != 0)

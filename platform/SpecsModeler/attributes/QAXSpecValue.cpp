@@ -1,15 +1,124 @@
 #include "QAXSpecValue.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <new>
 
 namespace qax::spec {
 
 namespace {
-auto Lower(std::vector<LocalValue>& v, int iAttr) {
+// A slab serves blocks of one size, rounded to 8 bytes, and goes back when its last block does.
+// Not under the address sanitizer, which must see every block.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSlabbed = false;
+#else
+constexpr bool kSlabbed = true;
+#endif
+constexpr std::size_t kSlabBytes = 256 * 1024;
+constexpr std::size_t kStep = 8;
+constexpr std::size_t kLargest = 256;
+struct FreeBlock {
+  FreeBlock* next;
+};
+struct Slab {
+  Slab* prev;
+  Slab* next;
+  FreeBlock* free;
+  uint32_t live;
+  uint32_t fresh; // blocks never handed out start at this index
+  uint32_t size;
+  bool withRoom;
+};
+constexpr std::size_t kBlocksAt = (sizeof(Slab) + 15) / 16 * 16;
+Slab* gWithRoom[kLargest / kStep]; // per size, the slabs with a block to give
+
+std::size_t BlocksIn(const Slab* iSlab) {
+  return (kSlabBytes - kBlocksAt) / iSlab->size;
+}
+void LinkSlab(Slab* iSlab) {
+  Slab*& head = gWithRoom[iSlab->size / kStep - 1];
+  iSlab->prev = nullptr;
+  iSlab->next = head;
+  if (head)
+    head->prev = iSlab;
+  head = iSlab;
+  iSlab->withRoom = true;
+}
+void UnlinkSlab(Slab* iSlab) {
+  if (iSlab->prev)
+    iSlab->prev->next = iSlab->next;
+  else
+    gWithRoom[iSlab->size / kStep - 1] = iSlab->next;
+  if (iSlab->next)
+    iSlab->next->prev = iSlab->prev;
+  iSlab->withRoom = false;
+}
+// At an address that is a multiple of its size: a block finds its slab by its address.
+Slab* NewSlab(uint32_t iSize) {
+  void* mapped =
+      mmap(nullptr, 2 * kSlabBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED)
+    throw std::bad_alloc();
+  const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+  const std::uintptr_t at = (start + kSlabBytes - 1) & ~(kSlabBytes - 1);
+  if (at > start)
+    munmap(mapped, at - start);
+  munmap(reinterpret_cast<void*>(at + kSlabBytes), start + kSlabBytes - at);
+  auto* slab = reinterpret_cast<Slab*>(at);
+  *slab = Slab{};
+  slab->size = iSize;
+  LinkSlab(slab);
+  return slab;
+}
+
+auto Lower(ValueTable::Entries& v, int iAttr) {
   return std::lower_bound(v.begin(), v.end(), iAttr,
                           [](const LocalValue& a, int b) { return a.attr < b; });
 }
 } // namespace
+
+void* AllocateSmall(std::size_t iSize) {
+  if (!kSlabbed || iSize == 0 || iSize > kLargest)
+    return ::operator new(iSize);
+  const auto size = uint32_t((iSize + kStep - 1) / kStep * kStep);
+  Slab* slab = gWithRoom[size / kStep - 1];
+  if (!slab)
+    slab = NewSlab(size);
+  void* block = nullptr;
+  if (FreeBlock* f = slab->free) {
+    slab->free = f->next;
+    block = f;
+  } else {
+    block = reinterpret_cast<unsigned char*>(slab) + kBlocksAt + std::size_t(slab->fresh++) * size;
+  }
+  ++slab->live;
+  if (!slab->free && slab->fresh == BlocksIn(slab))
+    UnlinkSlab(slab);
+  return block;
+}
+
+void FreeSmall(void* iPtr, std::size_t iSize) {
+  if (!iPtr)
+    return;
+  if (!kSlabbed || iSize == 0 || iSize > kLargest) {
+    ::operator delete(iPtr);
+    return;
+  }
+  auto* slab = reinterpret_cast<Slab*>(reinterpret_cast<std::uintptr_t>(iPtr) & ~(kSlabBytes - 1));
+  auto* f = static_cast<FreeBlock*>(iPtr);
+  f->next = slab->free;
+  slab->free = f;
+  --slab->live;
+  if (!slab->withRoom)
+    LinkSlab(slab);
+  // An empty slab goes back, unless it is the only one of its size with room.
+  if (slab->live == 0 && (slab->prev || slab->next)) {
+    UnlinkSlab(slab);
+    munmap(slab, kSlabBytes);
+  }
+}
 
 LocalValue* ValueTable::Find(int iAttr) {
   auto it = Lower(_values, iAttr);

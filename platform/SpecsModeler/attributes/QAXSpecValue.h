@@ -4,16 +4,25 @@
 // features of the same document, without a reference: removal clears them.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 class QAXSpecFeature;
 
 namespace qax::spec {
+
+// Blocks of a few hundred bytes at most that come by the hundred thousand (feature records, value
+// tables, lists): cut from slabs of their size, without the allocator's word and rounding per
+// block. Freed with the size they were allocated with.
+void* AllocateSmall(std::size_t iSize);
+void FreeSmall(void* iPtr, std::size_t iSize);
 
 using Octets = std::vector<unsigned char>;
 
@@ -73,6 +82,150 @@ inline Octets* OctetsOf(Element& iElement) {
   return o ? &**o : nullptr;
 }
 
+// A vector held by one pointer, its size and capacity in front of the entries in their block: the
+// entries of a value table (most features have no or a few values) and the elements of a list.
+template <class T> class CompactVector {
+public:
+  using value_type = T;
+  using size_type = std::size_t;
+  using iterator = T*;
+  using const_iterator = const T*;
+
+  CompactVector() = default;
+  CompactVector(const CompactVector& iOther) { *this = iOther; }
+  CompactVector(CompactVector&& iOther) noexcept : _head(std::exchange(iOther._head, nullptr)) {}
+  ~CompactVector() {
+    clear();
+    Release();
+  }
+  CompactVector& operator=(const CompactVector& iOther) {
+    if (this != &iOther) {
+      clear();
+      reserve(iOther.size());
+      for (const T& v : iOther)
+        push_back(v);
+    }
+    return *this;
+  }
+  CompactVector& operator=(CompactVector&& iOther) noexcept {
+    if (this != &iOther) {
+      clear();
+      Release();
+      _head = std::exchange(iOther._head, nullptr);
+    }
+    return *this;
+  }
+  operator std::vector<T>() const { return std::vector<T>(begin(), end()); }
+
+  std::size_t size() const { return _head ? _head->size : 0; }
+  std::size_t capacity() const { return _head ? _head->capacity : 0; }
+  bool empty() const { return size() == 0; }
+  T* data() { return _head ? reinterpret_cast<T*>(_head + 1) : nullptr; }
+  const T* data() const { return _head ? reinterpret_cast<const T*>(_head + 1) : nullptr; }
+  iterator begin() { return data(); }
+  iterator end() { return data() + size(); }
+  const_iterator begin() const { return data(); }
+  const_iterator end() const { return data() + size(); }
+  T& operator[](std::size_t i) { return data()[i]; }
+  const T& operator[](std::size_t i) const { return data()[i]; }
+  T& front() { return data()[0]; }
+  const T& front() const { return data()[0]; }
+  T& back() { return data()[size() - 1]; }
+  const T& back() const { return data()[size() - 1]; }
+
+  void reserve(std::size_t n) {
+    if (n > capacity())
+      Grow(n);
+  }
+  void clear() {
+    if (!_head)
+      return;
+    std::destroy(begin(), end());
+    _head->size = 0;
+  }
+  void push_back(const T& v) { emplace_back(v); }
+  void push_back(T&& v) { emplace_back(std::move(v)); }
+  template <class... A> T& emplace_back(A&&... a) {
+    if (size() == capacity()) {
+      // Made in the new block before the entries move: the arguments may be entries.
+      Head* head = NewHead(NextCapacity());
+      T* at = nullptr;
+      try {
+        at = std::construct_at(reinterpret_cast<T*>(head + 1) + size(), std::forward<A>(a)...);
+      } catch (...) {
+        FreeSmall(head, sizeof(Head) + head->capacity * sizeof(T));
+        throw;
+      }
+      Adopt(head);
+      ++_head->size;
+      return *at;
+    }
+    T* at = std::construct_at(end(), std::forward<A>(a)...);
+    ++_head->size;
+    return *at;
+  }
+  void pop_back() {
+    std::destroy_at(&back());
+    --_head->size;
+  }
+  iterator insert(const_iterator iAt, T v) {
+    const std::size_t at = std::size_t(iAt - begin());
+    if (size() == capacity())
+      Grow(NextCapacity());
+    T* first = begin() + at;
+    T* last = end();
+    if (first == last) {
+      std::construct_at(last, std::move(v));
+    } else {
+      std::construct_at(last, std::move(last[-1]));
+      std::move_backward(first, last - 1, last);
+      *first = std::move(v);
+    }
+    ++_head->size;
+    return first;
+  }
+  iterator erase(const_iterator iAt) { return erase(iAt, iAt + 1); }
+  iterator erase(const_iterator iFirst, const_iterator iLast) {
+    T* first = begin() + (iFirst - begin());
+    T* last = begin() + (iLast - begin());
+    if (first != last) {
+      T* newEnd = std::move(last, end(), first);
+      std::destroy(newEnd, end());
+      _head->size -= uint32_t(last - first);
+    }
+    return first;
+  }
+
+private:
+  struct Head {
+    uint32_t size;
+    uint32_t capacity;
+  };
+  static_assert(alignof(T) <= 8 && sizeof(Head) == 8);
+  std::size_t NextCapacity() const { return size() ? size() * 2 : 1; }
+  static Head* NewHead(std::size_t n) {
+    auto* head = static_cast<Head*>(AllocateSmall(sizeof(Head) + n * sizeof(T)));
+    head->capacity = uint32_t(n);
+    return head;
+  }
+  void Grow(std::size_t n) { Adopt(NewHead(n)); }
+  // The entries move to iHead's block, which takes the place of theirs.
+  void Adopt(Head* iHead) {
+    iHead->size = uint32_t(size());
+    if (_head) {
+      std::uninitialized_move(begin(), end(), reinterpret_cast<T*>(iHead + 1));
+      std::destroy(begin(), end());
+      Release();
+    }
+    _head = iHead;
+  }
+  void Release() {
+    if (_head)
+      FreeSmall(_head, sizeof(Head) + _head->capacity * sizeof(T));
+  }
+  Head* _head = nullptr;
+};
+
 // The elements of a list value, kept out of line: most values are single ones and hold one empty
 // pointer here. Reads as a vector of elements (iterators are pointers); copies are deep.
 class ElementList {
@@ -84,74 +237,51 @@ public:
 
   ElementList() = default;
   ElementList(std::vector<Element> iItems) { *this = std::move(iItems); }
-  ElementList(const ElementList& iOther) { *this = iOther; }
-  ElementList(ElementList&&) noexcept = default;
-  ElementList& operator=(const ElementList& iOther) {
-    if (this != &iOther)
-      _items = iOther.empty() ? nullptr : std::make_unique<std::vector<Element>>(*iOther._items);
-    return *this;
-  }
-  ElementList& operator=(ElementList&&) noexcept = default;
   ElementList& operator=(std::vector<Element> iItems) {
-    if (iItems.empty())
-      _items.reset();
-    else
-      _items = std::make_unique<std::vector<Element>>(std::move(iItems));
+    CompactVector<Element> items;
+    items.reserve(iItems.size());
+    for (Element& e : iItems)
+      items.push_back(std::move(e));
+    _items = std::move(items);
     return *this;
   }
-  operator const std::vector<Element>&() const { return _items ? *_items : Empty(); }
+  operator std::vector<Element>() const { return std::vector<Element>(begin(), end()); }
 
-  std::size_t size() const { return _items ? _items->size() : 0; }
-  bool empty() const { return !_items || _items->empty(); }
-  Element& operator[](std::size_t i) { return (*_items)[i]; }
-  const Element& operator[](std::size_t i) const { return (*_items)[i]; }
-  Element& back() { return _items->back(); }
-  const Element& back() const { return _items->back(); }
-  iterator begin() { return _items ? _items->data() : nullptr; }
-  iterator end() { return _items ? _items->data() + _items->size() : nullptr; }
-  const_iterator begin() const { return _items ? _items->data() : nullptr; }
-  const_iterator end() const { return _items ? _items->data() + _items->size() : nullptr; }
+  std::size_t size() const { return _items.size(); }
+  bool empty() const { return _items.empty(); }
+  Element& operator[](std::size_t i) { return _items[i]; }
+  const Element& operator[](std::size_t i) const { return _items[i]; }
+  Element& back() { return _items.back(); }
+  const Element& back() const { return _items.back(); }
+  iterator begin() { return _items.begin(); }
+  iterator end() { return _items.end(); }
+  const_iterator begin() const { return _items.begin(); }
+  const_iterator end() const { return _items.end(); }
 
-  void reserve(std::size_t n) { Items().reserve(n); }
-  void clear() { _items.reset(); }
-  void push_back(const Element& e) { Items().push_back(e); }
-  void push_back(Element&& e) { Items().push_back(std::move(e)); }
+  void reserve(std::size_t n) { _items.reserve(n); }
+  void clear() { _items = CompactVector<Element>(); }
+  void push_back(const Element& e) { _items.push_back(e); }
+  void push_back(Element&& e) { _items.push_back(std::move(e)); }
   template <class... A> Element& emplace_back(A&&... a) {
-    return Items().emplace_back(std::forward<A>(a)...);
+    return _items.emplace_back(std::forward<A>(a)...);
   }
   template <class... A> iterator emplace(const_iterator iAt, A&&... a) {
-    const std::size_t at = Index(iAt);
-    std::vector<Element>& v = Items();
-    return &*v.emplace(v.begin() + std::ptrdiff_t(at), std::forward<A>(a)...);
+    return _items.insert(iAt, Element(std::forward<A>(a)...));
   }
-  iterator insert(const_iterator iAt, Element e) { return emplace(iAt, std::move(e)); }
-  iterator erase(const_iterator iAt) {
-    const std::size_t at = Index(iAt);
-    _items->erase(_items->begin() + std::ptrdiff_t(at));
-    return _items->data() + at;
-  }
+  iterator insert(const_iterator iAt, Element e) { return _items.insert(iAt, std::move(e)); }
+  iterator erase(const_iterator iAt) { return _items.erase(iAt); }
   template <class P> std::size_t erase_if(P iPred) {
-    return _items ? std::erase_if(*_items, iPred) : 0;
+    Element* kept = std::remove_if(_items.begin(), _items.end(), iPred);
+    const std::size_t n = std::size_t(_items.end() - kept);
+    _items.erase(kept, _items.end());
+    return n;
   }
   bool operator==(const ElementList& iOther) const {
-    return static_cast<const std::vector<Element>&>(*this) ==
-           static_cast<const std::vector<Element>&>(iOther);
+    return std::equal(begin(), end(), iOther.begin(), iOther.end());
   }
 
 private:
-  std::vector<Element>& Items() {
-    if (!_items)
-      _items = std::make_unique<std::vector<Element>>();
-    return *_items;
-  }
-  std::size_t Index(const_iterator iAt) const {
-    return _items ? std::size_t(iAt - _items->data()) : 0;
-  }
-  static const std::vector<Element>& Empty() {
-    static const std::vector<Element> empty;
-    return empty;
-  }
-  std::unique_ptr<std::vector<Element>> _items;
+  CompactVector<Element> _items;
 };
 
 struct LocalValue {
@@ -163,18 +293,19 @@ struct LocalValue {
 
 class ValueTable {
 public:
+  using Entries = CompactVector<LocalValue>;
   LocalValue* Find(int iAttr);
   const LocalValue* Find(int iAttr) const;
   // The entry of that attribute, made empty when missing.
   LocalValue& Ensure(int iAttr, bool iIsList);
   bool Erase(int iAttr);
-  void Clear() { _values.clear(); }
+  void Clear() { _values = Entries(); }
   void Reserve(size_t iCount) { _values.reserve(iCount); }
-  std::vector<LocalValue>& All() { return _values; }
-  const std::vector<LocalValue>& All() const { return _values; }
+  Entries& All() { return _values; }
+  const Entries& All() const { return _values; }
 
 private:
-  std::vector<LocalValue> _values;
+  Entries _values;
 };
 
 } // namespace qax::spec

@@ -16,13 +16,25 @@
 #include "QAXSpecRemoval.h"
 #include "QAXTie.h"
 
-void qax::spec::FeatureName::Assign(std::u16string_view iUnits) {
+unsigned char* qax::spec::FeatureName::Block() const {
+  if (IsInline())
+    return nullptr;
   unsigned char* block = nullptr;
-  if (!iUnits.empty()) {
-    const size_t n = std::min<size_t>(iUnits.size(), 0x7FFFFFFFu);
-    const bool wide = std::any_of(iUnits.begin(), iUnits.begin() + std::ptrdiff_t(n),
-                                  [](char16_t u) { return u > 0xFF; });
-    block = new unsigned char[4 + n * (wide ? 2 : 1)];
+  std::memcpy(&block, _bytes + 8, sizeof block);
+  return block;
+}
+
+void qax::spec::FeatureName::Assign(std::u16string_view iUnits) {
+  const size_t n = std::min<size_t>(iUnits.size(), 0x7FFFFFFFu);
+  const bool wide = std::any_of(iUnits.begin(), iUnits.begin() + std::ptrdiff_t(n),
+                                [](char16_t u) { return u > 0xFF; });
+  unsigned char bytes[16] = {};
+  if (!wide && n <= kInline) {
+    bytes[0] = static_cast<unsigned char>(n << 1 | 1);
+    for (size_t i = 0; i < n; ++i)
+      bytes[1 + i] = static_cast<unsigned char>(iUnits[i]);
+  } else {
+    auto* block = new unsigned char[4 + n * (wide ? 2 : 1)];
     const uint32_t header = uint32_t(n) << 1 | (wide ? 1u : 0u);
     std::memcpy(block, &header, 4);
     if (wide)
@@ -30,44 +42,50 @@ void qax::spec::FeatureName::Assign(std::u16string_view iUnits) {
     else
       for (size_t i = 0; i < n; ++i)
         block[4 + i] = static_cast<unsigned char>(iUnits[i]);
+    std::memcpy(bytes + 8, &block, sizeof block);
   }
-  delete[] _block;
-  _block = block;
+  delete[] Block();
+  std::memcpy(_bytes, bytes, sizeof bytes);
 }
 
-uint32_t qax::spec::FeatureName::Header() const {
+size_t qax::spec::FeatureName::Length(bool& oWide, const unsigned char*& oUnits) const {
+  oWide = false;
+  oUnits = _bytes + 1;
+  if (IsInline())
+    return _bytes[0] >> 1;
+  const unsigned char* block = Block();
+  if (!block)
+    return 0;
   uint32_t header = 0;
-  if (_block)
-    std::memcpy(&header, _block, 4);
-  return header;
+  std::memcpy(&header, block, 4);
+  oWide = header & 1;
+  oUnits = block + 4;
+  return header >> 1;
 }
 
 std::u16string qax::spec::FeatureName::Units() const {
-  const uint32_t header = Header();
-  const size_t n = header >> 1;
+  bool wide = false;
+  const unsigned char* units = nullptr;
+  const size_t n = Length(wide, units);
   std::u16string out(n, u'\0');
-  if (header & 1)
-    std::memcpy(out.data(), _block + 4, n * 2);
+  if (wide)
+    std::memcpy(out.data(), units, n * 2);
   else
     for (size_t i = 0; i < n; ++i)
-      out[i] = char16_t(_block[4 + i]);
+      out[i] = char16_t(units[i]);
   return out;
 }
 
 void qax::spec::FeatureName::ToUTF8(std::string& oText) const {
-  const uint32_t header = Header();
-  const size_t n = header >> 1;
-  if (header & 1) {
+  bool wide = false;
+  const unsigned char* units = nullptr;
+  const size_t n = Length(wide, units);
+  if (wide) {
     qax::text::ToUTF8(Units(), oText);
     oText.resize(std::strlen(oText.c_str()));
     return;
   }
   // Units below 256: one byte below 128, two above; no surrogate to pair.
-  if (!_block) {
-    oText.clear();
-    return;
-  }
-  const unsigned char* units = _block + 4;
   size_t ascii = 0;
   while (ascii < n && units[ascii] != 0 && units[ascii] < 0x80)
     ++ascii;
@@ -84,14 +102,15 @@ void qax::spec::FeatureName::ToUTF8(std::string& oText) const {
 }
 
 bool qax::spec::FeatureName::Equals(std::u16string_view iUnits) const {
-  const uint32_t header = Header();
-  const size_t n = header >> 1;
+  bool wide = false;
+  const unsigned char* units = nullptr;
+  const size_t n = Length(wide, units);
   if (iUnits.size() != n)
     return false;
-  if (header & 1)
-    return std::memcmp(iUnits.data(), _block + 4, n * 2) == 0;
+  if (wide)
+    return std::memcmp(iUnits.data(), units, n * 2) == 0;
   for (size_t i = 0; i < n; ++i)
-    if (iUnits[i] != char16_t(_block[4 + i]))
+    if (iUnits[i] != char16_t(units[i]))
       return false;
   return true;
 }
@@ -101,7 +120,8 @@ QAXImplementClassWithoutCreation(QAXSpecFeature, QAXMetaClass::Implementation, Q
 
 QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
                                const QAXUnicodeString& iName, QAXSpecFeature* iStartUp)
-    : _container(iContainer), _id(iId), _name(iName.Units()), _startUp(iStartUp) {
+    : _container(iContainer), _name(iName.Units()), _startUp(iStartUp) {
+  SetId(iId);
   if (_startUp)
     _startUp->AddRef();
 }
@@ -109,10 +129,19 @@ QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
 QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
                                const QAXUnicodeString& iName,
                                std::unique_ptr<QAXSpecStartUpData> iData, Kind iKind)
-    : _container(iContainer), _id(iId), _name(iName.Units()) {
+    : _container(iContainer), _name(iName.Units()) {
+  SetId(iId);
   _kind = uint32_t(iKind);
   if (iData)
     Extras().startUpData = std::move(iData);
+}
+
+void* QAXSpecFeature::operator new(std::size_t iSize) {
+  return qax::spec::AllocateSmall(iSize);
+}
+
+void QAXSpecFeature::operator delete(void* iPtr, std::size_t iSize) {
+  qax::spec::FreeSmall(iPtr, iSize);
 }
 
 QAXSpecFeature::~QAXSpecFeature() {
@@ -271,21 +300,21 @@ void QAXSpecFeature::MarkDead() {
   SetReference(nullptr);
   for (QAXSpecFeature* i : TakeInstances())
     i->_reference = nullptr;
+  ForgetPointedBy();
   _father = nullptr;
   _values.Clear();
-  ForgetPointedBy();
   QAXSetComponentDead(this);
 }
 
 void QAXSpecFeature::Drop() {
   _dead = true;
   _container = nullptr;
+  ForgetPointedBy();
   _reference = _father = nullptr;
   _prevSibling = _nextSibling = nullptr;
   if (_extra)
     _extra->firstInstance = _extra->lastInstance = nullptr;
   _values.Clear();
-  ForgetPointedBy();
   if (_refCount > 1)
     QAXSetComponentDead(this);
   Release();
@@ -309,31 +338,43 @@ const QAXSpecStartUpData* QAXSpecFeature::StartUpData() const {
   return _startUp ? _startUp->OwnStartUpData() : OwnStartUpData();
 }
 
-void QAXSpecFeature::AddPointing(const Pointing& iPointing) {
-  if (!_firstFrom)
-    SetFirstPointing(iPointing);
-  else
-    Extras().morePointing.push_back(iPointing);
+void QAXSpecFeature::SetFather(QAXSpecFeature* iFather, int iAttr) {
+  const int attr = iFather ? iAttr : 0;
+  if (_fatherPoints && (iFather != _father || attr != _fatherAttr)) {
+    // The father's entry stays what it was, from the former father.
+    std::vector<Pointing>& more = Extras().morePointing;
+    more.insert(more.begin(), {_father, _fatherAttr, _fatherLink != 0});
+    _fatherPoints = _fatherLink = 0;
+  } else if (!_fatherPoints && iFather && _extra && !_extra->morePointing.empty()) {
+    std::vector<Pointing>& more = _extra->morePointing;
+    if (more.front().from == iFather && more.front().attr == attr) {
+      _fatherPoints = 1;
+      _fatherLink = more.front().link ? 1 : 0;
+      more.erase(more.begin());
+      if (more.empty())
+        std::vector<Pointing>().swap(more);
+    }
+  }
+  _father = iFather;
+  _fatherAttr = attr;
 }
 
-void QAXSpecFeature::SetFirstPointing(const Pointing& iPointing) {
-  _firstFrom = iPointing.from;
-  _firstAttr = uint32_t(iPointing.attr) & 0xFFFFFFFu;
-  _firstLink = iPointing.link ? 1 : 0;
+void QAXSpecFeature::AddPointing(const Pointing& iPointing) {
+  if (!_fatherPoints && iPointing.from && iPointing.from == _father &&
+      iPointing.attr == _fatherAttr && (!_extra || _extra->morePointing.empty())) {
+    _fatherPoints = 1;
+    _fatherLink = iPointing.link ? 1 : 0;
+  } else {
+    Extras().morePointing.push_back(iPointing);
+  }
 }
 
 bool QAXSpecFeature::RemovePointing(const QAXSpecFeature* iFrom, int iAttr) {
-  std::vector<Pointing>* more = _extra ? &_extra->morePointing : nullptr;
-  if (_firstFrom && _firstFrom == iFrom && int(_firstAttr) == iAttr) {
-    if (more && !more->empty()) {
-      SetFirstPointing(more->front());
-      more->erase(more->begin());
-    } else {
-      SetFirstPointing({nullptr, 0, false});
-    }
+  if (_fatherPoints && _father == iFrom && _fatherAttr == iAttr) {
+    _fatherPoints = _fatherLink = 0;
     return true;
   }
-  if (more)
+  if (std::vector<Pointing>* more = _extra ? &_extra->morePointing : nullptr)
     for (auto it = more->begin(); it != more->end(); ++it)
       if (it->from == iFrom && it->attr == iAttr) {
         more->erase(it);
@@ -344,8 +385,8 @@ bool QAXSpecFeature::RemovePointing(const QAXSpecFeature* iFrom, int iAttr) {
 
 std::vector<QAXSpecFeature::Pointing> QAXSpecFeature::PointedBy() const {
   std::vector<Pointing> out;
-  if (_firstFrom)
-    out.push_back({_firstFrom, int(_firstAttr), _firstLink != 0});
+  if (_fatherPoints)
+    out.push_back({_father, _fatherAttr, _fatherLink != 0});
   if (_extra)
     out.insert(out.end(), _extra->morePointing.begin(), _extra->morePointing.end());
   return out;
@@ -358,7 +399,7 @@ std::vector<QAXSpecFeature::Pointing> QAXSpecFeature::TakePointedBy() {
 }
 
 void QAXSpecFeature::ForgetPointedBy() {
-  SetFirstPointing({nullptr, 0, false});
+  _fatherPoints = _fatherLink = 0;
   if (_extra)
     std::vector<Pointing>().swap(_extra->morePointing);
 }
@@ -371,6 +412,30 @@ void QAXSpecFeature::SetReference(QAXSpecFeature* iReference) {
   _reference = iReference;
   if (_reference)
     _reference->LinkInstance(this);
+}
+
+void QAXSpecFeature::SetId(int64_t iId) {
+  if (iId >= 0 && iId < int64_t(kWideId)) {
+    _id = uint32_t(iId);
+    return;
+  }
+  Extras().id = iId;
+  _id = kWideId;
+}
+
+void QAXSpecFeature::SetStamps(int64_t iCreated, int64_t iModified) {
+  const bool narrow = iCreated >= 0 && iCreated < int64_t(kWideStamps) && iModified >= 0 &&
+                      iModified < int64_t(kWideStamps);
+  if (narrow) {
+    _created = uint32_t(iCreated);
+    _modified = uint32_t(iModified);
+    return;
+  }
+  Extra& e = Extras();
+  e.created = iCreated;
+  e.modified = iModified;
+  _created = kWideStamps;
+  _modified = 0;
 }
 
 void QAXSpecFeature::LinkInstance(QAXSpecFeature* iInstance) {

@@ -13,6 +13,7 @@
 // (QAXSpecAttrAccessExt, QAXSpecFeatureExt).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,16 +30,17 @@ class QAXSpecAttrKeyImpl;
 class QAXSpecContainer;
 
 namespace qax::spec {
-// A feature's name in one block of exactly its size, the length in front, so that the feature
-// holds one pointer (an empty name holds none). Names whose units are all below 256, most of
-// them, take a byte a unit.
+// A feature's name in two words: up to kInline units all below 256 (most names: "P1000",
+// "Diameter.17") held in them, a byte a unit; a longer or wider one in a block of exactly its
+// size, the length in front.
 class FeatureName {
 public:
+  static constexpr size_t kInline = 15;
   FeatureName() = default;
   explicit FeatureName(std::u16string_view iUnits) { Assign(iUnits); }
   FeatureName(const FeatureName&) = delete;
   FeatureName& operator=(const FeatureName&) = delete;
-  ~FeatureName() { delete[] _block; }
+  ~FeatureName() { delete[] Block(); }
   void Assign(std::u16string_view iUnits);
   std::u16string Units() const;
   // The units as qax::text::ToUTF8 writes them, cut at the first NUL, into oText's room.
@@ -46,8 +48,13 @@ public:
   bool Equals(std::u16string_view iUnits) const;
 
 private:
-  uint32_t Header() const;
-  unsigned char* _block = nullptr; // header (length << 1 | wide), then the units
+  // Inline: _bytes[0] is length << 1 | 1, the units follow. Else _bytes[0] is 0 and the block
+  // (header length << 1 | wide, then the units) is in the second word, null for an empty name.
+  bool IsInline() const { return _bytes[0] & 1; }
+  unsigned char* Block() const;
+  // The length, whether its units are two bytes, where they are.
+  size_t Length(bool& oWide, const unsigned char*& oUnits) const;
+  alignas(8) unsigned char _bytes[16] = {};
 };
 } // namespace qax::spec
 
@@ -63,6 +70,10 @@ public:
   // A start-up of a catalog, or a free feature (Kind::Free), its own start-up.
   QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, const QAXUnicodeString& iName,
                  std::unique_ptr<QAXSpecStartUpData> iData, Kind iKind);
+
+  // Features are platform objects, never of an unloadable library: not listed as live.
+  static void* operator new(std::size_t iSize);
+  static void operator delete(void* iPtr, std::size_t iSize);
 
   HRESULT QueryInterface(const IID& iIID, void** oPtr) override;
 
@@ -96,7 +107,7 @@ public:
   void Drop();
   QAXSpecContainer* Container() const { return _container; }
   QAXDocument* Document() const;
-  int64_t Id() const { return _id; }
+  int64_t Id() const { return _id != kWideId ? _id : _extra->id; }
   QAXUnicodeString Name() const { return QAXUnicodeString(_name.Units()); }
   std::u16string NameUnits() const { return _name.Units(); }
   void NameUTF8(std::string& oText) const { _name.ToUTF8(oText); }
@@ -136,10 +147,7 @@ public:
 
   QAXSpecFeature* Father() const { return _father; }
   int FatherAttr() const { return _fatherAttr; }
-  void SetFather(QAXSpecFeature* iFather, int iAttr) {
-    _father = iFather;
-    _fatherAttr = iFather ? iAttr : 0;
-  }
+  void SetFather(QAXSpecFeature* iFather, int iAttr);
   // True when iOther is this feature or one of its fathers.
   bool IsOrHasFather(const QAXSpecFeature* iOther) const;
 
@@ -167,7 +175,7 @@ public:
     bool link; // an external link naming this feature
   };
   // Who holds a local value pointing at this feature, in the order the values were set. Most
-  // features are pointed at once (by their father): that one is held in the feature itself.
+  // features are pointed at once, first by their father in its attribute: that one is a flag.
   void AddPointing(const Pointing& iPointing);
   // Forgets the first entry from iFrom in iAttr; false when there is none.
   bool RemovePointing(const QAXSpecFeature* iFrom, int iAttr);
@@ -175,13 +183,10 @@ public:
   std::vector<Pointing> TakePointedBy();
   void ForgetPointedBy();
 
-  int64_t Created() const { return _created; }
-  int64_t Modified() const { return _modified; }
-  void SetStamps(int64_t iCreated, int64_t iModified) {
-    _created = iCreated;
-    _modified = iModified;
-  }
-  void SetModified(int64_t iModified) { _modified = iModified; }
+  int64_t Created() const { return _created != kWideStamps ? _created : _extra->created; }
+  int64_t Modified() const { return _created != kWideStamps ? _modified : _extra->modified; }
+  void SetStamps(int64_t iCreated, int64_t iModified);
+  void SetModified(int64_t iModified) { SetStamps(Created(), iModified); }
 
   // Intrusive member list of the container.
   QAXSpecFeature* NextMember() const { return _nextMember; }
@@ -194,14 +199,15 @@ private:
   void LinkInstance(QAXSpecFeature* iInstance);
   void UnlinkInstance(QAXSpecFeature* iInstance);
 
+  // First: it fills the padding behind the object base.
+  int _fatherAttr = 0;
   QAXSpecContainer* _container;
-  int64_t _id;
   qax::spec::FeatureName _name;       // the units alone: no text cache beside them
   QAXSpecFeature* _startUp = nullptr; // one reference; null when its own start-up
   QAXSpecFeature* _reference = nullptr;
-  QAXSpecFeature* _father = nullptr;
   QAXSpecFeature* _prevSibling = nullptr; // among the instances of the reference
   QAXSpecFeature* _nextSibling = nullptr;
+  QAXSpecFeature* _father = nullptr;
   qax::spec::ValueTable _values;
   // Attributes added to this feature alone (old catalogs): made when the first one is.
   struct Added {
@@ -209,16 +215,20 @@ private:
     std::unique_ptr<std::unordered_map<int, QAXSpecAttrKeyImpl*>> index; // once there are many
   };
   // What few features have (start-ups, references with instances, added attributes, features
-  // pointed at more than once): made when first needed, so the others stay small.
+  // pointed at by others than their father first, stamps beyond 32 bits): made when first
+  // needed, so the others stay small.
   struct Extra {
     std::unique_ptr<QAXSpecStartUpData> startUpData;
     std::unique_ptr<Added> added;
     int64_t instanceCounter = 0;
     QAXSpecFeature* firstInstance = nullptr; // the instances, threaded through their siblings
     QAXSpecFeature* lastInstance = nullptr;
-    std::vector<Pointing> morePointing; // after _firstPointing, in order
+    std::vector<Pointing> morePointing; // after the father's when _fatherPoints, in order
+    int64_t created = 0;                // when _created is kWideStamps
+    int64_t modified = 0;
+    int64_t id = 0; // when _id is kWideId
   };
-  void SetFirstPointing(const Pointing& iPointing);
+  void SetId(int64_t iId);
   Extra& Extras() {
     if (!_extra)
       _extra = std::make_unique<Extra>();
@@ -226,16 +236,17 @@ private:
   }
   Added* AddedPart() const { return _extra ? _extra->added.get() : nullptr; }
   std::unique_ptr<Extra> _extra;
-  // The first who points at it (null: nobody), beside the father's attribute and the flags, so that
-  // they take two words. Attribute numbers are small (one per attribute name of the process).
-  QAXSpecFeature* _firstFrom = nullptr;
-  int _fatherAttr = 0;
-  uint32_t _firstAttr : 28 = 0;
-  uint32_t _firstLink : 1 = 0;
-  uint32_t _dead : 1 = 0;
-  uint32_t _kind : 2 = uint32_t(Kind::Feature);
-  int64_t _created = 0;
-  int64_t _modified = 0;
   QAXSpecFeature* _prevMember = nullptr;
   QAXSpecFeature* _nextMember = nullptr;
+  // The identifier in 32 bits when it fits (kWideId: it is in the extra part).
+  static constexpr uint32_t kWideId = 0xFFFFFFFFu;
+  uint32_t _id = 0;
+  uint32_t _fatherPoints : 1 = 0; // the first who points at it is its father, in its attribute
+  uint32_t _fatherLink : 1 = 0;   // and that value is an external link
+  uint32_t _dead : 1 = 0;
+  uint32_t _kind : 2 = uint32_t(Kind::Feature);
+  // Times in seconds, in 32 bits while both fit (kWideStamps: both are in the extra part).
+  static constexpr uint32_t kWideStamps = 0xFFFFFFFFu;
+  uint32_t _created = 0;
+  uint32_t _modified = 0;
 };

@@ -369,7 +369,7 @@ bool DocumentSink::Value(int64_t iId, std::vector<Image::Value>& iValues, QAXSpe
     return bad("an attribute the feature does not have");
   // A value of a higher number than those there goes at the end, made in place.
   ValueTable& table = iMade->Values();
-  std::vector<LocalValue>& entered = table.All();
+  auto& entered = table.All();
   if (entered.empty() || entered.back().attr < iAttr) {
     LocalValue& v = entered.emplace_back();
     v.attr = iAttr;

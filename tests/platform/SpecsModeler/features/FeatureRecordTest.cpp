@@ -1,0 +1,137 @@
+// What a feature holds compactly reads back whole: names short and long, narrow and wide;
+// identifiers and time stamps of any 64-bit value, as a file may hold them.
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "../FeatureTestFixture.h"
+#include "QAXSpecDocImage.h"
+#include "QAXSpecStore.h"
+
+namespace {
+
+using FeatureRecordTest = FeatureTest;
+
+QAXISpecObject_var Find(QAXBaseUnknown* iContainer, const std::string& iName) {
+  QAXIContainer_var c(iContainer);
+  void* f = nullptr;
+  c->FindMember(QAXUnicodeString(iName.c_str()), IID_QAXISpecObject, &f);
+  return Adopt(static_cast<QAXISpecObject*>(f));
+}
+
+QAXBaseUnknown_var AppContainer(QAXDocument* iDocument) {
+  QAXIContainer* compound = iDocument->GetCompoundContainer();
+  void* c = nullptr;
+  compound->FindMember(QAXUnicodeString("catalogContainer"), IID_QAXIContainer, &c);
+  compound->Release();
+  QAXBaseUnknown_var held(static_cast<QAXBaseUnknown*>(c));
+  if (c)
+    static_cast<QAXBaseUnknown*>(c)->Release();
+  return held;
+}
+
+TEST_F(FeatureRecordTest, NamesOfAnyLengthAndUnitsReadBackAndAreFoundByName) {
+  const std::vector<std::string> names = {
+      "P",
+      std::string(15, 'a'),
+      std::string(16, 'a'),
+      "Diameter.100000",
+      "Diameter.1000000",
+      "\xC3\xA9t\xC3\xA9 \xC3\xA0 la plage", // units below 256, two bytes each in UTF-8
+      "\xCE\xA9",                            // one unit above 255
+      "Long \xCE\xA9 name " + std::string(300, 'x'),
+  };
+  for (const std::string& name : names) {
+    QAXISpecObject_var f = Make("Part", name.c_str());
+    ASSERT_TRUE(f) << name;
+    EXPECT_EQ(f->GetName().ToUTF8(), name);
+    EXPECT_EQ(Find(_container, name), f) << name;
+  }
+  // Renamed across the forms, a feature is found by its new name only.
+  QAXISpecObject_var moving = Make("Part", "m");
+  for (const std::string& name : names) {
+    const std::string renamed = name + "~";
+    ASSERT_EQ(moving->SetName(QAXUnicodeString(renamed.c_str())), S_OK);
+    EXPECT_EQ(moving->GetName().ToUTF8(), renamed);
+    EXPECT_EQ(Find(_container, renamed), moving) << renamed;
+  }
+  EXPECT_FALSE(Find(_container, "m"));
+
+  ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, QAXUnicodeString(File("names").c_str())), S_OK);
+  const QAXUnicodeString path = _doc->StorageName();
+  moving = NULL_var;
+  ASSERT_EQ(QAXDocumentServices::Remove(_doc), S_OK);
+  _container = NULL_var;
+  QAXDocument* doc = nullptr;
+  ASSERT_EQ(QAXDocumentServices::Open(path, doc), S_OK);
+  QAXBaseUnknown_var container = AppContainer(doc);
+  ASSERT_TRUE(container);
+  for (const std::string& name : names) {
+    QAXISpecObject_var f = Find(container, name);
+    ASSERT_TRUE(f) << name;
+    EXPECT_EQ(f->GetName().ToUTF8(), name);
+  }
+  EXPECT_TRUE(Find(container, names.back() + "~"));
+}
+
+// Identifiers beyond 32 bits and stamps of any value, written into a file, come back from a
+// document read from it and saved again.
+TEST_F(FeatureRecordTest, IdentifiersAndStampsOfAnyValueReadBackExactly) {
+  QAXISpecObject_var reference = Make("Part", "Reference");
+  QAXISpecObject_var child = Make("Part", "Child");
+  QAXISpecAttrAccess_var(reference)->SetSpecObject(Key(reference, "Child"), child);
+  QAXISpecObject_var instance = Adopt(reference->Instanciate(QAXUnicodeString("Instance")));
+  ASSERT_TRUE(instance);
+  QAXISpecAttrAccess_var(instance)->SetSpecObject(Key(instance, "Pointer"), reference);
+  ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, QAXUnicodeString(File("first").c_str())), S_OK);
+
+  QAXSpecDocImage image;
+  ASSERT_TRUE(QAXSpecStore::Load(_doc->StorageName().ToUTF8(), image).IsOk());
+  ASSERT_GE(image.features.size(), 4u);
+  constexpr int64_t kShift = int64_t(1) << 33;
+  auto shifted = [&](int64_t iId) { return iId ? iId + kShift : 0; };
+  const std::vector<std::pair<int64_t, int64_t>> stamps = {
+      {-1, 0},
+      {4294967294, 4294967295}, // the largest in 32 bits, then one more
+      {int64_t(1) << 40, (int64_t(1) << 40) + 1},
+      {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()},
+      {1700000000, 1700000100},
+  };
+  for (size_t i = 0; i < image.features.size(); ++i) {
+    QAXSpecDocImage::Feature& f = image.features[i];
+    f.id = shifted(f.id);
+    f.referenceId = shifted(f.referenceId);
+    f.fatherId = shifted(f.fatherId);
+    for (QAXSpecDocImage::Value& v : f.values)
+      if (auto* ref = std::get_if<QAXSpecDocImage::FeatureRef>(&v.data))
+        ref->id = shifted(ref->id);
+    std::tie(f.created, f.modified) = stamps[i % stamps.size()];
+  }
+  const std::string second = File("second.catalog");
+  ASSERT_TRUE(QAXSpecStore::Save(second, image).IsOk());
+
+  QAXDocument* doc = nullptr;
+  ASSERT_EQ(QAXDocumentServices::Open(QAXUnicodeString(second.c_str()), doc), S_OK);
+  QAXBaseUnknown_var container = AppContainer(doc);
+  ASSERT_TRUE(Find(container, "Instance"));
+  ASSERT_EQ(QAXDocumentServices::SaveAs(doc, QAXUnicodeString(File("third").c_str())), S_OK);
+  QAXSpecDocImage again;
+  ASSERT_TRUE(QAXSpecStore::Load(doc->StorageName().ToUTF8(), again).IsOk());
+  ASSERT_EQ(again.features.size(), image.features.size());
+  for (size_t i = 0; i < image.features.size(); ++i) {
+    const QAXSpecDocImage::Feature& want = image.features[i];
+    const QAXSpecDocImage::Feature& got = again.features[i];
+    EXPECT_EQ(got.id, want.id) << want.name;
+    EXPECT_EQ(got.referenceId, want.referenceId) << want.name;
+    EXPECT_EQ(got.fatherId, want.fatherId) << want.name;
+    EXPECT_EQ(got.created, want.created) << want.name;
+    EXPECT_EQ(got.modified, want.modified) << want.name;
+    EXPECT_EQ(got.values, want.values) << want.name;
+  }
+}
+
+} // namespace
