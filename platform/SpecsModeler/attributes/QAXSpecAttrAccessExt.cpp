@@ -14,6 +14,7 @@
 #include "QAXISpecObject.h"
 #include "QAXSpecAttrKeyImpl.h"
 #include "QAXSpecAttrNames.h"
+#include "QAXSpecCast.h"
 #include "QAXSpecChange.h"
 #include "QAXSpecComponents.h"
 #include "QAXSpecFeature.h"
@@ -41,15 +42,6 @@ Octets ToOctets(const _SEQUENCE_octet& iSeq) {
 
 _SEQUENCE_octet FromOctets(const Octets& iOctets) {
   return _SEQUENCE_octet(iOctets.data(), (unsigned int)iOctets.size());
-}
-
-// The exact class first: a dynamic_cast on every attribute read shows in long walks.
-template <class T> T* As(QAXBaseUnknown* iObject) {
-  if (!iObject)
-    return nullptr;
-  if (typeid(*iObject) == typeid(T))
-    return static_cast<T*>(iObject);
-  return dynamic_cast<T*>(iObject);
 }
 
 QAXSpecFeature* FeatureArg(QAXISpecObject* iValue) {

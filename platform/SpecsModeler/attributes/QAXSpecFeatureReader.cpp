@@ -6,21 +6,13 @@
 #include "QAXISpecAttrKey.h"
 #include "QAXSpecAttrKeyImpl.h"
 #include "QAXSpecAttrNames.h"
+#include "QAXSpecCast.h"
 #include "QAXSpecFeature.h"
 #include "QAXSpecValue.h"
 
 using namespace qax::spec;
 
 namespace {
-
-// The exact class first: a dynamic_cast on every attribute read shows in long walks.
-template <class T> T* As(QAXBaseUnknown* iObject) {
-  if (!iObject)
-    return nullptr;
-  if (typeid(*iObject) == typeid(T))
-    return static_cast<T*>(iObject);
-  return dynamic_cast<T*>(iObject);
-}
 
 bool OneOf(int iKind, std::initializer_list<int> iKinds) {
   for (int k : iKinds)

@@ -280,6 +280,29 @@ HRESULT QAXCatalogDescriptionExt::GetDescriptionType(QAXCatalogDescriptionType& 
   return GetDescriptionType(*access, oType);
 }
 
+namespace {
+// A kind outside the known ones leaves the type as it was.
+void TypeOfKind(COMPONENT_KINDOF iKind, QAXICatalogDescription::QAXCatalogDescriptionType& oType) {
+  switch (iKind) {
+  case COMPONENT_DOCUMENT:
+  case COMPONENT_MODEL_OR_LIBRARY:
+    oType = QAXICatalogDescription::TypeDocument;
+    break;
+  case COMPONENT_FEATURE:
+    oType = QAXICatalogDescription::TypeFeature;
+    break;
+  case COMPONENT_UNSET:
+    oType = QAXICatalogDescription::TypeUnset;
+    break;
+  case COMPONENT_DESCRIPTION:
+    oType = QAXICatalogDescription::TypeDescription;
+    break;
+  default:
+    break;
+  }
+}
+} // namespace
+
 HRESULT QAXCatalogDescriptionExt::GetDescriptionType(QAXISpecAttrAccess& iAccess,
                                                      QAXCatalogDescriptionType& oType) {
   COMPONENT_KINDOF kind = COMPONENT_UNSET;
@@ -288,23 +311,7 @@ HRESULT QAXCatalogDescriptionExt::GetDescriptionType(QAXISpecAttrAccess& iAccess
     oType = TypeUnset;
     return hr;
   }
-  switch (kind) {
-  case COMPONENT_DOCUMENT:
-  case COMPONENT_MODEL_OR_LIBRARY:
-    oType = TypeDocument;
-    break;
-  case COMPONENT_FEATURE:
-    oType = TypeFeature;
-    break;
-  case COMPONENT_UNSET:
-    oType = TypeUnset;
-    break;
-  case COMPONENT_DESCRIPTION:
-    oType = TypeDescription;
-    break;
-  default:
-    break;
-  }
+  TypeOfKind(kind, oType);
   return hr;
 }
 
@@ -356,23 +363,7 @@ HRESULT QAXCatalogDescriptionExt::GetDescriptionType(const QAXSpecFeatureReader&
     oType = TypeUnset;
     return hr;
   }
-  switch (kind) {
-  case COMPONENT_DOCUMENT:
-  case COMPONENT_MODEL_OR_LIBRARY:
-    oType = TypeDocument;
-    break;
-  case COMPONENT_FEATURE:
-    oType = TypeFeature;
-    break;
-  case COMPONENT_UNSET:
-    oType = TypeUnset;
-    break;
-  case COMPONENT_DESCRIPTION:
-    oType = TypeDescription;
-    break;
-  default:
-    break;
-  }
+  TypeOfKind(kind, oType);
   return hr;
 }
 

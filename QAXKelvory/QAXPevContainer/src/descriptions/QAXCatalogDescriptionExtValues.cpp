@@ -31,9 +31,9 @@ using QAXCatalogNumberTexts::ReadReal;
 
 namespace {
 
-// The key of a value attribute named by one of the catalog's name constants, whose UTF-8 form is
-// made once per constant.
-QAXISpecAttrKey_var ConstantKey(QAXISpecAttrAccess& iAccess, const QAXUnicodeString& iName) {
+// The UTF-8 name of a value attribute named by one of the catalog's name constants, made once per
+// constant; another name is made into oOther.
+const char* ConstantName(const QAXUnicodeString& iName, std::string& oOther) {
   static const std::string keywordsValues = strPevKeywordsValues.ToUTF8();
   static const std::string valueInteger = strPevValueInteger.ToUTF8();
   static const std::string valueDouble = strPevValueDouble.ToUTF8();
@@ -43,22 +43,22 @@ QAXISpecAttrKey_var ConstantKey(QAXISpecAttrAccess& iAccess, const QAXUnicodeStr
                              : &iName == &strPevValueDouble  ? &valueDouble
                              : &iName == &strPevValueString  ? &valueString
                                                              : nullptr;
-  return QAXAdopt(iAccess.GetAttrKey(known ? known->c_str() : iName.ToUTF8().c_str()));
+  if (known)
+    return known->c_str();
+  oOther = iName.ToUTF8();
+  return oOther.c_str();
+}
+
+QAXISpecAttrKey_var ConstantKey(QAXISpecAttrAccess& iAccess, const QAXUnicodeString& iName) {
+  std::string other;
+  return QAXAdopt(iAccess.GetAttrKey(ConstantName(iName, other)));
 }
 
 // The same key read from a feature itself.
 QAXISpecAttrKey_var ConstantKey(const QAXSpecFeatureReader& iFeature,
                                 const QAXUnicodeString& iName) {
-  static const std::string keywordsValues = strPevKeywordsValues.ToUTF8();
-  static const std::string valueInteger = strPevValueInteger.ToUTF8();
-  static const std::string valueDouble = strPevValueDouble.ToUTF8();
-  static const std::string valueString = strPevValueString.ToUTF8();
-  const std::string* known = &iName == &strPevKeywordsValues ? &keywordsValues
-                             : &iName == &strPevValueInteger ? &valueInteger
-                             : &iName == &strPevValueDouble  ? &valueDouble
-                             : &iName == &strPevValueString  ? &valueString
-                                                             : nullptr;
-  return QAXAdopt(iFeature.GetAttrKey(known ? known->c_str() : iName.ToUTF8().c_str()));
+  std::string other;
+  return QAXAdopt(iFeature.GetAttrKey(ConstantName(iName, other)));
 }
 
 std::uint32_t NameHash(const QAXUnicodeString& iName) {
