@@ -95,6 +95,7 @@ QAXICatalogKeyword* FindChapterKeyword(QAXICatalogDescription& iDescription,
 
 void QAXCatalogDescriptionExt::LoadValueNames(QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iKey,
                                               int iSize) {
+  _valueNames.reset();
   _valueNameHashes.assign(iSize, 0);
   for (int i = 1; i <= iSize; ++i)
     if (QAXISpecObject_var feature = QAXAdopt(iAccess.GetSpecObject(iKey, i)))
@@ -103,17 +104,23 @@ void QAXCatalogDescriptionExt::LoadValueNames(QAXISpecAttrAccess& iAccess, QAXIS
   _valueNamesRead = true;
 }
 
-std::uint32_t QAXCatalogDescriptionExt::ValueNameHash(const QAXUnicodeString& iName) {
-  return NameHash(iName);
+void QAXCatalogDescriptionExt::NoteValueNames(
+    std::shared_ptr<const std::vector<QAXUnicodeString>> iNames) {
+  if (!iNames)
+    return;
+  _valueNameHashes.clear();
+  _valueNameHashes.shrink_to_fit();
+  _valueNames = std::move(iNames);
+  _valueNamesAt = QAXSpecObjServices::GetChangeCount();
+  _valueNamesRead = true;
 }
 
-void QAXCatalogDescriptionExt::NoteValueNames(const std::uint32_t* iHashes, int iCount) {
-  const unsigned long long now = QAXSpecObjServices::GetChangeCount();
-  if (_valueNamesRead && _valueNamesAt == now && int(_valueNameHashes.size()) == iCount)
-    return;
-  _valueNameHashes.assign(iHashes, iHashes + iCount);
-  _valueNamesAt = now;
-  _valueNamesRead = true;
+int QAXCatalogDescriptionExt::NotedPosition(const QAXUnicodeString& iKeyword) const {
+  const std::vector<QAXUnicodeString>& names = *_valueNames;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i] == iKeyword)
+      return int(i) + 1;
+  return 0;
 }
 
 QAXISpecObject* QAXCatalogDescriptionExt::FindValueFeature(const QAXUnicodeString& iKeyword) {
@@ -130,6 +137,11 @@ QAXISpecObject* QAXCatalogDescriptionExt::FindValueFeature(const QAXUnicodeStrin
   // is theirs.
   if (!_valueNamesRead || _valueNamesAt != QAXSpecObjServices::GetChangeCount())
     LoadValueNames(*access, key, access->GetListSize(key));
+  // Names noted by a walk are the cut names themselves: the first one equal is the feature.
+  if (_valueNames) {
+    const int at = NotedPosition(iKeyword);
+    return at ? access->GetSpecObject(key, at) : nullptr;
+  }
   const int size = int(_valueNameHashes.size());
   const std::uint32_t hash = NameHash(iKeyword);
   for (int i = 1; i <= size; ++i) {
@@ -181,6 +193,7 @@ bool QAXCatalogDescriptionExt::StorageOf(const QAXUnicodeString& iKeyword,
 void QAXCatalogDescriptionExt::LoadValueNames(const QAXSpecFeatureReader& iFeature,
                                               QAXISpecAttrKey* iKey) {
   const int size = iFeature.GetListSize(iKey);
+  _valueNames.reset();
   _valueNameHashes.assign(size, 0);
   for (int i = 1; i <= size; ++i) {
     const QAXSpecFeatureReader value = iFeature.FeatureAt(iKey, i);
@@ -206,6 +219,10 @@ QAXSpecFeatureReader QAXCatalogDescriptionExt::FindValueReader(const QAXUnicodeS
     return QAXSpecFeatureReader();
   if (!_valueNamesRead || _valueNamesAt != QAXSpecObjServices::GetChangeCount())
     LoadValueNames(self, key);
+  if (_valueNames) {
+    const int at = NotedPosition(iKeyword);
+    return at ? self.FeatureAt(key, at) : QAXSpecFeatureReader();
+  }
   const int size = int(_valueNameHashes.size());
   const std::uint32_t hash = NameHash(iKeyword);
   for (int i = 1; i <= size; ++i) {
