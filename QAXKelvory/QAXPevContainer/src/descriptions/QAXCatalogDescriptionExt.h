@@ -90,10 +90,17 @@ public:
   int GetCatalogVersion(QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iVersionKey);
   // The same, read from the description's feature itself.
   int GetCatalogVersion(const QAXSpecFeatureReader& iFeature, QAXISpecAttrKey* iVersionKey);
+  // The cut names of value features that a walk verified, shared by the descriptions of the
+  // walk, with the keys of "ValueInteger", "ValueDouble" and "ValueString" once one of them read
+  // them (a key names its attribute in every feature that has one of that name).
+  struct ValueNames {
+    std::vector<QAXUnicodeString> names;
+    QAXISpecAttrKey_var keys[3];
+  };
   // What a walk verified of the value features: the cut names at the positions of
-  // "KeywordsValues" are iNames (one each), in the model as it is now. The name rule then reads
-  // no name before the model changes; the names are shared by the descriptions of the walk.
-  void NoteValueNames(std::shared_ptr<const std::vector<QAXUnicodeString>> iNames);
+  // "KeywordsValues" are iNames->names (one each), in the model as it is now. The name rule then
+  // reads no name before the model changes.
+  void NoteValueNames(std::shared_ptr<ValueNames> iNames);
   // Makes the next GetCatalogVersion read the version again (after a migration).
   void ResetCatalogVersion() { _catalogVersion = -1; }
   // The link name of the pointed object as GetObjectDocId reads it (normalized; empty when the
@@ -187,7 +194,7 @@ private:
   // The hashes of the cut names in "KeywordsValues", by position, read at change count
   // _valueNamesAt; or, when a walk noted them, the cut names themselves (the hashes then empty).
   std::vector<std::uint32_t> _valueNameHashes;
-  std::shared_ptr<const std::vector<QAXUnicodeString>> _valueNames;
+  std::shared_ptr<ValueNames> _valueNames;
   unsigned long long _valueNamesAt = 0;
   bool _valueNamesRead = false;
   QAXISpecAttrKey_var _valuesKey;

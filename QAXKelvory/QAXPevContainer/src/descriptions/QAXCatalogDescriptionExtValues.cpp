@@ -104,8 +104,7 @@ void QAXCatalogDescriptionExt::LoadValueNames(QAXISpecAttrAccess& iAccess, QAXIS
   _valueNamesRead = true;
 }
 
-void QAXCatalogDescriptionExt::NoteValueNames(
-    std::shared_ptr<const std::vector<QAXUnicodeString>> iNames) {
+void QAXCatalogDescriptionExt::NoteValueNames(std::shared_ptr<ValueNames> iNames) {
   if (!iNames)
     return;
   _valueNameHashes.clear();
@@ -116,7 +115,7 @@ void QAXCatalogDescriptionExt::NoteValueNames(
 }
 
 int QAXCatalogDescriptionExt::NotedPosition(const QAXUnicodeString& iKeyword) const {
-  const std::vector<QAXUnicodeString>& names = *_valueNames;
+  const std::vector<QAXUnicodeString>& names = _valueNames->names;
   for (std::size_t i = 0; i < names.size(); ++i)
     if (names[i] == iKeyword)
       return int(i) + 1;
@@ -242,6 +241,20 @@ bool QAXCatalogDescriptionExt::ReadValueOf(const QAXUnicodeString& iKeyword,
   oFeature = FindValueReader(iKeyword);
   if (!oFeature.IsFeature())
     return false;
+  // After a walk, the key read from one value feature serves every feature of the walk.
+  const int shared = &iValueAttr == &strPevValueInteger  ? 0
+                     : &iValueAttr == &strPevValueDouble ? 1
+                     : &iValueAttr == &strPevValueString ? 2
+                                                         : -1;
+  if (_valueNames && shared >= 0) {
+    QAXISpecAttrKey_var& key = _valueNames->keys[shared];
+    if (!key)
+      key = ConstantKey(oFeature, iValueAttr);
+    if (!!key) {
+      oKey = key;
+      return true;
+    }
+  }
   oKey = ConstantKey(oFeature, iValueAttr);
   return true;
 }

@@ -118,9 +118,10 @@ QAXSpecFeatureReader QAXCatalogValueSlots::ValueFeature(int iIndex) {
     _features[_verified] = feature;
     _looked[_verified] = 1;
     if (++_verified == _size) {
-      if (!_verifiedNames || int(_verifiedNames->size()) != _size)
-        _verifiedNames = std::make_shared<const std::vector<QAXUnicodeString>>(
-            _names.begin(), _names.begin() + _size);
+      if (!_verifiedNames || int(_verifiedNames->names.size()) != _size) {
+        _verifiedNames = std::make_shared<QAXCatalogDescriptionExt::ValueNames>();
+        _verifiedNames->names.assign(_names.begin(), _names.begin() + _size);
+      }
       _ext->NoteValueNames(_verifiedNames);
     }
   }

@@ -30,14 +30,13 @@
 #include <string>
 #include <vector>
 
+#include "QAXCatalogDescriptionExt.h"
 #include "QAXICatalogDescription.h"
 #include "QAXISpecAttrAccess.h"
 #include "QAXISpecAttrKey.h"
 #include "QAXISpecObject.h"
 #include "QAXSpecFeatureReader.h"
 #include "QAXUnicodeString.h"
-
-class QAXCatalogDescriptionExt;
 
 class QAXCatalogValueSlots {
 public:
@@ -84,7 +83,7 @@ private:
 
   std::vector<QAXUnicodeString> _names;
   // The first n names, shared by the descriptions whose n positions a binding verified.
-  std::shared_ptr<const std::vector<QAXUnicodeString>> _verifiedNames;
+  std::shared_ptr<QAXCatalogDescriptionExt::ValueNames> _verifiedNames;
   std::vector<unsigned char> _byName; // 1: an earlier keyword bears the same name
   std::vector<unsigned char> _isName; // 1: the name matches "Name"
   QAXISpecAttrKey_var _listKey;
