@@ -1,6 +1,7 @@
 // kelvory query CATALOG_PATH CHAPTER_NAME QUERY_TEXT [--below]: the descriptions that the query
 // selects in the chapter (below it, in its end chapters, with --below), one line each: the name,
 // then the value text of each keyword, tab-separated, after a header line of the keyword names.
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -44,9 +45,11 @@ struct Column {
 };
 
 // The keywords of the searched chapter (when given) and of the chapters holding the
-// descriptions, each display name once, in order met.
+// descriptions, each display name once, in order met. oHolders: the chapter of each description
+// (by position from 0, one reference each, null for none), for the rows.
 std::vector<Column> ColumnsOf(QAXListValQAXICatalogDescription_var& iDescriptions,
-                              QAXICatalogChapter* iSearched) {
+                              QAXICatalogChapter* iSearched,
+                              std::vector<QAXICatalogChapter*>& oHolders) {
   std::vector<Column> columns;
   std::unordered_set<std::string> seen;
   std::unordered_set<QAXBaseUnknown*> chapters;
@@ -65,12 +68,13 @@ std::vector<Column> ColumnsOf(QAXListValQAXICatalogDescription_var& iDescription
   };
   if (iSearched)
     addChapter(*iSearched);
+  oHolders.assign(std::size_t(std::max(iDescriptions.Size(), 0)), nullptr);
   for (int i = 1; i <= iDescriptions.Size(); ++i) {
     QAXICatalogDescription* description = iDescriptions[i];
     QAXICatalogChapter* chapter = description ? description->GetChapter() : nullptr;
     if (chapter) {
       addChapter(*chapter);
-      chapter->Release();
+      oHolders[std::size_t(i - 1)] = chapter;
     }
   }
   return columns;
@@ -486,7 +490,8 @@ int RunQueryCommand(int argc, char** argv) {
   QAXListValQAXICatalogDescription_var none;
   QAXListValQAXICatalogDescription_var& descriptions = selected ? *selected : none;
   // Below a chapter the descriptions come from its end chapters, whose keywords head the table.
-  const std::vector<Column> columns = ColumnsOf(descriptions, below ? nullptr : chapter);
+  std::vector<QAXICatalogChapter*> holders;
+  const std::vector<Column> columns = ColumnsOf(descriptions, below ? nullptr : chapter, holders);
   std::string header = "Name";
   for (const Column& column : columns)
     header += "\t" + column.displayName;
@@ -499,17 +504,18 @@ int RunQueryCommand(int argc, char** argv) {
     QAXUnicodeString name;
     description->GetName(name);
     std::string line = Cell(name);
-    QAXICatalogChapter* holder = description->GetChapter();
+    QAXICatalogChapter* holder = holders[std::size_t(i - 1)];
     std::string cell;
     for (std::size_t c = 0; c < columns.size(); ++c) {
       line += "\t";
       if (reader.Read(*description, holder, c, cell))
         line += cell;
     }
-    if (holder)
-      holder->Release();
     std::printf("%s\n", line.c_str());
   }
+  for (QAXICatalogChapter* holder : holders)
+    if (holder)
+      holder->Release();
   result->Release();
   chapter->Release();
   return 0;

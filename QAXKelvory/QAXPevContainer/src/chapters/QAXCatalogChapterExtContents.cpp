@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "QAXCatalogChapterExt.h"
 #include "QAXCatalogChapterExtInternal.h"
@@ -21,6 +22,7 @@
 #include "QAXPevNames.h"
 #include "QAXSpecAttrKind.h"
 #include "QAXSpecDUAServices.h"
+#include "QAXSpecFeatureReader.h"
 #include "QAXSpecIterator.h"
 #include "QAXSpecObjServices.h"
 #include "QAXSysAssert.h"
@@ -140,6 +142,32 @@ HRESULT
 QAXCatalogChapterExt::ListDescriptions(QAXListValQAXICatalogDescription_var*& ioDescriptions) {
   if (ioDescriptions)
     ioDescriptions->RemoveAll();
+  // A chapter's feature is read as its attribute access reads it, without one.
+  const QAXSpecFeatureReader reader(static_cast<QAXBaseUnknown*>(this));
+  if (reader.IsFeature()) {
+    static const std::string name = strPevDescriptions.ToUTF8();
+    QAXISpecAttrKey_var key = QAXAdopt(reader.GetAttrKey(name.c_str()));
+    if (!key)
+      return E_FAIL;
+    const int count = reader.GetListSize(key);
+    if (count <= 0)
+      return E_FAIL;
+    if (!ioDescriptions)
+      ioDescriptions = new QAXListValQAXICatalogDescription_var;
+    std::vector<QAXSpecFeatureReader> features;
+    reader.ListFeatures(key, features);
+    for (int i = 1; i <= count; ++i) {
+      const QAXSpecFeatureReader at =
+          int(features.size()) == count ? features[i - 1] : reader.FeatureAt(key, i);
+      QAXISpecObject_var feature = QAXAdopt(at.GetObject());
+      if (!feature)
+        continue;
+      QAXICatalogDescription_var description(feature);
+      if (!!description)
+        ioDescriptions->Append(description);
+    }
+    return S_OK;
+  }
   QAXISpecAttrAccess_var access(static_cast<QAXBaseUnknown*>(this));
   QAXISpecAttrKey_var key = KeyOf(access, strPevDescriptions);
   if (!key)

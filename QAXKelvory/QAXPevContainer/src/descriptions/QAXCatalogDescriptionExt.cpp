@@ -5,6 +5,7 @@
 #include "QAXCatalogChapterExt.h"
 
 #include "QAXCatalogLink.h"
+#include "QAXCatalogServices.h"
 #include "QAXCatalogVersion.h"
 #include "QAXDocument.h"
 #include "QAXEnvironment.h"
@@ -130,10 +131,11 @@ int QAXCatalogDescriptionExt::GetCatalogVersion(const QAXSpecFeatureReader& iFea
 // --- Identity -------------------------------------------------------------------------------
 
 HRESULT QAXCatalogDescriptionExt::GetName(QAXUnicodeString& oName) {
-  QAXIAlias_var alias(static_cast<QAXBaseUnknown*>(this));
-  if (!alias)
-    return E_FAIL;
-  oName = alias->GetAlias();
+  // The alias the description's QAXIAlias (QAXCatalogChapterAndDescAlias) answers, read without
+  // making that extension.
+  unsigned char fromFeatureName = 0;
+  QAXCatalogServices::GetChapterAndDescAlias(*static_cast<QAXBaseUnknown*>(this), oName,
+                                             fromFeatureName);
   return S_OK;
 }
 

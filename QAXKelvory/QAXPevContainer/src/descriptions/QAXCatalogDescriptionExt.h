@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,11 +90,17 @@ public:
   int GetCatalogVersion(QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iVersionKey);
   // The same, read from the description's feature itself.
   int GetCatalogVersion(const QAXSpecFeatureReader& iFeature, QAXISpecAttrKey* iVersionKey);
-  // What a walk verified of the value features: the cut names at the iCount positions of
-  // "KeywordsValues" hash to iHashes (ValueNameHash), in the model as it is now. The name rule
-  // then reads no name before the model changes.
-  void NoteValueNames(const std::uint32_t* iHashes, int iCount);
-  static std::uint32_t ValueNameHash(const QAXUnicodeString& iName);
+  // The cut names of value features that a walk verified, shared by the descriptions of the
+  // walk, with the keys of "ValueInteger", "ValueDouble" and "ValueString" once one of them read
+  // them (a key names its attribute in every feature that has one of that name).
+  struct ValueNames {
+    std::vector<QAXUnicodeString> names;
+    QAXISpecAttrKey_var keys[3];
+  };
+  // What a walk verified of the value features: the cut names at the positions of
+  // "KeywordsValues" are iNames->names (one each), in the model as it is now. The name rule then
+  // reads no name before the model changes.
+  void NoteValueNames(std::shared_ptr<ValueNames> iNames);
   // Makes the next GetCatalogVersion read the version again (after a migration).
   void ResetCatalogVersion() { _catalogVersion = -1; }
   // The link name of the pointed object as GetObjectDocId reads it (normalized; empty when the
@@ -156,6 +163,8 @@ private:
   bool StorageOf(const QAXUnicodeString& iKeyword, const QAXUnicodeString& iValueAttr,
                  const char* iTypeName, QAXISpecAttrAccess_var& oAccess, QAXISpecAttrKey_var& oKey);
   void LoadValueNames(QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iKey, int iSize);
+  // The position (from 1) of the first noted name equal to iKeyword, 0 for none (_valueNames set).
+  int NotedPosition(const QAXUnicodeString& iKeyword) const;
   // The getters' reads from version 7 on, through the features themselves: FindValueFeature's
   // feature as a reader (none when it finds none), and the same with the key of its value
   // attribute iValueAttr (null when it has none); false when there is no such feature.
@@ -183,8 +192,9 @@ private:
 
   int _catalogVersion = -1;
   // The hashes of the cut names in "KeywordsValues", by position, read at change count
-  // _valueNamesAt.
+  // _valueNamesAt; or, when a walk noted them, the cut names themselves (the hashes then empty).
   std::vector<std::uint32_t> _valueNameHashes;
+  std::shared_ptr<ValueNames> _valueNames;
   unsigned long long _valueNamesAt = 0;
   bool _valueNamesRead = false;
   QAXISpecAttrKey_var _valuesKey;

@@ -95,6 +95,7 @@ QAXICatalogKeyword* FindChapterKeyword(QAXICatalogDescription& iDescription,
 
 void QAXCatalogDescriptionExt::LoadValueNames(QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iKey,
                                               int iSize) {
+  _valueNames.reset();
   _valueNameHashes.assign(iSize, 0);
   for (int i = 1; i <= iSize; ++i)
     if (QAXISpecObject_var feature = QAXAdopt(iAccess.GetSpecObject(iKey, i)))
@@ -103,17 +104,22 @@ void QAXCatalogDescriptionExt::LoadValueNames(QAXISpecAttrAccess& iAccess, QAXIS
   _valueNamesRead = true;
 }
 
-std::uint32_t QAXCatalogDescriptionExt::ValueNameHash(const QAXUnicodeString& iName) {
-  return NameHash(iName);
+void QAXCatalogDescriptionExt::NoteValueNames(std::shared_ptr<ValueNames> iNames) {
+  if (!iNames)
+    return;
+  _valueNameHashes.clear();
+  _valueNameHashes.shrink_to_fit();
+  _valueNames = std::move(iNames);
+  _valueNamesAt = QAXSpecObjServices::GetChangeCount();
+  _valueNamesRead = true;
 }
 
-void QAXCatalogDescriptionExt::NoteValueNames(const std::uint32_t* iHashes, int iCount) {
-  const unsigned long long now = QAXSpecObjServices::GetChangeCount();
-  if (_valueNamesRead && _valueNamesAt == now && int(_valueNameHashes.size()) == iCount)
-    return;
-  _valueNameHashes.assign(iHashes, iHashes + iCount);
-  _valueNamesAt = now;
-  _valueNamesRead = true;
+int QAXCatalogDescriptionExt::NotedPosition(const QAXUnicodeString& iKeyword) const {
+  const std::vector<QAXUnicodeString>& names = _valueNames->names;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i] == iKeyword)
+      return int(i) + 1;
+  return 0;
 }
 
 QAXISpecObject* QAXCatalogDescriptionExt::FindValueFeature(const QAXUnicodeString& iKeyword) {
@@ -130,6 +136,11 @@ QAXISpecObject* QAXCatalogDescriptionExt::FindValueFeature(const QAXUnicodeStrin
   // is theirs.
   if (!_valueNamesRead || _valueNamesAt != QAXSpecObjServices::GetChangeCount())
     LoadValueNames(*access, key, access->GetListSize(key));
+  // Names noted by a walk are the cut names themselves: the first one equal is the feature.
+  if (_valueNames) {
+    const int at = NotedPosition(iKeyword);
+    return at ? access->GetSpecObject(key, at) : nullptr;
+  }
   const int size = int(_valueNameHashes.size());
   const std::uint32_t hash = NameHash(iKeyword);
   for (int i = 1; i <= size; ++i) {
@@ -181,6 +192,7 @@ bool QAXCatalogDescriptionExt::StorageOf(const QAXUnicodeString& iKeyword,
 void QAXCatalogDescriptionExt::LoadValueNames(const QAXSpecFeatureReader& iFeature,
                                               QAXISpecAttrKey* iKey) {
   const int size = iFeature.GetListSize(iKey);
+  _valueNames.reset();
   _valueNameHashes.assign(size, 0);
   for (int i = 1; i <= size; ++i) {
     const QAXSpecFeatureReader value = iFeature.FeatureAt(iKey, i);
@@ -206,6 +218,10 @@ QAXSpecFeatureReader QAXCatalogDescriptionExt::FindValueReader(const QAXUnicodeS
     return QAXSpecFeatureReader();
   if (!_valueNamesRead || _valueNamesAt != QAXSpecObjServices::GetChangeCount())
     LoadValueNames(self, key);
+  if (_valueNames) {
+    const int at = NotedPosition(iKeyword);
+    return at ? self.FeatureAt(key, at) : QAXSpecFeatureReader();
+  }
   const int size = int(_valueNameHashes.size());
   const std::uint32_t hash = NameHash(iKeyword);
   for (int i = 1; i <= size; ++i) {
@@ -225,6 +241,20 @@ bool QAXCatalogDescriptionExt::ReadValueOf(const QAXUnicodeString& iKeyword,
   oFeature = FindValueReader(iKeyword);
   if (!oFeature.IsFeature())
     return false;
+  // After a walk, the key read from one value feature serves every feature of the walk.
+  const int shared = &iValueAttr == &strPevValueInteger  ? 0
+                     : &iValueAttr == &strPevValueDouble ? 1
+                     : &iValueAttr == &strPevValueString ? 2
+                                                         : -1;
+  if (_valueNames && shared >= 0) {
+    QAXISpecAttrKey_var& key = _valueNames->keys[shared];
+    if (!key)
+      key = ConstantKey(oFeature, iValueAttr);
+    if (!!key) {
+      oKey = key;
+      return true;
+    }
+  }
   oKey = ConstantKey(oFeature, iValueAttr);
   return true;
 }

@@ -30,7 +30,6 @@ QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
   for (std::size_t k = 0; k < _names.size(); ++k) {
     _byName[k] = !seen.insert(_names[k]).second;
     _isName[k] = _names[k].Compare(strPevName) != QAXUnicodeString::Different;
-    _nameHashes.push_back(QAXCatalogDescriptionExt::ValueNameHash(_names[k]));
   }
 }
 
@@ -118,8 +117,13 @@ QAXSpecFeatureReader QAXCatalogValueSlots::ValueFeature(int iIndex) {
     }
     _features[_verified] = feature;
     _looked[_verified] = 1;
-    if (++_verified == _size)
-      _ext->NoteValueNames(_nameHashes.data(), _size);
+    if (++_verified == _size) {
+      if (!_verifiedNames || int(_verifiedNames->names.size()) != _size) {
+        _verifiedNames = std::make_shared<QAXCatalogDescriptionExt::ValueNames>();
+        _verifiedNames->names.assign(_names.begin(), _names.begin() + _size);
+      }
+      _ext->NoteValueNames(_verifiedNames);
+    }
   }
   if (iIndex < _verified)
     return _features[iIndex];

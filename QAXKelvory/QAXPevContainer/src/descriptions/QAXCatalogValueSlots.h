@@ -26,17 +26,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "QAXCatalogDescriptionExt.h"
 #include "QAXICatalogDescription.h"
 #include "QAXISpecAttrAccess.h"
 #include "QAXISpecAttrKey.h"
 #include "QAXISpecObject.h"
 #include "QAXSpecFeatureReader.h"
 #include "QAXUnicodeString.h"
-
-class QAXCatalogDescriptionExt;
 
 class QAXCatalogValueSlots {
 public:
@@ -82,9 +82,10 @@ private:
   template <class Write> HRESULT WriteValue(int iIndex, ValueAttr iAttr, Write&& iWrite);
 
   std::vector<QAXUnicodeString> _names;
-  std::vector<std::uint32_t> _nameHashes; // QAXCatalogDescriptionExt::ValueNameHash of each
-  std::vector<unsigned char> _byName;     // 1: an earlier keyword bears the same name
-  std::vector<unsigned char> _isName;     // 1: the name matches "Name"
+  // The first n names, shared by the descriptions whose n positions a binding verified.
+  std::shared_ptr<QAXCatalogDescriptionExt::ValueNames> _verifiedNames;
+  std::vector<unsigned char> _byName; // 1: an earlier keyword bears the same name
+  std::vector<unsigned char> _isName; // 1: the name matches "Name"
   QAXISpecAttrKey_var _listKey;
   QAXISpecAttrKey_var _versionKey;
   QAXISpecAttrKey_var _valueKeys[ValueAttrs];

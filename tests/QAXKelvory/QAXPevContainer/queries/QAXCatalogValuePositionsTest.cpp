@@ -199,6 +199,39 @@ TEST_F(ValuePositionsTest, ADescriptionsOwnReadsAfterAWalkFollowTheNameRule) {
   EXPECT_EQ(value(*m3, "Ratio"), "0.50000");
 }
 
+// After a walk has checked every position, the descriptions' typed reads and writes still find
+// what the name rule finds: each keyword its own feature, a name that no feature bears (nor a
+// part of one) nothing, and a write lands where the next query reads.
+TEST_F(ValuePositionsTest, TypedReadsAndWritesAfterAWalkFollowTheNameRule) {
+  EXPECT_EQ(Run(_screws.get(), "(x.\"Diameter\">=0mm)", CatalogQueryOnChapter),
+            (Names{"M3", "M4", "M5", "M6 nylon"}));
+  Ref<QAXICatalogDescription> m3 = DescriptionNamed(*_screws, "M3");
+  Ref<QAXICatalogDescription> m4 = DescriptionNamed(*_screws, "M4");
+  ASSERT_TRUE(m3 && m4);
+  int size = 0;
+  double real = 0.0;
+  unsigned char coated = 0;
+  QAXUnicodeString text;
+  EXPECT_EQ(m3->GetInteger("Size", size), S_OK);
+  EXPECT_EQ(size, 3);
+  EXPECT_EQ(m3->GetDouble("Ratio", real), S_OK);
+  EXPECT_EQ(real, 0.5);
+  EXPECT_EQ(m3->GetBoolean("Coated", coated), S_OK);
+  EXPECT_EQ(coated, 1);
+  EXPECT_EQ(m4->GetString("Material", text), S_OK);
+  EXPECT_EQ(text.ToUTF8(), "Brass");
+  EXPECT_EQ(m4->GetDouble("Diameter", real), S_OK);
+  EXPECT_EQ(real, 0.004);
+  for (const char* absent : {"Thread", "Diam", "Diameter.1", "size"})
+    EXPECT_TRUE(FAILED(m3->GetDouble(absent, real))) << absent;
+  ASSERT_EQ(m3->SetInteger("Size", 9), S_OK);
+  EXPECT_EQ(m3->GetInteger("Size", size), S_OK);
+  EXPECT_EQ(size, 9);
+  EXPECT_EQ(Run(_screws.get(), "(x.\"Size\"==9)", CatalogQueryOnChapter), (Names{"M3"}));
+  EXPECT_EQ(m4->GetInteger("Size", size), S_OK);
+  EXPECT_EQ(size, 4);
+}
+
 // A chapter of many descriptions is read by parts: columns first read at later descriptions, in
 // later parts of the list, and a description whose values stand out of order, still give the
 // results of the name rule, in the first query and in the next one.
