@@ -101,7 +101,12 @@ QAXCatalogBuildPathResolver::PlanOf(const QAXUnicodeString& iPath) {
 QAXUnicodeString QAXCatalogBuildPathResolver::Resolve(const QAXUnicodeString& iPath) {
   const Plan& plan = PlanOf(iPath);
   QAXTrace& trace = QAXQAXPevAUTOTrace;
-  auto line = [&](const char* iText) { trace << iText << QAXTraceEndLine; };
+  // Asked once per path: every line is written while anyone listens, none otherwise.
+  const bool traced = trace.IsListened();
+  auto line = [&](const char* iText) {
+    if (traced)
+      trace << iText << QAXTraceEndLine;
+  };
   line(plan.opening.c_str());
   line(plan.given.c_str());
   std::size_t found = 0;
