@@ -31,6 +31,7 @@ std::vector<ComponentValue> ComponentsOf(QAXSpecFeature* iFeature) {
     if (!key || !key->HoldsComponents())
       continue;
     ComponentValue c{v.attr, v.isList, {}};
+    c.components.reserve(v.items.size() + 1);
     if (QAXSpecFeature* f = FeatureOf(v.single))
       c.components.push_back(f);
     for (const Element& e : v.items)
@@ -108,6 +109,7 @@ QAXSpecFeature* Instantiate(QAXSpecFeature* iReference, const QAXUnicodeString& 
     f->SetReference(iReference);
     for (const ComponentValue& c : ComponentsOf(iReference)) {
       std::vector<Element> copies;
+      copies.reserve(c.components.size());
       for (QAXSpecFeature* component : c.components)
         copies.emplace_back(CopyComponent(component, f, c.attr));
       LocalValue& v = f->Values().Ensure(c.attr, c.isList);
