@@ -152,6 +152,11 @@ int ExistUnicodeName(const QAXUnicodeString& iPath) {
   return Stat(iPath, st) ? 1 : 0;
 }
 
+int ExistNativeName(const std::string& iNativePath) {
+  struct stat st;
+  return !iNativePath.empty() && ::stat(iNativePath.c_str(), &st) == 0 ? 1 : 0;
+}
+
 int QAXIsRegularFile(const QAXUnicodeString& iPath) {
   struct stat st;
   return Stat(iPath, st) && !S_ISDIR(st.st_mode) ? 1 : 0;

@@ -36,6 +36,9 @@ QAXUnicodeString GetPath(const QAXUnicodeString& iPath);
 
 // 1 when a file or directory of that name exists (symbolic links followed).
 int ExistUnicodeName(const QAXUnicodeString& iPath);
+// The same for the path whose QAXNativePath is iNativePath, for a caller asking about the same
+// paths again and again.
+int ExistNativeName(const std::string& iNativePath);
 // 1 when it exists and is not a directory.
 int QAXIsRegularFile(const QAXUnicodeString& iPath);
 // 1 when both paths exist and name the same file (symbolic links followed, hard links too).

@@ -61,9 +61,14 @@ QAXTrace& QAXTrace::operator<<(double v) {
   _pending += buf;
   return *this;
 }
+
+bool QAXTrace::IsListened() const {
+  return TheSink() || (_destination == "STDERR" && IsEnabled());
+}
+
 QAXTrace& QAXTrace::operator<<(QAXTraceEndLineTag) {
   // A line nobody takes is not converted.
-  if (!TheSink() && !(_destination == "STDERR" && IsEnabled())) {
+  if (!IsListened()) {
     _pending.clear();
     return *this;
   }

@@ -30,6 +30,9 @@ public:
   const char* GetDescription() const { return _description.c_str(); }
   const char* GetDestination() const { return _destination.c_str(); }
   bool IsEnabled() const;
+  // Whether a line written now reaches anyone (the test sink, or the destination when enabled):
+  // a writer with costly lines may skip them when not.
+  bool IsListened() const;
 
   using Sink = std::function<void(const char* iName, const char* iLine)>;
   static void SetSink(Sink iSink); // an empty function removes it

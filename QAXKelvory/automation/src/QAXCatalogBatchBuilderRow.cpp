@@ -73,7 +73,10 @@ int QAXCatalogBatchBuilder::SetValue(int iIndex, const QAXUnicodeString& iField,
                                      const QAXUnicodeString& iNumber) {
   const Keyword& keyword = _block.keywords[iIndex];
   QAXCatalogBuildValues& values = *_block.values;
-  QAXUnicodeString shown = iField;
+  // What the report shows: the field as written, or what a case below read into text.
+  const std::u16string* shown = &iField.Units();
+  QAXUnicodeString text;
+  bool withUnit = false;
   switch (keyword.kind) {
   case Kind::Integer: {
     int value = 0;
@@ -94,8 +97,7 @@ int QAXCatalogBatchBuilder::SetValue(int iIndex, const QAXUnicodeString& iField,
     break;
   }
   case Kind::String: {
-    QAXUnicodeString value;
-    switch (ReadStringValue(iField, value)) {
+    switch (ReadStringValue(iField, text)) {
     case QAXPevStringReading::MissingClosingQuote:
       _report.Fail("KeywordStringQuotes.ErrorMessage", {keyword.name, iNumber});
       return QAXBuildStringWithoutClosingQuote;
@@ -105,8 +107,8 @@ int QAXCatalogBatchBuilder::SetValue(int iIndex, const QAXUnicodeString& iField,
     case QAXPevStringReading::Read:
       break;
     }
-    values.SetString(iIndex, value);
-    shown = value;
+    values.SetString(iIndex, text);
+    shown = &text.Units();
     break;
   }
   case Kind::Real: {
@@ -120,22 +122,26 @@ int QAXCatalogBatchBuilder::SetValue(int iIndex, const QAXUnicodeString& iField,
   }
   case Kind::Magnitude: {
     double value = 0.0;
-    QAXUnicodeString number;
-    if (!ReadMagnitudeValue(iField, keyword.type, keyword.unit, value, number)) {
+    if (!ReadMagnitudeValue(iField, keyword.type, keyword.unit, value, text)) {
       _report.Fail("KeywordDoubleValue.ErrorMessage", {keyword.name, iNumber});
       return QAXBuildBadReal;
     }
     values.SetDouble(iIndex, value);
     // A bare number is shown in the keyword's unit; a number with its unit as written.
-    if (IsBareNumber(iField))
-      shown = number + QAXUnicodeString(" ") + keyword.unitText;
+    if (IsBareNumber(iField)) {
+      shown = &text.Units();
+      withUnit = true;
+    }
     break;
   }
   }
   // One line per value of every row: made in one buffer.
+  const std::u16string& unit = keyword.unitText.Units();
   std::u16string line;
-  line.reserve(keyword.name.Units().size() + shown.Units().size() + 6);
-  line.append(u"  ").append(keyword.name.Units()).append(u" = ").append(shown.Units());
+  line.reserve(keyword.name.Units().size() + shown->size() + (withUnit ? unit.size() + 1 : 0) + 6);
+  line.append(u"  ").append(keyword.name.Units()).append(u" = ").append(*shown);
+  if (withUnit)
+    line.append(u" ").append(unit);
   line.push_back(u'\n');
   _report.Write(QAXUnicodeString(std::move(line)));
   return QAXBuildDone;

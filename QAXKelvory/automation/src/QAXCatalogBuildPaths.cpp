@@ -33,6 +33,7 @@ constexpr std::size_t KeptPlans = 8;
 struct QAXCatalogBuildPathResolver::Plan {
   QAXUnicodeString path;
   std::vector<QAXUnicodeString> candidates;
+  std::vector<std::string> native;    // per candidate: as the file system is asked about it
   std::vector<std::string> tried;     // per candidate from 1: its "Path calcule" line
   std::vector<std::string> foundLine; // per candidate from 1: its "Path Calcule" line
   std::vector<std::string> lastLine;  // per candidate: the closing line with it as result
@@ -63,11 +64,13 @@ QAXCatalogBuildPathResolver::PlanOf(const QAXUnicodeString& iPath) {
   auto add = [&](const QAXUnicodeString& iCandidate) {
     const std::string text = iCandidate.ToUTF8();
     plan->candidates.push_back(iCandidate);
+    plan->native.push_back(QAXNativePath(iCandidate));
     plan->tried.push_back("    Path calcule    = " + text);
     plan->foundLine.push_back("    Path Calcule = " + text + " = fichier existant ");
     plan->lastLine.push_back("<-- BuildAbsolutePath : BuildPath = " + text);
   };
   plan->candidates.push_back(iPath);
+  plan->native.push_back(QAXNativePath(iPath));
   plan->tried.emplace_back();
   plan->foundLine.emplace_back();
   plan->lastLine.push_back("<-- BuildAbsolutePath : BuildPath = " + path);
@@ -101,17 +104,22 @@ QAXCatalogBuildPathResolver::PlanOf(const QAXUnicodeString& iPath) {
 QAXUnicodeString QAXCatalogBuildPathResolver::Resolve(const QAXUnicodeString& iPath) {
   const Plan& plan = PlanOf(iPath);
   QAXTrace& trace = QAXQAXPevAUTOTrace;
-  auto line = [&](const char* iText) { trace << iText << QAXTraceEndLine; };
+  // Asked once per path: every line is written while anyone listens, none otherwise.
+  const bool traced = trace.IsListened();
+  auto line = [&](const char* iText) {
+    if (traced)
+      trace << iText << QAXTraceEndLine;
+  };
   line(plan.opening.c_str());
   line(plan.given.c_str());
   std::size_t found = 0;
-  if (ExistUnicodeName(plan.candidates[0])) {
+  if (ExistNativeName(plan.native[0])) {
     line(plan.givenExists.c_str());
   } else {
     line(plan.givenMissing.c_str());
     std::size_t at = 1;
     line(plan.tried[at].c_str());
-    bool exists = ExistUnicodeName(plan.candidates[at]) != 0;
+    bool exists = ExistNativeName(plan.native[at]) != 0;
     while (!exists) {
       line("                    = fichier inexistant");
       if (at + 1 >= plan.candidates.size()) {
@@ -120,7 +128,7 @@ QAXUnicodeString QAXCatalogBuildPathResolver::Resolve(const QAXUnicodeString& iP
       }
       ++at;
       line(plan.tried[at].c_str());
-      if (ExistUnicodeName(plan.candidates[at])) {
+      if (ExistNativeName(plan.native[at])) {
         line("                    = fichier existant");
         exists = true;
       }

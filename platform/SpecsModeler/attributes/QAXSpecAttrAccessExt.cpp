@@ -1,8 +1,8 @@
 #include "QAXSpecAttrAccessExt.h"
 
-#include <cmath>
 #include <typeinfo>
 #include <unordered_set>
+#include <utility>
 
 #include "QAXBindInterface.h"
 #include "QAXDictionaryMacros.h"
@@ -19,6 +19,7 @@
 #include "QAXSpecComponents.h"
 #include "QAXSpecFeature.h"
 #include "QAXSpecFeatureReader.h"
+#include "QAXSpecFeatureWriter.h"
 #include "TIE_QAXISpecAttrAccess.h"
 
 QAXImplementClass(QAXSpecAttrAccessExt, QAXMetaClass::CodeExtension, QAXBaseUnknown, "QAXFeature",
@@ -31,10 +32,6 @@ QAXDictionaryRow(QAXSpecAttrAccessExt, QAXISpecAttrAccess, TIE, nullptr);
 using namespace qax::spec;
 
 namespace {
-
-std::string ToText(const QAXUnicodeString& iText) {
-  return iText.ToUTF8();
-}
 
 Octets ToOctets(const _SEQUENCE_octet& iSeq) {
   return Octets(iSeq.get_buffer(), iSeq.get_buffer() + iSeq.length());
@@ -103,46 +100,7 @@ HRESULT QAXSpecAttrAccessExt::Unset(QAXISpecAttrKey* iKey) {
 }
 
 HRESULT QAXSpecAttrAccessExt::Write(QAXISpecAttrKey* iKey, Element iValue, int iPos, int iKind) {
-  QAXSpecFeature* f;
-  const QAXSpecAttrKeyImpl* k;
-  if (!Resolve(iKey, f, k) || f->IsCatalogStartUp() || k->IsOctetList() || k->ValueKind() != iKind)
-    return E_FAIL;
-  const bool link = iKind == QAXSpecKindLink;
-  // The reverse index follows links to features of the same document.
-  auto unpoint = [&](const Element& e) {
-    if (const Octets* o = OctetsOf(e); o && link)
-      Unpoint(f, k->Id(), LinkTarget(f, *o));
-  };
-  auto point = [&](const Element& e) {
-    if (const Octets* o = OctetsOf(e); o && link)
-      Point(f, k->Id(), LinkTarget(f, *o), true);
-  };
-  if (k->IsList()) {
-    const LocalValue* current = f->ReadValue(k->Id());
-    const size_t n = current ? current->items.size() : 0;
-    if (iPos < 0 || size_t(iPos) > n)
-      return E_FAIL;
-    LocalValue& list = LocalList(f, k);
-    Element* slot = nullptr;
-    if (iPos == 0) {
-      list.items.emplace_back();
-      slot = &list.items.back();
-    } else {
-      slot = &list.items[size_t(iPos - 1)];
-      unpoint(*slot);
-    }
-    *slot = std::move(iValue);
-    point(*slot);
-  } else {
-    if (iPos != 0)
-      return E_FAIL;
-    LocalValue& v = f->Values().Ensure(k->Id(), false);
-    unpoint(v.single);
-    v.single = std::move(iValue);
-    point(v.single);
-  }
-  Modified(f);
-  return S_OK;
+  return QAXSpecFeatureWriter(Reader()).Write(iKey, std::move(iValue), iPos, iKind);
 }
 
 int QAXSpecAttrAccessExt::GetInteger(QAXISpecAttrKey* iKey, int iPos) {
@@ -150,7 +108,7 @@ int QAXSpecAttrAccessExt::GetInteger(QAXISpecAttrKey* iKey, int iPos) {
 }
 
 HRESULT QAXSpecAttrAccessExt::SetInteger(QAXISpecAttrKey* iKey, int iValue, int iPos) {
-  return Write(iKey, Element(int64_t(iValue)), iPos, QAXSpecKindInteger);
+  return QAXSpecFeatureWriter(Reader()).SetInteger(iKey, iValue, iPos);
 }
 
 double QAXSpecAttrAccessExt::GetReal(QAXISpecAttrKey* iKey, int iPos) {
@@ -158,9 +116,7 @@ double QAXSpecAttrAccessExt::GetReal(QAXISpecAttrKey* iKey, int iPos) {
 }
 
 HRESULT QAXSpecAttrAccessExt::SetReal(QAXISpecAttrKey* iKey, double iValue, int iPos) {
-  if (std::isnan(iValue))
-    return E_FAIL; // a document cannot store it
-  return Write(iKey, Element(iValue), iPos, QAXSpecKindReal);
+  return QAXSpecFeatureWriter(Reader()).SetReal(iKey, iValue, iPos);
 }
 
 QAXUnicodeString QAXSpecAttrAccessExt::GetString(QAXISpecAttrKey* iKey, int iPos) {
@@ -169,7 +125,7 @@ QAXUnicodeString QAXSpecAttrAccessExt::GetString(QAXISpecAttrKey* iKey, int iPos
 
 HRESULT QAXSpecAttrAccessExt::SetString(QAXISpecAttrKey* iKey, const QAXUnicodeString& iValue,
                                         int iPos) {
-  return Write(iKey, Element(ToText(iValue)), iPos, QAXSpecKindString);
+  return QAXSpecFeatureWriter(Reader()).SetString(iKey, iValue, iPos);
 }
 
 unsigned char QAXSpecAttrAccessExt::GetBoolean(QAXISpecAttrKey* iKey, int iPos) {
@@ -177,7 +133,7 @@ unsigned char QAXSpecAttrAccessExt::GetBoolean(QAXISpecAttrKey* iKey, int iPos) 
 }
 
 HRESULT QAXSpecAttrAccessExt::SetBoolean(QAXISpecAttrKey* iKey, unsigned char iValue, int iPos) {
-  return Write(iKey, Element(int64_t(iValue ? 1 : 0)), iPos, QAXSpecKindBoolean);
+  return QAXSpecFeatureWriter(Reader()).SetBoolean(iKey, iValue, iPos);
 }
 
 int QAXSpecAttrAccessExt::GetListSize(QAXISpecAttrKey* iKey) {

@@ -1,6 +1,6 @@
 // QAXISpecAttrAccess of every feature: the typed reads and writes of its attributes, links,
-// pointing features and touch. The reads are QAXSpecFeatureReader's. The model operations are
-// QAXSpecComponents' (feature values) and this class's scalar helpers (value kinds).
+// pointing features and touch. The reads are QAXSpecFeatureReader's, the typed scalar and link
+// writes QAXSpecFeatureWriter's. The model operations are QAXSpecComponents' (feature values).
 #pragma once
 
 #include <optional>

@@ -64,16 +64,26 @@ size_t qax::spec::FeatureName::Length(bool& oWide, const unsigned char*& oUnits)
 }
 
 std::u16string qax::spec::FeatureName::Units() const {
+  std::u16string out(Size(), u'\0');
+  CopyUnits(out.data());
+  return out;
+}
+
+size_t qax::spec::FeatureName::Size() const {
+  bool wide = false;
+  const unsigned char* units = nullptr;
+  return Length(wide, units);
+}
+
+void qax::spec::FeatureName::CopyUnits(char16_t* oUnits) const {
   bool wide = false;
   const unsigned char* units = nullptr;
   const size_t n = Length(wide, units);
-  std::u16string out(n, u'\0');
   if (wide)
-    std::memcpy(out.data(), units, n * 2);
+    std::memcpy(oUnits, units, n * 2);
   else
     for (size_t i = 0; i < n; ++i)
-      out[i] = char16_t(units[i]);
-  return out;
+      oUnits[i] = char16_t(units[i]);
 }
 
 void qax::spec::FeatureName::ToUTF8(std::string& oText) const {
@@ -120,7 +130,11 @@ QAXImplementClassWithoutCreation(QAXSpecFeature, QAXMetaClass::Implementation, Q
 
 QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
                                const QAXUnicodeString& iName, QAXSpecFeature* iStartUp)
-    : _container(iContainer), _name(iName.Units()), _startUp(iStartUp) {
+    : QAXSpecFeature(iContainer, iId, std::u16string_view(iName.Units()), iStartUp) {}
+
+QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, std::u16string_view iName,
+                               QAXSpecFeature* iStartUp)
+    : _container(iContainer), _name(iName), _startUp(iStartUp) {
   SetId(iId);
   if (_startUp)
     _startUp->AddRef();

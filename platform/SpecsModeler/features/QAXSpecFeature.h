@@ -43,6 +43,9 @@ public:
   ~FeatureName() { delete[] Block(); }
   void Assign(std::u16string_view iUnits);
   std::u16string Units() const;
+  // The number of units, and the units copied into room for that many.
+  size_t Size() const;
+  void CopyUnits(char16_t* oUnits) const;
   // The units as qax::text::ToUTF8 writes them, cut at the first NUL, into oText's room.
   void ToUTF8(std::string& oText) const;
   bool Equals(std::u16string_view iUnits) const;
@@ -66,6 +69,9 @@ public:
 
   // A feature of a start-up (a reference is taken on the start-up).
   QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, const QAXUnicodeString& iName,
+                 QAXSpecFeature* iStartUp);
+  // The same, named by the units themselves.
+  QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, std::u16string_view iName,
                  QAXSpecFeature* iStartUp);
   // A start-up of a catalog, or a free feature (Kind::Free), its own start-up.
   QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, const QAXUnicodeString& iName,
@@ -110,6 +116,8 @@ public:
   int64_t Id() const { return _id != kWideId ? _id : _extra->id; }
   QAXUnicodeString Name() const { return QAXUnicodeString(_name.Units()); }
   std::u16string NameUnits() const { return _name.Units(); }
+  size_t NameSize() const { return _name.Size(); }
+  void CopyNameUnits(char16_t* oUnits) const { _name.CopyUnits(oUnits); }
   void NameUTF8(std::string& oText) const { _name.ToUTF8(oText); }
   void SetNameAtLoad(const QAXUnicodeString& iName) { _name.Assign(iName.Units()); }
   void SetNameAtLoad(std::u16string_view iUnits) { _name.Assign(iUnits); }

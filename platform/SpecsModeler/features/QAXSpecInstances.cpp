@@ -1,6 +1,8 @@
 #include "QAXSpecInstances.h"
 
 #include <charconv>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "QAXSpecAttrKeyImpl.h"
@@ -29,6 +31,7 @@ std::vector<ComponentValue> ComponentsOf(QAXSpecFeature* iFeature) {
     if (!key || !key->HoldsComponents())
       continue;
     ComponentValue c{v.attr, v.isList, {}};
+    c.components.reserve(v.items.size() + 1);
     if (QAXSpecFeature* f = FeatureOf(v.single))
       c.components.push_back(f);
     for (const Element& e : v.items)
@@ -39,16 +42,30 @@ std::vector<ComponentValue> ComponentsOf(QAXSpecFeature* iFeature) {
   return out;
 }
 
-QAXUnicodeString InstanceName(QAXSpecFeature* iReference, const QAXUnicodeString& iName) {
+// The name of a new instance of iReference: iName, or when empty "<reference name>.<k>", made in
+// oRoom when it fits there (most do) and in oLong otherwise, so that no string is made only to be
+// encoded into the feature's name.
+constexpr size_t kNameRoom = 48;
+std::u16string_view InstanceName(QAXSpecFeature* iReference, const QAXUnicodeString& iName,
+                                 char16_t (&oRoom)[kNameRoom], std::u16string& oLong) {
   const int64_t k = iReference->NextInstanceNumber();
   if (!iName.IsEmpty())
-    return iName;
-  std::u16string units = iReference->NameUnits();
-  units += u'.';
+    return iName.Units();
   char digits[24];
-  char* end = std::to_chars(digits, digits + sizeof digits, k).ptr;
-  units.append(digits, end);
-  return QAXUnicodeString(std::move(units));
+  const char* end = std::to_chars(digits, digits + sizeof digits, k).ptr;
+  const size_t count = size_t(end - digits);
+  const size_t base = iReference->NameSize();
+  const size_t size = base + 1 + count;
+  char16_t* units = oRoom;
+  if (size > kNameRoom) {
+    oLong.resize(size);
+    units = oLong.data();
+  }
+  iReference->CopyNameUnits(units);
+  units[base] = u'.';
+  for (size_t i = 0; i < count; ++i)
+    units[base + 1 + i] = char16_t(digits[i]);
+  return std::u16string_view(units, size);
 }
 
 // An instance of iComponent made a component of iOwner in iAttr (no notification).
@@ -63,6 +80,11 @@ QAXSpecFeature* CopyComponent(QAXSpecFeature* iComponent, QAXSpecFeature* iOwner
 
 QAXSpecFeature* NewFeature(QAXSpecContainer* iContainer, QAXSpecFeature* iStartUp,
                            const QAXUnicodeString& iName) {
+  return NewFeature(iContainer, iStartUp, std::u16string_view(iName.Units()));
+}
+
+QAXSpecFeature* NewFeature(QAXSpecContainer* iContainer, QAXSpecFeature* iStartUp,
+                           std::u16string_view iName) {
   QAXSpecDocState& state = QAXSpecDocState::Of(iContainer->Document());
   auto* f = new QAXSpecFeature(iContainer, state.NewFeatureId(), iName, iStartUp);
   const int64_t now = Now();
@@ -80,10 +102,14 @@ QAXSpecFeature* Instantiate(QAXSpecFeature* iReference, const QAXUnicodeString& 
   if (iReference->IsCatalogStartUp()) {
     f = NewFeature(iContainer, iReference, iName);
   } else {
-    f = NewFeature(iContainer, iReference->StartUpFeature(), InstanceName(iReference, iName));
+    char16_t room[kNameRoom];
+    std::u16string longName;
+    f = NewFeature(iContainer, iReference->StartUpFeature(),
+                   InstanceName(iReference, iName, room, longName));
     f->SetReference(iReference);
     for (const ComponentValue& c : ComponentsOf(iReference)) {
       std::vector<Element> copies;
+      copies.reserve(c.components.size());
       for (QAXSpecFeature* component : c.components)
         copies.emplace_back(CopyComponent(component, f, c.attr));
       LocalValue& v = f->Values().Ensure(c.attr, c.isList);

@@ -3,6 +3,7 @@
 // components added to the reference later are propagated to every instance at once, recursively.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "QAXSysTypes.h"
@@ -17,6 +18,8 @@ namespace qax::spec {
 // container holds its reference.
 QAXSpecFeature* NewFeature(QAXSpecContainer* iContainer, QAXSpecFeature* iStartUp,
                            const QAXUnicodeString& iName);
+QAXSpecFeature* NewFeature(QAXSpecContainer* iContainer, QAXSpecFeature* iStartUp,
+                           std::u16string_view iName);
 // A new instance of iReference (a catalog start-up gives a plain feature of it) in iContainer,
 // with one reference for the caller. An empty name gives "<reference name>.<k>". iNotify sends
 // the creation notification.

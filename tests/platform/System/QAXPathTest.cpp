@@ -88,6 +88,10 @@ TEST(QAXPath, ExistenceRealPathAndRegularFiles) {
   EXPECT_EQ(QAXIsRegularFile(dir.File("sub").c_str()), 0);
   EXPECT_EQ(ExistUnicodeName(dir.File("sub").c_str()), 1);
   EXPECT_EQ(ExistUnicodeName(dir.File("none").c_str()), 0);
+  // Asked by native path: the same answers, "\\" already turned.
+  for (const std::string& path : {back, dir.File("sub"), dir.File("none"), std::string()})
+    EXPECT_EQ(ExistNativeName(QAXNativePath(path.c_str())), ExistUnicodeName(path.c_str())) << path;
+  EXPECT_EQ(ExistNativeName(back), 0) << "no separator is turned";
   QAXUnicodeString real("untouched");
   ASSERT_EQ(QAXGetRealPath(back.c_str(), real), S_OK);
   EXPECT_EQ(S(real), std::filesystem::canonical(dir.File("f.txt")).string());

@@ -8,6 +8,7 @@
 #include "QAXCatalogVersion.h"
 #include "QAXISpecObject.h"
 #include "QAXPevNames.h"
+#include "QAXSpecFeatureWriter.h"
 
 namespace {
 
@@ -151,9 +152,7 @@ HRESULT QAXCatalogValueSlots::WriteValue(int iIndex, ValueAttr iAttr, Write&& iW
   QAXISpecAttrKey* key = nullptr;
   if (!Storage(iIndex, iAttr, feature, key))
     return E_FAIL;
-  QAXISpecObject_var object = QAXAdopt(feature.GetObject());
-  QAXISpecAttrAccess_var access(static_cast<QAXBaseUnknown*>(object));
-  return !!access ? iWrite(*access, key) : E_FAIL;
+  return iWrite(QAXSpecFeatureWriter(feature), key);
 }
 
 HRESULT QAXCatalogValueSlots::GetInteger(int iIndex, int& oValue) {
@@ -212,31 +211,35 @@ HRESULT QAXCatalogValueSlots::GetAsciiString(int iIndex, std::string& oValue) {
 HRESULT QAXCatalogValueSlots::SetInteger(int iIndex, int iValue) {
   if (!_valueFeatures || _isName[iIndex])
     return _description ? _description->SetInteger(_names[iIndex], iValue) : E_FAIL;
-  return WriteValue(iIndex, Integer, [&](QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iKey) {
-    return iAccess.SetInteger(iKey, iValue);
-  });
+  return WriteValue(iIndex, Integer,
+                    [&](const QAXSpecFeatureWriter& iWriter, QAXISpecAttrKey* iKey) {
+                      return iWriter.SetInteger(iKey, iValue);
+                    });
 }
 
 HRESULT QAXCatalogValueSlots::SetDouble(int iIndex, double iValue) {
   if (!_valueFeatures || _isName[iIndex])
     return _description ? _description->SetDouble(_names[iIndex], iValue) : E_FAIL;
-  return WriteValue(iIndex, Double, [&](QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iKey) {
-    return iAccess.SetReal(iKey, iValue);
-  });
+  return WriteValue(iIndex, Double,
+                    [&](const QAXSpecFeatureWriter& iWriter, QAXISpecAttrKey* iKey) {
+                      return iWriter.SetReal(iKey, iValue);
+                    });
 }
 
 HRESULT QAXCatalogValueSlots::SetBoolean(int iIndex, unsigned char iValue) {
   if (!_valueFeatures || _isName[iIndex])
     return _description ? _description->SetBoolean(_names[iIndex], iValue) : E_FAIL;
-  return WriteValue(iIndex, Integer, [&](QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iKey) {
-    return iAccess.SetInteger(iKey, iValue ? 1 : 0);
-  });
+  return WriteValue(iIndex, Integer,
+                    [&](const QAXSpecFeatureWriter& iWriter, QAXISpecAttrKey* iKey) {
+                      return iWriter.SetInteger(iKey, iValue ? 1 : 0);
+                    });
 }
 
 HRESULT QAXCatalogValueSlots::SetString(int iIndex, const QAXUnicodeString& iValue) {
   if (!_valueFeatures || _isName[iIndex])
     return _description ? _description->SetString(_names[iIndex], iValue) : E_FAIL;
-  return WriteValue(iIndex, String, [&](QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iKey) {
-    return iAccess.SetString(iKey, iValue);
-  });
+  return WriteValue(iIndex, String,
+                    [&](const QAXSpecFeatureWriter& iWriter, QAXISpecAttrKey* iKey) {
+                      return iWriter.SetString(iKey, iValue);
+                    });
 }

@@ -78,7 +78,7 @@ private:
   QAXISpecAttrKey* KeyOf(const QAXSpecFeatureReader& iFeature, ValueAttr iAttr);
   // The feature at position iPosition (from 1) of "KeywordsValues".
   QAXSpecFeatureReader FeatureAt(int iPosition) const { return _list[iPosition - 1]; }
-  // A write of keyword iIndex's value attribute through the value feature's attribute access.
+  // A write of keyword iIndex's value attribute by the value feature's writer.
   template <class Write> HRESULT WriteValue(int iIndex, ValueAttr iAttr, Write&& iWrite);
 
   std::vector<QAXUnicodeString> _names;

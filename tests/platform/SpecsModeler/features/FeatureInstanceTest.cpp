@@ -77,6 +77,41 @@ TEST_F(InstanceTest, AnInstanceReadsItsReferenceUntilItValuatesItsOwn) {
   EXPECT_EQ(third->GetName().ToUTF8(), "Bolts.3") << "the counter counts every instance";
 }
 
+TEST_F(InstanceTest, AnUnnamedInstanceIsNamedAfterItsReferenceWhateverItsLength) {
+  const std::u16string wide = u"\u0412\u0438\u043d\u0442";
+  const std::u16string names[] = {
+      u"B",                     // the shortest
+      u"Bolts.10",              // a number of its own stays
+      std::u16string(13, u'n'), // with ".1", the most a name holds inline
+      std::u16string(14, u'n'), // one more
+      std::u16string(46, u'l'), // with ".1" .. ".13", up to and past the room made for a name
+      std::u16string(47, u'l'),
+      std::u16string(200, u'x'),      // far beyond it
+      u"\u00e9crou",                  // a unit below 256 above 127
+      wide,                           // wide units
+      wide + std::u16string(60, u'w') // wide and long
+  };
+  for (const std::u16string& units : names) {
+    const QAXUnicodeString name(units);
+    SCOPED_TRACE(name.ToUTF8());
+    QAXISpecObject_var reference = Make("Bolt", name.ToUTF8().c_str());
+    ASSERT_EQ(reference->GetName().Units(), units);
+    for (const char16_t* number : {u".1", u".2"}) {
+      QAXISpecObject_var instance = Adopt(reference->Instanciate(QAXUnicodeString()));
+      ASSERT_NE(instance, NULL_var);
+      EXPECT_EQ(instance->GetName().Units(), units + number);
+    }
+    for (int k = 3; k <= 10; ++k)
+      Adopt(reference->Instanciate(QAXUnicodeString()));
+    QAXISpecObject_var eleventh = Adopt(reference->Instanciate(QAXUnicodeString()));
+    EXPECT_EQ(eleventh->GetName().Units(), units + u".11");
+    QAXISpecObject_var named = Adopt(reference->Instanciate(QAXUnicodeString("Given")));
+    EXPECT_EQ(named->GetName().ToUTF8(), "Given") << "a given name is kept";
+    QAXISpecObject_var after = Adopt(reference->Instanciate(QAXUnicodeString()));
+    EXPECT_EQ(after->GetName().Units(), units + u".13") << "a named one takes its number too";
+  }
+}
+
 TEST_F(InstanceTest, ComponentsAreInstantiatedAndLaterOnesPropagate) {
   QAXISpecObject_var dv = Make("Part", "Bolts");
   QAXISpecAttrAccess_var a(dv);

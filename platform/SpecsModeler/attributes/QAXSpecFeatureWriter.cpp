@@ -1,0 +1,77 @@
+#include "QAXSpecFeatureWriter.h"
+
+#include <cmath>
+#include <utility>
+
+#include "QAXSpecAttrKeyImpl.h"
+#include "QAXSpecAttrKind.h"
+#include "QAXSpecChange.h"
+#include "QAXSpecComponents.h"
+#include "QAXSpecFeature.h"
+
+using namespace qax::spec;
+
+HRESULT QAXSpecFeatureWriter::Write(QAXISpecAttrKey* iKey, Element iValue, int iPos,
+                                    int iKind) const {
+  QAXSpecFeature* f = _feature.Feature();
+  const QAXSpecAttrKeyImpl* k;
+  if (!_feature.Resolve(iKey, k) || f->IsCatalogStartUp() || k->IsOctetList() ||
+      k->ValueKind() != iKind)
+    return E_FAIL;
+  const bool link = iKind == QAXSpecKindLink;
+  // The reverse index follows links to features of the same document.
+  auto unpoint = [&](const Element& e) {
+    if (const Octets* o = OctetsOf(e); o && link)
+      Unpoint(f, k->Id(), LinkTarget(f, *o));
+  };
+  auto point = [&](const Element& e) {
+    if (const Octets* o = OctetsOf(e); o && link)
+      Point(f, k->Id(), LinkTarget(f, *o), true);
+  };
+  if (k->IsList()) {
+    const LocalValue* current = f->ReadValue(k->Id());
+    const size_t n = current ? current->items.size() : 0;
+    if (iPos < 0 || size_t(iPos) > n)
+      return E_FAIL;
+    LocalValue& list = LocalList(f, k);
+    Element* slot = nullptr;
+    if (iPos == 0) {
+      list.items.emplace_back();
+      slot = &list.items.back();
+    } else {
+      slot = &list.items[size_t(iPos - 1)];
+      unpoint(*slot);
+    }
+    *slot = std::move(iValue);
+    point(*slot);
+  } else {
+    if (iPos != 0)
+      return E_FAIL;
+    LocalValue& v = f->Values().Ensure(k->Id(), false);
+    unpoint(v.single);
+    v.single = std::move(iValue);
+    point(v.single);
+  }
+  Modified(f);
+  return S_OK;
+}
+
+HRESULT QAXSpecFeatureWriter::SetInteger(QAXISpecAttrKey* iKey, int iValue, int iPos) const {
+  return Write(iKey, Element(int64_t(iValue)), iPos, QAXSpecKindInteger);
+}
+
+HRESULT QAXSpecFeatureWriter::SetReal(QAXISpecAttrKey* iKey, double iValue, int iPos) const {
+  if (std::isnan(iValue))
+    return E_FAIL; // a document cannot store it
+  return Write(iKey, Element(iValue), iPos, QAXSpecKindReal);
+}
+
+HRESULT QAXSpecFeatureWriter::SetString(QAXISpecAttrKey* iKey, const QAXUnicodeString& iValue,
+                                        int iPos) const {
+  return Write(iKey, Element(iValue.ToUTF8()), iPos, QAXSpecKindString);
+}
+
+HRESULT QAXSpecFeatureWriter::SetBoolean(QAXISpecAttrKey* iKey, unsigned char iValue,
+                                         int iPos) const {
+  return Write(iKey, Element(int64_t(iValue ? 1 : 0)), iPos, QAXSpecKindBoolean);
+}
