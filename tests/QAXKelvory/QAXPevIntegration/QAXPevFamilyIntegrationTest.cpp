@@ -1,6 +1,7 @@
 // A family of a real part in the host's link protocols: its synchronisation with a design-table
 // file changed on disk, a member's pointed element loading the family's part, and the members
 // the container lists once resolved.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -27,7 +28,9 @@ protected:
   // The table's file gets new text, later than the part's save whatever the clock's resolution.
   void Rewrite(const std::string& iText) {
     const std::string path = _dir.File("bolts.txt");
-    const auto before = std::filesystem::last_write_time(path);
+    // Later than the part's save however long the build before took (save times are seconds).
+    const auto before = std::max(std::filesystem::last_write_time(path),
+                                 std::filesystem::file_time_type::clock::now());
     WriteFile(path, iText);
     std::filesystem::last_write_time(path, before + std::chrono::seconds(5));
   }
