@@ -142,6 +142,20 @@ HRESULT
 QAXCatalogChapterExt::ListDescriptions(QAXListValQAXICatalogDescription_var*& ioDescriptions) {
   if (ioDescriptions)
     ioDescriptions->RemoveAll();
+  // The descriptions among the list's iCount objects, in its order.
+  auto list = [&](int iCount, auto&& iObjectAt) {
+    if (!ioDescriptions)
+      ioDescriptions = new QAXListValQAXICatalogDescription_var;
+    for (int i = 1; i <= iCount; ++i) {
+      QAXISpecObject_var feature = QAXAdopt(iObjectAt(i));
+      if (!feature)
+        continue;
+      QAXICatalogDescription_var description(feature);
+      if (!!description)
+        ioDescriptions->Append(description);
+    }
+    return S_OK;
+  };
   // A chapter's feature is read as its attribute access reads it, without one.
   const QAXSpecFeatureReader reader(static_cast<QAXBaseUnknown*>(this));
   if (reader.IsFeature()) {
@@ -152,21 +166,12 @@ QAXCatalogChapterExt::ListDescriptions(QAXListValQAXICatalogDescription_var*& io
     const int count = reader.GetListSize(key);
     if (count <= 0)
       return E_FAIL;
-    if (!ioDescriptions)
-      ioDescriptions = new QAXListValQAXICatalogDescription_var;
     std::vector<QAXSpecFeatureReader> features;
     reader.ListFeatures(key, features);
-    for (int i = 1; i <= count; ++i) {
-      const QAXSpecFeatureReader at =
-          int(features.size()) == count ? features[i - 1] : reader.FeatureAt(key, i);
-      QAXISpecObject_var feature = QAXAdopt(at.GetObject());
-      if (!feature)
-        continue;
-      QAXICatalogDescription_var description(feature);
-      if (!!description)
-        ioDescriptions->Append(description);
-    }
-    return S_OK;
+    return list(count, [&](int i) {
+      return (int(features.size()) == count ? features[i - 1] : reader.FeatureAt(key, i))
+          .GetObject();
+    });
   }
   QAXISpecAttrAccess_var access(static_cast<QAXBaseUnknown*>(this));
   QAXISpecAttrKey_var key = KeyOf(access, strPevDescriptions);
@@ -175,17 +180,7 @@ QAXCatalogChapterExt::ListDescriptions(QAXListValQAXICatalogDescription_var*& io
   const int count = access->GetListSize(key);
   if (count <= 0)
     return E_FAIL;
-  if (!ioDescriptions)
-    ioDescriptions = new QAXListValQAXICatalogDescription_var;
-  for (int i = 1; i <= count; ++i) {
-    QAXISpecObject_var feature = QAXAdopt(access->GetSpecObject(key, i));
-    if (!feature)
-      continue;
-    QAXICatalogDescription_var description(feature);
-    if (!!description)
-      ioDescriptions->Append(description);
-  }
-  return S_OK;
+  return list(count, [&](int i) { return access->GetSpecObject(key, i); });
 }
 
 QAXICatalogDescription* QAXCatalogChapterExt::AddDescription(QAXILinkableObject* iObject) {
