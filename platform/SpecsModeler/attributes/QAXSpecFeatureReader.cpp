@@ -283,6 +283,15 @@ QAXUnicodeString QAXSpecFeatureReader::GetName() const {
   return _feature ? _feature->GetName() : QAXUnicodeString();
 }
 
+void QAXSpecFeatureReader::GetNameUnits(std::u16string& oUnits) const {
+  if (!_feature || _feature->IsDead()) {
+    oUnits.clear();
+    return;
+  }
+  oUnits.resize(_feature->NameSize());
+  _feature->CopyNameUnits(oUnits.data());
+}
+
 QAXISpecObject* QAXSpecFeatureReader::GetObject() const {
   if (_feature)
     _feature->AddRef();

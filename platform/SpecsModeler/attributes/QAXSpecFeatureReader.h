@@ -64,6 +64,8 @@ public:
   void ListFeatures(QAXISpecAttrKey* iKey, std::vector<QAXSpecFeatureReader>& oFeatures) const;
   // As QAXISpecObject::GetName of the feature; empty for a reader of nothing.
   QAXUnicodeString GetName() const;
+  // GetName's units, into oUnits' room (a walk's name checks make no string each).
+  void GetNameUnits(std::u16string& oUnits) const;
   // The feature itself, one reference; null for a reader of nothing.
   QAXISpecObject* GetObject() const;
 

@@ -111,8 +111,9 @@ QAXSpecFeatureReader QAXCatalogValueSlots::ValueFeature(int iIndex) {
   while (!_broken && _verified <= iIndex && _verified < _size) {
     const QAXSpecFeatureReader feature =
         _byName[_verified] ? QAXSpecFeatureReader() : FeatureAt(_verified + 1);
-    if (!feature.IsFeature() ||
-        !QAXCatalogServices::CutNameIs(feature.GetName(), _names[_verified])) {
+    if (feature.IsFeature())
+      feature.GetNameUnits(_nameUnits);
+    if (!feature.IsFeature() || !QAXCatalogServices::CutNameIs(_nameUnits, _names[_verified])) {
       _broken = true;
       break;
     }

@@ -102,4 +102,5 @@ private:
   std::vector<QAXSpecFeatureReader> _features; // by keyword, once found
   std::vector<unsigned char> _looked;          // by keyword: 1 once looked up
   std::vector<QAXUnicodeString> _cutNames;     // by position, read for the name rule
+  std::u16string _nameUnits;                   // the name a position check reads
 };

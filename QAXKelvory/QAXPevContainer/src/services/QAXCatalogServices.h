@@ -13,6 +13,8 @@
 // restores it. A sort or lookup must not run inside another one's comparison.
 #pragma once
 
+#include <string>
+
 #include "QAXBaseUnknown.h"
 #include "QAXKelvoryExport.h"
 #include "QAXUnicodeString.h"
@@ -41,6 +43,7 @@ public:
   static void CutSpecObjNameNb(QAXUnicodeString& ioName);
   // Whether iName, cut so, is iCut; nothing is copied.
   static bool CutNameIs(const QAXUnicodeString& iName, const QAXUnicodeString& iCut);
+  static bool CutNameIs(const std::u16string& iName, const QAXUnicodeString& iCut);
 
   // The attribute access of iObject into oAccess and the key of iAttrName into oKey. E_FAIL with
   // both untouched when iObject has no attribute access; E_FAIL with the access handed out when

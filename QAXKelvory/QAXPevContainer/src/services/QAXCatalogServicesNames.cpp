@@ -70,9 +70,12 @@ void QAXCatalogServices::CutSpecObjNameNb(QAXUnicodeString& ioName) {
 }
 
 bool QAXCatalogServices::CutNameIs(const QAXUnicodeString& iName, const QAXUnicodeString& iCut) {
-  const std::u16string& name = iName.Units();
+  return CutNameIs(iName.Units(), iCut);
+}
+
+bool QAXCatalogServices::CutNameIs(const std::u16string& iName, const QAXUnicodeString& iCut) {
   const std::u16string& cut = iCut.Units();
-  return CutLength(name) == int(cut.size()) && name.compare(0, cut.size(), cut) == 0;
+  return CutLength(iName) == int(cut.size()) && iName.compare(0, cut.size(), cut) == 0;
 }
 
 HRESULT QAXCatalogServices::GetAttrAccessAndKey(QAXBaseUnknown& iObject,

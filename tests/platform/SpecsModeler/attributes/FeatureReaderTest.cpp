@@ -97,6 +97,9 @@ TEST_F(FeatureReaderTest, EveryReadAnswersAsTheAttributeAccess) {
     const QAXSpecFeatureReader reader(feature);
     ASSERT_TRUE(reader.IsFeature());
     EXPECT_EQ(reader.GetName().ToUTF8(), feature->GetName().ToUTF8());
+    std::u16string units = u"a longer name read before this one";
+    reader.GetNameUnits(units);
+    EXPECT_TRUE(units == feature->GetName().Units());
     QAXISpecObject_var itself = Adopt(reader.GetObject());
     EXPECT_EQ(itself->GetImpl(), feature->GetImpl());
     for (const char* attr : kAttributes) {
@@ -144,6 +147,9 @@ TEST_F(FeatureReaderTest, WhatIsNoLiveFeatureReadsNothing) {
     EXPECT_EQ(nothing.IsValuated(count), 0);
     EXPECT_EQ(nothing.GetInteger(count), 0);
     EXPECT_TRUE(nothing.GetName().IsEmpty());
+    std::u16string units = u"stale";
+    nothing.GetNameUnits(units);
+    EXPECT_TRUE(units.empty());
     EXPECT_EQ(nothing.GetObject(), nullptr);
   }
   // A removed feature still held: dead, it reads nothing, as its handle answers nothing.
@@ -155,6 +161,9 @@ TEST_F(FeatureReaderTest, WhatIsNoLiveFeatureReadsNothing) {
   EXPECT_EQ(dead.IsValuated(count), 0);
   EXPECT_EQ(dead.GetInteger(count), 0);
   EXPECT_TRUE(dead.GetName().IsEmpty());
+  std::u16string units = u"stale";
+  dead.GetNameUnits(units);
+  EXPECT_TRUE(units.empty());
 }
 
 } // namespace
