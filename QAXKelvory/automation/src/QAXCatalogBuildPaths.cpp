@@ -39,6 +39,9 @@ struct QAXCatalogBuildPathResolver::Plan {
   std::vector<std::string> lastLine;  // per candidate: the closing line with it as result
   std::string opening, given, givenExists, givenMissing, climbEnd, keptLine;
   QAXUnicodeString notFound; // the report's text
+  // The candidate found, kept for the rest of the build; none yet while it is missing.
+  std::size_t found = 0;
+  bool known = false;
 };
 
 QAXCatalogBuildPathResolver::QAXCatalogBuildPathResolver(const QAXUnicodeString& iCatalogPath,
@@ -47,9 +50,9 @@ QAXCatalogBuildPathResolver::QAXCatalogBuildPathResolver(const QAXUnicodeString&
 
 QAXCatalogBuildPathResolver::~QAXCatalogBuildPathResolver() = default;
 
-const QAXCatalogBuildPathResolver::Plan&
+QAXCatalogBuildPathResolver::Plan&
 QAXCatalogBuildPathResolver::PlanOf(const QAXUnicodeString& iPath) {
-  for (const std::unique_ptr<Plan>& plan : _plans)
+  for (std::unique_ptr<Plan>& plan : _plans)
     if (plan->path == iPath)
       return *plan;
   auto plan = std::make_unique<Plan>();
@@ -102,25 +105,31 @@ QAXCatalogBuildPathResolver::PlanOf(const QAXUnicodeString& iPath) {
 }
 
 QAXUnicodeString QAXCatalogBuildPathResolver::Resolve(const QAXUnicodeString& iPath) {
-  const Plan& plan = PlanOf(iPath);
+  Plan& plan = PlanOf(iPath);
   QAXTrace& trace = QAXQAXPevAUTOTrace;
   // Asked once per path: every line is written while anyone listens, none otherwise.
   const bool traced = trace.IsListened();
+  if (plan.known && !traced)
+    return plan.candidates[plan.found];
   auto line = [&](const char* iText) {
     if (traced)
       trace << iText << QAXTraceEndLine;
   };
+  // A path found once is not searched for again; its search is traced as it went.
+  auto exists = [&](std::size_t iAt) {
+    return plan.known ? iAt == plan.found : ExistNativeName(plan.native[iAt]) != 0;
+  };
   line(plan.opening.c_str());
   line(plan.given.c_str());
   std::size_t found = 0;
-  if (ExistNativeName(plan.native[0])) {
+  if (exists(0)) {
     line(plan.givenExists.c_str());
   } else {
     line(plan.givenMissing.c_str());
     std::size_t at = 1;
     line(plan.tried[at].c_str());
-    bool exists = ExistNativeName(plan.native[at]) != 0;
-    while (!exists) {
+    bool there = exists(at);
+    while (!there) {
       line("                    = fichier inexistant");
       if (at + 1 >= plan.candidates.size()) {
         line(plan.climbEnd.c_str());
@@ -128,20 +137,24 @@ QAXUnicodeString QAXCatalogBuildPathResolver::Resolve(const QAXUnicodeString& iP
       }
       ++at;
       line(plan.tried[at].c_str());
-      if (ExistNativeName(plan.native[at])) {
+      if (exists(at)) {
         line("                    = fichier existant");
-        exists = true;
+        there = true;
       }
     }
-    if (exists) {
+    if (there) {
       line(plan.foundLine[at].c_str());
       found = at;
     } else {
       line("Fichier non trouve");
       line(plan.keptLine.c_str());
       QAXCatalogBuildReport::WriteTo(_reportFd, plan.notFound);
+      line(plan.lastLine[0].c_str());
+      return plan.candidates[0];
     }
   }
+  plan.found = found;
+  plan.known = true;
   line(plan.lastLine[found].c_str());
   return plan.candidates[found];
 }

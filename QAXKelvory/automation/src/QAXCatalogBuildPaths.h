@@ -14,9 +14,10 @@ QAXUnicodeString BuildAbsolutePath(const QAXUnicodeString& iPath,
                                    const QAXUnicodeString& iCatalogPath, unsigned int iReportFd);
 
 // BuildAbsolutePath for the paths of one build: the candidates of a path and the texts traced
-// and reported for it are made once, for the last few paths asked. Each call still asks whether
-// the candidates exist, one after the other as BuildAbsolutePath does (files may come and go
-// while a build runs), and traces and reports the same lines.
+// and reported for it are made once, for the last few paths asked. A path found is the build's
+// answer for it from then on (the description file is read at one time), traced with the same
+// lines; a path not found is searched for again on each call (a file may appear while the build
+// runs) and reported each time.
 class QAXCatalogBuildPathResolver {
 public:
   QAXCatalogBuildPathResolver(const QAXUnicodeString& iCatalogPath, unsigned int iReportFd);
@@ -28,7 +29,7 @@ public:
 
 private:
   struct Plan;
-  const Plan& PlanOf(const QAXUnicodeString& iPath);
+  Plan& PlanOf(const QAXUnicodeString& iPath);
 
   QAXUnicodeString _catalogPath;
   unsigned int _reportFd;

@@ -89,8 +89,8 @@ TEST_F(AutomationTest, DocumentsAreLookedUpFromTheCatalogsDirectoryUpward) {
             std::string::npos);
 }
 
-// Rows naming the same document search for it again each time: a file that appears while the
-// build runs is found from the row after.
+// Rows naming the same missing document search for it again each time: a file that appears while
+// the build runs is found from the row after.
 TEST_F(AutomationTest, ADocumentNamedOnManyRowsIsSearchedForOnEach) {
   struct Appearing {
     std::string file;
@@ -126,6 +126,59 @@ TEST_F(AutomationTest, ADocumentNamedOnManyRowsIsSearchedForOnEach) {
   EXPECT_EQ(documents,
             (std::vector<std::string>{"missing", "kept", "missing", "kept", "found", "found"}))
       << report;
+}
+
+// A document found is the build's answer for the rows after, even once its file is gone, and
+// each of those rows traces the search as the first did.
+TEST_F(AutomationTest, ADocumentFoundStaysTheAnswerForTheLaterRows) {
+  const std::string file = _dir.File("m8.QAXPart");
+  WriteFile(file, "");
+  struct Removed {
+    std::string file;
+    long long atLine;
+  } removed{file, 5};
+  QAXSetProgressHandler(
+      [](const char*, long long iCount, void* iData) {
+        auto* data = static_cast<Removed*>(iData);
+        if (iCount == data->atLine)
+          std::filesystem::remove(data->file);
+      },
+      &removed);
+  std::vector<std::vector<std::string>> searches;
+  bool searching = false;
+  QAXTrace::SetSink([&](const char* iName, const char* iLine) {
+    if (std::string(iName) != "PevAUTOTrace")
+      return;
+    const std::string line = iLine;
+    if (line == "--> BuildAbsolutePath") {
+      searches.emplace_back();
+      searching = true;
+    }
+    if (searching)
+      searches.back().push_back(line);
+    if (line.rfind("<-- BuildAbsolutePath", 0) == 0)
+      searching = false;
+  });
+  const HRESULT hr =
+      Build(Block("ENDCHAPTER", "Bolts", "M1;x;m8.QAXPart\nM2;x;m8.QAXPart\nM3;x;m8.QAXPart\n"));
+  QAXTrace::SetSink(nullptr);
+  QAXSetProgressHandler(nullptr, nullptr);
+  ASSERT_EQ(hr, S_OK);
+  ASSERT_FALSE(std::filesystem::exists(file));
+  const std::string report = Report();
+  EXPECT_EQ(report.find(Msg("DescriptionReferencedDocumentInvalid.Message", {"m8.QAXPart"})),
+            std::string::npos)
+      << report;
+  const std::string found = Msg("DescriptionReferencedDocument.Message", {file});
+  std::size_t rows = 0;
+  for (std::size_t at = report.find(found); at != std::string::npos;
+       at = report.find(found, at + found.size()))
+    ++rows;
+  EXPECT_EQ(rows, 3u) << report;
+  ASSERT_EQ(searches.size(), 3u);
+  EXPECT_EQ(searches[0].back(), "<-- BuildAbsolutePath : BuildPath = " + file);
+  EXPECT_EQ(searches[1], searches[0]);
+  EXPECT_EQ(searches[2], searches[0]);
 }
 
 TEST_F(AutomationTest, ThePathSearchIsTraced) {
