@@ -275,7 +275,7 @@ HRESULT QAXSpecAttrAccessExt::GetLinkName(QAXISpecAttrKey* iKey, _SEQUENCE_octet
 
 HRESULT QAXSpecAttrAccessExt::SetLinkName(QAXISpecAttrKey* iKey, const _SEQUENCE_octet& iName,
                                           int iPos) {
-  return Write(iKey, Element(ToOctets(iName)), iPos, QAXSpecKindLink);
+  return QAXSpecFeatureWriter(Reader()).SetLinkName(iKey, iName, iPos);
 }
 
 QAXBaseUnknown* QAXSpecAttrAccessExt::GetExternalObject(QAXISpecAttrKey* iKey, int iAccessMode,

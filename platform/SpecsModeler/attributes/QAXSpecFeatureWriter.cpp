@@ -75,3 +75,9 @@ HRESULT QAXSpecFeatureWriter::SetBoolean(QAXISpecAttrKey* iKey, unsigned char iV
                                          int iPos) const {
   return Write(iKey, Element(int64_t(iValue ? 1 : 0)), iPos, QAXSpecKindBoolean);
 }
+
+HRESULT QAXSpecFeatureWriter::SetLinkName(QAXISpecAttrKey* iKey, const _SEQUENCE_octet& iName,
+                                          int iPos) const {
+  return Write(iKey, Element(Octets(iName.get_buffer(), iName.get_buffer() + iName.length())), iPos,
+               QAXSpecKindLink);
+}

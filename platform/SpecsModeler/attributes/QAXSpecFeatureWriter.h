@@ -30,6 +30,7 @@ public:
   HRESULT SetReal(QAXISpecAttrKey* iKey, double iValue, int iPos = 0) const;
   HRESULT SetString(QAXISpecAttrKey* iKey, const QAXUnicodeString& iValue, int iPos = 0) const;
   HRESULT SetBoolean(QAXISpecAttrKey* iKey, unsigned char iValue, int iPos = 0) const;
+  HRESULT SetLinkName(QAXISpecAttrKey* iKey, const _SEQUENCE_octet& iName, int iPos = 0) const;
 
   // The model (platform internal): iValue stored at iPos of an attribute of kind iKind, as every
   // typed setter of QAXISpecAttrAccess stores it.

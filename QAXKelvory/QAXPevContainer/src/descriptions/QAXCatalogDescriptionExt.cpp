@@ -20,6 +20,8 @@
 #include "QAXPevNames.h"
 #include "QAXSpecAttrKind.h"
 #include "QAXSpecDUAServices.h"
+#include "QAXSpecFeatureReader.h"
+#include "QAXSpecFeatureWriter.h"
 #include "QAXSpecServices.h"
 
 QAXKelvoryClass(QAXCatalogDescriptionExt, 2, QAXICatalogDescription, "QAXCatalogDescription");
@@ -173,10 +175,11 @@ HRESULT QAXCatalogDescriptionExt::SetName(const QAXUnicodeString& iName) {
   if (FAILED(CheckDescriptionName(self, chapter, iName)))
     return E_FAIL;
   UpdateAttributes();
-  QAXISpecAttrAccess_var access = Access();
+  // Read and written on the feature itself: every row of a build names its description.
+  const QAXSpecFeatureReader feature(static_cast<QAXBaseUnknown*>(this));
   static const std::string nameAttr = strPevName.ToUTF8();
-  QAXISpecAttrKey_var key = !!access ? KeyOf(*access, nameAttr) : QAXISpecAttrKey_var();
-  if (!access || !key || access->GetType(key) != QAXSpecKindString)
+  QAXISpecAttrKey_var key = QAXAdopt(feature.GetAttrKey(nameAttr.c_str()));
+  if (!key || feature.GetType(key) != QAXSpecKindString)
     return E_FAIL;
   // The old name is read only when the chapter's name set looks at it: a description just added
   // is named there without it.
@@ -187,13 +190,14 @@ HRESULT QAXCatalogDescriptionExt::SetName(const QAXUnicodeString& iName) {
   if (extension && extension->ReadsOldName(GetImpl()))
     GetName(oldName);
   // The name attribute is no value feature's name: the names read before stay true.
-  WriteValue([&] { return access->SetString(key, iName); });
+  const QAXSpecFeatureWriter writer(feature);
+  WriteValue([&] { return writer.SetString(key, iName); });
   if (extension)
     extension->NoteDescriptionRenamed(GetImpl(), oldName, iName);
   // A chapter without a "Name" keyword keeps no such value; that is no failure of the name.
   InternalSetString(strPevName, iName);
   QAXICatalogChapter* subChapter = nullptr;
-  if (SUCCEEDED(GetSubChapter(*access, subChapter)) && subChapter) {
+  if (SUCCEEDED(GetSubChapter(feature, subChapter)) && subChapter) {
     QAXIAlias_var alias(static_cast<QAXBaseUnknown*>(subChapter));
     if (!!alias)
       alias->SetAlias(iName);

@@ -28,6 +28,8 @@
 #include "QAXMsgCatalog.h"
 #include "QAXPath.h"
 #include "QAXPevNames.h"
+#include "QAXSpecFeatureReader.h"
+#include "QAXSpecFeatureWriter.h"
 
 namespace {
 
@@ -187,26 +189,30 @@ HRESULT QAXCatalogDescriptionExt::SetObject(QAXILinkableObject* iObject) {
 HRESULT QAXCatalogDescriptionExt::SetObjectName(const QAXUnicodeString& iDocumentName,
                                                 int iIsAChapter) {
   UpdateAttributes();
-  QAXISpecAttrAccess_var access = Access();
-  if (!access)
+  // Read and written on the feature itself: every row of a build sets them.
+  const QAXSpecFeatureReader feature(static_cast<QAXBaseUnknown*>(this));
+  if (!feature.IsFeature())
     return S_OK;
-  // Every row of a build sets them: their UTF-8 names are made once.
+  const QAXSpecFeatureWriter writer(feature);
   static const std::string linkName = strPevExternalObject.ToUTF8();
   static const std::string chapterName = strPevItIsAChapter.ToUTF8();
   static const std::string kindName = strPevComponentKind.ToUTF8();
-  QAXISpecAttrKey_var link = KeyOf(*access, linkName);
+  QAXISpecAttrKey_var link = QAXAdopt(feature.GetAttrKey(linkName.c_str()));
   if (!!link) {
-    if (access->IsValuated(link))
-      access->Unset(link);
-    access->SetLinkName(link, LinkNameOfFile(iDocumentName));
+    if (feature.IsValuated(link)) {
+      QAXISpecAttrAccess_var access = Access();
+      if (!!access)
+        access->Unset(link);
+    }
+    writer.SetLinkName(link, LinkNameOfFile(iDocumentName));
   }
-  QAXISpecAttrKey_var chapterFlag = KeyOf(*access, chapterName);
+  QAXISpecAttrKey_var chapterFlag = QAXAdopt(feature.GetAttrKey(chapterName.c_str()));
   if (!!chapterFlag)
-    access->SetBoolean(chapterFlag, iIsAChapter ? 1 : 0);
-  QAXISpecAttrKey_var kindKey = KeyOf(*access, kindName);
+    writer.SetBoolean(chapterFlag, iIsAChapter ? 1 : 0);
+  QAXISpecAttrKey_var kindKey = QAXAdopt(feature.GetAttrKey(kindName.c_str()));
   if (!!kindKey)
-    access->SetInteger(kindKey, NamesModelOrLibrary(iDocumentName) ? COMPONENT_MODEL_OR_LIBRARY
-                                                                   : COMPONENT_DOCUMENT);
+    writer.SetInteger(kindKey, NamesModelOrLibrary(iDocumentName) ? COMPONENT_MODEL_OR_LIBRARY
+                                                                  : COMPONENT_DOCUMENT);
   return S_OK;
 }
 
