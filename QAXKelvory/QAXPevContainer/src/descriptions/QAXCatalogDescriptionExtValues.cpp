@@ -22,6 +22,7 @@
 #include "QAXIValue.h"
 #include "QAXParmDictionary.h"
 #include "QAXPevNames.h"
+#include "QAXSpecFeatureWriter.h"
 #include "QAXSpecObjServices.h"
 #include "QAXSysAssert.h"
 
@@ -387,6 +388,15 @@ HRESULT QAXCatalogDescriptionExt::SetBoolean(const QAXUnicodeString& iKeyword,
 
 HRESULT QAXCatalogDescriptionExt::InternalSetString(const QAXUnicodeString& iKeyword,
                                                     const QAXUnicodeString& iValue) {
+  // A value feature is written on itself, found as the getters find it.
+  if (QAXCatalogVersion::HasValueFeatures(GetCatalogVersion())) {
+    QAXSpecFeatureReader value;
+    QAXISpecAttrKey_var key;
+    if (!ReadValueOf(iKeyword, strPevValueString, value, key) || !key)
+      return E_FAIL;
+    const QAXSpecFeatureWriter writer(value);
+    return WriteValue([&] { return writer.SetString(key, iValue); });
+  }
   QAXISpecAttrAccess_var access;
   QAXISpecAttrKey_var key;
   StorageOf(iKeyword, strPevValueString, "String", access, key);
