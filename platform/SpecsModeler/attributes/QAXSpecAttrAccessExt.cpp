@@ -146,14 +146,7 @@ QAXISpecObject* QAXSpecAttrAccessExt::GetSpecObject(QAXISpecAttrKey* iKey, int i
 
 HRESULT QAXSpecAttrAccessExt::SetSpecObject(QAXISpecAttrKey* iKey, QAXISpecObject* iValue,
                                             int iPos) {
-  QAXSpecFeature* f;
-  const QAXSpecAttrKeyImpl* k;
-  if (!Resolve(iKey, f, k) || f->IsCatalogStartUp())
-    return E_FAIL;
-  QAXSpecFeature* value = FeatureArg(iValue);
-  if (iValue && !value)
-    return E_FAIL;
-  return SetFeature(f, k, value, iPos);
+  return QAXSpecFeatureWriter(Reader()).SetSpecObject(iKey, iValue, iPos);
 }
 
 HRESULT QAXSpecAttrAccessExt::InsertSpecObject(QAXISpecAttrKey* iKey, QAXISpecObject* iValue,

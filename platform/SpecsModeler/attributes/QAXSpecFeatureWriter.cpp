@@ -3,7 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "QAXISpecObject.h"
 #include "QAXSpecAttrKeyImpl.h"
+#include "QAXSpecCast.h"
 #include "QAXSpecAttrKind.h"
 #include "QAXSpecChange.h"
 #include "QAXSpecComponents.h"
@@ -80,4 +82,15 @@ HRESULT QAXSpecFeatureWriter::SetLinkName(QAXISpecAttrKey* iKey, const _SEQUENCE
                                           int iPos) const {
   return Write(iKey, Element(Octets(iName.get_buffer(), iName.get_buffer() + iName.length())), iPos,
                QAXSpecKindLink);
+}
+
+HRESULT QAXSpecFeatureWriter::SetSpecObject(QAXISpecAttrKey* iKey, QAXISpecObject* iValue,
+                                            int iPos) const {
+  const QAXSpecAttrKeyImpl* k;
+  if (!_feature.Resolve(iKey, k) || _feature.Feature()->IsCatalogStartUp())
+    return E_FAIL;
+  QAXSpecFeature* value = iValue ? As<QAXSpecFeature>(iValue->GetImpl()) : nullptr;
+  if (iValue && !value)
+    return E_FAIL;
+  return SetFeature(_feature.Feature(), k, value, iPos);
 }

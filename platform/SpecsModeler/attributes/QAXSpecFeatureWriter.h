@@ -13,6 +13,7 @@
 #include "QAXUnicodeString.h"
 
 class QAXISpecAttrKey;
+class QAXISpecObject;
 class QAXSpecFeature;
 
 class QAXSpecFeatureWriter {
@@ -31,6 +32,7 @@ public:
   HRESULT SetString(QAXISpecAttrKey* iKey, const QAXUnicodeString& iValue, int iPos = 0) const;
   HRESULT SetBoolean(QAXISpecAttrKey* iKey, unsigned char iValue, int iPos = 0) const;
   HRESULT SetLinkName(QAXISpecAttrKey* iKey, const _SEQUENCE_octet& iName, int iPos = 0) const;
+  HRESULT SetSpecObject(QAXISpecAttrKey* iKey, QAXISpecObject* iValue, int iPos = 0) const;
 
   // The model (platform internal): iValue stored at iPos of an attribute of kind iKind, as every
   // typed setter of QAXISpecAttrAccess stores it.

@@ -23,6 +23,7 @@
 #include "QAXSpecAttrKind.h"
 #include "QAXSpecDUAServices.h"
 #include "QAXSpecFeatureReader.h"
+#include "QAXSpecFeatureWriter.h"
 #include "QAXSpecIterator.h"
 #include "QAXSpecObjServices.h"
 #include "QAXSysAssert.h"
@@ -204,26 +205,25 @@ HRESULT QAXCatalogChapterExt::AddDescription(QAXICatalogDescription*& oDescripti
 
   QAXISpecObject_var feature(static_cast<QAXBaseUnknown*>(this));
   QAXAssert(!!feature);
-  QAXISpecAttrAccess_var access(feature);
-  // A build adds a description per row: the keys' UTF-8 names are made once.
+  // Read and written on the chapter's feature itself: a build adds a description per row.
+  const QAXSpecFeatureReader reader(static_cast<QAXBaseUnknown*>(this));
+  const QAXSpecFeatureWriter writer(reader);
   static const std::string valuesName = strPevDefaultValues.ToUTF8();
   static const std::string descriptionsName = strPevDescriptions.ToUTF8();
   static const std::string countName = strPevnumberOfDescriptions.ToUTF8();
-  auto keyOf = [&](const std::string& iName) {
-    return !access ? QAXISpecAttrKey_var() : QAXAdopt(access->GetAttrKey(iName.c_str()));
-  };
+  auto keyOf = [&](const std::string& iName) { return QAXAdopt(reader.GetAttrKey(iName.c_str())); };
   QAXISpecAttrKey_var valuesKey = keyOf(valuesName);
   QAXISpecAttrKey_var descriptionsKey = keyOf(descriptionsName);
   if (!valuesKey || !descriptionsKey)
     return E_FAIL;
-  QAXISpecObject_var values = QAXAdopt(access->GetSpecObject(valuesKey));
+  QAXISpecObject_var values = QAXAdopt(reader.GetSpecObject(valuesKey));
   if (!values)
     return E_FAIL;
   QAXIContainer_var container = QAXAdopt(feature->GetFeatContainer());
   QAXISpecObject_var made = QAXAdopt(values->Instanciate(QAXUnicodeString(), container));
   if (!made)
     return E_FAIL;
-  if (FAILED(access->SetSpecObject(descriptionsKey, made))) {
+  if (FAILED(writer.SetSpecObject(descriptionsKey, made))) {
     LifeCycleObject_var life(made);
     if (!!life)
       life->remove();
@@ -233,13 +233,15 @@ HRESULT QAXCatalogChapterExt::AddDescription(QAXICatalogDescription*& oDescripti
       !oDescription) {
     // Not a description: it does not stay in the list (the count was not raised).
     oDescription = nullptr;
-    access->RemoveValue(descriptionsKey, made);
+    QAXISpecAttrAccess_var access(feature);
+    if (!!access)
+      access->RemoveValue(descriptionsKey, made);
     return E_FAIL;
   }
   QAXISpecAttrKey_var countKey = keyOf(countName);
   if (!countKey)
     return E_FAIL;
-  access->SetInteger(countKey, access->GetInteger(countKey) + 1);
+  writer.SetInteger(countKey, reader.GetInteger(countKey) + 1);
   if (iObject)
     oDescription->SetObject(iObject);
   // Its name is read when the set is next asked for another description's, unless it is
