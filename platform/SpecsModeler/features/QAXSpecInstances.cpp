@@ -68,50 +68,54 @@ std::u16string_view InstanceName(QAXSpecFeature* iReference, const QAXUnicodeStr
   return std::u16string_view(units, size);
 }
 
+// NewFeature with the state of the container's document at hand: an instance's components are
+// made in its own document.
+QAXSpecFeature* MakeFeature(QAXSpecDocState& ioState, QAXSpecContainer* iContainer,
+                            QAXSpecFeature* iStartUp, std::u16string_view iName) {
+  auto* f = new QAXSpecFeature(iContainer, ioState.NewFeatureId(), iName, iStartUp);
+  const int64_t now = Now();
+  f->SetStamps(now, now);
+  iContainer->AddMember(f);
+  ioState.Register(f);
+  return f;
+}
+
+QAXSpecFeature* InstantiateIn(QAXSpecDocState& ioState, QAXSpecFeature* iReference,
+                              const QAXUnicodeString& iName, QAXSpecContainer* iContainer,
+                              bool iNotify);
+
 // An instance of iComponent made a component of iOwner in iAttr (no notification).
-QAXSpecFeature* CopyComponent(QAXSpecFeature* iComponent, QAXSpecFeature* iOwner, int iAttr) {
-  QAXSpecFeature* copy = Instantiate(iComponent, QAXUnicodeString(), iOwner->Container(), false);
+QAXSpecFeature* CopyComponent(QAXSpecDocState& ioState, QAXSpecFeature* iComponent,
+                              QAXSpecFeature* iOwner, int iAttr) {
+  QAXSpecFeature* copy =
+      InstantiateIn(ioState, iComponent, QAXUnicodeString(), iOwner->Container(), false);
   copy->SetFather(iOwner, iAttr);
   copy->Release(); // the container keeps it
   return copy;
 }
 
-} // namespace
-
-QAXSpecFeature* NewFeature(QAXSpecContainer* iContainer, QAXSpecFeature* iStartUp,
-                           const QAXUnicodeString& iName) {
-  return NewFeature(iContainer, iStartUp, std::u16string_view(iName.Units()));
+QAXSpecFeature* CopyComponent(QAXSpecFeature* iComponent, QAXSpecFeature* iOwner, int iAttr) {
+  return CopyComponent(QAXSpecDocState::Of(iOwner->Container()->Document()), iComponent, iOwner,
+                       iAttr);
 }
 
-QAXSpecFeature* NewFeature(QAXSpecContainer* iContainer, QAXSpecFeature* iStartUp,
-                           std::u16string_view iName) {
-  QAXSpecDocState& state = QAXSpecDocState::Of(iContainer->Document());
-  auto* f = new QAXSpecFeature(iContainer, state.NewFeatureId(), iName, iStartUp);
-  const int64_t now = Now();
-  f->SetStamps(now, now);
-  iContainer->AddMember(f);
-  state.Register(f);
-  return f;
-}
-
-QAXSpecFeature* Instantiate(QAXSpecFeature* iReference, const QAXUnicodeString& iName,
-                            QAXSpecContainer* iContainer, bool iNotify) {
-  if (!iReference || iReference->IsDead() || !iContainer || iContainer->IsDead())
-    return nullptr;
+QAXSpecFeature* InstantiateIn(QAXSpecDocState& ioState, QAXSpecFeature* iReference,
+                              const QAXUnicodeString& iName, QAXSpecContainer* iContainer,
+                              bool iNotify) {
   QAXSpecFeature* f = nullptr;
   if (iReference->IsCatalogStartUp()) {
-    f = NewFeature(iContainer, iReference, iName);
+    f = MakeFeature(ioState, iContainer, iReference, iName.Units());
   } else {
     char16_t room[kNameRoom];
     std::u16string longName;
-    f = NewFeature(iContainer, iReference->StartUpFeature(),
-                   InstanceName(iReference, iName, room, longName));
+    f = MakeFeature(ioState, iContainer, iReference->StartUpFeature(),
+                    InstanceName(iReference, iName, room, longName));
     f->SetReference(iReference);
     for (const ComponentValue& c : ComponentsOf(iReference)) {
       std::vector<Element> copies;
       copies.reserve(c.components.size());
       for (QAXSpecFeature* component : c.components)
-        copies.emplace_back(CopyComponent(component, f, c.attr));
+        copies.emplace_back(CopyComponent(ioState, component, f, c.attr));
       LocalValue& v = f->Values().Ensure(c.attr, c.isList);
       if (c.isList)
         v.items = std::move(copies);
@@ -130,6 +134,26 @@ QAXSpecFeature* Instantiate(QAXSpecFeature* iReference, const QAXUnicodeString& 
   else
     Stamp(f);
   return f;
+}
+
+} // namespace
+
+QAXSpecFeature* NewFeature(QAXSpecContainer* iContainer, QAXSpecFeature* iStartUp,
+                           const QAXUnicodeString& iName) {
+  return NewFeature(iContainer, iStartUp, std::u16string_view(iName.Units()));
+}
+
+QAXSpecFeature* NewFeature(QAXSpecContainer* iContainer, QAXSpecFeature* iStartUp,
+                           std::u16string_view iName) {
+  return MakeFeature(QAXSpecDocState::Of(iContainer->Document()), iContainer, iStartUp, iName);
+}
+
+QAXSpecFeature* Instantiate(QAXSpecFeature* iReference, const QAXUnicodeString& iName,
+                            QAXSpecContainer* iContainer, bool iNotify) {
+  if (!iReference || iReference->IsDead() || !iContainer || iContainer->IsDead())
+    return nullptr;
+  return InstantiateIn(QAXSpecDocState::Of(iContainer->Document()), iReference, iName, iContainer,
+                       iNotify);
 }
 
 void PropagateAppend(QAXSpecFeature* iOwner, int iAttr, QAXSpecFeature* iComponent) {

@@ -1,10 +1,14 @@
 // The set of the names of the chapter's descriptions, for the uniqueness test of description
 // names: one lookup in place of a walk over "Descriptions" for every name given.
 #include "QAXCatalogChapterExt.h"
+
+#include <string>
+
 #include "QAXCatalogChapterExtInternal.h"
 #include "QAXCatalogServices.h"
 #include "QAXISpecObject.h"
 #include "QAXPevNames.h"
+#include "QAXSpecFeatureReader.h"
 
 using namespace QAXCatalogChapterExtInternal;
 
@@ -91,13 +95,17 @@ HRESULT QAXCatalogChapterExt::IsDescriptionNameUsed(const QAXUnicodeString& iNam
                                                     unsigned char& oUsed) {
   oUsed = 0;
   if (_namesValid) {
-    QAXISpecAttrAccess_var access(static_cast<QAXBaseUnknown*>(this));
-    QAXISpecAttrKey_var key = KeyOf(access, strPevDescriptions);
-    const int size = !!key ? access->GetListSize(key) : -1;
-    if (size > _namesListSize)
+    // The list's size read on the feature itself: every name a build gives asks it.
+    const QAXSpecFeatureReader reader(static_cast<QAXBaseUnknown*>(this));
+    static const std::string listName = strPevDescriptions.ToUTF8();
+    QAXISpecAttrKey_var key = QAXAdopt(reader.GetAttrKey(listName.c_str()));
+    const int size = !!key ? reader.GetListSize(key) : -1;
+    if (size > _namesListSize) {
+      QAXISpecAttrAccess_var access(static_cast<QAXBaseUnknown*>(this));
       RecordAppendedNames(access, key, size);
-    else if (size != _namesListSize)
+    } else if (size != _namesListSize) {
       _namesValid = 0;
+    }
   }
   if (!_namesValid)
     LoadDescriptionNames();
