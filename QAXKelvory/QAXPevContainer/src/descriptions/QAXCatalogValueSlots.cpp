@@ -56,7 +56,7 @@ void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
     _looked[k] = 0;
   }
   _cutNames.clear();
-  auto* ext = dynamic_cast<QAXCatalogDescriptionExt*>(iDescription);
+  auto* ext = QAXCatalogDescriptionExt::Of(iDescription);
   if (!ext)
     return;
   _ext = ext;
