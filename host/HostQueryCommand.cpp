@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -166,6 +167,11 @@ private:
   // What printf writes for %.5f and %g in the "C" locale, the only one the process runs in; a
   // text too wide for the buffer (huge reals in %.5f) is made whole by the string's own printf.
   static std::string Number(double iValue, std::chars_format iFormat, int iPrecision) {
+    std::string exact;
+    const bool fixed5 = iFormat == std::chars_format::fixed && iPrecision == 5;
+    const bool general6 = iFormat == std::chars_format::general && iPrecision == 6;
+    if ((fixed5 && FixedOfScaled(iValue, exact)) || (general6 && GeneralOfWhole(iValue, exact)))
+      return exact;
     char text[64];
     const auto [end, failed] =
         std::to_chars(text, text + sizeof text - 1, iValue, iFormat, iPrecision);
@@ -173,6 +179,37 @@ private:
       return Cell(QAXUnicodeString::BuildFromNum(
           iValue, iFormat == std::chars_format::fixed ? "%.5f" : "%g"));
     return std::string(text, end);
+  }
+
+  // Most catalog numbers print as the digits of a whole number; these give printf's text for
+  // them without its general conversion, false for the others.
+  // %.5f of a value whose scaled value v * 1e5 is a whole number below 2^50 in magnitude: the
+  // product's rounding error is below 1/8, so the scaled value rounds to that number.
+  static bool FixedOfScaled(double iValue, std::string& oText) {
+    const double scaled = iValue * 100000.0;
+    if (!(std::fabs(scaled) < 0x1p50) || scaled != std::trunc(scaled))
+      return false;
+    const auto whole = static_cast<unsigned long long>(std::fabs(scaled));
+    char text[32];
+    char* end = std::to_chars(text, text + sizeof text, whole / 100000).ptr;
+    *end++ = '.';
+    const unsigned long long fraction = whole % 100000;
+    for (unsigned long long unit = 10000; unit != 0; unit /= 10)
+      *end++ = char('0' + fraction / unit % 10);
+    oText.assign(std::signbit(iValue) ? "-" : "");
+    oText.append(text, end);
+    return true;
+  }
+  // %g (six significant digits) of a whole number below 1e6 in magnitude: its digits.
+  static bool GeneralOfWhole(double iValue, std::string& oText) {
+    if (!(std::fabs(iValue) < 1e6) || iValue != std::trunc(iValue))
+      return false;
+    char text[16];
+    char* end =
+        std::to_chars(text, text + sizeof text, static_cast<unsigned long>(std::fabs(iValue))).ptr;
+    oText.assign(std::signbit(iValue) ? "-" : "");
+    oText.append(text, end);
+    return true;
   }
 
   static bool IsType(QAXIFepType* iType, QAXIFepType* iBasic) {

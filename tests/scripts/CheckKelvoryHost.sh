@@ -102,14 +102,18 @@ W5	Washer 5.3	5.3 mm			0.50000	false		10 mm	1 mm
 W6	Washer 6.4	6.4 mm			1.10000	true		12 mm	1.6 mm')
 out=$("$kelvory" query "$work/fasteners.catalog" Fasteners 'x."Mass">0' --below 2>"$work/err")
 [ "$out" = "$expected" ] || fail "query --below: cells: $out"
-printf 'ENDCHAPTER;Bolts\nKeywords;Size;Length;Note;Count;Ratio;Flag\nTypes;cm;in;String;Integer;Real;Boolean\nB1;1.5;2;"tab\there";3;0.25;TRUE\nB2;;;;;;\nB3;-0.001;1e3;"";-7;1e-7;FALSE\nB4;;;;;1e80;\nEND\n' >"$work/kinds.csv"
+printf 'ENDCHAPTER;Bolts\nKeywords;Size;Length;Note;Count;Ratio;Flag\nTypes;cm;in;String;Integer;Real;Boolean\nB1;1.5;2;"tab\there";3;0.25;TRUE\nB2;;;;;;\nB3;-0.001;1e3;"";-7;1e-7;FALSE\nB4;;;;;1e80;\nB5;-3;999999;;0;-2.5;\nB6;1000000;-0;;;-0;\nB7;0.5;123456;;;12345.678915;\nB8;-0;1e-5;;;-1e-5;\nEND\n' >"$work/kinds.csv"
 "$kelvory" build "$work/kinds.csv" "$work/kinds.catalog" 2>"$work/err" ||
   fail "kinds: build: $(cat "$work/err")"
 expected=$(printf '%s' 'Name	Size	Length	Note	Count	Ratio	Flag
 B1	1.5 cm	2 in	tab here	3	0.25000	true
 B2						
 B3	-0.001 cm	1000 in		-7	0.00000	false
-B4					100000000000000000026609864708367276537402401181200809098131977453489758916313088.00000	')
+B4					100000000000000000026609864708367276537402401181200809098131977453489758916313088.00000	
+B5	-3 cm	999999 in		0	-2.50000	
+B6	1e+06 cm	0 in			-0.00000	
+B7	0.5 cm	123456 in			12345.67892	
+B8	0 cm	1e-05 in			-0.00001	')
 out=$("$kelvory" query "$work/kinds.catalog" Bolts 'true' 2>"$work/err")
 [ "$out" = "$expected" ] || fail "query: cells of each kind: $out"
 "$kelvory" export "$work/fasteners.catalog" "$work/export.csv" 2>"$work/err" ||

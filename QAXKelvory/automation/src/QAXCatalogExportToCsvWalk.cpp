@@ -202,7 +202,7 @@ HRESULT QAXCatalogExportToCsv::WalkChapter(QAXICatalogChapter& iChapter,
     if (!description)
       continue;
     // A description of ours is read from its feature itself, without an attribute access.
-    auto* ours = dynamic_cast<QAXCatalogDescriptionExt*>(description);
+    auto* ours = QAXCatalogDescriptionExt::Of(description);
     const QAXSpecFeatureReader feature(ours ? description : nullptr);
     const QAXSpecFeatureReader* read = feature.IsFeature() ? &feature : nullptr;
     QAXICatalogChapter* sub = nullptr;
@@ -280,7 +280,7 @@ HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescri
                                                  const QAXUnicodeString& iParentPath, bool iFamily,
                                                  QAXCatalogValueSlots* iSlots,
                                                  const QAXSpecFeatureReader* iFeature) {
-  auto* ours = dynamic_cast<QAXCatalogDescriptionExt*>(&iDescription);
+  auto* ours = QAXCatalogDescriptionExt::Of(&iDescription);
   QAXUnicodeString name;
   // The name of a description of ours is the alias its QAXIAlias answers, read without one.
   unsigned char fromFeatureName = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <new>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -13,6 +15,72 @@
 namespace qax::om {
 
 namespace {
+// A walk over many components gives each one a node, a first slot array and an extension node:
+// blocks of those few sizes come from large slabs, without the general heap's work and header per
+// block. Freed blocks are kept for the next ones. Not under the address sanitizer, which must see
+// every block.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSlabs = false;
+#else
+constexpr bool kSlabs = true;
+#endif
+constexpr std::size_t kSlabStep = 8;
+constexpr std::size_t kSlabLargest = 32;
+constexpr std::size_t kSlabBytes = 64 * 1024;
+struct FreeBlock {
+  FreeBlock* next;
+};
+struct SlabPool {
+  FreeBlock* head = nullptr;
+  unsigned char* next = nullptr; // the unused rest of the newest slab
+  unsigned char* end = nullptr;
+};
+SlabPool& SlabFor(std::size_t iSize) {
+  static SlabPool pools[kSlabLargest / kSlabStep];
+  return pools[(iSize - 1) / kSlabStep];
+}
+void* AllocBlock(std::size_t iSize) {
+  if (!kSlabs || iSize > kSlabLargest)
+    return ::operator new(iSize);
+  SlabPool& pool = SlabFor(iSize);
+  if (FreeBlock* block = pool.head) {
+    pool.head = block->next;
+    return block;
+  }
+  const std::size_t size = (iSize + kSlabStep - 1) / kSlabStep * kSlabStep;
+  if (std::size_t(pool.end - pool.next) < size) {
+    pool.next = static_cast<unsigned char*>(::operator new(kSlabBytes));
+    pool.end = pool.next + kSlabBytes;
+  }
+  void* block = pool.next;
+  pool.next += size;
+  return block;
+}
+void FreeBlockOf(void* iBlock, std::size_t iSize) {
+  if (!kSlabs || iSize > kSlabLargest) {
+    ::operator delete(iBlock);
+    return;
+  }
+  SlabPool& pool = SlabFor(iSize);
+  auto* block = static_cast<FreeBlock*>(iBlock);
+  block->next = pool.head;
+  pool.head = block;
+}
+template <class N> N* AllocNode() {
+  static_assert(std::is_trivially_destructible_v<N>);
+  return new (AllocBlock(sizeof(N))) N;
+}
+template <class N> void FreeNodeBlock(N* iNode) {
+  FreeBlockOf(iNode, sizeof(N));
+}
+BindingSlot* AllocSlots(unsigned int iCapacity) {
+  return new (AllocBlock(iCapacity * sizeof(BindingSlot))) BindingSlot[iCapacity];
+}
+void FreeSlots(BindingSlot* iSlots, unsigned int iCapacity) {
+  if (iSlots)
+    FreeBlockOf(iSlots, iCapacity * sizeof(BindingSlot));
+}
+
 // Nodes freed lately, kept for the next ones: a transient extension and its adapter are made and
 // destroyed at every use, and with them the nodes of both and of their component.
 const unsigned int kSpares = 16;
@@ -28,21 +96,21 @@ SpareNodes<AdapterNode> gSpareAdapters{};
 
 template <class N> N* NewNode(SpareNodes<N>& ioSpares) {
   if (ioSpares.count == 0)
-    return new N;
+    return AllocNode<N>();
   N* node = ioSpares.nodes[--ioSpares.count];
   *node = N{};
   return node;
 }
 template <class N> void FreeSpare(SpareNodes<N>& ioSpares, N* iNode) {
   if (ioSpares.count == kSpares)
-    delete iNode;
+    FreeNodeBlock(iNode);
   else
     ioSpares.nodes[ioSpares.count++] = iNode;
 }
 
 ComponentNode* NewComponentNode() {
   if (gSpareComponents.count == 0)
-    return new ComponentNode;
+    return AllocNode<ComponentNode>();
   ComponentNode* node = gSpareComponents.nodes[--gSpareComponents.count];
   BindingSlot* slots = node->slots;
   const unsigned int capacity = node->capacity;
@@ -57,7 +125,7 @@ void DeleteNode(Node* iNode) {
   case Role::Component: {
     auto* node = static_cast<ComponentNode*>(iNode);
     if (node->capacity > kSpareSlots || gSpareComponents.count == kSpares) {
-      delete[] node->slots;
+      FreeSlots(node->slots, node->capacity);
       node->slots = nullptr;
       node->capacity = 0;
     }
@@ -84,8 +152,8 @@ void DropBindings(ComponentNode& ioNode) {
     if (const Node* n = Access::NodeOf(ioNode.slots[i].object); n && n->parked)
       Unplace(ioNode.slots[i].object);
   while (ioNode.count != 0) {
-    unsigned int count = 0;
-    BindingSlot* slots = ioNode.Take(count);
+    unsigned int count = 0, capacity = 0;
+    BindingSlot* slots = ioNode.Take(count, capacity);
     for (unsigned int i = count; i-- > 0;) {
       AdapterNode* a = AsAdapter(Access::NodeOf(slots[i].object));
       if (!a)
@@ -106,7 +174,7 @@ void DropBindings(ComponentNode& ioNode) {
       if (Access::Count(slots[i].object) == 0)
         Access::Delete(slots[i].object);
     }
-    delete[] slots;
+    FreeSlots(slots, capacity);
   }
 }
 } // namespace
@@ -114,10 +182,10 @@ void DropBindings(ComponentNode& ioNode) {
 void ComponentNode::Append(const void* iKey, QAXBaseUnknown* iObject) {
   if (count == capacity) {
     const unsigned int grown = capacity == 0 ? 2 : capacity * 2;
-    auto* more = new BindingSlot[grown];
+    BindingSlot* more = AllocSlots(grown);
     for (unsigned int i = 0; i < count; ++i)
       more[i] = slots[i];
-    delete[] slots;
+    FreeSlots(slots, capacity);
     slots = more;
     capacity = grown;
   }
@@ -132,9 +200,10 @@ void ComponentNode::Remove(QAXBaseUnknown* iObject) {
   count = kept;
 }
 
-BindingSlot* ComponentNode::Take(unsigned int& oCount) {
+BindingSlot* ComponentNode::Take(unsigned int& oCount, unsigned int& oCapacity) {
   BindingSlot* taken = slots;
   oCount = count;
+  oCapacity = capacity;
   slots = nullptr;
   count = capacity = 0;
   return taken;

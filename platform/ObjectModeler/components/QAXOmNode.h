@@ -40,8 +40,8 @@ struct ComponentNode : Node {
 
   void Append(const void* iKey, QAXBaseUnknown* iObject);
   void Remove(QAXBaseUnknown* iObject);
-  // Empties the node, handing over its slots (the caller frees them with delete[]).
-  BindingSlot* Take(unsigned int& oCount);
+  // Empties the node, handing over its slots and their capacity (the node module frees them).
+  BindingSlot* Take(unsigned int& oCount, unsigned int& oCapacity);
 };
 
 // An extension object's node: its component (null once orphaned) and its class.

@@ -292,6 +292,14 @@ void QAXSpecFeatureReader::GetNameUnits(std::u16string& oUnits) const {
   _feature->CopyNameUnits(oUnits.data());
 }
 
+bool QAXSpecFeatureReader::GetNarrowName(std::basic_string_view<unsigned char>& oUnits) const {
+  if (!_feature || _feature->IsDead()) {
+    oUnits = {};
+    return true;
+  }
+  return _feature->NarrowNameUnits(oUnits);
+}
+
 QAXISpecObject* QAXSpecFeatureReader::GetObject() const {
   if (_feature)
     _feature->AddRef();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "QAXBaseUnknown.h"
@@ -66,6 +67,9 @@ public:
   QAXUnicodeString GetName() const;
   // GetName's units, into oUnits' room (a walk's name checks make no string each).
   void GetNameUnits(std::u16string& oUnits) const;
+  // GetName's units read in place, one byte each, when none is above 0xFF: true (a reader of
+  // nothing: empty); false for a wide name. Valid while the feature keeps its name.
+  bool GetNarrowName(std::basic_string_view<unsigned char>& oUnits) const;
   // The feature itself, one reference; null for a reader of nothing.
   QAXISpecObject* GetObject() const;
 

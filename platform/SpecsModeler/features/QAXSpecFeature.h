@@ -49,6 +49,14 @@ public:
   // The units as qax::text::ToUTF8 writes them, cut at the first NUL, into oText's room.
   void ToUTF8(std::string& oText) const;
   bool Equals(std::u16string_view iUnits) const;
+  // The units in place when none is above 0xFF (one byte each): true; false for a wide name.
+  bool NarrowUnits(std::basic_string_view<unsigned char>& oUnits) const {
+    bool wide = false;
+    const unsigned char* units = nullptr;
+    const size_t n = Length(wide, units);
+    oUnits = std::basic_string_view<unsigned char>(units, wide ? 0 : n);
+    return !wide;
+  }
 
 private:
   // Inline: _bytes[0] is length << 1 | 1, the units follow. Else _bytes[0] is 0 and the block
@@ -119,6 +127,9 @@ public:
   size_t NameSize() const { return _name.Size(); }
   void CopyNameUnits(char16_t* oUnits) const { _name.CopyUnits(oUnits); }
   void NameUTF8(std::string& oText) const { _name.ToUTF8(oText); }
+  bool NarrowNameUnits(std::basic_string_view<unsigned char>& oUnits) const {
+    return _name.NarrowUnits(oUnits);
+  }
   void SetNameAtLoad(const QAXUnicodeString& iName) { _name.Assign(iName.Units()); }
   void SetNameAtLoad(std::u16string_view iUnits) { _name.Assign(iUnits); }
 

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "QAXICatalogDescription.h"
@@ -36,6 +37,14 @@ class ExportedByQAXKelvory QAXCatalogDescriptionExt : public QAXICatalogDescript
 
 public:
   QAXCatalogDescriptionExt();
+
+  // The description extension behind iDescription (null when it is none): the class itself is
+  // recognised without a walk of the class hierarchy, as walks ask it of every description.
+  static QAXCatalogDescriptionExt* Of(QAXICatalogDescription* iDescription) {
+    if (iDescription && typeid(*iDescription) == typeid(QAXCatalogDescriptionExt))
+      return static_cast<QAXCatalogDescriptionExt*>(iDescription);
+    return dynamic_cast<QAXCatalogDescriptionExt*>(iDescription);
+  }
 
   QAXICatalogChapter* GetChapter() override;
   HRESULT GetChapter(QAXICatalogChapter*& oChapter) override;

@@ -26,11 +26,19 @@ QAXISpecAttrKey_var KeyNamed(const QAXSpecFeatureReader& iFeature, const QAXUnic
 
 QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
     : _names(std::move(iNames)), _byName(_names.size(), 0), _isName(_names.size(), 0),
-      _features(_names.size()), _looked(_names.size(), 0) {
+      _narrowNames(_names.size()), _isNarrow(_names.size(), 1), _features(_names.size()),
+      _looked(_names.size(), 0) {
   std::unordered_set<QAXUnicodeString> seen;
   for (std::size_t k = 0; k < _names.size(); ++k) {
     _byName[k] = !seen.insert(_names[k]).second;
     _isName[k] = _names[k].Compare(strPevName) != QAXUnicodeString::Different;
+    for (const char16_t unit : _names[k].Units()) {
+      if (unit > 0xFF) {
+        _isNarrow[k] = 0;
+        break;
+      }
+      _narrowNames[k].push_back(static_cast<unsigned char>(unit));
+    }
   }
 }
 
@@ -48,7 +56,7 @@ void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
     _looked[k] = 0;
   }
   _cutNames.clear();
-  auto* ext = dynamic_cast<QAXCatalogDescriptionExt*>(iDescription);
+  auto* ext = QAXCatalogDescriptionExt::Of(iDescription);
   if (!ext)
     return;
   _ext = ext;
@@ -111,9 +119,7 @@ QAXSpecFeatureReader QAXCatalogValueSlots::ValueFeature(int iIndex) {
   while (!_broken && _verified <= iIndex && _verified < _size) {
     const QAXSpecFeatureReader feature =
         _byName[_verified] ? QAXSpecFeatureReader() : FeatureAt(_verified + 1);
-    if (feature.IsFeature())
-      feature.GetNameUnits(_nameUnits);
-    if (!feature.IsFeature() || !QAXCatalogServices::CutNameIs(_nameUnits, _names[_verified])) {
+    if (!feature.IsFeature() || !NameAtIs(feature, _verified)) {
       _broken = true;
       break;
     }
@@ -130,6 +136,16 @@ QAXSpecFeatureReader QAXCatalogValueSlots::ValueFeature(int iIndex) {
   if (iIndex < _verified)
     return _features[iIndex];
   return ByNameRule(iIndex);
+}
+
+bool QAXCatalogValueSlots::NameAtIs(const QAXSpecFeatureReader& iFeature, int iIndex) {
+  // Names of one-byte units are compared where they are stored; a keyword name with a wider unit
+  // is none of them once cut.
+  std::basic_string_view<unsigned char> narrow;
+  if (iFeature.GetNarrowName(narrow))
+    return _isNarrow[iIndex] && QAXCatalogServices::CutNameIs(narrow, _narrowNames[iIndex]);
+  iFeature.GetNameUnits(_nameUnits);
+  return QAXCatalogServices::CutNameIs(_nameUnits, _names[iIndex]);
 }
 
 QAXISpecAttrKey* QAXCatalogValueSlots::KeyOf(const QAXSpecFeatureReader& iFeature,

@@ -76,6 +76,8 @@ private:
   QAXSpecFeatureReader ValueFeature(int iIndex);
   QAXSpecFeatureReader ByNameRule(int iIndex);
   QAXISpecAttrKey* KeyOf(const QAXSpecFeatureReader& iFeature, ValueAttr iAttr);
+  // Whether the feature's name, cut of its trailing number, is keyword iIndex's name.
+  bool NameAtIs(const QAXSpecFeatureReader& iFeature, int iIndex);
   // The feature at position iPosition (from 1) of "KeywordsValues".
   QAXSpecFeatureReader FeatureAt(int iPosition) const { return _list[iPosition - 1]; }
   // A write of keyword iIndex's value attribute by the value feature's writer.
@@ -86,6 +88,8 @@ private:
   std::shared_ptr<QAXCatalogDescriptionExt::ValueNames> _verifiedNames;
   std::vector<unsigned char> _byName; // 1: an earlier keyword bears the same name
   std::vector<unsigned char> _isName; // 1: the name matches "Name"
+  std::vector<std::basic_string<unsigned char>> _narrowNames; // the names' units as bytes
+  std::vector<unsigned char> _isNarrow; // 1: no unit of the name is above 0xFF
   QAXISpecAttrKey_var _listKey;
   QAXISpecAttrKey_var _versionKey;
   QAXISpecAttrKey_var _valueKeys[ValueAttrs];
@@ -102,5 +106,5 @@ private:
   std::vector<QAXSpecFeatureReader> _features; // by keyword, once found
   std::vector<unsigned char> _looked;          // by keyword: 1 once looked up
   std::vector<QAXUnicodeString> _cutNames;     // by position, read for the name rule
-  std::u16string _nameUnits;                   // the name a position check reads
+  std::u16string _nameUnits;                   // a wide name a position check reads
 };

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "QAXBaseUnknown.h"
 #include "QAXKelvoryExport.h"
@@ -44,6 +45,9 @@ public:
   // Whether iName, cut so, is iCut; nothing is copied.
   static bool CutNameIs(const QAXUnicodeString& iName, const QAXUnicodeString& iCut);
   static bool CutNameIs(const std::u16string& iName, const QAXUnicodeString& iCut);
+  // The same for units of one byte each (QAXSpecFeatureReader::GetNarrowName).
+  static bool CutNameIs(std::basic_string_view<unsigned char> iName,
+                        std::basic_string_view<unsigned char> iCut);
 
   // The attribute access of iObject into oAccess and the key of iAttrName into oKey. E_FAIL with
   // both untouched when iObject has no attribute access; E_FAIL with the access handed out when

@@ -1,5 +1,6 @@
 // Names of features, the alias of catalog objects, the "Name" keyword and keyword-value lookups.
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "QAXCatalogServices.h"
@@ -42,8 +43,8 @@ int DescriptionVersion(QAXISpecAttrAccess& iAccess) {
 } // namespace
 
 namespace {
-// The length of the name once cut (see CutSpecObjNameNb).
-int CutLength(const std::u16string& iUnits) {
+// The length of the name once cut (see CutSpecObjNameNb), of its units as stored or as bytes.
+template <class Units> int CutLength(const Units& iUnits) {
   const int length = int(iUnits.size());
   if (length <= 2)
     return length;
@@ -76,6 +77,12 @@ bool QAXCatalogServices::CutNameIs(const QAXUnicodeString& iName, const QAXUnico
 bool QAXCatalogServices::CutNameIs(const std::u16string& iName, const QAXUnicodeString& iCut) {
   const std::u16string& cut = iCut.Units();
   return CutLength(iName) == int(cut.size()) && iName.compare(0, cut.size(), cut) == 0;
+}
+
+bool QAXCatalogServices::CutNameIs(std::basic_string_view<unsigned char> iName,
+                                   std::basic_string_view<unsigned char> iCut) {
+  return CutLength(iName) == int(iCut.size()) &&
+         std::memcmp(iName.data(), iCut.data(), iCut.size()) == 0;
 }
 
 HRESULT QAXCatalogServices::GetAttrAccessAndKey(QAXBaseUnknown& iObject,

@@ -79,6 +79,11 @@ const Layout kLayouts[] = {
     // "Material" (it holds no string) and finds no feature for "Size".
     {"an earlier feature named after a later keyword",
      [](ValuePositionsTest& t) { t.RenameValue("M3", 1, "Material.4"); }},
+    // Names of wider units than a byte, or of accented ones, compared as the name rule does.
+    {"a feature renamed with a unit above 0xFF",
+     [](ValuePositionsTest& t) { t.RenameValue("M4", 1, "Size\u03a9.1"); }},
+    {"a feature renamed with an accent",
+     [](ValuePositionsTest& t) { t.RenameValue("M5", 2, "Mat\u00e9rial.2"); }},
     {"a keyword removed",
      [](ValuePositionsTest& t) {
        Ref<QAXICatalogKeyword> ratio(t._screws->FindKeyword("Ratio"));

@@ -3,6 +3,8 @@
 // itself, with features made from the start-ups of "QAXCatalogModel.feat".
 #pragma once
 
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "KelvoryCatalogFixture.h"
@@ -32,6 +34,8 @@ namespace kelvory::test::services {
 enum NameState { Absent = 0, NotValued = 1, Valued = 2 };
 
 using CutFn = void(QAXUnicodeString&);
+using CutNameIsBytesFn = bool(std::basic_string_view<unsigned char>,
+                              std::basic_string_view<unsigned char>);
 using AccessAndKeyFn = HRESULT(QAXBaseUnknown&, const QAXUnicodeString&, QAXISpecAttrAccess*&,
                                QAXISpecAttrKey*&);
 using NameAttrFn = HRESULT(QAXISpecAttrAccess&, NameState&, QAXUnicodeString&);
@@ -59,6 +63,8 @@ using SubChapterKeywordsFn = QAXListValQAXICatalogKeyword_var*(const QAXICatalog
                                                                unsigned long);
 
 inline const char* const kCut = "_ZN18QAXCatalogServices16CutSpecObjNameNbER16QAXUnicodeString";
+inline const char* const kCutNameIsBytes =
+    "_ZN18QAXCatalogServices9CutNameIsESt17basic_string_viewIhSt11char_traitsIhEES3_";
 inline const char* const kAccessAndKey =
     "_ZN18QAXCatalogServices19GetAttrAccessAndKeyER14QAXBaseUnknownRK16QAXUnicodeStringRP18QAXISp"
     "ecAttrAccessRP15QAXISpecAttrKey";

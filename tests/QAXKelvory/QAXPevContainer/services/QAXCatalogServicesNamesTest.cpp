@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "CatalogServicesCalls.h"
 
@@ -76,6 +78,35 @@ TEST_F(QAXCatalogServicesNamesTest, CutSpecObjNameNb) {
     cut(name);
     EXPECT_EQ(name.ToUTF8(), row.cut) << '"' << row.name << '"';
   }
+}
+
+// The comparison of names of one-byte units answers what cutting the name and comparing does, for
+// every name of up to six characters over digits, dots and letters against every cut of those.
+TEST_F(QAXCatalogServicesNamesTest, CutNameOfBytesAgreesWithTheCut) {
+  CutFn* cut = LibraryFunction<CutFn>(kCut);
+  CutNameIsBytesFn* is = LibraryFunction<CutNameIsBytesFn>(kCutNameIsBytes);
+  ASSERT_NE(cut, nullptr);
+  ASSERT_NE(is, nullptr);
+  const std::string alphabet = "a1.0";
+  std::vector<std::string> names = {""};
+  for (std::size_t from = 0; names[from].size() < 6; ++from)
+    for (const char c : alphabet)
+      names.push_back(names[from] + c);
+  const std::vector<std::string> cuts = {"", "a", "a1", "a.", "1", ".", "aa", "a1a", "a.1"};
+  auto bytes = [](const std::string& iText) {
+    return std::basic_string_view<unsigned char>(
+        reinterpret_cast<const unsigned char*>(iText.data()), iText.size());
+  };
+  for (const std::string& name : names) {
+    QAXUnicodeString cutName(name.c_str());
+    cut(cutName);
+    for (const std::string& candidate : cuts)
+      ASSERT_EQ(is(bytes(name), bytes(candidate)), cutName.ToUTF8() == candidate)
+          << '"' << name << "\" against \"" << candidate << '"';
+  }
+  EXPECT_TRUE(is(bytes("Diameter.12"), bytes("Diameter")));
+  EXPECT_FALSE(is(bytes("Diameter.12"), bytes("Diamete")));
+  EXPECT_FALSE(is(bytes("Diameter.12x"), bytes("Diameter")));
 }
 
 TEST_F(QAXCatalogServicesNamesTest, ChapterAlias) {

@@ -2,6 +2,7 @@
 // inherited and default values, lists, wrong kinds and positions, keys of other start-ups, and
 // features that are gone.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../FeatureTestFixture.h"
@@ -133,6 +134,41 @@ TEST_F(FeatureReaderTest, EveryReadAnswersAsTheAttributeAccess) {
     EXPECT_TRUE(listed.empty()) << other << ": no list of features, or none held";
   }
   EXPECT_EQ(reader.FeatureAt(Key(reference, "Child")).GetInteger(Key(fresh, "Count")), 9);
+}
+
+// A name of units up to 0xFF is read in place, one byte a unit, on either side of the longest name
+// held inline; a name with a wider unit is refused; a rename is read from the new name.
+TEST_F(FeatureReaderTest, NarrowNamesReadInPlace) {
+  struct Row {
+    std::u16string name;
+    bool narrow;
+  };
+  const Row rows[] = {
+      {u"", true},
+      {u"A", true},
+      {u"Diameter.12", true},
+      {u"Fifteen_units15", true},
+      {u"Sixteen_units_16", true},
+      {u"Caf\u00e9 \u00ff", true},
+      {std::u16string(u"nul\0in", 6), true},
+      {u"\u03a9mega", false},
+      {u"a long name of many units past the inline room \u00e9", true},
+  };
+  QAXISpecObject_var part = Make("Part", "Start");
+  for (const Row& row : rows) {
+    ASSERT_EQ(part->SetName(QAXUnicodeString(row.name)), S_OK);
+    std::basic_string_view<unsigned char> units;
+    const QAXSpecFeatureReader reader(part);
+    ASSERT_EQ(reader.GetNarrowName(units), row.narrow) << row.name.size();
+    if (!row.narrow)
+      continue;
+    ASSERT_EQ(units.size(), row.name.size());
+    for (std::size_t i = 0; i < units.size(); ++i)
+      EXPECT_EQ(char16_t(units[i]), row.name[i]) << i;
+  }
+  std::basic_string_view<unsigned char> units;
+  EXPECT_TRUE(QAXSpecFeatureReader().GetNarrowName(units));
+  EXPECT_TRUE(units.empty()) << "a reader of nothing has the empty name";
 }
 
 TEST_F(FeatureReaderTest, WhatIsNoLiveFeatureReadsNothing) {
