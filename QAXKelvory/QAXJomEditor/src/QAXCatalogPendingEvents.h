@@ -77,6 +77,17 @@ public:
   std::uint64_t Next() { return ++_clock; }
 
   std::vector<Entry>& Entries() { return _entries; }
+
+  // The changes of objects whose start-up's kind is known to answer no model events and to be
+  // neither chapter nor description, in the order they came: only a redraw can be told of them,
+  // so they are kept without looking for their entry (a build's values are most changes). An
+  // object may be here several times and have an entry too; its last time is its change's.
+  struct Logged {
+    QAXBaseUnknown_var object;
+    std::uint64_t at = 0;
+  };
+  void Log(QAXBaseUnknown* iObject) { _log.push_back({QAXBaseUnknown_var(iObject), Next()}); }
+  const std::vector<Logged>& LoggedChanges() const { return _log; }
   // The chapter that ended the last change's path, when it did; null otherwise.
   QAXBaseUnknown_var lastChapter;
 
@@ -95,6 +106,7 @@ private:
   };
 
   std::vector<Entry> _entries;
+  std::vector<Logged> _log;
   std::vector<Handles> _handles;
   // Open addressing over _entries by implementation: position + 1, 0 for a free slot. Made when
   // an object comes without an identifier, with every entry made before; kept from then on.

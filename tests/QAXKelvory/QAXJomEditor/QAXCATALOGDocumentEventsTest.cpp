@@ -355,6 +355,48 @@ void CatalogDocumentEventsTest::ExpectKindsKept() {
   EXPECT_EQ(redraws, (Texts{"desc", "height", "second", "width"}));
 }
 
+// Objects that can only be redrawn (keywords) are redrawn once each at their last change among
+// the others, whether their first change came before their kind was known or after, and
+// whether they were changed once or many times.
+TEST_F(CatalogDocumentEventsTest, InABatchKeywordsAreRedrawnOnceAtTheirLastChanges) {
+  ASSERT_TRUE(Add(*_chapter, "Width", "Length"));
+  Ref<QAXICatalogKeyword> height = Find(*_chapter, "Height");
+  Ref<QAXICatalogKeyword> width = Find(*_chapter, "Width");
+  Ref<QAXICatalogDescription> second = AddDescription(*_chapter, "M8");
+  ASSERT_TRUE(height && width && second);
+  Name(height.get(), "height");
+  Name(width.get(), "width");
+  Name(second.get(), "second");
+  QAXBaseUnknown* h = height.get();
+  QAXBaseUnknown* w = width.get();
+  QAXBaseUnknown* d = _description.get();
+  QAXBaseUnknown* s = second.get();
+  const struct {
+    std::vector<QAXBaseUnknown*> changed;
+    Texts redrawn;
+  } cases[] = {
+      {{w, h, d, w, s, h}, {"desc", "width", "second", "height"}},
+      {{h, h, w, h, d, h, h, s}, {"width", "desc", "height", "second"}},
+      {{d, w, w, w}, {"desc", "width"}},
+  };
+  for (const auto& c : cases) {
+    Clear();
+    {
+      QAXSpecChangeBatch batch;
+      for (QAXBaseUnknown* object : c.changed) {
+        Ref<QAXISpecAttrAccess> access = Ask<QAXISpecAttrAccess>(object, IID_QAXISpecAttrAccess);
+        ASSERT_TRUE(access);
+        EXPECT_EQ(access->Touch(0, 0), S_OK);
+      }
+      EXPECT_TRUE(Redraws().empty());
+    }
+    Texts redraws = Redraws();
+    // The chapter is redrawn with its descriptions' changes; the order looked at is the others'.
+    std::erase(redraws, "chapter");
+    EXPECT_EQ(redraws, c.redrawn) << ::testing::PrintToString(Redraws());
+  }
+}
+
 // In a batch, the changes the model makes and notifications published by hand for the same
 // objects are one object's changes: each description is told once, in the order of its last
 // change whichever way it came.
