@@ -397,9 +397,15 @@ void QAXCATALOGDocEditAndInitExt::DeferChange(QAXBaseUnknown* const* iPath,
     return;
   QAXCatalogPendingEvents& pending = Pending();
   bool lastIsChapter = false;
+  // The path's previous object when a chapter: [chapter, its new description] is how a build
+  // adds each row.
+  QAXBaseUnknown* previous = nullptr;
+  QAXICatalogChapter* previousChapter = nullptr;
   for (int i = 0; i < iSize; ++i) {
     QAXBaseUnknown* object = iPath[i];
     lastIsChapter = false;
+    QAXBaseUnknown* before = std::exchange(previous, nullptr);
+    QAXICatalogChapter* chapterBefore = std::exchange(previousChapter, nullptr);
     if (!object)
       continue;
     QAXBaseUnknown* startUp = iStartUps ? iStartUps[i] : nullptr;
@@ -412,11 +418,16 @@ void QAXCATALOGDocEditAndInitExt::DeferChange(QAXBaseUnknown* const* iPath,
     QAXCatalogPendingEvents::Entry& entry = pending.Of(object, iIds ? iIds[i] : 0);
     if (!(entry.kind & QAXCatalogPendingEvents::Known))
       Classify(pending, entry, object, startUp, startUpKnown ? &startUpKind : nullptr);
-    if (entry.kind & QAXCatalogPendingEvents::Chapter)
-      ResetKeywordCache(pending, pending.ChapterOf(entry));
+    if (entry.kind & QAXCatalogPendingEvents::Chapter) {
+      previous = object;
+      previousChapter = pending.ChapterOf(entry);
+      ResetKeywordCache(pending, previousChapter);
+    }
     if (entry.kind & QAXCatalogPendingEvents::Description)
-      if (QAXICatalogChapter* holder =
-              pending.HolderOf(entry, iFathers != nullptr, iFathers ? iFathers[i] : nullptr)) {
+      if (QAXBaseUnknown* father = iFathers ? iFathers[i] : nullptr;
+          QAXICatalogChapter* holder =
+              pending.HolderOf(entry, iFathers != nullptr, father,
+                               father && father == before ? chapterBefore : nullptr)) {
         ResetKeywordCache(pending, holder);
         holder->Release();
       }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <typeinfo>
+
+#include "QAXCatalogDescriptionExt.h"
 
 namespace {
 
@@ -146,8 +149,11 @@ void QAXCatalogPendingEvents::KeepHandles(Entry& ioEntry, QAXICatalogChapter* iC
   Handles& kept = _handles.emplace_back();
   kept.chapter = iChapter;
   kept.description = iDescription;
-  if (iDescription)
+  if (iDescription) {
     kept.feature = ioEntry.object;
+    // A catalog description's own rule (a class derived from it may have another).
+    kept.fatherFirst = typeid(*iDescription) == typeid(QAXCatalogDescriptionExt);
+  }
   ioEntry.handles = std::uint32_t(_handles.size());
 }
 
@@ -166,7 +172,8 @@ QAXBaseUnknown* FatherOf(QAXISpecObject* iFeature) {
 } // namespace
 
 QAXICatalogChapter* QAXCatalogPendingEvents::HolderOf(const Entry& iEntry, bool iFatherKnown,
-                                                      QAXBaseUnknown* iFather) {
+                                                      QAXBaseUnknown* iFather,
+                                                      QAXICatalogChapter* iFatherChapter) {
   if (!iEntry.handles)
     return nullptr;
   Handles& kept = _handles[iEntry.handles - 1];
@@ -183,6 +190,15 @@ QAXICatalogChapter* QAXCatalogPendingEvents::HolderOf(const Entry& iEntry, bool 
   }
   kept.holder = NULL_var;
   kept.father = nullptr;
+  if (iFatherKnown && iFather && iFatherChapter && kept.fatherFirst) {
+    QAXBaseUnknown* father = iFather->GetImpl();
+    if (father && father == iFatherChapter->GetImpl()) {
+      kept.holder = iFatherChapter;
+      kept.father = father;
+      iFatherChapter->AddRef();
+      return iFatherChapter;
+    }
+  }
   QAXICatalogChapter* chapter = nullptr;
   if (FAILED(kept.description->GetChapter(chapter)) || !chapter)
     return nullptr;

@@ -41,9 +41,11 @@ public:
   // The chapter holding the description the entry stands for, with one reference; null when
   // none. The chapter found as the description's father is kept, and answered again as long as
   // the description has that father. iFather, when iFatherKnown, is the description's father
-  // (null for none), which spares asking for it.
+  // (null for none), which spares asking for it; iFatherChapter, when given, is that father as a
+  // chapter, which a catalog description answers as its chapter without asking.
   QAXICatalogChapter* HolderOf(const Entry& iEntry, bool iFatherKnown = false,
-                               QAXBaseUnknown* iFather = nullptr);
+                               QAXBaseUnknown* iFather = nullptr,
+                               QAXICatalogChapter* iFatherChapter = nullptr);
 
   // The kind bits answered earlier in the batch for an object of the entry's late types (the
   // interfaces an object answers are those of its late types), with true; false when none was
@@ -103,6 +105,7 @@ private:
     QAXISpecObject_var feature;       // a description's, to ask for its father
     QAXICatalogChapter_var holder;    // the chapter of its father, when that is its holder
     QAXBaseUnknown* father = nullptr; // that father, kept alive by the holder
+    bool fatherFirst = false;         // its chapter is its father when that is a chapter
   };
 
   std::vector<Entry> _entries;

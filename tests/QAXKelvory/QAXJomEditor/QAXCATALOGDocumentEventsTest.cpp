@@ -256,6 +256,40 @@ TEST_F(CatalogDocumentEventsTest, InABatchAChangeDropsTheCacheOfTheDescriptionsC
   }
 }
 
+// A description added in a batch: its later changes drop the keyword cache of the chapter that
+// holds it then, whether it stayed where it was added or went over to another chapter.
+TEST_F(CatalogDocumentEventsTest, InABatchAChangeOfANewDescriptionDropsItsChaptersCache) {
+  Ref<QAXICatalogChapter> nuts = MakeChapter("Nuts");
+  ASSERT_TRUE(nuts);
+  int made = 0;
+  for (const bool moved : {false, true}) {
+    SCOPED_TRACE(moved ? "moved" : "stayed");
+    Ref<QAXICatalogChapter> holder = MakeChapter(("Holder" + std::to_string(made++)).c_str());
+    ASSERT_TRUE(holder);
+    QAXSpecChangeBatch batch;
+    Ref<QAXICatalogDescription> added = AddDescription(moved ? *nuts : *holder, "M8");
+    ASSERT_TRUE(added);
+    // Moved, then a keyword added to the holder behind its cache, while nothing listens.
+    ASSERT_TRUE(DisplayNames(*holder).empty());
+    _doc->RemoveAllCallbacks(nullptr, nullptr);
+    if (moved)
+      SetFeature(holder.get(), "Descriptions",
+                 Ask<QAXISpecObject>(added.get(), IID_QAXISpecObject).get());
+    QAXICatalogKeyword* keyword = nullptr;
+    ASSERT_EQ(_keywordFactory->CreateKeyword(QAXUnicodeString("Colour"), QAXUnicodeString("String"),
+                                             keyword),
+              S_OK);
+    Ref<QAXICatalogKeyword> kept(keyword);
+    SetFeature(holder.get(), "Keywords", Ask<QAXISpecObject>(keyword, IID_QAXISpecObject).get());
+    InitAgain();
+    ASSERT_TRUE(DisplayNames(*holder).empty());
+    Ref<QAXISpecAttrAccess> access = Ask<QAXISpecAttrAccess>(added.get(), IID_QAXISpecAttrAccess);
+    ASSERT_TRUE(access);
+    EXPECT_EQ(access->Touch(0, 0), S_OK);
+    EXPECT_EQ(DisplayNames(*holder), Texts{"Colour"});
+  }
+}
+
 // A batch tells its objects in the order of their last changes, also when it changed many
 // objects, or a few many times.
 TEST_F(CatalogDocumentEventsTest, ManyChangesInABatchAreToldInTheOrderOfTheLastOnes) {
