@@ -124,8 +124,14 @@ void QAXCatalogPendingEvents::KeepKind(unsigned char iKind, QAXBaseUnknown* iSta
 bool QAXCatalogPendingEvents::KindOfStartUp(QAXBaseUnknown* iStartUp, unsigned char& oKind) {
   if (!iStartUp)
     return false;
-  for (std::size_t i = 0; i < _startUpKinds.size(); ++i) {
-    const std::size_t at = (_lastStartUp + i) % _startUpKinds.size();
+  // Asked at every change: the one found last is looked at first, without a division.
+  const std::size_t count = _startUpKinds.size();
+  if (_lastStartUp < count &&
+      static_cast<QAXBaseUnknown*>(_startUpKinds[_lastStartUp].startUp) == iStartUp) {
+    oKind = _startUpKinds[_lastStartUp].kind;
+    return true;
+  }
+  for (std::size_t at = 0; at < count; ++at) {
     if (static_cast<QAXBaseUnknown*>(_startUpKinds[at].startUp) == iStartUp) {
       _lastStartUp = at;
       oKind = _startUpKinds[at].kind;
