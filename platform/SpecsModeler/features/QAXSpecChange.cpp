@@ -82,8 +82,10 @@ QAXDocument* StampIn(QAXSpecFeature* iFeature) {
     return doc;
   const int64_t now = Now();
   int guard = 0;
+  // Fathers stamped by an earlier change of this second are left as they are.
   for (QAXSpecFeature* f = iFeature; f && guard < 100000; f = f->Father(), ++guard)
-    f->SetModified(now);
+    if (f->Modified() != now)
+      f->SetModified(now);
   doc->MarkChanged();
   return doc;
 }
