@@ -72,11 +72,8 @@ public:
     Passes& passes = ThePasses();
     Pass& pass = passes.records[--passes.open];
     pass.notification = nullptr;
+    pass.reached.clear();
     // What a wide pass grew is not kept.
-    if (pass.reached.capacity() > 64)
-      std::vector<const QAXExtIModelEvents*>().swap(pass.reached);
-    else
-      pass.reached.clear();
     if (!pass.many.empty())
       std::unordered_set<const QAXExtIModelEvents*>().swap(pass.many);
   }
