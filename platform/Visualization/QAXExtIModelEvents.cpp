@@ -1,8 +1,8 @@
 #include "QAXExtIModelEvents.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
+#include <unordered_set>
+#include <vector>
 
 #include "QAXIModelEvents.h"
 #include "QAXModelEventLog.h"
@@ -16,11 +16,78 @@ namespace {
 
 // The dispatchers each notification in flight has reached: a pass starts with the first
 // Dispatch or Receive of a notification and ends when that call returns, so cycles of
-// connections end and a notification dispatched anew later is delivered again.
-std::map<const QAXNotification*, std::set<const QAXExtIModelEvents*>>& Passes() {
-  static std::map<const QAXNotification*, std::set<const QAXExtIModelEvents*>> passes;
+// connections end and a notification dispatched anew later is delivered again. Passes nest as
+// the calls do; their records are kept for the next ones, so that a dispatch allocates nothing.
+struct Pass {
+  const QAXNotification* notification = nullptr;
+  std::vector<const QAXExtIModelEvents*> reached;
+  std::unordered_set<const QAXExtIModelEvents*> many; // all of reached once it grows long
+
+  // False when iEvents was reached already.
+  bool Reach(const QAXExtIModelEvents* iEvents) {
+    constexpr std::size_t kShort = 32;
+    if (!many.empty())
+      return many.insert(iEvents).second;
+    if (std::find(reached.begin(), reached.end(), iEvents) != reached.end())
+      return false;
+    reached.push_back(iEvents);
+    if (reached.size() > kShort)
+      many.insert(reached.begin(), reached.end());
+    return true;
+  }
+};
+
+// The passes open, innermost last. Records past the open ones are kept for the next passes.
+struct Passes {
+  std::vector<Pass> records;
+  std::size_t open = 0;
+};
+
+Passes& ThePasses() {
+  static Passes passes;
   return passes;
 }
+
+// The pass of a notification while one of its dispatches runs: the pass open for it, else one
+// opened for this call and closed when it ends, also by an exception.
+class PassScope {
+public:
+  explicit PassScope(const QAXNotification& iNotification) {
+    Passes& passes = ThePasses();
+    for (std::size_t i = passes.open; i-- > 0 && !_pass;)
+      if (passes.records[i].notification == &iNotification)
+        _pass = &passes.records[i];
+    if (_pass)
+      return;
+    if (passes.open == passes.records.size())
+      passes.records.emplace_back();
+    _pass = &passes.records[passes.open++];
+    _pass->notification = &iNotification;
+    _opened = true;
+  }
+  ~PassScope() {
+    if (!_opened)
+      return;
+    // Passes opened within this one have closed: this one is the innermost.
+    Passes& passes = ThePasses();
+    Pass& pass = passes.records[--passes.open];
+    pass.notification = nullptr;
+    pass.reached.clear();
+    // What a wide pass grew is not kept.
+    if (!pass.many.empty())
+      std::unordered_set<const QAXExtIModelEvents*>().swap(pass.many);
+  }
+  PassScope(const PassScope&) = delete;
+  PassScope& operator=(const PassScope&) = delete;
+
+  // False when iEvents was reached already in this pass. Asked before anything is dispatched:
+  // a pass opened meanwhile may move the records.
+  bool Reach(const QAXExtIModelEvents* iEvents) { return _pass->Reach(iEvents); }
+
+private:
+  Pass* _pass = nullptr;
+  bool _opened = false;
+};
 
 void Unlink(std::vector<QAXExtIModelEvents*>& ioList, const QAXExtIModelEvents* iItem) {
   ioList.erase(std::remove(ioList.begin(), ioList.end(), iItem), ioList.end());
@@ -61,9 +128,8 @@ QAXNotificationDispatcher* QAXExtIModelEvents::GetDispatcher() {
 }
 
 HRESULT QAXExtIModelEvents::Dispatch(QAXNotification& iNotification) {
-  auto& passes = Passes();
-  const bool first = passes.find(&iNotification) == passes.end();
-  if (!passes[&iNotification].insert(this).second)
+  PassScope pass(iNotification);
+  if (!pass.Reach(this))
     return S_FALSE;
   // Callbacks may release the last outside reference to this object or its notification.
   AddRef();
@@ -73,11 +139,24 @@ HRESULT QAXExtIModelEvents::Dispatch(QAXNotification& iNotification) {
   QAXModelEventLog::Record(iNotification.IsA(), object ? object->GetImpl() : nullptr, GetImpl());
   if (object)
     object->Release();
-  QAXNotificationDispatcher* dispatcher = GetDispatcher();
-  dispatcher->Publish(dispatcher->GetConnexion(), &iNotification);
+  // A dispatcher not made yet has no subscriber: most objects' never is.
+  if (QAXNotificationDispatcher* dispatcher = _dispatcher.get())
+    dispatcher->Publish(dispatcher->GetConnexion(), &iNotification);
 
-  const std::vector<QAXExtIModelEvents*> listeners = _listeners;
-  for (QAXExtIModelEvents* listener : listeners) {
+  // The listeners as they were: one or two (an object's chapter, its container) fit here.
+  constexpr std::size_t kFew = 4;
+  QAXExtIModelEvents* few[kFew];
+  std::vector<QAXExtIModelEvents*> many;
+  QAXExtIModelEvents** listeners = few;
+  const std::size_t count = _listeners.size();
+  if (count <= kFew)
+    std::copy(_listeners.begin(), _listeners.end(), few);
+  else {
+    many = _listeners;
+    listeners = many.data();
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    QAXExtIModelEvents* listener = listeners[i];
     if (!HasListener(listener))
       continue; // disconnected or gone meanwhile
     listener->AddRef();
@@ -85,8 +164,6 @@ HRESULT QAXExtIModelEvents::Dispatch(QAXNotification& iNotification) {
     listener->Release();
   }
 
-  if (first)
-    passes.erase(&iNotification);
   iNotification.Release();
   Release();
   return S_OK;

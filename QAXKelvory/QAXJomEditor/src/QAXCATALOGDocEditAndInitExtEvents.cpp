@@ -163,14 +163,28 @@ void SendModify(QAXBaseUnknown* iObject, QAXNotificationDispatcher* iRoot) {
   Send(new QAXModify(iObject, IID_QAXBaseUnknown), iRoot, own);
 }
 
+// The object's implementation, as the pending entries are keyed.
+QAXBaseUnknown* ImplOf(QAXBaseUnknown* iObject) {
+  QAXBaseUnknown* impl = iObject->GetImpl();
+  return impl ? impl : iObject;
+}
+
+// Of a kind whose objects can only be redrawn: no model events, neither chapter nor description.
+bool OnlyRedrawn(unsigned char iKind) {
+  return (iKind & QAXCatalogPendingEvents::NoEvents) &&
+         !(iKind & (QAXCatalogPendingEvents::Chapter | QAXCatalogPendingEvents::Description));
+}
+
 // What kind of catalog object the entry's object is, with its chapter and description handles.
 // Objects of late types met before in the batch answer the same interfaces: most are value
 // features, which need no question then.
-// iStartUp, when known, is what the object was made from.
+// iStartUp, when known, is what the object was made from; iStartUpKind, when given, the kind
+// already found for it.
 void Classify(QAXCatalogPendingEvents& ioPending, QAXCatalogPendingEvents::Entry& ioEntry,
-              QAXBaseUnknown* iObject, QAXBaseUnknown* iStartUp) {
-  unsigned char kind = 0;
-  bool known = ioPending.KindOfStartUp(iStartUp, kind);
+              QAXBaseUnknown* iObject, QAXBaseUnknown* iStartUp,
+              const unsigned char* iStartUpKind) {
+  unsigned char kind = iStartUpKind ? *iStartUpKind : 0;
+  bool known = iStartUpKind || ioPending.KindOfStartUp(iStartUp, kind);
   if (!known) {
     known = ioPending.KindOfLateTypes(ioEntry, kind);
     if (known)
@@ -205,10 +219,12 @@ void Classify(QAXCatalogPendingEvents& ioPending, QAXCatalogPendingEvents::Entry
 // Visits the entries' changes and deletions in the order of their times (each time is given to
 // one event only). A batch may leave an event for every feature of a large build: when most
 // times up to the last are taken, each event is put at its time in one table, without sorting.
+// iOthers: the times taken by events kept elsewhere.
 template <class Visit>
-void InTimeOrder(std::vector<QAXCatalogPendingEvents::Entry>& ioEntries, const Visit& iVisit) {
+void InTimeOrder(std::vector<QAXCatalogPendingEvents::Entry>& ioEntries, std::size_t iOthers,
+                 const Visit& iVisit) {
   std::uint64_t latest = 0;
-  std::size_t count = 0;
+  std::size_t count = iOthers;
   for (const QAXCatalogPendingEvents::Entry& entry : ioEntries) {
     latest = std::max({latest, entry.lastChange, entry.lastDeletion});
     count += (entry.lastChange != 0) + (entry.lastDeletion != 0);
@@ -381,19 +397,37 @@ void QAXCATALOGDocEditAndInitExt::DeferChange(QAXBaseUnknown* const* iPath,
     return;
   QAXCatalogPendingEvents& pending = Pending();
   bool lastIsChapter = false;
+  // The path's previous object when a chapter: [chapter, its new description] is how a build
+  // adds each row.
+  QAXBaseUnknown* previous = nullptr;
+  QAXICatalogChapter* previousChapter = nullptr;
   for (int i = 0; i < iSize; ++i) {
     QAXBaseUnknown* object = iPath[i];
     lastIsChapter = false;
+    QAXBaseUnknown* before = std::exchange(previous, nullptr);
+    QAXICatalogChapter* chapterBefore = std::exchange(previousChapter, nullptr);
     if (!object)
       continue;
+    QAXBaseUnknown* startUp = iStartUps ? iStartUps[i] : nullptr;
+    unsigned char startUpKind = 0;
+    const bool startUpKnown = startUp && pending.KindOfStartUp(startUp, startUpKind);
+    if (startUpKnown && OnlyRedrawn(startUpKind)) {
+      pending.Log(object);
+      continue;
+    }
     QAXCatalogPendingEvents::Entry& entry = pending.Of(object, iIds ? iIds[i] : 0);
     if (!(entry.kind & QAXCatalogPendingEvents::Known))
-      Classify(pending, entry, object, iStartUps ? iStartUps[i] : nullptr);
-    if (entry.kind & QAXCatalogPendingEvents::Chapter)
-      ResetKeywordCache(pending, pending.ChapterOf(entry));
+      Classify(pending, entry, object, startUp, startUpKnown ? &startUpKind : nullptr);
+    if (entry.kind & QAXCatalogPendingEvents::Chapter) {
+      previous = object;
+      previousChapter = pending.ChapterOf(entry);
+      ResetKeywordCache(pending, previousChapter);
+    }
     if (entry.kind & QAXCatalogPendingEvents::Description)
-      if (QAXICatalogChapter* holder =
-              pending.HolderOf(entry, iFathers != nullptr, iFathers ? iFathers[i] : nullptr)) {
+      if (QAXBaseUnknown* father = iFathers ? iFathers[i] : nullptr;
+          QAXICatalogChapter* holder =
+              pending.HolderOf(entry, iFathers != nullptr, father,
+                               father && father == before ? chapterBefore : nullptr)) {
         ResetKeywordCache(pending, holder);
         holder->Release();
       }
@@ -417,7 +451,38 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
   // The descriptions of a chapter come one after the other: its model events are asked once.
   QAXICatalogChapter_var lastOwner;
   QAXIModelEvents_var lastOwnerEvents;
-  InTimeOrder(pending->Entries(), [&](Entry& iEntry, bool iDeletion) {
+  // The changes logged without an entry go out between the entries' events, at their times. An
+  // object is redrawn at its last change only: its last time over the log and the entries,
+  // gathered when a redraw is first heard.
+  const std::vector<QAXCatalogPendingEvents::Logged>& logged = pending->LoggedChanges();
+  std::size_t nextLogged = 0;
+  std::unordered_map<QAXBaseUnknown*, std::uint64_t> lastTimes;
+  auto isLast = [&](QAXBaseUnknown* iObject, std::uint64_t iAt) {
+    if (logged.empty())
+      return true;
+    if (lastTimes.empty()) {
+      auto keep = [&](QAXBaseUnknown* iImpl, std::uint64_t iTime) {
+        std::uint64_t& last = lastTimes[iImpl];
+        last = std::max(last, iTime);
+      };
+      for (const Entry& entry : pending->Entries())
+        if (entry.lastChange)
+          keep(entry.impl, entry.lastChange);
+      for (const QAXCatalogPendingEvents::Logged& change : logged)
+        keep(ImplOf(change.object), change.at);
+    }
+    return lastTimes[ImplOf(iObject)] == iAt;
+  };
+  auto sendLogged = [&](std::uint64_t iBefore) {
+    for (; nextLogged < logged.size() && logged[nextLogged].at < iBefore; ++nextLogged) {
+      QAXBaseUnknown* object = logged[nextLogged].object;
+      if (QAXRedrawEventLog::IsHeard() && isLast(object, logged[nextLogged].at) &&
+          !object->IsNull())
+        Redraw(object);
+    }
+  };
+  InTimeOrder(pending->Entries(), logged.size(), [&](Entry& iEntry, bool iDeletion) {
+    sendLogged(iDeletion ? iEntry.lastDeletion : iEntry.lastChange);
     QAXBaseUnknown* object = iEntry.object;
     if (iDeletion) {
       SendDeletion(object, root);
@@ -425,10 +490,8 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
     }
     // Neither chapter nor description and without model events: only a redraw could be told
     // of it. Most of a build's objects are such (its values), and are not looked at then.
-    constexpr unsigned char handled =
-        QAXCatalogPendingEvents::Chapter | QAXCatalogPendingEvents::Description;
-    if ((iEntry.kind & QAXCatalogPendingEvents::NoEvents) && !(iEntry.kind & handled) &&
-        !QAXRedrawEventLog::IsHeard())
+    if (OnlyRedrawn(iEntry.kind) &&
+        (!QAXRedrawEventLog::IsHeard() || !isLast(object, iEntry.lastChange)))
       return;
     // A feature removed later in the batch had its deletion told instead.
     if (object->IsNull())
@@ -455,6 +518,7 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
     at->second = modified.size();
     modified.push_back(target);
   });
+  sendLogged(UINT64_MAX);
   for (const QAXBaseUnknown_var& object : modified)
     if (!!object)
       SendModify(object, root);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <typeinfo>
+
+#include "QAXCatalogDescriptionExt.h"
 
 namespace {
 
@@ -121,8 +124,14 @@ void QAXCatalogPendingEvents::KeepKind(unsigned char iKind, QAXBaseUnknown* iSta
 bool QAXCatalogPendingEvents::KindOfStartUp(QAXBaseUnknown* iStartUp, unsigned char& oKind) {
   if (!iStartUp)
     return false;
-  for (std::size_t i = 0; i < _startUpKinds.size(); ++i) {
-    const std::size_t at = (_lastStartUp + i) % _startUpKinds.size();
+  // Asked at every change: the one found last is looked at first, without a division.
+  const std::size_t count = _startUpKinds.size();
+  if (_lastStartUp < count &&
+      static_cast<QAXBaseUnknown*>(_startUpKinds[_lastStartUp].startUp) == iStartUp) {
+    oKind = _startUpKinds[_lastStartUp].kind;
+    return true;
+  }
+  for (std::size_t at = 0; at < count; ++at) {
     if (static_cast<QAXBaseUnknown*>(_startUpKinds[at].startUp) == iStartUp) {
       _lastStartUp = at;
       oKind = _startUpKinds[at].kind;
@@ -146,8 +155,11 @@ void QAXCatalogPendingEvents::KeepHandles(Entry& ioEntry, QAXICatalogChapter* iC
   Handles& kept = _handles.emplace_back();
   kept.chapter = iChapter;
   kept.description = iDescription;
-  if (iDescription)
+  if (iDescription) {
     kept.feature = ioEntry.object;
+    // A catalog description's own rule (a class derived from it may have another).
+    kept.fatherFirst = typeid(*iDescription) == typeid(QAXCatalogDescriptionExt);
+  }
   ioEntry.handles = std::uint32_t(_handles.size());
 }
 
@@ -166,7 +178,8 @@ QAXBaseUnknown* FatherOf(QAXISpecObject* iFeature) {
 } // namespace
 
 QAXICatalogChapter* QAXCatalogPendingEvents::HolderOf(const Entry& iEntry, bool iFatherKnown,
-                                                      QAXBaseUnknown* iFather) {
+                                                      QAXBaseUnknown* iFather,
+                                                      QAXICatalogChapter* iFatherChapter) {
   if (!iEntry.handles)
     return nullptr;
   Handles& kept = _handles[iEntry.handles - 1];
@@ -183,6 +196,15 @@ QAXICatalogChapter* QAXCatalogPendingEvents::HolderOf(const Entry& iEntry, bool 
   }
   kept.holder = NULL_var;
   kept.father = nullptr;
+  if (iFatherKnown && iFather && iFatherChapter && kept.fatherFirst) {
+    QAXBaseUnknown* father = iFather->GetImpl();
+    if (father && father == iFatherChapter->GetImpl()) {
+      kept.holder = iFatherChapter;
+      kept.father = father;
+      iFatherChapter->AddRef();
+      return iFatherChapter;
+    }
+  }
   QAXICatalogChapter* chapter = nullptr;
   if (FAILED(kept.description->GetChapter(chapter)) || !chapter)
     return nullptr;

@@ -41,9 +41,11 @@ public:
   // The chapter holding the description the entry stands for, with one reference; null when
   // none. The chapter found as the description's father is kept, and answered again as long as
   // the description has that father. iFather, when iFatherKnown, is the description's father
-  // (null for none), which spares asking for it.
+  // (null for none), which spares asking for it; iFatherChapter, when given, is that father as a
+  // chapter, which a catalog description answers as its chapter without asking.
   QAXICatalogChapter* HolderOf(const Entry& iEntry, bool iFatherKnown = false,
-                               QAXBaseUnknown* iFather = nullptr);
+                               QAXBaseUnknown* iFather = nullptr,
+                               QAXICatalogChapter* iFatherChapter = nullptr);
 
   // The kind bits answered earlier in the batch for an object of the entry's late types (the
   // interfaces an object answers are those of its late types), with true; false when none was
@@ -77,6 +79,17 @@ public:
   std::uint64_t Next() { return ++_clock; }
 
   std::vector<Entry>& Entries() { return _entries; }
+
+  // The changes of objects whose start-up's kind is known to answer no model events and to be
+  // neither chapter nor description, in the order they came: only a redraw can be told of them,
+  // so they are kept without looking for their entry (a build's values are most changes). An
+  // object may be here several times and have an entry too; its last time is its change's.
+  struct Logged {
+    QAXBaseUnknown_var object;
+    std::uint64_t at = 0;
+  };
+  void Log(QAXBaseUnknown* iObject) { _log.push_back({QAXBaseUnknown_var(iObject), Next()}); }
+  const std::vector<Logged>& LoggedChanges() const { return _log; }
   // The chapter that ended the last change's path, when it did; null otherwise.
   QAXBaseUnknown_var lastChapter;
 
@@ -92,9 +105,11 @@ private:
     QAXISpecObject_var feature;       // a description's, to ask for its father
     QAXICatalogChapter_var holder;    // the chapter of its father, when that is its holder
     QAXBaseUnknown* father = nullptr; // that father, kept alive by the holder
+    bool fatherFirst = false;         // its chapter is its father when that is a chapter
   };
 
   std::vector<Entry> _entries;
+  std::vector<Logged> _log;
   std::vector<Handles> _handles;
   // Open addressing over _entries by implementation: position + 1, 0 for a free slot. Made when
   // an object comes without an identifier, with every entry made before; kept from then on.

@@ -17,9 +17,9 @@ namespace qax::spec {
 namespace {
 uint64_t changes = 0;
 
-void Publish(QAXSpecFeature* iFeature, QAXSpecFeature* iComponent, const char* iEvent,
-             QAXSpecNotification::Kind iKind) {
-  QAXDocument* doc = iFeature->Document();
+void Publish(QAXDocument* iDocument, QAXSpecFeature* iFeature, QAXSpecFeature* iComponent,
+             const char* iEvent, QAXSpecNotification::Kind iKind) {
+  QAXDocument* doc = iDocument;
   if (!doc || doc->IsLoading())
     return;
   if (QAXSpecChangeBatch::IsOpen()) {
@@ -71,37 +71,49 @@ uint64_t ChangeCount() {
   return changes;
 }
 
-void Stamp(QAXSpecFeature* iFeature) {
+namespace {
+// Stamp's work, answering the feature's document (null for none): a change that also publishes
+// asks for it once.
+QAXDocument* StampIn(QAXSpecFeature* iFeature) {
   // Counted before anything else: a change while a document loads is a change too.
   ++changes;
   QAXDocument* doc = iFeature ? iFeature->Document() : nullptr;
   if (!doc || doc->IsLoading())
-    return;
+    return doc;
   const int64_t now = Now();
   int guard = 0;
+  // Fathers stamped by an earlier change of this second are left as they are.
   for (QAXSpecFeature* f = iFeature; f && guard < 100000; f = f->Father(), ++guard)
-    f->SetModified(now);
+    if (f->Modified() != now)
+      f->SetModified(now);
   doc->MarkChanged();
+  return doc;
+}
+} // namespace
+
+void Stamp(QAXSpecFeature* iFeature) {
+  StampIn(iFeature);
 }
 
 void Created(QAXSpecFeature* iFeature) {
-  Stamp(iFeature);
-  Publish(iFeature, nullptr, QAXDocEvents::CHANGE, QAXSpecNotification::Create);
+  QAXDocument* doc = StampIn(iFeature);
+  Publish(doc, iFeature, nullptr, QAXDocEvents::CHANGE, QAXSpecNotification::Create);
 }
 
 void Modified(QAXSpecFeature* iFeature) {
-  Stamp(iFeature);
-  Publish(iFeature, nullptr, QAXDocEvents::CHANGE, QAXSpecNotification::Modify);
+  QAXDocument* doc = StampIn(iFeature);
+  Publish(doc, iFeature, nullptr, QAXDocEvents::CHANGE, QAXSpecNotification::Modify);
 }
 
 void ComponentAdded(QAXSpecFeature* iFeature, QAXSpecFeature* iComponent) {
-  Stamp(iFeature);
-  Publish(iFeature, iComponent, QAXDocEvents::CHANGE, QAXSpecNotification::Create);
+  QAXDocument* doc = StampIn(iFeature);
+  Publish(doc, iFeature, iComponent, QAXDocEvents::CHANGE, QAXSpecNotification::Create);
 }
 
 void AboutToRemove(QAXSpecFeature* iFeature) {
   ++changes;
-  Publish(iFeature, nullptr, QAXDocEvents::DELETION, QAXSpecNotification::Delete);
+  Publish(iFeature->Document(), iFeature, nullptr, QAXDocEvents::DELETION,
+          QAXSpecNotification::Delete);
 }
 
 } // namespace qax::spec

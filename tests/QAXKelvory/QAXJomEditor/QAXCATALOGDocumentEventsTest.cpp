@@ -256,6 +256,40 @@ TEST_F(CatalogDocumentEventsTest, InABatchAChangeDropsTheCacheOfTheDescriptionsC
   }
 }
 
+// A description added in a batch: its later changes drop the keyword cache of the chapter that
+// holds it then, whether it stayed where it was added or went over to another chapter.
+TEST_F(CatalogDocumentEventsTest, InABatchAChangeOfANewDescriptionDropsItsChaptersCache) {
+  Ref<QAXICatalogChapter> nuts = MakeChapter("Nuts");
+  ASSERT_TRUE(nuts);
+  int made = 0;
+  for (const bool moved : {false, true}) {
+    SCOPED_TRACE(moved ? "moved" : "stayed");
+    Ref<QAXICatalogChapter> holder = MakeChapter(("Holder" + std::to_string(made++)).c_str());
+    ASSERT_TRUE(holder);
+    QAXSpecChangeBatch batch;
+    Ref<QAXICatalogDescription> added = AddDescription(moved ? *nuts : *holder, "M8");
+    ASSERT_TRUE(added);
+    // Moved, then a keyword added to the holder behind its cache, while nothing listens.
+    ASSERT_TRUE(DisplayNames(*holder).empty());
+    _doc->RemoveAllCallbacks(nullptr, nullptr);
+    if (moved)
+      SetFeature(holder.get(), "Descriptions",
+                 Ask<QAXISpecObject>(added.get(), IID_QAXISpecObject).get());
+    QAXICatalogKeyword* keyword = nullptr;
+    ASSERT_EQ(_keywordFactory->CreateKeyword(QAXUnicodeString("Colour"), QAXUnicodeString("String"),
+                                             keyword),
+              S_OK);
+    Ref<QAXICatalogKeyword> kept(keyword);
+    SetFeature(holder.get(), "Keywords", Ask<QAXISpecObject>(keyword, IID_QAXISpecObject).get());
+    InitAgain();
+    ASSERT_TRUE(DisplayNames(*holder).empty());
+    Ref<QAXISpecAttrAccess> access = Ask<QAXISpecAttrAccess>(added.get(), IID_QAXISpecAttrAccess);
+    ASSERT_TRUE(access);
+    EXPECT_EQ(access->Touch(0, 0), S_OK);
+    EXPECT_EQ(DisplayNames(*holder), Texts{"Colour"});
+  }
+}
+
 // A batch tells its objects in the order of their last changes, also when it changed many
 // objects, or a few many times.
 TEST_F(CatalogDocumentEventsTest, ManyChangesInABatchAreToldInTheOrderOfTheLastOnes) {
@@ -353,6 +387,48 @@ void CatalogDocumentEventsTest::ExpectKindsKept() {
   Texts redraws = Redraws();
   std::sort(redraws.begin(), redraws.end());
   EXPECT_EQ(redraws, (Texts{"desc", "height", "second", "width"}));
+}
+
+// Objects that can only be redrawn (keywords) are redrawn once each at their last change among
+// the others, whether their first change came before their kind was known or after, and
+// whether they were changed once or many times.
+TEST_F(CatalogDocumentEventsTest, InABatchKeywordsAreRedrawnOnceAtTheirLastChanges) {
+  ASSERT_TRUE(Add(*_chapter, "Width", "Length"));
+  Ref<QAXICatalogKeyword> height = Find(*_chapter, "Height");
+  Ref<QAXICatalogKeyword> width = Find(*_chapter, "Width");
+  Ref<QAXICatalogDescription> second = AddDescription(*_chapter, "M8");
+  ASSERT_TRUE(height && width && second);
+  Name(height.get(), "height");
+  Name(width.get(), "width");
+  Name(second.get(), "second");
+  QAXBaseUnknown* h = height.get();
+  QAXBaseUnknown* w = width.get();
+  QAXBaseUnknown* d = _description.get();
+  QAXBaseUnknown* s = second.get();
+  const struct {
+    std::vector<QAXBaseUnknown*> changed;
+    Texts redrawn;
+  } cases[] = {
+      {{w, h, d, w, s, h}, {"desc", "width", "second", "height"}},
+      {{h, h, w, h, d, h, h, s}, {"width", "desc", "height", "second"}},
+      {{d, w, w, w}, {"desc", "width"}},
+  };
+  for (const auto& c : cases) {
+    Clear();
+    {
+      QAXSpecChangeBatch batch;
+      for (QAXBaseUnknown* object : c.changed) {
+        Ref<QAXISpecAttrAccess> access = Ask<QAXISpecAttrAccess>(object, IID_QAXISpecAttrAccess);
+        ASSERT_TRUE(access);
+        EXPECT_EQ(access->Touch(0, 0), S_OK);
+      }
+      EXPECT_TRUE(Redraws().empty());
+    }
+    Texts redraws = Redraws();
+    // The chapter is redrawn with its descriptions' changes; the order looked at is the others'.
+    std::erase(redraws, "chapter");
+    EXPECT_EQ(redraws, c.redrawn) << ::testing::PrintToString(Redraws());
+  }
 }
 
 // In a batch, the changes the model makes and notifications published by hand for the same

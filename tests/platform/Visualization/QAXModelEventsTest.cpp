@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,48 @@ TEST_F(ModelEvents, CyclesOfConnectionsReachEachDispatcherOnce) {
   events[1]->Dispatch(*n);
   n->Release();
   EXPECT_EQ(6u, log.size());
+}
+
+// Many listeners on one object and a long chain back to it: each dispatcher is reached once,
+// and the same notification dispatched again is delivered again.
+TEST_F(ModelEvents, WideAndLongConnectionsReachEachDispatcherOnce) {
+  constexpr int count = 40;
+  Make(count);
+  for (int i = 1; i < count; ++i) {
+    events[i]->ConnectTo(objects[0]);
+    events[i]->ConnectTo(objects[i - 1]);
+  }
+  events[0]->ConnectTo(objects[count - 1]);
+  for (int round = 1; round <= 2; ++round) {
+    ModifyThrough(0);
+    ASSERT_EQ(std::size_t(count * round), log.size());
+    Log once(log.end() - count, log.end());
+    std::sort(once.begin(), once.end());
+    EXPECT_EQ(once.end(), std::adjacent_find(once.begin(), once.end()));
+  }
+  EXPECT_EQ(2 * count, QAXModelEventLog::Count());
+}
+
+// An object whose dispatcher nobody asked for still passes its events on and records them; a
+// subscriber that comes later hears the events from then on.
+TEST_F(ModelEvents, AnObjectNobodyWatchesPassesItsEventsOn) {
+  Make(1);
+  QAXBaseUnknown* quiet = NewEvented();
+  QAXIModelEvents* quietEvents = EventsOf(quiet);
+  ASSERT_EQ(S_OK, events[0]->ConnectTo(quiet));
+  auto* n = new QAXModify(quiet, IID_QAXBaseUnknown, 1);
+  EXPECT_EQ(S_OK, quietEvents->Dispatch(*n));
+  EXPECT_EQ((Log{"a:QAXModify"}), log);
+  EXPECT_EQ(2, QAXModelEventLog::Count("QAXModify"));
+  auto* late = new EventWatcher("late", log);
+  late->Watch(quietEvents);
+  log.clear();
+  EXPECT_EQ(S_OK, quietEvents->Dispatch(*n));
+  EXPECT_EQ((Log{"late:QAXModify", "a:QAXModify"}), log);
+  n->Release();
+  late->Release();
+  quietEvents->Release();
+  quiet->Release();
 }
 
 TEST_F(ModelEvents, ConnectingToWhatHasNoModelEventsFails) {

@@ -113,6 +113,24 @@ TEST_F(NotificationTest, StampsMoveWithChangesAndUpTheFathers) {
   EXPECT_EQ(QAXSpecObjServices::GetTimeStamps(desc, created, modified), E_FAIL);
 }
 
+// A change moves every father to the current time, also when the feature itself already shows
+// it (the clock went back meanwhile and a father was stamped earlier than its component).
+TEST_F(NotificationTest, AChangeMovesEveryFatherEvenIfTheFeatureShowsTheTimeAlready) {
+  QAXTime::SetTestClock(1700000100);
+  QAXISpecObject_var chapter = Make("Part", "Chapter");
+  QAXISpecObject_var desc = Make("Part", "Desc");
+  QAXISpecAttrAccess_var(chapter)->SetSpecObject(Key(chapter, "Children"), desc);
+  QAXTime::SetTestClock(1700000000);
+  QAXISpecAttrAccess_var(chapter)->Touch(0, 0);
+  QAXTime::SetTestClock(1700000100);
+  QAXISpecAttrAccess_var(desc)->SetString(Key(desc, "Label"), QAXUnicodeString("v"));
+  QAXTime created, modified;
+  QAXSpecObjServices::GetTimeStamps(desc, created, modified);
+  EXPECT_EQ(modified.ConvertToTimeT(), 1700000100);
+  QAXSpecObjServices::GetTimeStamps(chapter, created, modified);
+  EXPECT_EQ(modified.ConvertToTimeT(), 1700000100);
+}
+
 TEST_F(NotificationTest, TheChangeCountMovesWithEveryChangeAndNoRead) {
   QAXISpecObject_var chapter = Make("Part", "Chapter");
   QAXISpecObject_var desc = Make("Part", "Desc");
