@@ -182,15 +182,7 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
     Bad(f, "no container, or an identifier used twice");
     return;
   }
-  // Names are nearly always ASCII: widened in place, into the kept buffer (assigning a range
-  // would build a string of its own first).
-  if (std::all_of(f.name.begin(), f.name.end(), [](char ch) { return (unsigned char)ch < 0x80; })) {
-    _name.resize(f.name.size());
-    std::copy(f.name.begin(), f.name.end(), _name.begin());
-  } else
-    _name = qax::text::FromUTF8(f.name.data(), f.name.size());
-  static const QAXUnicodeString kUnnamed;
-  const QAXUnicodeString& name = kUnnamed;
+  const QAXSpecFeature::Loaded loaded{f.name, f.created, f.modified, f.instanceCounter};
   QAXSpecFeature* made = nullptr;
   if (!f.startUpCatalog.empty()) {
     QAXSpecFeature* su = StartUp(f);
@@ -198,18 +190,19 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
       Bad(f, "no start-up \"" + f.startUp + "\"");
       return;
     }
-    made = new QAXSpecFeature(c, f.id, name, su);
+    made = new QAXSpecFeature(c, f.id, su, loaded);
   } else if (f.referenceId == 0) {
     auto data = std::make_unique<QAXSpecStartUpData>();
     data->def.name = f.startUp;
     data->Build(nullptr);
-    made = new QAXSpecFeature(c, f.id, name, std::move(data), QAXSpecFeature::Kind::Free);
+    static const QAXUnicodeString kUnnamed;
+    made = new QAXSpecFeature(c, f.id, kUnnamed, std::move(data), QAXSpecFeature::Kind::Free);
+    made->SetNameAtLoad(std::u16string_view(qax::text::FromUTF8(f.name.data(), f.name.size())));
+    made->SetStamps(f.created, f.modified);
+    made->SetInstanceCounter(f.instanceCounter);
   } else {
-    made = new QAXSpecFeature(c, f.id, name, nullptr); // its origin's start-up, once linked
+    made = new QAXSpecFeature(c, f.id, nullptr, loaded); // its origin's start-up, once linked
   }
-  made->SetNameAtLoad(std::u16string_view(_name));
-  made->SetStamps(f.created, f.modified);
-  made->SetInstanceCounter(f.instanceCounter);
   for (const QAXSpecAttrDef& def : f.addedAttrs)
     made->AddKey(new QAXSpecAttrKeyImpl(def));
   c->AddMember(made);

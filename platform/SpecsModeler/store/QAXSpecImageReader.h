@@ -97,7 +97,6 @@ private:
     QAXSpecFeature* startUp = nullptr;
   };
   std::vector<PlacedStartUp> _byPlace;
-  std::u16string _name;      // the name being made, kept for its room
   std::vector<int> _numbers; // the attribute numbers of a feature's values, kept for its room
 };
 
