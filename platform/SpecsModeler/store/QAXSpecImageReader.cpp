@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 #include "QAXCompoundContainer.h"
 #include "QAXDocContentDriver.h"
@@ -223,7 +224,8 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
 
 bool DocumentSink::Link(QAXSpecFeature* iFeature, int64_t iReference, int64_t iFather,
                         const std::string& iFatherAttr, uint32_t iFatherAttrWord, bool iFinal) {
-  Unlinked later{iFeature, 0, 0, {}, 0};
+  // Most features find both at once: nothing is kept for later.
+  int64_t laterReference = 0, laterFather = 0;
   if (iReference) {
     if (QAXSpecFeature* ref = _state.FindFeature(iReference)) {
       // Instances in creation order, which identifiers follow.
@@ -233,7 +235,7 @@ bool DocumentSink::Link(QAXSpecFeature* iFeature, int64_t iReference, int64_t iF
     } else if (iFinal) {
       return Bad(iFeature->Id(), "no reference feature");
     } else {
-      later.reference = iReference;
+      laterReference = iReference;
     }
   }
   if (iFather) {
@@ -242,14 +244,17 @@ bool DocumentSink::Link(QAXSpecFeature* iFeature, int64_t iReference, int64_t iF
       iFeature->SetFather(father, AttrNumber(iFatherAttr, iFatherAttrWord));
     else if (iFinal || iFatherAttr.empty())
       return Bad(iFeature->Id(), "no father feature");
-    else {
-      later.father = iFather;
+    else
+      laterFather = iFather;
+  }
+  if (laterReference || laterFather) {
+    Unlinked later{iFeature, laterReference, laterFather, {}, 0};
+    if (laterFather) {
       later.fatherAttr = iFatherAttr;
       later.fatherAttrWord = iFatherAttrWord;
     }
-  }
-  if (later.reference || later.father)
     _unlinked.push_back(std::move(later));
+  }
   return true;
 }
 
@@ -357,9 +362,11 @@ bool DocumentSink::Value(int64_t iId, std::vector<Image::Value>& iValues, QAXSpe
   auto bad = [&](const char* iWhat) {
     return Bad(iId, "value \"" + iValues[iBegin].attr + "\": " + iWhat);
   };
-  const QAXSpecAttrKeyImpl* key = iMade->FindKey(iAttr);
+  const QAXSpecAttrKeyImpl* key = KeyOf(iMade, iAttr);
   if (!key)
     return bad("an attribute the feature does not have");
+  if (key->HoldsFeatures() || key->ValueKind() == QAXSpecKindLink)
+    Pointing(iMade);
   // A value of a higher number than those there goes at the end, made in place.
   ValueTable& table = iMade->Values();
   auto& entered = table.All();
@@ -381,6 +388,45 @@ bool DocumentSink::Value(int64_t iId, std::vector<Image::Value>& iValues, QAXSpe
     return bad("two values");
   table.Ensure(iAttr, v.isList) = std::move(v);
   return true;
+}
+
+const QAXSpecAttrKeyImpl* DocumentSink::KeyOf(const QAXSpecFeature* iFeature, int iAttr) {
+  // A feature's values are entered together: what it is asked once for them all.
+  if (iFeature != _keyFeature) {
+    _keyFeature = iFeature;
+    _keyData = iFeature->AddedKeys().empty() ? iFeature->StartUpData() : nullptr;
+  }
+  const QAXSpecStartUpData* data = _keyData;
+  if (!data)
+    return iFeature->FindKey(iAttr);
+  const size_t at = (reinterpret_cast<uintptr_t>(data) >> 4) * 31 + size_t(iAttr);
+  KnownKey& known = _keys[at % _keys.size()];
+  if (known.data == data && known.attr == iAttr)
+    return known.key;
+  // Only what the start-up answers itself: others are found along the reference chain.
+  const QAXSpecAttrKeyImpl* key = data->FindKey(iAttr);
+  if (!key)
+    return iFeature->FindKey(iAttr);
+  known = {data, iAttr, key};
+  return key;
+}
+
+void DocumentSink::Pointing(QAXSpecFeature* iOwner) {
+  if (!_pointing.empty() && _pointing.back() == iOwner)
+    return;
+  if (!_pointing.empty() && _pointing.back()->Container() != iOwner->Container()) {
+    const std::vector<QAXSpecContainer*>& all = _state.Containers();
+    const size_t place =
+        size_t(std::find(all.begin(), all.end(), iOwner->Container()) - all.begin());
+    if (place < _pointingContainer)
+      _pointingInOrder = false;
+    _pointingContainer = place;
+  } else if (_pointing.empty()) {
+    const std::vector<QAXSpecContainer*>& all = _state.Containers();
+    _pointingContainer =
+        size_t(std::find(all.begin(), all.end(), iOwner->Container()) - all.begin());
+  }
+  _pointing.push_back(iOwner);
 }
 
 int DocumentSink::NewAttrNumber(const std::string& iName, uint32_t iWord) {
@@ -426,7 +472,7 @@ bool DocumentSink::NamedFeatures(QAXSpecFeature* iOwner) {
     if (v.items.empty() && (std::holds_alternative<std::monostate>(v.single) ||
                             std::holds_alternative<double>(v.single) || TextOf(v.single)))
       continue;
-    const QAXSpecAttrKeyImpl* key = iOwner->FindKey(v.attr);
+    const QAXSpecAttrKeyImpl* key = KeyOf(iOwner, v.attr);
     if (key->HoldsFeatures()) {
       auto resolve = [&](Element& e) {
         const int64_t* id = NamedId(e);
@@ -495,15 +541,26 @@ bool DocumentSink::Finish(std::string& oReason) {
     if (!Values(f, made))
       return failed();
   }
+  // Values entered here came after those of later members.
+  if (!_waiting.empty())
+    _pointingInOrder = false;
   std::vector<Image::Feature>().swap(_waiting);
   for (QAXSpecFeature* ref : _unordered)
     ref->OrderInstancesById();
   // Every feature is there: the features values name, and the reverse index (links name
-  // features by identifier).
-  for (QAXSpecContainer* c : _state.Containers())
-    for (QAXSpecFeature* f = c->FirstMember(); f; f = f->NextMember())
+  // features by identifier), in member order. Only the features whose values name features or
+  // links have anything to do.
+  if (_pointingInOrder) {
+    for (QAXSpecFeature* f : _pointing)
       if (!NamedFeatures(f))
         return failed();
+  } else {
+    for (QAXSpecContainer* c : _state.Containers())
+      for (QAXSpecFeature* f = c->FirstMember(); f; f = f->NextMember())
+        if (!NamedFeatures(f))
+          return failed();
+  }
+  std::vector<QAXSpecFeature*>().swap(_pointing);
   _finished = true;
   return true;
 }

@@ -23,6 +23,8 @@
 class QAXDocument;
 class QAXSpecDocState;
 class QAXSpecFeature;
+class QAXSpecAttrKeyImpl;
+struct QAXSpecStartUpData;
 
 namespace qax::spec {
 
@@ -54,6 +56,10 @@ private:
   bool Value(int64_t iId, std::vector<QAXSpecDocImage::Value>& iValues, QAXSpecFeature* iMade,
              size_t iBegin, size_t iEnd, int iAttr);
   bool NamedFeatures(QAXSpecFeature* iOwner);
+  // FindKey of the feature, remembered by start-up and attribute for features that add none.
+  const QAXSpecAttrKeyImpl* KeyOf(const QAXSpecFeature* iFeature, int iAttr);
+  // A feature holding a value that names features or links, in the order its values came.
+  void Pointing(QAXSpecFeature* iOwner);
   void ForgetNamed();
   // iWord: the name's place in the file's dictionary, 0 when unknown.
   int AttrNumber(const std::string& iName, uint32_t iWord) {
@@ -98,6 +104,19 @@ private:
   };
   std::vector<PlacedStartUp> _byPlace;
   std::vector<int> _numbers; // the attribute numbers of a feature's values, kept for its room
+  struct KnownKey {
+    const QAXSpecStartUpData* data = nullptr;
+    int attr = 0;
+    const QAXSpecAttrKeyImpl* key = nullptr;
+  };
+  std::array<KnownKey, 256> _keys;
+  const QAXSpecFeature* _keyFeature = nullptr;  // the feature last asked, and its start-up's data
+  const QAXSpecStartUpData* _keyData = nullptr; // (null: FindKey answers)
+  // The features Finish must visit, in member order while _pointingInOrder (else every member
+  // is visited).
+  std::vector<QAXSpecFeature*> _pointing;
+  bool _pointingInOrder = true;
+  size_t _pointingContainer = 0; // the place among the containers of the last one's
 };
 
 } // namespace qax::spec
