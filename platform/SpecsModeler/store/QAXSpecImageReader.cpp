@@ -87,8 +87,8 @@ const int64_t* NamedId(const Element& iElement) {
 
 // True when each attribute's values come together, as the feature modeler writes them (iAttrs:
 // the values' attribute numbers).
-bool Grouped(const std::vector<int>& iAttrs) {
-  for (size_t i = 1; i < iAttrs.size(); ++i)
+bool Grouped(const int* iAttrs, size_t iCount) {
+  for (size_t i = 1; i < iCount; ++i)
     if (iAttrs[i] != iAttrs[i - 1])
       for (size_t j = 0; j + 1 < i; ++j)
         if (iAttrs[j] == iAttrs[i])
@@ -178,7 +178,10 @@ QAXSpecFeature* DocumentSink::StartUp(const Image::Feature& iFeature) {
 void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
   if (_failed)
     return;
-  QAXSpecContainer* c = _state.FindContainer(f.containerId);
+  // Features of one container come together.
+  if (!_lastContainer || _lastContainer->Id() != f.containerId)
+    _lastContainer = _state.FindContainer(f.containerId);
+  QAXSpecContainer* c = _lastContainer;
   if (!c || _state.FindFeature(f.id)) {
     Bad(f, "no container, or an identifier used twice");
     return;
@@ -212,7 +215,8 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
   if (!Link(made, f.referenceId, f.fatherId, f.fatherAttr, f.fatherAttrWord.index, false))
     return;
   QAXSpecFeature* reference = made->Reference();
-  const bool whole = f.referenceId == 0 || (reference && !_waitingChains.count(reference));
+  const bool whole = f.referenceId == 0 ||
+                     (reference && (_waitingChains.empty() || !_waitingChains.count(reference)));
   if (!whole) {
     _waitingChains.insert(made);
     _waiting.push_back(std::move(f));
@@ -278,19 +282,22 @@ bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade) {
     words = nullptr;
   // Attribute numbers stand for names (one number per name): runs are found without comparing
   // texts.
-  _numbers.resize(all.size());
+  // Sizes read once: the calls below could change them, as far as the compiler knows.
+  const size_t n = all.size();
+  if (_numbers.size() < n)
+    _numbers.resize(n);
   size_t runs = 0;
-  for (size_t k = 0; k < all.size(); ++k) {
+  for (size_t k = 0; k < n; ++k) {
     _numbers[k] = AttrNumber(all[k].attr, words ? (*words)[k] : 0);
     runs += k == 0 || _numbers[k] != _numbers[k - 1] ? 1 : 0;
   }
-  if (!Grouped(_numbers))
+  if (!Grouped(_numbers.data(), n))
     return UngroupedValues(iFeature, iMade);
   iMade->Values().Reserve(iMade->Values().All().size() + runs);
   size_t i = 0;
-  while (i < all.size()) {
+  while (i < n) {
     size_t end = i + 1;
-    while (end < all.size() && _numbers[end] == _numbers[i])
+    while (end < n && _numbers[end] == _numbers[i])
       ++end;
     if (!Value(iFeature.id, iFeature.values, iMade, i, end, _numbers[i]))
       return false;

@@ -24,6 +24,7 @@ class QAXDocument;
 class QAXSpecDocState;
 class QAXSpecFeature;
 class QAXSpecAttrKeyImpl;
+class QAXSpecContainer;
 struct QAXSpecStartUpData;
 
 namespace qax::spec {
@@ -104,6 +105,7 @@ private:
   };
   std::vector<PlacedStartUp> _byPlace;
   std::vector<int> _numbers; // the attribute numbers of a feature's values, kept for its room
+  QAXSpecContainer* _lastContainer = nullptr; // that of the feature before
   struct KnownKey {
     const QAXSpecStartUpData* data = nullptr;
     int attr = 0;
