@@ -397,7 +397,7 @@ bool DocumentSink::Value(int64_t iId, std::vector<Image::Value>& iValues, QAXSpe
   return true;
 }
 
-const QAXSpecAttrKeyImpl* DocumentSink::KeyOf(const QAXSpecFeature* iFeature, int iAttr) {
+const QAXSpecAttrKeyImpl* DocumentSink::NewKeyOf(const QAXSpecFeature* iFeature, int iAttr) {
   // A feature's values are entered together: what it is asked once for them all.
   if (iFeature != _keyFeature) {
     _keyFeature = iFeature;
@@ -406,8 +406,7 @@ const QAXSpecAttrKeyImpl* DocumentSink::KeyOf(const QAXSpecFeature* iFeature, in
   const QAXSpecStartUpData* data = _keyData;
   if (!data)
     return iFeature->FindKey(iAttr);
-  const size_t at = (reinterpret_cast<uintptr_t>(data) >> 4) * 31 + size_t(iAttr);
-  KnownKey& known = _keys[at % _keys.size()];
+  KnownKey& known = _keys[KeyPlace(data, iAttr)];
   if (known.data == data && known.attr == iAttr)
     return known.key;
   // Only what the start-up answers itself: others are found along the reference chain.

@@ -13,6 +13,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -58,7 +60,18 @@ private:
              size_t iBegin, size_t iEnd, int iAttr);
   bool NamedFeatures(QAXSpecFeature* iOwner);
   // FindKey of the feature, remembered by start-up and attribute for features that add none.
-  const QAXSpecAttrKeyImpl* KeyOf(const QAXSpecFeature* iFeature, int iAttr);
+  const QAXSpecAttrKeyImpl* KeyOf(const QAXSpecFeature* iFeature, int iAttr) {
+    if (iFeature == _keyFeature && _keyData) {
+      const KnownKey& known = _keys[KeyPlace(_keyData, iAttr)];
+      if (known.data == _keyData && known.attr == iAttr)
+        return known.key;
+    }
+    return NewKeyOf(iFeature, iAttr);
+  }
+  const QAXSpecAttrKeyImpl* NewKeyOf(const QAXSpecFeature* iFeature, int iAttr);
+  static size_t KeyPlace(const QAXSpecStartUpData* iData, int iAttr) {
+    return ((reinterpret_cast<uintptr_t>(iData) >> 4) * 31 + size_t(iAttr)) % kKnownKeys;
+  }
   // A feature holding a value that names features or links, in the order its values came.
   void Pointing(QAXSpecFeature* iOwner);
   void ForgetNamed();
@@ -111,7 +124,8 @@ private:
     int attr = 0;
     const QAXSpecAttrKeyImpl* key = nullptr;
   };
-  std::array<KnownKey, 256> _keys;
+  static constexpr size_t kKnownKeys = 256;
+  std::array<KnownKey, kKnownKeys> _keys;
   const QAXSpecFeature* _keyFeature = nullptr;  // the feature last asked, and its start-up's data
   const QAXSpecStartUpData* _keyData = nullptr; // (null: FindKey answers)
   // The features Finish must visit, in member order while _pointingInOrder (else every member
