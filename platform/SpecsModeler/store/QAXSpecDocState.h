@@ -35,6 +35,15 @@ public:
   }
 
   void Register(QAXSpecFeature* iFeature);
+  // The same, its identifier given: a loaded feature's is nearly always the next one.
+  void Register(QAXSpecFeature* iFeature, int64_t iId) {
+    if (uint64_t(iId) == _byId.size()) {
+      _byId.push_back(iFeature);
+      SeenFeatureId(iId);
+      return;
+    }
+    Register(iFeature);
+  }
   void Unregister(QAXSpecFeature* iFeature);
   // Asked several times for every feature a document loads: the table's answer made inline.
   QAXSpecFeature* FindFeature(int64_t iId) const {

@@ -109,6 +109,10 @@ bool DocumentSink::Bad(int64_t iId, const std::string& iWhat) {
   return false;
 }
 
+bool DocumentSink::BadValue(const QAXSpecFeature* iOwner, int iAttr, const std::string& iWhat) {
+  return Bad(iOwner->Id(), "value \"" + AttrName(iAttr) + "\": " + iWhat);
+}
+
 bool DocumentSink::Bad(const Image::Feature& iFeature, const std::string& iWhat) {
   return Bad(iFeature.id, iWhat);
 }
@@ -210,7 +214,7 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
   for (const QAXSpecAttrDef& def : f.addedAttrs)
     made->AddKey(new QAXSpecAttrKeyImpl(def));
   c->AddMember(made);
-  _state.Register(made);
+  _state.Register(made, f.id);
 
   if (!Link(made, f.referenceId, f.fatherId, f.fatherAttr, f.fatherAttrWord.index, false))
     return;
@@ -480,19 +484,17 @@ bool DocumentSink::NamedFeatures(QAXSpecFeature* iOwner) {
       continue;
     const QAXSpecAttrKeyImpl* key = KeyOf(iOwner, v.attr);
     if (key->HoldsFeatures()) {
+      const bool components = key->HoldsComponents();
       auto resolve = [&](Element& e) {
         const int64_t* id = NamedId(e);
         if (!id)
           return true;
         QAXSpecFeature* target = _state.FindFeature(*id);
         if (!target)
-          return Bad(iOwner->Id(),
-                     "value \"" + AttrName(v.attr) + "\": no feature " + std::to_string(*id));
-        e = target;
-        if (key->HoldsComponents() &&
-            (target->Father() != iOwner || target->FatherAttr() != v.attr))
-          return Bad(iOwner->Id(), "value \"" + AttrName(v.attr) +
-                                       "\": a component whose father is another feature");
+          return BadValue(iOwner, v.attr, "no feature " + std::to_string(*id));
+        e.emplace<QAXSpecFeature*>(target);
+        if (components && (target->Father() != iOwner || target->FatherAttr() != v.attr))
+          return BadValue(iOwner, v.attr, "a component whose father is another feature");
         return true;
       };
       if (!resolve(v.single))

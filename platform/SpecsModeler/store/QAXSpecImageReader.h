@@ -86,6 +86,7 @@ private:
   int AttrNumberOf(const std::string& iName);
   bool Bad(const QAXSpecDocImage::Feature& iFeature, const std::string& iWhat);
   bool Bad(int64_t iId, const std::string& iWhat);
+  bool BadValue(const QAXSpecFeature* iOwner, int iAttr, const std::string& iWhat);
 
   QAXDocument* _doc;
   QAXSpecDocState& _state;
