@@ -8,8 +8,9 @@
 // it (they nearly always do: they were made first), and its values are entered at once when the
 // attributes of its reference chain are known; what names a feature further on waits for Finish.
 // A feature value holds the identifier it names (an integer, which a feature slot never holds
-// otherwise) until Finish puts the feature there, in the same walk that builds the reverse index:
-// no list of them is kept beside the model.
+// otherwise) until Finish puts the feature there, in the same walk that builds the reverse index.
+// That walk visits only the features holding values that name features or links (one pointer
+// each, listed as their values come), unless values came out of member order: then every member.
 #pragma once
 
 #include <array>
