@@ -48,6 +48,23 @@ void qax::spec::FeatureName::Assign(std::u16string_view iUnits) {
   std::memcpy(_bytes, bytes, sizeof bytes);
 }
 
+void qax::spec::FeatureName::AssignNarrow(std::string_view iUnits) {
+  const size_t n = std::min<size_t>(iUnits.size(), 0x7FFFFFFFu);
+  unsigned char bytes[16] = {};
+  if (n <= kInline) {
+    bytes[0] = static_cast<unsigned char>(n << 1 | 1);
+    std::memcpy(bytes + 1, iUnits.data(), n);
+  } else {
+    auto* block = new unsigned char[4 + n];
+    const uint32_t header = uint32_t(n) << 1;
+    std::memcpy(block, &header, 4);
+    std::memcpy(block + 4, iUnits.data(), n);
+    std::memcpy(bytes + 8, &block, sizeof block);
+  }
+  delete[] Block();
+  std::memcpy(_bytes, bytes, sizeof bytes);
+}
+
 size_t qax::spec::FeatureName::Length(bool& oWide, const unsigned char*& oUnits) const {
   oWide = false;
   oUnits = _bytes + 1;
@@ -136,6 +153,22 @@ QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, std::u
                                QAXSpecFeature* iStartUp)
     : _container(iContainer), _name(iName), _startUp(iStartUp) {
   SetId(iId);
+  if (_startUp)
+    _startUp->AddRef();
+}
+
+QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, QAXSpecFeature* iStartUp,
+                               const Loaded& iLoaded)
+    : _container(iContainer), _startUp(iStartUp) {
+  // Names are nearly always ASCII: their bytes are their units.
+  if (std::all_of(iLoaded.name.begin(), iLoaded.name.end(),
+                  [](char ch) { return (unsigned char)ch < 0x80; }))
+    _name.AssignNarrow(iLoaded.name);
+  else
+    _name.Assign(qax::text::FromUTF8(iLoaded.name.data(), iLoaded.name.size()));
+  SetId(iId);
+  SetStamps(iLoaded.created, iLoaded.modified);
+  SetInstanceCounter(iLoaded.instanceCounter);
   if (_startUp)
     _startUp->AddRef();
 }

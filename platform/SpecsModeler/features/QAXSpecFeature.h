@@ -42,6 +42,8 @@ public:
   FeatureName& operator=(const FeatureName&) = delete;
   ~FeatureName() { delete[] Block(); }
   void Assign(std::u16string_view iUnits);
+  // The same from units all below 256 given a byte each (ASCII text, as read from a file).
+  void AssignNarrow(std::string_view iUnits);
   std::u16string Units() const;
   // The number of units, and the units copied into room for that many.
   size_t Size() const;
@@ -81,6 +83,16 @@ public:
   // The same, named by the units themselves.
   QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, std::u16string_view iName,
                  QAXSpecFeature* iStartUp);
+  // A feature read from a document, whole at once: its UTF-8 name, stamps and instance counter
+  // (iStartUp may be null until its reference chain gives it one).
+  struct Loaded {
+    std::string_view name;
+    int64_t created = 0;
+    int64_t modified = 0;
+    int64_t instanceCounter = 0;
+  };
+  QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, QAXSpecFeature* iStartUp,
+                 const Loaded& iLoaded);
   // A start-up of a catalog, or a free feature (Kind::Free), its own start-up.
   QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, const QAXUnicodeString& iName,
                  std::unique_ptr<QAXSpecStartUpData> iData, Kind iKind);

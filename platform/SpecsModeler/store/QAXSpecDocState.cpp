@@ -52,9 +52,7 @@ void QAXSpecDocState::Unregister(QAXSpecFeature* iFeature) {
     _farIds.erase(it);
 }
 
-QAXSpecFeature* QAXSpecDocState::FindFeature(int64_t iId) const {
-  if (iId >= 0 && uint64_t(iId) < _byId.size() && _byId[size_t(iId)])
-    return _byId[size_t(iId)];
+QAXSpecFeature* QAXSpecDocState::FindFarFeature(int64_t iId) const {
   if (_farIds.empty())
     return nullptr;
   auto it = _farIds.find(iId);

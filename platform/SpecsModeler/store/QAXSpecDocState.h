@@ -3,6 +3,7 @@
 // the live features by persistent identifier, and the next identifiers to give.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -34,8 +35,22 @@ public:
   }
 
   void Register(QAXSpecFeature* iFeature);
+  // The same, its identifier given: a loaded feature's is nearly always the next one.
+  void Register(QAXSpecFeature* iFeature, int64_t iId) {
+    if (uint64_t(iId) == _byId.size()) {
+      _byId.push_back(iFeature);
+      SeenFeatureId(iId);
+      return;
+    }
+    Register(iFeature);
+  }
   void Unregister(QAXSpecFeature* iFeature);
-  QAXSpecFeature* FindFeature(int64_t iId) const;
+  // Asked several times for every feature a document loads: the table's answer made inline.
+  QAXSpecFeature* FindFeature(int64_t iId) const {
+    if (uint64_t(iId) < _byId.size() && _byId[std::size_t(iId)])
+      return _byId[std::size_t(iId)];
+    return FindFarFeature(iId);
+  }
 
   // Takes over a reference on the container.
   void AddContainer(QAXSpecContainer* iContainer);
@@ -47,6 +62,8 @@ public:
   void DiscardAll();
 
 private:
+  QAXSpecFeature* FindFarFeature(int64_t iId) const;
+
   int64_t _nextFeatureId = 1;
   int64_t _nextContainerId = 1;
   // Identifiers are given one after the other: a table by identifier, and a map for the rare

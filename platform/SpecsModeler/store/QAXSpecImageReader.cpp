@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 #include "QAXCompoundContainer.h"
 #include "QAXDocContentDriver.h"
@@ -86,8 +87,8 @@ const int64_t* NamedId(const Element& iElement) {
 
 // True when each attribute's values come together, as the feature modeler writes them (iAttrs:
 // the values' attribute numbers).
-bool Grouped(const std::vector<int>& iAttrs) {
-  for (size_t i = 1; i < iAttrs.size(); ++i)
+bool Grouped(const int* iAttrs, size_t iCount) {
+  for (size_t i = 1; i < iCount; ++i)
     if (iAttrs[i] != iAttrs[i - 1])
       for (size_t j = 0; j + 1 < i; ++j)
         if (iAttrs[j] == iAttrs[i])
@@ -106,6 +107,10 @@ bool DocumentSink::Bad(int64_t iId, const std::string& iWhat) {
     _reason = "feature " + std::to_string(iId) + ": " + iWhat;
   }
   return false;
+}
+
+bool DocumentSink::BadValue(const QAXSpecFeature* iOwner, int iAttr, const std::string& iWhat) {
+  return Bad(iOwner->Id(), "value \"" + AttrName(iAttr) + "\": " + iWhat);
 }
 
 bool DocumentSink::Bad(const Image::Feature& iFeature, const std::string& iWhat) {
@@ -177,20 +182,15 @@ QAXSpecFeature* DocumentSink::StartUp(const Image::Feature& iFeature) {
 void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
   if (_failed)
     return;
-  QAXSpecContainer* c = _state.FindContainer(f.containerId);
+  // Features of one container come together.
+  if (!_lastContainer || _lastContainer->Id() != f.containerId)
+    _lastContainer = _state.FindContainer(f.containerId);
+  QAXSpecContainer* c = _lastContainer;
   if (!c || _state.FindFeature(f.id)) {
     Bad(f, "no container, or an identifier used twice");
     return;
   }
-  // Names are nearly always ASCII: widened in place, into the kept buffer (assigning a range
-  // would build a string of its own first).
-  if (std::all_of(f.name.begin(), f.name.end(), [](char ch) { return (unsigned char)ch < 0x80; })) {
-    _name.resize(f.name.size());
-    std::copy(f.name.begin(), f.name.end(), _name.begin());
-  } else
-    _name = qax::text::FromUTF8(f.name.data(), f.name.size());
-  static const QAXUnicodeString kUnnamed;
-  const QAXUnicodeString& name = kUnnamed;
+  const QAXSpecFeature::Loaded loaded{f.name, f.created, f.modified, f.instanceCounter};
   QAXSpecFeature* made = nullptr;
   if (!f.startUpCatalog.empty()) {
     QAXSpecFeature* su = StartUp(f);
@@ -198,27 +198,29 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
       Bad(f, "no start-up \"" + f.startUp + "\"");
       return;
     }
-    made = new QAXSpecFeature(c, f.id, name, su);
+    made = new QAXSpecFeature(c, f.id, su, loaded);
   } else if (f.referenceId == 0) {
     auto data = std::make_unique<QAXSpecStartUpData>();
     data->def.name = f.startUp;
     data->Build(nullptr);
-    made = new QAXSpecFeature(c, f.id, name, std::move(data), QAXSpecFeature::Kind::Free);
+    static const QAXUnicodeString kUnnamed;
+    made = new QAXSpecFeature(c, f.id, kUnnamed, std::move(data), QAXSpecFeature::Kind::Free);
+    made->SetNameAtLoad(std::u16string_view(qax::text::FromUTF8(f.name.data(), f.name.size())));
+    made->SetStamps(f.created, f.modified);
+    made->SetInstanceCounter(f.instanceCounter);
   } else {
-    made = new QAXSpecFeature(c, f.id, name, nullptr); // its origin's start-up, once linked
+    made = new QAXSpecFeature(c, f.id, nullptr, loaded); // its origin's start-up, once linked
   }
-  made->SetNameAtLoad(std::u16string_view(_name));
-  made->SetStamps(f.created, f.modified);
-  made->SetInstanceCounter(f.instanceCounter);
   for (const QAXSpecAttrDef& def : f.addedAttrs)
     made->AddKey(new QAXSpecAttrKeyImpl(def));
   c->AddMember(made);
-  _state.Register(made);
+  _state.Register(made, f.id);
 
   if (!Link(made, f.referenceId, f.fatherId, f.fatherAttr, f.fatherAttrWord.index, false))
     return;
   QAXSpecFeature* reference = made->Reference();
-  const bool whole = f.referenceId == 0 || (reference && !_waitingChains.count(reference));
+  const bool whole = f.referenceId == 0 ||
+                     (reference && (_waitingChains.empty() || !_waitingChains.count(reference)));
   if (!whole) {
     _waitingChains.insert(made);
     _waiting.push_back(std::move(f));
@@ -230,7 +232,8 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
 
 bool DocumentSink::Link(QAXSpecFeature* iFeature, int64_t iReference, int64_t iFather,
                         const std::string& iFatherAttr, uint32_t iFatherAttrWord, bool iFinal) {
-  Unlinked later{iFeature, 0, 0, {}, 0};
+  // Most features find both at once: nothing is kept for later.
+  int64_t laterReference = 0, laterFather = 0;
   if (iReference) {
     if (QAXSpecFeature* ref = _state.FindFeature(iReference)) {
       // Instances in creation order, which identifiers follow.
@@ -240,7 +243,7 @@ bool DocumentSink::Link(QAXSpecFeature* iFeature, int64_t iReference, int64_t iF
     } else if (iFinal) {
       return Bad(iFeature->Id(), "no reference feature");
     } else {
-      later.reference = iReference;
+      laterReference = iReference;
     }
   }
   if (iFather) {
@@ -249,14 +252,17 @@ bool DocumentSink::Link(QAXSpecFeature* iFeature, int64_t iReference, int64_t iF
       iFeature->SetFather(father, AttrNumber(iFatherAttr, iFatherAttrWord));
     else if (iFinal || iFatherAttr.empty())
       return Bad(iFeature->Id(), "no father feature");
-    else {
-      later.father = iFather;
+    else
+      laterFather = iFather;
+  }
+  if (laterReference || laterFather) {
+    Unlinked later{iFeature, laterReference, laterFather, {}, 0};
+    if (laterFather) {
       later.fatherAttr = iFatherAttr;
       later.fatherAttrWord = iFatherAttrWord;
     }
-  }
-  if (later.reference || later.father)
     _unlinked.push_back(std::move(later));
+  }
   return true;
 }
 
@@ -280,19 +286,22 @@ bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade) {
     words = nullptr;
   // Attribute numbers stand for names (one number per name): runs are found without comparing
   // texts.
-  _numbers.resize(all.size());
+  // Sizes read once: the calls below could change them, as far as the compiler knows.
+  const size_t n = all.size();
+  if (_numbers.size() < n)
+    _numbers.resize(n);
   size_t runs = 0;
-  for (size_t k = 0; k < all.size(); ++k) {
+  for (size_t k = 0; k < n; ++k) {
     _numbers[k] = AttrNumber(all[k].attr, words ? (*words)[k] : 0);
     runs += k == 0 || _numbers[k] != _numbers[k - 1] ? 1 : 0;
   }
-  if (!Grouped(_numbers))
+  if (!Grouped(_numbers.data(), n))
     return UngroupedValues(iFeature, iMade);
   iMade->Values().Reserve(iMade->Values().All().size() + runs);
   size_t i = 0;
-  while (i < all.size()) {
+  while (i < n) {
     size_t end = i + 1;
-    while (end < all.size() && _numbers[end] == _numbers[i])
+    while (end < n && _numbers[end] == _numbers[i])
       ++end;
     if (!Value(iFeature.id, iFeature.values, iMade, i, end, _numbers[i]))
       return false;
@@ -364,9 +373,11 @@ bool DocumentSink::Value(int64_t iId, std::vector<Image::Value>& iValues, QAXSpe
   auto bad = [&](const char* iWhat) {
     return Bad(iId, "value \"" + iValues[iBegin].attr + "\": " + iWhat);
   };
-  const QAXSpecAttrKeyImpl* key = iMade->FindKey(iAttr);
+  const QAXSpecAttrKeyImpl* key = KeyOf(iMade, iAttr);
   if (!key)
     return bad("an attribute the feature does not have");
+  if (key->HoldsFeatures() || key->ValueKind() == QAXSpecKindLink)
+    Pointing(iMade);
   // A value of a higher number than those there goes at the end, made in place.
   ValueTable& table = iMade->Values();
   auto& entered = table.All();
@@ -388,6 +399,44 @@ bool DocumentSink::Value(int64_t iId, std::vector<Image::Value>& iValues, QAXSpe
     return bad("two values");
   table.Ensure(iAttr, v.isList) = std::move(v);
   return true;
+}
+
+const QAXSpecAttrKeyImpl* DocumentSink::NewKeyOf(const QAXSpecFeature* iFeature, int iAttr) {
+  // A feature's values are entered together: what it is asked once for them all.
+  if (iFeature != _keyFeature) {
+    _keyFeature = iFeature;
+    _keyData = iFeature->AddedKeys().empty() ? iFeature->StartUpData() : nullptr;
+  }
+  const QAXSpecStartUpData* data = _keyData;
+  if (!data)
+    return iFeature->FindKey(iAttr);
+  KnownKey& known = _keys[KeyPlace(data, iAttr)];
+  if (known.data == data && known.attr == iAttr)
+    return known.key;
+  // Only what the start-up answers itself: others are found along the reference chain.
+  const QAXSpecAttrKeyImpl* key = data->FindKey(iAttr);
+  if (!key)
+    return iFeature->FindKey(iAttr);
+  known = {data, iAttr, key};
+  return key;
+}
+
+void DocumentSink::Pointing(QAXSpecFeature* iOwner) {
+  if (!_pointing.empty() && _pointing.back() == iOwner)
+    return;
+  if (!_pointing.empty() && _pointing.back()->Container() != iOwner->Container()) {
+    const std::vector<QAXSpecContainer*>& all = _state.Containers();
+    const size_t place =
+        size_t(std::find(all.begin(), all.end(), iOwner->Container()) - all.begin());
+    if (place < _pointingContainer)
+      _pointingInOrder = false;
+    _pointingContainer = place;
+  } else if (_pointing.empty()) {
+    const std::vector<QAXSpecContainer*>& all = _state.Containers();
+    _pointingContainer =
+        size_t(std::find(all.begin(), all.end(), iOwner->Container()) - all.begin());
+  }
+  _pointing.push_back(iOwner);
 }
 
 int DocumentSink::NewAttrNumber(const std::string& iName, uint32_t iWord) {
@@ -433,21 +482,19 @@ bool DocumentSink::NamedFeatures(QAXSpecFeature* iOwner) {
     if (v.items.empty() && (std::holds_alternative<std::monostate>(v.single) ||
                             std::holds_alternative<double>(v.single) || TextOf(v.single)))
       continue;
-    const QAXSpecAttrKeyImpl* key = iOwner->FindKey(v.attr);
+    const QAXSpecAttrKeyImpl* key = KeyOf(iOwner, v.attr);
     if (key->HoldsFeatures()) {
+      const bool components = key->HoldsComponents();
       auto resolve = [&](Element& e) {
         const int64_t* id = NamedId(e);
         if (!id)
           return true;
         QAXSpecFeature* target = _state.FindFeature(*id);
         if (!target)
-          return Bad(iOwner->Id(),
-                     "value \"" + AttrName(v.attr) + "\": no feature " + std::to_string(*id));
-        e = target;
-        if (key->HoldsComponents() &&
-            (target->Father() != iOwner || target->FatherAttr() != v.attr))
-          return Bad(iOwner->Id(), "value \"" + AttrName(v.attr) +
-                                       "\": a component whose father is another feature");
+          return BadValue(iOwner, v.attr, "no feature " + std::to_string(*id));
+        e.emplace<QAXSpecFeature*>(target);
+        if (components && (target->Father() != iOwner || target->FatherAttr() != v.attr))
+          return BadValue(iOwner, v.attr, "a component whose father is another feature");
         return true;
       };
       if (!resolve(v.single))
@@ -502,15 +549,26 @@ bool DocumentSink::Finish(std::string& oReason) {
     if (!Values(f, made))
       return failed();
   }
+  // Values entered here came after those of later members.
+  if (!_waiting.empty())
+    _pointingInOrder = false;
   std::vector<Image::Feature>().swap(_waiting);
   for (QAXSpecFeature* ref : _unordered)
     ref->OrderInstancesById();
   // Every feature is there: the features values name, and the reverse index (links name
-  // features by identifier).
-  for (QAXSpecContainer* c : _state.Containers())
-    for (QAXSpecFeature* f = c->FirstMember(); f; f = f->NextMember())
+  // features by identifier), in member order. Only the features whose values name features or
+  // links have anything to do.
+  if (_pointingInOrder) {
+    for (QAXSpecFeature* f : _pointing)
       if (!NamedFeatures(f))
         return failed();
+  } else {
+    for (QAXSpecContainer* c : _state.Containers())
+      for (QAXSpecFeature* f = c->FirstMember(); f; f = f->NextMember())
+        if (!NamedFeatures(f))
+          return failed();
+  }
+  std::vector<QAXSpecFeature*>().swap(_pointing);
   _finished = true;
   return true;
 }

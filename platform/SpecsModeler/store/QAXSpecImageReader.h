@@ -8,11 +8,14 @@
 // it (they nearly always do: they were made first), and its values are entered at once when the
 // attributes of its reference chain are known; what names a feature further on waits for Finish.
 // A feature value holds the identifier it names (an integer, which a feature slot never holds
-// otherwise) until Finish puts the feature there, in the same walk that builds the reverse index:
-// no list of them is kept beside the model.
+// otherwise) until Finish puts the feature there, in the same walk that builds the reverse index.
+// That walk visits only the features holding values that name features or links (one pointer
+// each, listed as their values come), unless values came out of member order: then every member.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -23,6 +26,9 @@
 class QAXDocument;
 class QAXSpecDocState;
 class QAXSpecFeature;
+class QAXSpecAttrKeyImpl;
+class QAXSpecContainer;
+struct QAXSpecStartUpData;
 
 namespace qax::spec {
 
@@ -54,6 +60,21 @@ private:
   bool Value(int64_t iId, std::vector<QAXSpecDocImage::Value>& iValues, QAXSpecFeature* iMade,
              size_t iBegin, size_t iEnd, int iAttr);
   bool NamedFeatures(QAXSpecFeature* iOwner);
+  // FindKey of the feature, remembered by start-up and attribute for features that add none.
+  const QAXSpecAttrKeyImpl* KeyOf(const QAXSpecFeature* iFeature, int iAttr) {
+    if (iFeature == _keyFeature && _keyData) {
+      const KnownKey& known = _keys[KeyPlace(_keyData, iAttr)];
+      if (known.data == _keyData && known.attr == iAttr)
+        return known.key;
+    }
+    return NewKeyOf(iFeature, iAttr);
+  }
+  const QAXSpecAttrKeyImpl* NewKeyOf(const QAXSpecFeature* iFeature, int iAttr);
+  static size_t KeyPlace(const QAXSpecStartUpData* iData, int iAttr) {
+    return ((reinterpret_cast<uintptr_t>(iData) >> 4) * 31 + size_t(iAttr)) % kKnownKeys;
+  }
+  // A feature holding a value that names features or links, in the order its values came.
+  void Pointing(QAXSpecFeature* iOwner);
   void ForgetNamed();
   // iWord: the name's place in the file's dictionary, 0 when unknown.
   int AttrNumber(const std::string& iName, uint32_t iWord) {
@@ -66,6 +87,7 @@ private:
   int AttrNumberOf(const std::string& iName);
   bool Bad(const QAXSpecDocImage::Feature& iFeature, const std::string& iWhat);
   bool Bad(int64_t iId, const std::string& iWhat);
+  bool BadValue(const QAXSpecFeature* iOwner, int iAttr, const std::string& iWhat);
 
   QAXDocument* _doc;
   QAXSpecDocState& _state;
@@ -97,8 +119,22 @@ private:
     QAXSpecFeature* startUp = nullptr;
   };
   std::vector<PlacedStartUp> _byPlace;
-  std::u16string _name;      // the name being made, kept for its room
   std::vector<int> _numbers; // the attribute numbers of a feature's values, kept for its room
+  QAXSpecContainer* _lastContainer = nullptr; // that of the feature before
+  struct KnownKey {
+    const QAXSpecStartUpData* data = nullptr;
+    int attr = 0;
+    const QAXSpecAttrKeyImpl* key = nullptr;
+  };
+  static constexpr size_t kKnownKeys = 256;
+  std::array<KnownKey, kKnownKeys> _keys;
+  const QAXSpecFeature* _keyFeature = nullptr;  // the feature last asked, and its start-up's data
+  const QAXSpecStartUpData* _keyData = nullptr; // (null: FindKey answers)
+  // The features Finish must visit, in member order while _pointingInOrder (else every member
+  // is visited).
+  std::vector<QAXSpecFeature*> _pointing;
+  bool _pointingInOrder = true;
+  size_t _pointingContainer = 0; // the place among the containers of the last one's
 };
 
 } // namespace qax::spec

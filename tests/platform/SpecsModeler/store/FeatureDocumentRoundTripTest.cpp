@@ -382,4 +382,78 @@ TEST_F(RoundTripTest, NamesOfAnyUnitsAreSavedAsTheirText) {
     EXPECT_EQ(names[i], rows[i].saved) << i;
 }
 
+// After a load, the features pointing at one feature are listed in the order of the containers,
+// then of their members, whatever order the values were set in, however the file lists the
+// features, and when some wait for a reference listed after them.
+TEST_F(RoundTripTest, PointingFeaturesComeBackInContainerAndMemberOrder) {
+  QAXISpecObject_var target = Make("Part", "T");
+  QAXISpecObject_var p1 = Make("Part", "P1");
+  QAXISpecObject_var p2 = Make("Part", "P2");
+  QAXISpecObject_var p1i = Adopt(p1->Instanciate(QAXUnicodeString("P1i")));
+  ASSERT_NE(p1i, NULL_var);
+  QAXIContainer* compound = _doc->GetCompoundContainer();
+  QAXIFactoryOfContainers_var factory(compound);
+  compound->Release();
+  QAXBaseUnknown* other = factory->CreateContainer("Cache", "QAXIContainer", "QAXFeatCont");
+  ASSERT_NE(other, nullptr);
+  QAXBaseUnknown_var main = _container;
+  _container = other;
+  other->Release();
+  QAXISpecObject_var q1 = Make("Part", "Q1");
+  _container = main;
+  // Set out of member order: the load does not keep it.
+  for (QAXISpecObject* p : {q1.operator->(), p2.operator->(), p1i.operator->(), p1.operator->()})
+    ASSERT_EQ(QAXISpecAttrAccess_var(p)->SetSpecObject(Key(p, "Pointer"), target), S_OK);
+  const std::string path = File("pointing.catalog");
+  ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, QAXUnicodeString(path.c_str())), S_OK);
+  QAXSpecDocImage saved;
+  ASSERT_TRUE(QAXSpecStore::Load(path, saved).IsOk());
+  EXPECT_EQ(QAXDocumentServices::Remove(_doc), S_OK);
+  _doc = nullptr;
+  _container = main = NULL_var;
+  target = p1 = p2 = p1i = q1 = NULL_var;
+
+  using Features = std::vector<QAXSpecDocImage::Feature>;
+  auto named = [](Features& ioAll, const char* iName) {
+    return std::find_if(ioAll.begin(), ioAll.end(), [&](const auto& f) { return f.name == iName; });
+  };
+  const struct {
+    const char* what;
+    std::function<void(Features&)> arrange;
+  } cases[] = {
+      {"as saved", [](Features&) {}},
+      {"reversed", [](Features& f) { std::reverse(f.begin(), f.end()); }},
+      {"an instance before its reference",
+       [&](Features& f) { std::iter_swap(named(f, "P1"), named(f, "P1i")); }},
+      {"the other container's feature first",
+       [&](Features& f) { std::rotate(f.begin(), named(f, "Q1"), named(f, "Q1") + 1); }},
+  };
+  for (const auto& c : cases) {
+    QAXSpecDocImage image = saved;
+    c.arrange(image.features);
+    std::vector<std::string> expected;
+    for (const QAXSpecDocImage::Container& container : image.containers)
+      for (const QAXSpecDocImage::Feature& f : image.features)
+        if (f.containerId == container.id && f.startUp == "Part" && f.name != "T")
+          expected.push_back(f.name);
+    ASSERT_EQ(expected.size(), 4u) << c.what;
+    const std::string file =
+        File(std::string("pointing-") + std::to_string(&c - cases) + ".catalog");
+    ASSERT_TRUE(QAXSpecStore::Save(file, image).IsOk()) << c.what;
+    QAXDocument* doc = nullptr;
+    ASSERT_EQ(QAXDocumentServices::Open(QAXUnicodeString(file.c_str()), doc), S_OK) << c.what;
+    QAXISpecObject_var t = Member(doc, "catalogContainer", "T");
+    ASSERT_NE(t, NULL_var) << c.what;
+    std::unique_ptr<QAXListValQAXBaseUnknown_var> pointing(
+        QAXISpecAttrAccess_var(t)->ListPointingObjects(IID_QAXISpecObject, "Pointer"));
+    std::vector<std::string> names;
+    for (int i = 1; i <= pointing->Size(); ++i)
+      names.push_back(feature_dump::Name((*pointing)[i]));
+    EXPECT_EQ(names, expected) << c.what;
+    pointing.reset();
+    t = NULL_var;
+    EXPECT_EQ(QAXDocumentServices::Remove(doc), S_OK);
+  }
+}
+
 } // namespace
