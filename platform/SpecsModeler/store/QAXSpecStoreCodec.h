@@ -29,15 +29,26 @@ public:
   void Real(double iValue);
   void Bytes(const void* iData, size_t iSize);
   void Bytes(std::string_view iText) { Bytes(iText.data(), iText.size()); }
-  // A text through the dictionary.
-  void Word(std::string_view iText);
+  // A text through the dictionary. A word met lately is taken here, without a call.
+  void Word(std::string_view iText) {
+    const Recent& recent = _recent[RecentSlot(iText)];
+    if (recent.text.size() == iText.size() && recent.text.data() &&
+        std::char_traits<char>::compare(recent.text.data(), iText.data(), iText.size()) == 0)
+      Unsigned(recent.index + 1);
+    else
+      LongWord(iText);
+  }
 
   std::vector<unsigned char>& Buffer() { return _out; }
   size_t Size() const { return _out.size(); }
   void Clear() { _out.clear(); }
 
 private:
+  static size_t RecentSlot(std::string_view iText) {
+    return (iText.size() * 31 + (iText.empty() ? 0 : (unsigned char)iText.back())) % 64;
+  }
   void LongUnsigned(uint64_t iValue);
+  void LongWord(std::string_view iText);
   std::vector<unsigned char> _out;
   std::deque<std::string> _texts;
   std::unordered_map<std::string_view, uint64_t> _words;
