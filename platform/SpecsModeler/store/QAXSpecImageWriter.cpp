@@ -95,6 +95,13 @@ void DocumentSource::AddValues(const QAXSpecFeature* iFeature, std::vector<Image
   size_t count = 0;
   for (const LocalValue& v : iFeature->Values().All())
     count += v.isList && v.items.size() > 1 ? v.items.size() : 1;
+  // The room a long list took goes back once a smaller feature follows: it is not held until the
+  // save ends.
+  if (oValues.capacity() > kKeptValues && count * 4 < oValues.capacity()) {
+    std::vector<Image::Value> smaller;
+    smaller.reserve(count);
+    oValues.swap(smaller);
+  }
   if (count == 0)
     return;
   out.Expect(count);

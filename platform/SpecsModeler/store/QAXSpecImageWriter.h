@@ -40,6 +40,7 @@ private:
   static constexpr int kNoFather = INT_MIN;
   static constexpr size_t kKnownKeys = 256;
   static constexpr int kCachedNames = 1 << 16;
+  static constexpr size_t kKeptValues = 1024;
   struct KnownKey {
     const QAXSpecStartUpData* data = nullptr;
     const QAXSpecFeature* reference = nullptr;
