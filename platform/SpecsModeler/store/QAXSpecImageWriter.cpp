@@ -54,7 +54,8 @@ public:
     if (_n == _values.size())
       _values.emplace_back();
     Image::Value& v = _values[_n++];
-    v.attr.assign(iAttr);
+    if (v.attr != iAttr) // features of one start-up list their attributes alike
+      v.attr.assign(iAttr);
     v.pos = iPos;
     return v;
   }
@@ -66,7 +67,7 @@ private:
 
 } // namespace
 
-const std::string& DocumentSource::NameOf(int iAttr) {
+const std::string& DocumentSource::NewName(int iAttr) {
   if (iAttr < 0 || iAttr >= kCachedNames)
     return AttrName(iAttr);
   if (size_t(iAttr) >= _attrNames.size())
@@ -79,15 +80,11 @@ const std::string& DocumentSource::NameOf(int iAttr) {
 
 // A feature without attributes of its own finds a key through its start-up, then its reference:
 // features sharing both find the same one.
-const QAXSpecAttrKeyImpl* DocumentSource::KeyOf(const QAXSpecFeature* iFeature,
-                                                const QAXSpecStartUpData* iData,
-                                                const QAXSpecFeature* iReference, int iAttr) {
-  const auto mix = (reinterpret_cast<std::uintptr_t>(iData) >> 4) * 7 +
-                   (reinterpret_cast<std::uintptr_t>(iReference) >> 4) * 3 + std::uintptr_t(iAttr);
-  KnownKey& known = _keys[mix % kKnownKeys];
-  if (!known.set || known.data != iData || known.reference != iReference || known.attr != iAttr)
-    known = {iData, iReference, iAttr, true, iFeature->FindKey(iAttr)};
-  return known.key;
+const QAXSpecAttrKeyImpl* DocumentSource::NewKey(KnownKey& oKnown, const QAXSpecFeature* iFeature,
+                                                 const QAXSpecStartUpData* iData,
+                                                 const QAXSpecFeature* iReference, int iAttr) {
+  oKnown = {iData, iReference, iAttr, true, iFeature->FindKey(iAttr)};
+  return oKnown.key;
 }
 
 void DocumentSource::AddValues(const QAXSpecFeature* iFeature, std::vector<Image::Value>& oValues) {

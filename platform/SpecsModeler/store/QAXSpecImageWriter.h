@@ -33,10 +33,6 @@ public:
 private:
   void UseStartUp(const QAXSpecFeature* iStartUp);
   void AddValues(const QAXSpecFeature* iFeature, std::vector<QAXSpecDocImage::Value>& oValues);
-  const std::string& NameOf(int iAttr);
-  const QAXSpecAttrKeyImpl* KeyOf(const QAXSpecFeature* iFeature, const QAXSpecStartUpData* iData,
-                                  const QAXSpecFeature* iReference, int iAttr);
-
   static constexpr int kNoFather = INT_MIN;
   static constexpr size_t kKnownKeys = 256;
   static constexpr int kCachedNames = 1 << 16;
@@ -48,6 +44,28 @@ private:
     bool set = false;
     const QAXSpecAttrKeyImpl* key = nullptr;
   };
+
+  const std::string& NameOf(int iAttr) {
+    if (iAttr >= 0 && size_t(iAttr) < _attrNames.size() && _attrNames[size_t(iAttr)])
+      return *_attrNames[size_t(iAttr)];
+    return NewName(iAttr);
+  }
+  const std::string& NewName(int iAttr);
+  // The key of a feature without attributes of its own: features sharing their start-up and
+  // reference find the same one.
+  const QAXSpecAttrKeyImpl* KeyOf(const QAXSpecFeature* iFeature, const QAXSpecStartUpData* iData,
+                                  const QAXSpecFeature* iReference, int iAttr) {
+    const auto mix = (reinterpret_cast<std::uintptr_t>(iData) >> 4) * 7 +
+                     (reinterpret_cast<std::uintptr_t>(iReference) >> 4) * 3 +
+                     std::uintptr_t(iAttr);
+    KnownKey& known = _keys[mix % kKnownKeys];
+    if (known.set && known.data == iData && known.reference == iReference && known.attr == iAttr)
+      return known.key;
+    return NewKey(known, iFeature, iData, iReference, iAttr);
+  }
+  const QAXSpecAttrKeyImpl* NewKey(KnownKey& oKnown, const QAXSpecFeature* iFeature,
+                                   const QAXSpecStartUpData* iData,
+                                   const QAXSpecFeature* iReference, int iAttr);
 
   QAXSpecDocImage _header;
   QAXSpecDocImage::Feature _feature;
