@@ -167,9 +167,10 @@ DocumentSource::DocumentSource(QAXDocument* iDocument) {
 
 void DocumentSource::UseStartUp(const QAXSpecFeature* iStartUp) {
   const QAXSpecStartUpData* data = iStartUp->StartUpData();
-  if (!data || !_dataSeen.emplace(data, 0).second)
+  if (!data || !_dataSeen.try_emplace(data, 0).second)
     return;
-  const auto [seen, added] = _startUpsSeen.emplace(std::pair(data->def.catalog, data->def.name), 0);
+  const auto [seen, added] =
+      _startUpsSeen.try_emplace(std::pair(data->def.catalog, data->def.name), 0);
   if (!added) {
     _dataSeen[data] = seen->second; // another start-up of the same catalog and name
     return;
