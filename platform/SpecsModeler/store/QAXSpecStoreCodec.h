@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -33,7 +34,7 @@ public:
   void Word(std::string_view iText) {
     const Recent& recent = _recent[RecentSlot(iText)];
     if (recent.text.size() == iText.size() && recent.text.data() &&
-        std::char_traits<char>::compare(recent.text.data(), iText.data(), iText.size()) == 0)
+        SameBytes(recent.text.data(), iText.data(), iText.size()))
       Unsigned(recent.index + 1);
     else
       LongWord(iText);
@@ -44,6 +45,17 @@ public:
   void Clear() { _out.clear(); }
 
 private:
+  // Words are mostly short: from 8 to 16 bytes two loads compare them, without a call.
+  static bool SameBytes(const char* a, const char* b, size_t n) {
+    if (n < 8 || n > 16)
+      return std::char_traits<char>::compare(a, b, n) == 0;
+    uint64_t a0, a1, b0, b1;
+    std::memcpy(&a0, a, 8);
+    std::memcpy(&b0, b, 8);
+    std::memcpy(&a1, a + n - 8, 8);
+    std::memcpy(&b1, b + n - 8, 8);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  }
   static size_t RecentSlot(std::string_view iText) {
     return (iText.size() * 31 + (iText.empty() ? 0 : (unsigned char)iText.back())) % 64;
   }
