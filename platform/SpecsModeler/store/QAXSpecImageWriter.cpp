@@ -1,5 +1,6 @@
 #include "QAXSpecImageWriter.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "QAXCompoundContainer.h"
@@ -185,6 +186,21 @@ void DocumentSource::UseStartUp(const QAXSpecFeature* iStartUp) {
   seen->second = _dataSeen[data] = place < UINT32_MAX ? uint32_t(place) : 0;
 }
 
+// Each start-up's features fill values of the same attributes and kinds: they keep a vector of
+// their own, whose strings and octets are written over rather than made again.
+void DocumentSource::UseValuesOf(uint32_t iPlace) {
+  if (iPlace == _valuesOf)
+    return;
+  if (_parked.size() <= std::max(iPlace, _valuesOf))
+    _parked.resize(size_t(std::max(iPlace, _valuesOf)) + 1);
+  std::vector<Image::Value>& values = _feature.values;
+  if (values.capacity() <= kKeptValues)
+    _parked[_valuesOf].swap(values);
+  std::vector<Image::Value>().swap(values); // a long list's room goes back
+  values.swap(_parked[iPlace]);
+  _valuesOf = iPlace;
+}
+
 const QAXSpecDocImage::Feature* DocumentSource::Next() {
   while (!_next) {
     if (++_container >= _containers.size())
@@ -207,6 +223,7 @@ const QAXSpecDocImage::Feature* DocumentSource::Next() {
     const auto place = _dataSeen.find(data);
     out.startUpPlace.index = place == _dataSeen.end() ? 0 : place->second;
     _lastData = data;
+    UseValuesOf(out.startUpPlace.index);
   }
   out.referenceId = f->Reference() ? f->Reference()->Id() : 0;
   out.fatherId = f->Father() ? f->Father()->Id() : 0;

@@ -32,6 +32,7 @@ public:
 
 private:
   void UseStartUp(const QAXSpecFeature* iStartUp);
+  void UseValuesOf(uint32_t iPlace);
   void AddValues(const QAXSpecFeature* iFeature, std::vector<QAXSpecDocImage::Value>& oValues);
   static constexpr int kNoFather = INT_MIN;
   static constexpr size_t kKnownKeys = 256;
@@ -80,6 +81,10 @@ private:
   const QAXSpecStartUpData* _lastData = nullptr; // whose texts _feature holds
   int _lastFatherAttr = kNoFather;               // whose name _feature holds
   std::vector<const std::string*> _attrNames;    // by attribute number, as met
+  // The values' room of each start-up by its place (0: unknown); _feature.values holds that of
+  // _valuesOf.
+  std::vector<std::vector<QAXSpecDocImage::Value>> _parked;
+  uint32_t _valuesOf = 0;
   KnownKey _keys[kKnownKeys];
 };
 
