@@ -1,5 +1,6 @@
 #include "QAXSpecImageWriter.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "QAXCompoundContainer.h"
@@ -45,11 +46,17 @@ class Values {
 public:
   explicit Values(std::vector<Image::Value>& oValues) : _values(oValues) {}
   ~Values() { _values.resize(_n); }
+  // Room for that many more at once: a long list grows its vector once, not by doubling.
+  void Expect(size_t iCount) {
+    if (_n + iCount > _values.capacity())
+      _values.reserve(_n + iCount);
+  }
   Image::Value& Add(const std::string& iAttr, int iPos) {
     if (_n == _values.size())
       _values.emplace_back();
     Image::Value& v = _values[_n++];
-    v.attr.assign(iAttr);
+    if (v.attr != iAttr) // features of one start-up list their attributes alike
+      v.attr.assign(iAttr);
     v.pos = iPos;
     return v;
   }
@@ -59,11 +66,50 @@ private:
   size_t _n = 0;
 };
 
-void AddValues(const QAXSpecFeature* iFeature, std::vector<Image::Value>& oValues) {
+} // namespace
+
+const std::string& DocumentSource::NewName(int iAttr) {
+  if (iAttr < 0 || iAttr >= kCachedNames)
+    return AttrName(iAttr);
+  if (size_t(iAttr) >= _attrNames.size())
+    _attrNames.resize(size_t(iAttr) + 1, nullptr);
+  const std::string*& name = _attrNames[size_t(iAttr)];
+  if (!name)
+    name = &AttrName(iAttr); // the table's names never move
+  return *name;
+}
+
+// A feature without attributes of its own finds a key through its start-up, then its reference:
+// features sharing both find the same one.
+const QAXSpecAttrKeyImpl* DocumentSource::NewKey(KnownKey& oKnown, const QAXSpecFeature* iFeature,
+                                                 const QAXSpecStartUpData* iData,
+                                                 const QAXSpecFeature* iReference, int iAttr) {
+  oKnown = {iData, iReference, iAttr, true, iFeature->FindKey(iAttr)};
+  return oKnown.key;
+}
+
+void DocumentSource::AddValues(const QAXSpecFeature* iFeature, std::vector<Image::Value>& oValues) {
   Values out(oValues);
+  size_t count = 0;
+  for (const LocalValue& v : iFeature->Values().All())
+    count += v.isList && v.items.size() > 1 ? v.items.size() : 1;
+  // The room a long list took goes back once a smaller feature follows: it is not held until the
+  // save ends.
+  if (oValues.capacity() > kKeptValues && count * 4 < oValues.capacity()) {
+    std::vector<Image::Value> smaller;
+    smaller.reserve(count);
+    oValues.swap(smaller);
+  }
+  if (count == 0)
+    return;
+  out.Expect(count);
+  const bool ownKeys = !iFeature->AddedKeys().empty();
+  const QAXSpecStartUpData* data = iFeature->StartUpData();
+  const QAXSpecFeature* reference = iFeature->Reference();
   for (const LocalValue& v : iFeature->Values().All()) {
-    const std::string& attr = AttrName(v.attr);
-    const QAXSpecAttrKeyImpl* key = iFeature->FindKey(v.attr);
+    const std::string& attr = NameOf(v.attr);
+    const QAXSpecAttrKeyImpl* key =
+        ownKeys ? iFeature->FindKey(v.attr) : KeyOf(iFeature, data, reference, v.attr);
     if (key && key->IsOctetList()) {
       const Octets* o = OctetsOf(v.single);
       if (o && !o->empty())
@@ -80,8 +126,6 @@ void AddValues(const QAXSpecFeature* iFeature, std::vector<Image::Value>& oValue
     }
   }
 }
-
-} // namespace
 
 DocumentSource::DocumentSource(QAXDocument* iDocument) {
   _header.documentType = iDocument->GetType().Str();
@@ -124,15 +168,37 @@ DocumentSource::DocumentSource(QAXDocument* iDocument) {
 
 void DocumentSource::UseStartUp(const QAXSpecFeature* iStartUp) {
   const QAXSpecStartUpData* data = iStartUp->StartUpData();
-  if (!data || !_dataSeen.insert(data).second ||
-      !_startUpsSeen.insert({data->def.catalog, data->def.name}).second)
+  if (!data || !_dataSeen.try_emplace(data, 0).second)
     return;
+  const auto [seen, added] =
+      _startUpsSeen.try_emplace(std::pair(data->def.catalog, data->def.name), 0);
+  if (!added) {
+    _dataSeen[data] = seen->second; // another start-up of the same catalog and name
+    return;
+  }
   if (data->super)
     UseStartUp(data->super);
   QAXSpecStartUpDef def = data->def;
   if (def.catalog.empty())
     def.attrs.clear(); // a free feature's attributes are its own
   _header.startUps.push_back(std::move(def));
+  const size_t place = _header.startUps.size();
+  seen->second = _dataSeen[data] = place < UINT32_MAX ? uint32_t(place) : 0;
+}
+
+// Each start-up's features fill values of the same attributes and kinds: they keep a vector of
+// their own, whose strings and octets are written over rather than made again.
+void DocumentSource::UseValuesOf(uint32_t iPlace) {
+  if (iPlace == _valuesOf)
+    return;
+  if (_parked.size() <= std::max(iPlace, _valuesOf))
+    _parked.resize(size_t(std::max(iPlace, _valuesOf)) + 1);
+  std::vector<Image::Value>& values = _feature.values;
+  if (values.capacity() <= kKeptValues)
+    _parked[_valuesOf].swap(values);
+  std::vector<Image::Value>().swap(values); // a long list's room goes back
+  values.swap(_parked[iPlace]);
+  _valuesOf = iPlace;
 }
 
 const QAXSpecDocImage::Feature* DocumentSource::Next() {
@@ -150,15 +216,24 @@ const QAXSpecDocImage::Feature* DocumentSource::Next() {
   // Into the room the last name left; cut at a NUL as the name's C text would be.
   f->NameUTF8(out.name);
   // Runs of features share their start-up: its texts stay from the last one.
-  if (data != _lastData) {
+  if (data != _lastData || !_started) {
     out.startUpCatalog.assign(data ? data->def.catalog : std::string());
     out.startUp.assign(data ? data->def.name : std::string());
+    out.lateType.assign(out.startUp);
+    const auto place = _dataSeen.find(data);
+    out.startUpPlace.index = place == _dataSeen.end() ? 0 : place->second;
     _lastData = data;
+    UseValuesOf(out.startUpPlace.index);
   }
-  out.lateType.assign(out.startUp);
   out.referenceId = f->Reference() ? f->Reference()->Id() : 0;
   out.fatherId = f->Father() ? f->Father()->Id() : 0;
-  out.fatherAttr.assign(f->Father() ? AttrName(f->FatherAttr()) : std::string());
+  // Most features hang on their father by one attribute: its name stays from the last one.
+  const int fatherAttr = f->Father() ? f->FatherAttr() : kNoFather;
+  if (fatherAttr != _lastFatherAttr || !_started) {
+    out.fatherAttr.assign(f->Father() ? NameOf(fatherAttr) : std::string());
+    _lastFatherAttr = fatherAttr;
+  }
+  _started = true;
   out.alias.clear();
   out.created = f->Created();
   out.modified = f->Modified();

@@ -71,7 +71,7 @@ int CheckTarget(const std::string& iPath) {
 // is in memory at once; the file is flushed once, when it is complete.
 void BuildDatabase(Database& ioDb, QAXSpecDocSource& iSource) {
   ioDb.Exec("PRAGMA page_size = 4096; PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"
-            " PRAGMA cache_size = -4096;");
+            " PRAGMA cache_size = -1024;");
   ioDb.Exec(("PRAGMA application_id = " + std::to_string(qax::store::kApplicationId) +
              "; PRAGMA user_version = " + std::to_string(qax::store::kFormatVersion) + ";")
                 .c_str());

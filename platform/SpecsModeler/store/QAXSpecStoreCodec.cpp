@@ -29,13 +29,8 @@ void Encoder::Bytes(const void* iData, size_t iSize) {
   _out.insert(_out.end(), p, p + iSize);
 }
 
-void Encoder::Word(std::string_view iText) {
-  Recent& recent =
-      _recent[(iText.size() * 31 + (iText.empty() ? 0 : (unsigned char)iText.back())) % 64];
-  if (recent.text.data() && recent.text == iText) {
-    Unsigned(recent.index + 1);
-    return;
-  }
+void Encoder::LongWord(std::string_view iText) {
+  Recent& recent = _recent[RecentSlot(iText)];
   auto it = _words.find(iText);
   if (it != _words.end()) {
     recent = {it->first, it->second};

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -29,15 +30,37 @@ public:
   void Real(double iValue);
   void Bytes(const void* iData, size_t iSize);
   void Bytes(std::string_view iText) { Bytes(iText.data(), iText.size()); }
-  // A text through the dictionary.
-  void Word(std::string_view iText);
+  // A text through the dictionary. A word met lately is taken here, without a call.
+  void Word(std::string_view iText) {
+    const Recent& recent = _recent[RecentSlot(iText)];
+    if (recent.text.size() == iText.size() && recent.text.data() &&
+        SameBytes(recent.text.data(), iText.data(), iText.size()))
+      Unsigned(recent.index + 1);
+    else
+      LongWord(iText);
+  }
 
   std::vector<unsigned char>& Buffer() { return _out; }
   size_t Size() const { return _out.size(); }
   void Clear() { _out.clear(); }
 
 private:
+  // Words are mostly short: from 8 to 16 bytes two loads compare them, without a call.
+  static bool SameBytes(const char* a, const char* b, size_t n) {
+    if (n < 8 || n > 16)
+      return std::char_traits<char>::compare(a, b, n) == 0;
+    uint64_t a0, a1, b0, b1;
+    std::memcpy(&a0, a, 8);
+    std::memcpy(&b0, b, 8);
+    std::memcpy(&a1, a + n - 8, 8);
+    std::memcpy(&b1, b + n - 8, 8);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  }
+  static size_t RecentSlot(std::string_view iText) {
+    return (iText.size() * 31 + (iText.empty() ? 0 : (unsigned char)iText.back())) % 64;
+  }
   void LongUnsigned(uint64_t iValue);
+  void LongWord(std::string_view iText);
   std::vector<unsigned char> _out;
   std::deque<std::string> _texts;
   std::unordered_map<std::string_view, uint64_t> _words;

@@ -189,8 +189,12 @@ FeaturePacker::FeaturePacker(const QAXSpecDocImage& iHeader) {
 }
 
 void FeaturePacker::Pack(const QAXSpecDocImage::Feature& f, Encoder& out) {
-  // Features come in runs of one start-up: the last one found is asked first.
-  if (!_last || f.startUp != _lastName || f.startUpCatalog != _lastCatalog) {
+  // Features come in runs of one start-up: the last one found is asked first, by its place in
+  // the header's start-ups when the feature has one.
+  const uint32_t place = f.startUpPlace.index;
+  const bool samePlace = _last && place != 0 && place == _lastPlace;
+  _lastPlace = place;
+  if (!samePlace && (!_last || f.startUp != _lastName || f.startUpCatalog != _lastCatalog)) {
     _key.assign(f.startUpCatalog).append(1, '\n').append(f.startUp);
     const auto su = _startUps.find(_key);
     if (su == _startUps.end())

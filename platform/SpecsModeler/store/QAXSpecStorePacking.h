@@ -33,6 +33,7 @@ private:
   std::string _key;
   const std::pair<const std::string, uint64_t>* _last = nullptr; // the last start-up found
   std::string _lastCatalog, _lastName;                           // and its texts
+  uint32_t _lastPlace = 0; // the last feature's start-up place, 0 unknown
   PackState _state;
 };
 

@@ -348,6 +348,50 @@ TEST_F(RoundTripTest, ValuesInAnyOrderReadBackIdentically) {
   EXPECT_EQ(feature_dump::Dump(doc), before);
 }
 
+// Features written one after another share the save's room for values: a long list followed by
+// features with few values, none, or only an empty list, then a long list again.
+TEST_F(RoundTripTest, FeaturesAfterALongListKeepTheirOwnValues) {
+  const struct {
+    const char* name;
+    int numbers; // list elements; -1 an empty local list
+    const char* label;
+  } rows[] = {
+      {"Long", 5000, "long"},     {"Two", 1, "two"},        {"None", 0, nullptr},
+      {"EmptyList", -1, nullptr}, {"Again", 1500, nullptr}, {"Last", 0, "last"},
+  };
+  for (const auto& row : rows) {
+    QAXISpecObject_var f = Make("Part", row.name);
+    ASSERT_NE(f, NULL_var);
+    QAXISpecAttrAccess_var a(f);
+    QAXISpecAttrKey_var numbers = Key(f, "Numbers");
+    for (int i = 0; i < row.numbers; ++i)
+      a->SetInteger(numbers, i * 7 - 3, 0);
+    if (row.numbers < 0) {
+      a->SetInteger(numbers, 1, 0);
+      a->RemovePosition(numbers, 1);
+    }
+    if (row.label)
+      a->SetString(Key(f, "Label"), QAXUnicodeString(row.label));
+  }
+  const std::string before = feature_dump::Dump(_doc);
+  ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, QAXUnicodeString(File("lists.catalog").c_str())),
+            S_OK);
+  _container = NULL_var;
+  QAXDocument* doc = Reopen(_doc);
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(feature_dump::Dump(doc), before);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    QAXISpecObject_var f = Member(doc, "catalogContainer", row.name);
+    ASSERT_NE(f, NULL_var);
+    QAXISpecAttrAccess_var a(f);
+    QAXISpecAttrKey_var numbers = Key(f, "Numbers");
+    EXPECT_EQ(a->GetListSize(numbers), std::max(row.numbers, 0));
+    EXPECT_EQ(QAXSpecIsLocalValue(a, numbers), row.numbers != 0 ? S_OK : S_FALSE);
+    EXPECT_EQ(QAXSpecIsLocalValue(a, Key(f, "Label")), row.label ? S_OK : S_FALSE);
+  }
+}
+
 // A feature's name is saved as the UTF-8 of its units, up to its first NUL: narrow and wide
 // names alike, a unit that is half a surrogate pair as the replacement character.
 TEST_F(RoundTripTest, NamesOfAnyUnitsAreSavedAsTheirText) {
