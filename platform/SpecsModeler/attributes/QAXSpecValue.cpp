@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <new>
+#include <stdexcept>
 
 namespace qax::spec {
 
@@ -118,6 +120,23 @@ void FreeSmall(void* iPtr, std::size_t iSize) {
     UnlinkSlab(slab);
     munmap(slab, kSlabBytes);
   }
+}
+
+char* Text::Make(std::string_view iValue) {
+  if (iValue.empty())
+    return nullptr;
+  if (iValue.size() > UINT32_MAX - sizeof(uint32_t))
+    throw std::length_error("text too long");
+  const auto n = uint32_t(iValue.size());
+  auto* block = static_cast<char*>(AllocateSmall(sizeof n + n));
+  std::memcpy(block, &n, sizeof n);
+  std::memcpy(block + sizeof n, iValue.data(), n);
+  return block;
+}
+
+void Text::Free(char* iBlock) noexcept {
+  if (iBlock)
+    FreeSmall(iBlock, sizeof(uint32_t) + Length(iBlock));
 }
 
 LocalValue* ValueTable::Find(int iAttr) {

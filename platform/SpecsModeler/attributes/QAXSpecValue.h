@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -26,8 +28,8 @@ void FreeSmall(void* iPtr, std::size_t iSize);
 
 using Octets = std::vector<unsigned char>;
 
-// A text or octets kept out of line, so that an element is two words: numbers and features, the
-// most of a model's values, need no more. Copies are deep; a moved-from box reads empty.
+// Octets kept out of line, so that an element is two words: numbers and features, the most of a
+// model's values, need no more. Copies are deep; a moved-from box reads empty.
 template <class T> class Boxed {
 public:
   Boxed() = default;
@@ -58,8 +60,54 @@ private:
   }
   std::unique_ptr<T> _value;
 };
-using Text = Boxed<std::string>;
 using OctetsBox = Boxed<Octets>;
+
+// A UTF-8 text in one block of its own, its length in front of its bytes: one word in an element,
+// and a short text (most of a model's) costs a small block instead of a string and its box. An
+// empty text holds no block. Copies are deep; a moved-from text reads empty. Immutable: a new
+// value is a new text.
+class Text {
+public:
+  Text() = default;
+  Text(std::string_view iValue) : _block(Make(iValue)) {}
+  Text(const std::string& iValue) : Text(std::string_view(iValue)) {}
+  Text(const char* iValue) : Text(std::string_view(iValue)) {}
+  Text(const Text& iOther) : Text(iOther.view()) {}
+  Text(Text&& iOther) noexcept : _block(std::exchange(iOther._block, nullptr)) {}
+  Text& operator=(const Text& iOther) {
+    if (this != &iOther)
+      *this = Text(iOther);
+    return *this;
+  }
+  Text& operator=(Text&& iOther) noexcept {
+    if (this != &iOther) {
+      Free(_block);
+      _block = std::exchange(iOther._block, nullptr);
+    }
+    return *this;
+  }
+  ~Text() { Free(_block); }
+
+  std::string_view view() const {
+    return _block ? std::string_view(_block + sizeof(uint32_t), Length(_block))
+                  : std::string_view();
+  }
+  operator std::string_view() const { return view(); }
+  std::size_t size() const { return _block ? Length(_block) : 0; }
+  bool empty() const { return !_block; }
+  std::string str() const { return std::string(view()); }
+  bool operator==(const Text& iOther) const { return view() == iOther.view(); }
+
+private:
+  static uint32_t Length(const char* iBlock) {
+    uint32_t n;
+    std::memcpy(&n, iBlock, sizeof n);
+    return n;
+  }
+  static char* Make(std::string_view iValue);
+  static void Free(char* iBlock) noexcept;
+  char* _block = nullptr;
+};
 
 // Integers and booleans as int64_t, reals as double, strings as UTF-8 (Text), octets and link
 // names as Octets (OctetsBox), features as pointers; monostate: no value.
@@ -69,9 +117,8 @@ inline QAXSpecFeature* FeatureOf(const Element& iElement) {
   const auto* f = std::get_if<QAXSpecFeature*>(&iElement);
   return f ? *f : nullptr;
 }
-inline const std::string* TextOf(const Element& iElement) {
-  const auto* t = std::get_if<Text>(&iElement);
-  return t ? &**t : nullptr;
+inline const Text* TextOf(const Element& iElement) {
+  return std::get_if<Text>(&iElement);
 }
 inline const Octets* OctetsOf(const Element& iElement) {
   const auto* o = std::get_if<OctetsBox>(&iElement);
@@ -284,12 +331,17 @@ private:
   CompactVector<Element> _items;
 };
 
+// The attribute and the flag sit in the element's spare bytes after its tag: an entry is three
+// words where the compiler lays overlapping members out so.
 struct LocalValue {
-  int attr = 0;
+  [[no_unique_address]] Element single;
   bool isList = false;
-  Element single;
+  int attr = 0;
   ElementList items;
 };
+#if defined(__GNUC__) && defined(__x86_64__)
+static_assert(sizeof(LocalValue) == 24);
+#endif
 
 class ValueTable {
 public:

@@ -24,11 +24,11 @@ void Put(Image::Data& oData, const Element& iElement) {
     oData = *i;
   } else if (const double* r = std::get_if<double>(&iElement)) {
     oData = *r;
-  } else if (const std::string* s = TextOf(iElement)) {
+  } else if (const Text* s = TextOf(iElement)) {
     if (auto* t = std::get_if<std::string>(&oData))
-      t->assign(*s);
+      t->assign(s->view());
     else
-      oData = *s;
+      oData = std::string(s->view());
   } else if (const Octets* o = OctetsOf(iElement)) {
     if (auto* t = std::get_if<Image::Octets>(&oData))
       t->assign(o->begin(), o->end());
