@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "QAXSpecValue.h"
+
+using qax::spec::Element;
+using qax::spec::LocalValue;
+using qax::spec::Octets;
+using qax::spec::OctetsBox;
+using qax::spec::Text;
+using qax::spec::TextOf;
+using qax::spec::ValueTable;
+
+namespace {
+
+std::string LongText() {
+  std::string s;
+  for (int i = 0; i < 100; ++i)
+    s += "segment " + std::to_string(i) + ';';
+  return s; // past the small blocks
+}
+
+} // namespace
+
+// The attribute and the list flag share the element's bytes: no write of the element, whatever it
+// held before, may touch them, nor the list beside them.
+TEST(ValueTable, WritingAnEntrysElementKeepsItsAttributeAndList) {
+  auto* feature = reinterpret_cast<QAXSpecFeature*>(std::uintptr_t(0x1000));
+  const std::vector<std::function<void(Element&)>> writes = {
+      [](Element& e) { e = int64_t(-1); },
+      [](Element& e) { e = -0.0; },
+      [](Element& e) { e = Text("Steel"); },
+      [](Element& e) { e.emplace<Text>(LongText()); },
+      [](Element& e) { e = OctetsBox(Octets(40, 0xff)); },
+      [=](Element& e) { e = feature; },
+      [](Element& e) { e = std::monostate(); },
+      [](Element& e) { e = Element(Text("copied")); },
+      [](Element& e) {
+        Element other = int64_t(INT64_MIN);
+        e = other;
+      },
+      [](Element& e) { e.emplace<int64_t>(INT64_MAX); },
+  };
+  for (size_t before = 0; before < writes.size(); ++before)
+    for (size_t after = 0; after < writes.size(); ++after) {
+      ValueTable table;
+      LocalValue& v = table.Ensure(-2147483647, true);
+      v.items.push_back(Text("first"));
+      writes[before](v.single);
+      writes[after](v.single);
+      LocalValue* found = table.Find(-2147483647);
+      ASSERT_EQ(found, &v) << before << " then " << after;
+      EXPECT_TRUE(v.isList) << before << " then " << after;
+      ASSERT_EQ(v.items.size(), 1u) << before << " then " << after;
+      EXPECT_EQ(TextOf(v.items[0])->view(), "first");
+      Element expected;
+      writes[after](expected);
+      EXPECT_EQ(v.single, expected) << before << " then " << after;
+    }
+}
+
+// Entries move when others are put in front of them or leave: each keeps its attribute, flag and
+// elements.
+TEST(ValueTable, EntriesKeepTheirValuesAsTheTableChanges) {
+  ValueTable table;
+  for (int attr : {50, 10, 40, 20, 30, 60, 5, 70, 1}) {
+    LocalValue& v = table.Ensure(attr, attr % 20 == 0);
+    v.single = Text(std::to_string(attr) + (attr == 70 ? LongText() : ""));
+    if (v.isList)
+      v.items.push_back(int64_t(attr));
+  }
+  EXPECT_TRUE(table.Erase(40));
+  EXPECT_FALSE(table.Erase(40));
+  std::vector<int> order;
+  for (const LocalValue& v : table.All()) {
+    order.push_back(v.attr);
+    EXPECT_EQ(v.isList, v.attr % 20 == 0) << v.attr;
+    EXPECT_EQ(TextOf(v.single)->view(), std::to_string(v.attr) + (v.attr == 70 ? LongText() : ""));
+    EXPECT_EQ(v.items.size(), v.isList ? 1u : 0u) << v.attr;
+  }
+  EXPECT_EQ(order, (std::vector<int>{1, 5, 10, 20, 30, 50, 60, 70}));
+}
+
+TEST(ValueText, HoldsAnyTextAndCopiesItDeeply) {
+  const std::string cases[] = {"",
+                               "a",
+                               "Steel",
+                               std::string("nul\0inside", 10),
+                               std::string(252, 'x'),
+                               std::string(253, 'y'),
+                               LongText()};
+  for (const std::string& s : cases) {
+    auto* original = new Text(s);
+    EXPECT_EQ(original->view(), s);
+    EXPECT_EQ(original->size(), s.size());
+    EXPECT_EQ(original->empty(), s.empty());
+    Text copy = *original;
+    Text assigned("before");
+    assigned = *original;
+    delete original;
+    EXPECT_EQ(copy.view(), s) << "a copy outlives its original";
+    EXPECT_EQ(assigned.view(), s);
+    Text moved = std::move(copy);
+    EXPECT_EQ(moved.view(), s);
+    EXPECT_TRUE(copy.view().empty()) << "a moved-from text reads empty";
+    copy = moved;
+    EXPECT_EQ(copy, moved);
+    EXPECT_EQ(std::string(moved), s);
+  }
+  Text self("self");
+  const Text& same = self;
+  self = same;
+  EXPECT_EQ(self.view(), "self");
+}
