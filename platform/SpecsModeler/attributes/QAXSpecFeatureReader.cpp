@@ -150,7 +150,7 @@ HRESULT QAXSpecFeatureReader::GetLinkName(QAXISpecAttrKey* iKey, _SEQUENCE_octet
                                           int iPos) const {
   Element byDefault;
   auto v = Read(*this, iKey, iPos, {QAXSpecKindLink}, byDefault);
-  const Octets* o = v ? OctetsOf(*v) : nullptr;
+  const OctetsBox* o = v ? OctetsOf(*v) : nullptr;
   if (!o)
     return E_FAIL;
   oName = _SEQUENCE_octet(o->data(), (unsigned int)o->size());
@@ -242,7 +242,7 @@ int QAXSpecFeatureReader::GetListSize(QAXISpecAttrKey* iKey) const {
   if (!v)
     return 0;
   if (k->IsOctetList()) {
-    const Octets* o = OctetsOf(v->single);
+    const OctetsBox* o = OctetsOf(v->single);
     return o ? int(o->size()) : 0;
   }
   return int(v->items.size());

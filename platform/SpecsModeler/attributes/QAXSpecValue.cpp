@@ -122,21 +122,24 @@ void FreeSmall(void* iPtr, std::size_t iSize) {
   }
 }
 
-char* Text::Make(std::string_view iValue) {
-  if (iValue.empty())
+unsigned char* PackedBytes::Make(const void* iData, std::size_t iSize) {
+  if (iSize == 0)
     return nullptr;
-  if (iValue.size() > UINT32_MAX - sizeof(uint32_t))
-    throw std::length_error("text too long");
-  const auto n = uint32_t(iValue.size());
-  auto* block = static_cast<char*>(AllocateSmall(sizeof n + n));
+  if (iSize > UINT32_MAX - sizeof(uint32_t))
+    throw std::length_error("a value of more than 4 GiB");
+  const auto n = uint32_t(iSize);
+  auto* block = static_cast<unsigned char*>(AllocateSmall(sizeof n + n));
   std::memcpy(block, &n, sizeof n);
-  std::memcpy(block + sizeof n, iValue.data(), n);
+  std::memcpy(block + sizeof n, iData, n);
   return block;
 }
 
-void Text::Free(char* iBlock) noexcept {
-  if (iBlock)
-    FreeSmall(iBlock, sizeof(uint32_t) + Length(iBlock));
+void PackedBytes::Free(unsigned char* iBlock) noexcept {
+  if (!iBlock)
+    return;
+  uint32_t n;
+  std::memcpy(&n, iBlock, sizeof n);
+  FreeSmall(iBlock, sizeof n + n);
 }
 
 LocalValue* ValueTable::Find(int iAttr) {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,85 +29,75 @@ void FreeSmall(void* iPtr, std::size_t iSize);
 
 using Octets = std::vector<unsigned char>;
 
-// Octets kept out of line, so that an element is two words: numbers and features, the most of a
-// model's values, need no more. Copies are deep; a moved-from box reads empty.
-template <class T> class Boxed {
+// Bytes in one block of their own, their count in front: one word in an element, and a short run
+// of them (most of a model's texts) costs one small block instead of a container and its box. No
+// bytes: no block. Copies are deep; a moved-from run is empty. Immutable: a new value is a new run.
+class PackedBytes {
 public:
-  Boxed() = default;
-  Boxed(T iValue) : _value(std::make_unique<T>(std::move(iValue))) {}
-  Boxed(const Boxed& iOther)
-      : _value(iOther._value ? std::make_unique<T>(*iOther._value) : nullptr) {}
-  Boxed(Boxed&&) noexcept = default;
-  Boxed& operator=(const Boxed& iOther) {
+  std::size_t size() const {
+    uint32_t n = 0;
+    if (_block)
+      std::memcpy(&n, _block, sizeof n);
+    return n;
+  }
+  bool empty() const { return !_block; }
+
+protected:
+  PackedBytes() = default;
+  PackedBytes(const void* iData, std::size_t iSize) : _block(Make(iData, iSize)) {}
+  PackedBytes(const PackedBytes& iOther) : PackedBytes(iOther.Bytes(), iOther.size()) {}
+  PackedBytes(PackedBytes&& iOther) noexcept : _block(std::exchange(iOther._block, nullptr)) {}
+  PackedBytes& operator=(const PackedBytes& iOther) {
     if (this != &iOther)
-      _value = iOther._value ? std::make_unique<T>(*iOther._value) : nullptr;
+      *this = PackedBytes(iOther);
     return *this;
   }
-  Boxed& operator=(Boxed&&) noexcept = default;
-  const T& operator*() const { return _value ? *_value : Empty(); }
-  T& operator*() {
-    if (!_value)
-      _value = std::make_unique<T>();
-    return *_value;
-  }
-  const T* operator->() const { return &**this; }
-  T* operator->() { return &**this; }
-  bool operator==(const Boxed& iOther) const { return **this == *iOther; }
-
-private:
-  static const T& Empty() {
-    static const T empty;
-    return empty;
-  }
-  std::unique_ptr<T> _value;
-};
-using OctetsBox = Boxed<Octets>;
-
-// A UTF-8 text in one block of its own, its length in front of its bytes: one word in an element,
-// and a short text (most of a model's) costs a small block instead of a string and its box. An
-// empty text holds no block. Copies are deep; a moved-from text reads empty. Immutable: a new
-// value is a new text.
-class Text {
-public:
-  Text() = default;
-  Text(std::string_view iValue) : _block(Make(iValue)) {}
-  Text(const std::string& iValue) : Text(std::string_view(iValue)) {}
-  Text(const char* iValue) : Text(std::string_view(iValue)) {}
-  Text(const Text& iOther) : Text(iOther.view()) {}
-  Text(Text&& iOther) noexcept : _block(std::exchange(iOther._block, nullptr)) {}
-  Text& operator=(const Text& iOther) {
-    if (this != &iOther)
-      *this = Text(iOther);
-    return *this;
-  }
-  Text& operator=(Text&& iOther) noexcept {
+  PackedBytes& operator=(PackedBytes&& iOther) noexcept {
     if (this != &iOther) {
       Free(_block);
       _block = std::exchange(iOther._block, nullptr);
     }
     return *this;
   }
-  ~Text() { Free(_block); }
-
-  std::string_view view() const {
-    return _block ? std::string_view(_block + sizeof(uint32_t), Length(_block))
-                  : std::string_view();
-  }
-  operator std::string_view() const { return view(); }
-  std::size_t size() const { return _block ? Length(_block) : 0; }
-  bool empty() const { return !_block; }
-  std::string str() const { return std::string(view()); }
-  bool operator==(const Text& iOther) const { return view() == iOther.view(); }
+  ~PackedBytes() { Free(_block); }
+  // Never null, so that callers may hand the bytes on to anything that copies them.
+  const unsigned char* Bytes() const { return _block ? _block + sizeof(uint32_t) : &kNone; }
 
 private:
-  static uint32_t Length(const char* iBlock) {
-    uint32_t n;
-    std::memcpy(&n, iBlock, sizeof n);
-    return n;
+  static unsigned char* Make(const void* iData, std::size_t iSize);
+  static void Free(unsigned char* iBlock) noexcept;
+  static constexpr unsigned char kNone = 0;
+  unsigned char* _block = nullptr;
+};
+
+// A UTF-8 text (any bytes, NUL included).
+class Text : public PackedBytes {
+public:
+  Text() = default;
+  Text(std::string_view iValue) : PackedBytes(iValue.data(), iValue.size()) {}
+  Text(const std::string& iValue) : Text(std::string_view(iValue)) {}
+  Text(const char* iValue) : Text(std::string_view(iValue)) {}
+  std::string_view view() const {
+    return std::string_view(reinterpret_cast<const char*>(Bytes()), size());
   }
-  static char* Make(std::string_view iValue);
-  static void Free(char* iBlock) noexcept;
-  char* _block = nullptr;
+  operator std::string_view() const { return view(); }
+  bool operator==(const Text& iOther) const { return view() == iOther.view(); }
+};
+
+// Octets of an octet list or a link name.
+class OctetsBox : public PackedBytes {
+public:
+  OctetsBox() = default;
+  OctetsBox(std::span<const unsigned char> iValue) : PackedBytes(iValue.data(), iValue.size()) {}
+  OctetsBox(const Octets& iValue) : OctetsBox(std::span<const unsigned char>(iValue)) {}
+  std::span<const unsigned char> view() const { return {Bytes(), size()}; }
+  operator std::span<const unsigned char>() const { return view(); }
+  const unsigned char* data() const { return Bytes(); }
+  const unsigned char* begin() const { return Bytes(); }
+  const unsigned char* end() const { return Bytes() + size(); }
+  bool operator==(const OctetsBox& iOther) const {
+    return std::equal(begin(), end(), iOther.begin(), iOther.end());
+  }
 };
 
 // Integers and booleans as int64_t, reals as double, strings as UTF-8 (Text), octets and link
@@ -120,13 +111,8 @@ inline QAXSpecFeature* FeatureOf(const Element& iElement) {
 inline const Text* TextOf(const Element& iElement) {
   return std::get_if<Text>(&iElement);
 }
-inline const Octets* OctetsOf(const Element& iElement) {
-  const auto* o = std::get_if<OctetsBox>(&iElement);
-  return o ? &**o : nullptr;
-}
-inline Octets* OctetsOf(Element& iElement) {
-  auto* o = std::get_if<OctetsBox>(&iElement);
-  return o ? &**o : nullptr;
+inline const OctetsBox* OctetsOf(const Element& iElement) {
+  return std::get_if<OctetsBox>(&iElement);
 }
 
 // A vector held by one pointer, its size and capacity in front of the entries in their block: the

@@ -29,11 +29,11 @@ void Put(Image::Data& oData, const Element& iElement) {
       t->assign(s->view());
     else
       oData = std::string(s->view());
-  } else if (const Octets* o = OctetsOf(iElement)) {
+  } else if (const OctetsBox* o = OctetsOf(iElement)) {
     if (auto* t = std::get_if<Image::Octets>(&oData))
       t->assign(o->begin(), o->end());
     else
-      oData = *o;
+      oData = Image::Octets(o->begin(), o->end());
   } else if (QAXSpecFeature* f = FeatureOf(iElement)) {
     oData = Image::FeatureRef{f->Id()};
   } else {
@@ -65,7 +65,7 @@ void AddValues(const QAXSpecFeature* iFeature, std::vector<Image::Value>& oValue
     const std::string& attr = AttrName(v.attr);
     const QAXSpecAttrKeyImpl* key = iFeature->FindKey(v.attr);
     if (key && key->IsOctetList()) {
-      const Octets* o = OctetsOf(v.single);
+      const OctetsBox* o = OctetsOf(v.single);
       if (o && !o->empty())
         Put(out.Add(attr, 1).data, v.single);
       else

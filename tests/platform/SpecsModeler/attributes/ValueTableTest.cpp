@@ -116,3 +116,17 @@ TEST(ValueText, HoldsAnyTextAndCopiesItDeeply) {
   self = same;
   EXPECT_EQ(self.view(), "self");
 }
+
+TEST(ValueOctets, HoldAnyBytesAndAnEmptyRunStillHandsOnItsBytes) {
+  const Octets cases[] = {
+      {}, {0}, {0, 0xff, 0, 7}, Octets(252, 1), Octets(253, 2), Octets(5000, 3)};
+  for (const Octets& o : cases) {
+    OctetsBox box(o);
+    OctetsBox copy = box;
+    box = OctetsBox(Octets{9});
+    EXPECT_EQ(Octets(copy.begin(), copy.end()), o);
+    EXPECT_EQ(copy.size(), o.size());
+    ASSERT_NE(copy.data(), nullptr) << "even for no bytes";
+    EXPECT_EQ(Element(o), Element(copy));
+  }
+}
