@@ -75,6 +75,26 @@ Slab* NewSlab(uint32_t iSize) {
   return slab;
 }
 
+// Shared runs made lately, by a hash of their length and of the words at both ends (a link name
+// starts with its target and ends with its document's name).
+unsigned char* gRecentRuns[256];
+std::size_t RunSlot(const void* iData, uint32_t iSize) {
+  const auto* p = static_cast<const unsigned char*>(iData);
+  uint64_t h = uint64_t(iSize) * 0x9E3779B97F4A7C15ull;
+  auto mix = [&](std::size_t at) {
+    uint64_t w = 0;
+    std::memcpy(&w, p + at, std::min<std::size_t>(sizeof w, iSize - at));
+    h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+  };
+  for (std::size_t at : {std::size_t(0), std::size_t(8)})
+    if (at < iSize)
+      mix(at);
+  for (std::size_t back : {std::size_t(16), std::size_t(8)})
+    if (iSize > back + 8)
+      mix(iSize - back);
+  return std::size_t(h >> 56);
+}
+
 auto Lower(ValueTable::Entries& v, int iAttr) {
   return std::lower_bound(v.begin(), v.end(), iAttr,
                           [](const LocalValue& a, int b) { return a.attr < b; });
@@ -122,25 +142,64 @@ void FreeSmall(void* iPtr, std::size_t iSize) {
   }
 }
 
-unsigned char* PackedBytes::Make(const void* iData, std::size_t iSize) {
+template <bool Shared>
+unsigned char* PackedBytes<Shared>::Make(const void* iData, std::size_t iSize) {
   if (iSize == 0)
     return nullptr;
-  if (iSize > UINT32_MAX - sizeof(uint32_t))
+  if (iSize > UINT32_MAX - kHead)
     throw std::length_error("a value of more than 4 GiB");
   const auto n = uint32_t(iSize);
-  auto* block = static_cast<unsigned char*>(AllocateSmall(sizeof n + n));
+  [[maybe_unused]] unsigned char** recent = nullptr;
+  if constexpr (Shared) {
+    recent = &gRecentRuns[RunSlot(iData, n)];
+    if (*recent && Word(*recent, 0) == n && Word(*recent, 1) < UINT32_MAX &&
+        std::memcmp(*recent + kHead, iData, n) == 0)
+      return Copy(*recent);
+  }
+  auto* block = static_cast<unsigned char*>(AllocateSmall(kHead + n));
   std::memcpy(block, &n, sizeof n);
-  std::memcpy(block + sizeof n, iData, n);
+  if constexpr (Shared) {
+    const uint32_t holders = 1;
+    std::memcpy(block + sizeof n, &holders, sizeof holders);
+    *recent = block;
+  }
+  std::memcpy(block + kHead, iData, n);
   return block;
 }
 
-void PackedBytes::Free(unsigned char* iBlock) noexcept {
+template <bool Shared> unsigned char* PackedBytes<Shared>::Copy(unsigned char* iBlock) {
+  if (!iBlock)
+    return nullptr;
+  if constexpr (Shared) {
+    const uint32_t holders = Word(iBlock, 1);
+    if (holders < UINT32_MAX) {
+      const uint32_t more = holders + 1;
+      std::memcpy(iBlock + sizeof(uint32_t), &more, sizeof more);
+      return iBlock;
+    }
+  }
+  return Make(iBlock + kHead, Word(iBlock, 0));
+}
+
+template <bool Shared> void PackedBytes<Shared>::Free(unsigned char* iBlock) noexcept {
   if (!iBlock)
     return;
-  uint32_t n;
-  std::memcpy(&n, iBlock, sizeof n);
-  FreeSmall(iBlock, sizeof n + n);
+  const uint32_t n = Word(iBlock, 0);
+  if constexpr (Shared) {
+    const uint32_t holders = Word(iBlock, 1) - 1;
+    if (holders > 0) {
+      std::memcpy(iBlock + sizeof n, &holders, sizeof holders);
+      return;
+    }
+    unsigned char*& recent = gRecentRuns[RunSlot(iBlock + kHead, n)];
+    if (recent == iBlock)
+      recent = nullptr;
+  }
+  FreeSmall(iBlock, kHead + n);
 }
+
+template class PackedBytes<false>;
+template class PackedBytes<true>;
 
 LocalValue* ValueTable::Find(int iAttr) {
   auto it = Lower(_values, iAttr);

@@ -30,22 +30,19 @@ void FreeSmall(void* iPtr, std::size_t iSize);
 using Octets = std::vector<unsigned char>;
 
 // Bytes in one block of their own, their count in front: one word in an element, and a short run
-// of them (most of a model's texts) costs one small block instead of a container and its box. No
-// bytes: no block. Copies are deep; a moved-from run is empty. Immutable: a new value is a new run.
-class PackedBytes {
+// of them costs one small block instead of a container and its box. No bytes: no block. A
+// moved-from run is empty. Immutable: a new value is a new run.
+// Shared runs (link names, which many values repeat) also count their holders: copies hold the same
+// block, and a run made like one made shortly before takes that one.
+template <bool Shared> class PackedBytes {
 public:
-  std::size_t size() const {
-    uint32_t n = 0;
-    if (_block)
-      std::memcpy(&n, _block, sizeof n);
-    return n;
-  }
+  std::size_t size() const { return _block ? Word(_block, 0) : 0; }
   bool empty() const { return !_block; }
 
 protected:
   PackedBytes() = default;
   PackedBytes(const void* iData, std::size_t iSize) : _block(Make(iData, iSize)) {}
-  PackedBytes(const PackedBytes& iOther) : PackedBytes(iOther.Bytes(), iOther.size()) {}
+  PackedBytes(const PackedBytes& iOther) : _block(Copy(iOther._block)) {}
   PackedBytes(PackedBytes&& iOther) noexcept : _block(std::exchange(iOther._block, nullptr)) {}
   PackedBytes& operator=(const PackedBytes& iOther) {
     if (this != &iOther)
@@ -61,17 +58,26 @@ protected:
   }
   ~PackedBytes() { Free(_block); }
   // Never null, so that callers may hand the bytes on to anything that copies them.
-  const unsigned char* Bytes() const { return _block ? _block + sizeof(uint32_t) : &kNone; }
+  const unsigned char* Bytes() const { return _block ? _block + kHead : &kNone; }
 
 private:
+  static constexpr std::size_t kHead = Shared ? 2 * sizeof(uint32_t) : sizeof(uint32_t);
+  static uint32_t Word(const unsigned char* iBlock, int i) {
+    uint32_t n;
+    std::memcpy(&n, iBlock + i * sizeof n, sizeof n);
+    return n;
+  }
   static unsigned char* Make(const void* iData, std::size_t iSize);
+  static unsigned char* Copy(unsigned char* iBlock);
   static void Free(unsigned char* iBlock) noexcept;
   static constexpr unsigned char kNone = 0;
   unsigned char* _block = nullptr;
 };
+extern template class PackedBytes<false>;
+extern template class PackedBytes<true>;
 
 // A UTF-8 text (any bytes, NUL included).
-class Text : public PackedBytes {
+class Text : public PackedBytes<false> {
 public:
   Text() = default;
   Text(std::string_view iValue) : PackedBytes(iValue.data(), iValue.size()) {}
@@ -85,7 +91,7 @@ public:
 };
 
 // Octets of an octet list or a link name.
-class OctetsBox : public PackedBytes {
+class OctetsBox : public PackedBytes<true> {
 public:
   OctetsBox() = default;
   OctetsBox(std::span<const unsigned char> iValue) : PackedBytes(iValue.data(), iValue.size()) {}

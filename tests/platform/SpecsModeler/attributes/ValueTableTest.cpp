@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -129,4 +130,33 @@ TEST(ValueOctets, HoldAnyBytesAndAnEmptyRunStillHandsOnItsBytes) {
     ASSERT_NE(copy.data(), nullptr) << "even for no bytes";
     EXPECT_EQ(Element(o), Element(copy));
   }
+}
+
+// Equal runs of octets made one after the other share a block: each value still reads its own
+// bytes whichever goes first, and runs that differ only in their middle never mix.
+TEST(ValueOctets, EqualRunsShareAndEachReadsItsOwn) {
+  const Octets a(40, 'a');
+  const Octets b = [&] {
+    Octets o = a;
+    o[20] = 'b';
+    return o;
+  }();
+  std::vector<std::unique_ptr<OctetsBox>> held;
+  for (int round = 0; round < 3; ++round) {
+    for (const Octets* o : {&a, &b, &a, &a, &b})
+      held.push_back(std::make_unique<OctetsBox>(*o));
+    held.push_back(std::make_unique<OctetsBox>(*held.front()));
+    // Leave in another order than made, some of each kind in every round.
+    for (size_t i = 0; i < held.size(); i += 2)
+      held[i].reset();
+    std::erase(held, nullptr);
+    for (const auto& h : held) {
+      const Octets got(h->begin(), h->end());
+      EXPECT_TRUE(got == a || got == b);
+    }
+  }
+  const OctetsBox again(a), other(b);
+  held.clear();
+  EXPECT_EQ(Octets(again.begin(), again.end()), a);
+  EXPECT_EQ(Octets(other.begin(), other.end()), b);
 }
