@@ -214,16 +214,17 @@ LocalValue& ValueTable::Ensure(int iAttr, bool iIsList) {
   auto it = Lower(_values, iAttr);
   if (it != _values.end() && it->attr == iAttr)
     return *it;
-  LocalValue v;
+  const size_t at = size_t(it - _values.begin());
+  // A feature valuates a few attributes: room for one more at a time, not twice as many.
+  if (_values.size() == _values.capacity())
+    _values.reserve(_values.size() < 8 ? _values.size() + 1 : _values.size() * 3 / 2);
+  // Most values come in attribute order: the new entry is made in place at the end.
+  LocalValue& v = at == _values.size()
+                      ? _values.emplace_back()
+                      : *_values.insert(_values.begin() + std::ptrdiff_t(at), LocalValue());
   v.attr = iAttr;
   v.isList = iIsList;
-  if (_values.size() == _values.capacity()) {
-    // A feature valuates a few attributes: room for one more at a time, not twice as many.
-    const size_t at = size_t(it - _values.begin());
-    _values.reserve(_values.size() < 8 ? _values.size() + 1 : _values.size() * 3 / 2);
-    it = _values.begin() + std::ptrdiff_t(at);
-  }
-  return *_values.insert(it, std::move(v));
+  return v;
 }
 
 bool ValueTable::Erase(int iAttr) {

@@ -121,8 +121,9 @@ inline const OctetsBox* OctetsOf(const Element& iElement) {
   return std::get_if<OctetsBox>(&iElement);
 }
 
-// A vector held by one pointer, its size and capacity in front of the entries in their block: the
-// entries of a value table (most features have no or a few values) and the elements of a list.
+// A vector held by one word, its size and capacity in front of the entries in their block: the
+// entries of a value table (most features have no or a few values) and the elements of a list. A
+// block for one entry, the most common, has no head: its size, 0 or 1, is in the word's spare bits.
 template <class T> class CompactVector {
 public:
   using value_type = T;
@@ -132,10 +133,10 @@ public:
 
   CompactVector() = default;
   CompactVector(const CompactVector& iOther) { *this = iOther; }
-  CompactVector(CompactVector&& iOther) noexcept : _head(std::exchange(iOther._head, nullptr)) {}
+  CompactVector(CompactVector&& iOther) noexcept : _block(std::exchange(iOther._block, 0)) {}
   ~CompactVector() {
     clear();
-    Release();
+    Release(_block);
   }
   CompactVector& operator=(const CompactVector& iOther) {
     if (this != &iOther) {
@@ -149,18 +150,26 @@ public:
   CompactVector& operator=(CompactVector&& iOther) noexcept {
     if (this != &iOther) {
       clear();
-      Release();
-      _head = std::exchange(iOther._head, nullptr);
+      Release(_block);
+      _block = std::exchange(iOther._block, 0);
     }
     return *this;
   }
   operator std::vector<T>() const { return std::vector<T>(begin(), end()); }
 
-  std::size_t size() const { return _head ? _head->size : 0; }
-  std::size_t capacity() const { return _head ? _head->capacity : 0; }
+  std::size_t size() const {
+    if (_block & kSingle)
+      return (_block & kHolds) >> 1;
+    return _block ? HeadOf(_block)->size : 0;
+  }
+  std::size_t capacity() const {
+    if (_block & kSingle)
+      return 1;
+    return _block ? HeadOf(_block)->capacity : 0;
+  }
   bool empty() const { return size() == 0; }
-  T* data() { return _head ? reinterpret_cast<T*>(_head + 1) : nullptr; }
-  const T* data() const { return _head ? reinterpret_cast<const T*>(_head + 1) : nullptr; }
+  T* data() { return EntriesOf(_block); }
+  const T* data() const { return EntriesOf(_block); }
   iterator begin() { return data(); }
   iterator end() { return data() + size(); }
   const_iterator begin() const { return data(); }
@@ -174,43 +183,44 @@ public:
 
   void reserve(std::size_t n) {
     if (n > capacity())
-      Grow(n);
+      Adopt(NewBlock(n));
   }
   void clear() {
-    if (!_head)
+    if (!_block)
       return;
     std::destroy(begin(), end());
-    _head->size = 0;
+    SetSize(0);
   }
   void push_back(const T& v) { emplace_back(v); }
   void push_back(T&& v) { emplace_back(std::move(v)); }
   template <class... A> T& emplace_back(A&&... a) {
-    if (size() == capacity()) {
+    const std::size_t n = size();
+    if (n == capacity()) {
       // Made in the new block before the entries move: the arguments may be entries.
-      Head* head = NewHead(NextCapacity());
+      const std::uintptr_t block = NewBlock(NextCapacity());
       T* at = nullptr;
       try {
-        at = std::construct_at(reinterpret_cast<T*>(head + 1) + size(), std::forward<A>(a)...);
+        at = std::construct_at(EntriesOf(block) + n, std::forward<A>(a)...);
       } catch (...) {
-        FreeSmall(head, sizeof(Head) + head->capacity * sizeof(T));
+        Release(block);
         throw;
       }
-      Adopt(head);
-      ++_head->size;
+      Adopt(block);
+      SetSize(n + 1);
       return *at;
     }
     T* at = std::construct_at(end(), std::forward<A>(a)...);
-    ++_head->size;
+    SetSize(n + 1);
     return *at;
   }
   void pop_back() {
     std::destroy_at(&back());
-    --_head->size;
+    SetSize(size() - 1);
   }
   iterator insert(const_iterator iAt, T v) {
     const std::size_t at = std::size_t(iAt - begin());
     if (size() == capacity())
-      Grow(NextCapacity());
+      Adopt(NewBlock(NextCapacity()));
     T* first = begin() + at;
     T* last = end();
     if (first == last) {
@@ -220,7 +230,7 @@ public:
       std::move_backward(first, last - 1, last);
       *first = std::move(v);
     }
-    ++_head->size;
+    SetSize(size() + 1);
     return first;
   }
   iterator erase(const_iterator iAt) { return erase(iAt, iAt + 1); }
@@ -230,7 +240,7 @@ public:
     if (first != last) {
       T* newEnd = std::move(last, end(), first);
       std::destroy(newEnd, end());
-      _head->size -= uint32_t(last - first);
+      SetSize(size() - std::size_t(last - first));
     }
     return first;
   }
@@ -241,28 +251,43 @@ private:
     uint32_t capacity;
   };
   static_assert(alignof(T) <= 8 && sizeof(Head) == 8);
+  static constexpr std::uintptr_t kSingle = 1, kHolds = 2, kTags = 3;
+  // The word points at the entries, after the head if there is one.
+  static Head* HeadOf(std::uintptr_t iBlock) { return reinterpret_cast<Head*>(iBlock) - 1; }
+  static T* EntriesOf(std::uintptr_t iBlock) { return reinterpret_cast<T*>(iBlock & ~kTags); }
+  void SetSize(std::size_t n) {
+    if (_block & kSingle)
+      _block = n ? _block | kHolds : _block & ~kHolds;
+    else
+      HeadOf(_block)->size = uint32_t(n);
+  }
   std::size_t NextCapacity() const { return size() ? size() * 2 : 1; }
-  static Head* NewHead(std::size_t n) {
+  static std::uintptr_t NewBlock(std::size_t n) {
+    if (n == 1)
+      return reinterpret_cast<std::uintptr_t>(AllocateSmall(sizeof(T))) | kSingle;
     auto* head = static_cast<Head*>(AllocateSmall(sizeof(Head) + n * sizeof(T)));
+    head->size = 0;
     head->capacity = uint32_t(n);
-    return head;
+    return reinterpret_cast<std::uintptr_t>(head + 1);
   }
-  void Grow(std::size_t n) { Adopt(NewHead(n)); }
-  // The entries move to iHead's block, which takes the place of theirs.
-  void Adopt(Head* iHead) {
-    iHead->size = uint32_t(size());
-    if (_head) {
-      std::uninitialized_move(begin(), end(), reinterpret_cast<T*>(iHead + 1));
+  static void Release(std::uintptr_t iBlock) {
+    if (iBlock & kSingle)
+      FreeSmall(reinterpret_cast<void*>(iBlock & ~kTags), sizeof(T));
+    else if (iBlock)
+      FreeSmall(HeadOf(iBlock), sizeof(Head) + HeadOf(iBlock)->capacity * sizeof(T));
+  }
+  // The entries move to iBlock, which takes the place of theirs.
+  void Adopt(std::uintptr_t iBlock) {
+    const std::size_t n = size();
+    if (_block) {
+      std::uninitialized_move(begin(), end(), EntriesOf(iBlock));
       std::destroy(begin(), end());
-      Release();
+      Release(_block);
     }
-    _head = iHead;
+    _block = iBlock;
+    SetSize(n);
   }
-  void Release() {
-    if (_head)
-      FreeSmall(_head, sizeof(Head) + _head->capacity * sizeof(T));
-  }
-  Head* _head = nullptr;
+  std::uintptr_t _block = 0;
 };
 
 // The elements of a list value, kept out of line: most values are single ones and hold one empty

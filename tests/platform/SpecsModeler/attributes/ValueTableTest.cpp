@@ -160,3 +160,55 @@ TEST(ValueOctets, EqualRunsShareAndEachReadsItsOwn) {
   EXPECT_EQ(Octets(again.begin(), again.end()), a);
   EXPECT_EQ(Octets(other.begin(), other.end()), b);
 }
+
+// A list goes through one element often (its block then has no head): every change to and from it
+// reads as the same changes to a vector would.
+TEST(ValueList, ReadsAsAVectorThroughEveryChange) {
+  using qax::spec::ElementList;
+  const std::vector<std::function<void(ElementList&, std::vector<Element>&)>> steps = {
+      [](auto& l, auto& v) { l.push_back(Text("one")), v.push_back(Text("one")); },
+      [](auto& l, auto& v) { l.erase(l.begin()), v.erase(v.begin()); },
+      [](auto& l, auto& v) { l.emplace_back(int64_t(2)), v.emplace_back(int64_t(2)); },
+      [](auto& l, auto& v) { l.insert(l.begin(), 3.5), v.insert(v.begin(), 3.5); },
+      [](auto& l, auto& v) { l.erase(l.begin() + 1), v.erase(v.begin() + 1); },
+      [](auto& l, auto& v) { l.push_back(l[0]), v.push_back(v[0]); },
+      [](auto& l, auto&) { l.reserve(1); },
+      [](auto& l, auto& v) { l.erase(l.begin()), v.erase(v.begin()); },
+      [](auto& l, auto& v) {
+        l.erase_if([](const Element& e) { return std::holds_alternative<double>(e); });
+        std::erase_if(v, [](const Element& e) { return std::holds_alternative<double>(e); });
+      },
+      [](auto& l, auto& v) { l.clear(), v.clear(); },
+      [](auto&, auto&) {},
+      [](auto& l, auto& v) {
+        l.emplace(l.begin(), Text("front")), v.emplace(v.begin(), Text("front"));
+      },
+      [](auto& l, auto& v) { l = ElementList(l), v = std::vector<Element>(v); },
+      [](auto& l, auto& v) { l.push_back(l.back()), v.push_back(v.back()); },
+  };
+  ElementList list;
+  std::vector<Element> model;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    steps[i](list, model);
+    EXPECT_EQ(std::vector<Element>(list), model) << "after step " << i;
+    EXPECT_EQ(list.size(), model.size()) << "after step " << i;
+    ElementList moved = std::move(list);
+    list = std::move(moved);
+  }
+}
+
+TEST(ValueTable, AnEntryLeavesAndComesBack) {
+  ValueTable table;
+  table.Ensure(7, false).single = Text("seven");
+  EXPECT_TRUE(table.Erase(7));
+  EXPECT_EQ(table.Find(7), nullptr);
+  EXPECT_TRUE(table.All().empty());
+  table.Ensure(8, true).items.push_back(int64_t(8));
+  table.Ensure(6, false).single = int64_t(6);
+  ASSERT_EQ(table.All().size(), 2u);
+  EXPECT_EQ(table.All()[0].attr, 6);
+  EXPECT_EQ(table.Find(8)->items.size(), 1u);
+  ValueTable copy = table;
+  table.Clear();
+  EXPECT_EQ(std::get<int64_t>(copy.Find(6)->single), 6);
+}
