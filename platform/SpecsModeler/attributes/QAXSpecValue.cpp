@@ -143,9 +143,9 @@ void FreeSmall(void* iPtr, std::size_t iSize) {
 }
 
 template <bool Shared>
-unsigned char* PackedBytes<Shared>::Make(const void* iData, std::size_t iSize) {
+std::uintptr_t PackedBytes<Shared>::MakeBlock(const void* iData, std::size_t iSize) {
   if (iSize == 0)
-    return nullptr;
+    return 0;
   if (iSize > UINT32_MAX - kHead)
     throw std::length_error("a value of more than 4 GiB");
   const auto n = uint32_t(iSize);
@@ -154,7 +154,7 @@ unsigned char* PackedBytes<Shared>::Make(const void* iData, std::size_t iSize) {
     recent = &gRecentRuns[RunSlot(iData, n)];
     if (*recent && Word(*recent, 0) == n && Word(*recent, 1) < UINT32_MAX &&
         std::memcmp(*recent + kHead, iData, n) == 0)
-      return Copy(*recent);
+      return Copy(reinterpret_cast<std::uintptr_t>(*recent));
   }
   auto* block = static_cast<unsigned char*>(AllocateSmall(kHead + n));
   std::memcpy(block, &n, sizeof n);
@@ -164,38 +164,38 @@ unsigned char* PackedBytes<Shared>::Make(const void* iData, std::size_t iSize) {
     *recent = block;
   }
   std::memcpy(block + kHead, iData, n);
-  return block;
+  return reinterpret_cast<std::uintptr_t>(block);
 }
 
-template <bool Shared> unsigned char* PackedBytes<Shared>::Copy(unsigned char* iBlock) {
-  if (!iBlock)
-    return nullptr;
+template <bool Shared> std::uintptr_t PackedBytes<Shared>::Copy(std::uintptr_t iBlock) {
+  auto* block = reinterpret_cast<unsigned char*>(iBlock);
+  if (!block)
+    return 0;
   if constexpr (Shared) {
-    const uint32_t holders = Word(iBlock, 1);
+    const uint32_t holders = Word(block, 1);
     if (holders < UINT32_MAX) {
       const uint32_t more = holders + 1;
-      std::memcpy(iBlock + sizeof(uint32_t), &more, sizeof more);
+      std::memcpy(block + sizeof(uint32_t), &more, sizeof more);
       return iBlock;
     }
   }
-  return Make(iBlock + kHead, Word(iBlock, 0));
+  return MakeBlock(block + kHead, Word(block, 0));
 }
 
-template <bool Shared> void PackedBytes<Shared>::Free(unsigned char* iBlock) noexcept {
-  if (!iBlock)
-    return;
-  const uint32_t n = Word(iBlock, 0);
+template <bool Shared> void PackedBytes<Shared>::Free(std::uintptr_t iBlock) noexcept {
+  auto* block = reinterpret_cast<unsigned char*>(iBlock);
+  const uint32_t n = Word(block, 0);
   if constexpr (Shared) {
-    const uint32_t holders = Word(iBlock, 1) - 1;
+    const uint32_t holders = Word(block, 1) - 1;
     if (holders > 0) {
-      std::memcpy(iBlock + sizeof n, &holders, sizeof holders);
+      std::memcpy(block + sizeof n, &holders, sizeof holders);
       return;
     }
-    unsigned char*& recent = gRecentRuns[RunSlot(iBlock + kHead, n)];
-    if (recent == iBlock)
+    unsigned char*& recent = gRecentRuns[RunSlot(block + kHead, n)];
+    if (recent == block)
       recent = nullptr;
   }
-  FreeSmall(iBlock, kHead + n);
+  FreeSmall(block, kHead + n);
 }
 
 template class PackedBytes<false>;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -32,18 +33,25 @@ using Octets = std::vector<unsigned char>;
 // Bytes in one block of their own, their count in front: one word in an element, and a short run
 // of them costs one small block instead of a container and its box. No bytes: no block. A
 // moved-from run is empty. Immutable: a new value is a new run.
+// Runs of up to 7 bytes that are not shared (short texts: names, materials) are in the word
+// itself, after a byte that tags and counts them; what Bytes answers then lives in the run.
 // Shared runs (link names, which many values repeat) also count their holders: copies hold the same
 // block, and a run made like one made shortly before takes that one.
 template <bool Shared> class PackedBytes {
 public:
-  std::size_t size() const { return _block ? Word(_block, 0) : 0; }
-  bool empty() const { return !_block; }
+  std::size_t size() const {
+    if (IsInline(_word))
+      return (_word >> 1) & 7;
+    return _word ? Word(Block(), 0) : 0;
+  }
+  bool empty() const { return !_word; }
 
 protected:
   PackedBytes() = default;
-  PackedBytes(const void* iData, std::size_t iSize) : _block(Make(iData, iSize)) {}
-  PackedBytes(const PackedBytes& iOther) : _block(Copy(iOther._block)) {}
-  PackedBytes(PackedBytes&& iOther) noexcept : _block(std::exchange(iOther._block, nullptr)) {}
+  PackedBytes(const void* iData, std::size_t iSize) : _word(Make(iData, iSize)) {}
+  PackedBytes(const PackedBytes& iOther)
+      : _word(IsInline(iOther._word) ? iOther._word : Copy(iOther._word)) {}
+  PackedBytes(PackedBytes&& iOther) noexcept : _word(std::exchange(iOther._word, 0)) {}
   PackedBytes& operator=(const PackedBytes& iOther) {
     if (this != &iOther)
       *this = PackedBytes(iOther);
@@ -51,27 +59,48 @@ protected:
   }
   PackedBytes& operator=(PackedBytes&& iOther) noexcept {
     if (this != &iOther) {
-      Free(_block);
-      _block = std::exchange(iOther._block, nullptr);
+      Release();
+      _word = std::exchange(iOther._word, 0);
     }
     return *this;
   }
-  ~PackedBytes() { Free(_block); }
+  ~PackedBytes() { Release(); }
   // Never null, so that callers may hand the bytes on to anything that copies them.
-  const unsigned char* Bytes() const { return _block ? _block + kHead : &kNone; }
+  const unsigned char* Bytes() const {
+    if (IsInline(_word))
+      return reinterpret_cast<const unsigned char*>(&_word) + 1;
+    return _word ? Block() + kHead : &kNone;
+  }
 
 private:
   static constexpr std::size_t kHead = Shared ? 2 * sizeof(uint32_t) : sizeof(uint32_t);
+  static constexpr bool kInline = !Shared && std::endian::native == std::endian::little;
+  static constexpr std::size_t kInlineMost = sizeof(std::uintptr_t) - 1;
+  static bool IsInline(std::uintptr_t iWord) { return kInline && (iWord & 1); }
+  const unsigned char* Block() const { return reinterpret_cast<const unsigned char*>(_word); }
   static uint32_t Word(const unsigned char* iBlock, int i) {
     uint32_t n;
     std::memcpy(&n, iBlock + i * sizeof n, sizeof n);
     return n;
   }
-  static unsigned char* Make(const void* iData, std::size_t iSize);
-  static unsigned char* Copy(unsigned char* iBlock);
-  static void Free(unsigned char* iBlock) noexcept;
+  static std::uintptr_t Make(const void* iData, std::size_t iSize) {
+    if (!kInline || iSize > kInlineMost)
+      return MakeBlock(iData, iSize);
+    if (iSize == 0)
+      return 0;
+    std::uintptr_t word = (iSize << 1) | 1;
+    std::memcpy(reinterpret_cast<unsigned char*>(&word) + 1, iData, iSize);
+    return word;
+  }
+  void Release() {
+    if (_word && !IsInline(_word))
+      Free(_word);
+  }
+  static std::uintptr_t MakeBlock(const void* iData, std::size_t iSize);
+  static std::uintptr_t Copy(std::uintptr_t iBlock);
+  static void Free(std::uintptr_t iBlock) noexcept;
   static constexpr unsigned char kNone = 0;
-  unsigned char* _block = nullptr;
+  std::uintptr_t _word = 0;
 };
 extern template class PackedBytes<false>;
 extern template class PackedBytes<true>;
