@@ -34,7 +34,8 @@ using Octets = std::vector<unsigned char>;
 // of them costs one small block instead of a container and its box. No bytes: no block. A
 // moved-from run is empty. Immutable: a new value is a new run.
 // Runs of up to 7 bytes that are not shared (short texts: names, materials) are in the word
-// itself, after a byte that tags and counts them; what Bytes answers then lives in the run.
+// itself, after a byte that tags and counts them: their bytes are read where the run is, as long
+// as it stays there.
 // Shared runs (link names, which many values repeat) also count their holders: copies hold the same
 // block, and a run made like one made shortly before takes that one.
 template <bool Shared> class PackedBytes {
