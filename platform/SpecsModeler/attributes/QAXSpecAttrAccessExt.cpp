@@ -37,7 +37,7 @@ Octets ToOctets(const _SEQUENCE_octet& iSeq) {
   return Octets(iSeq.get_buffer(), iSeq.get_buffer() + iSeq.length());
 }
 
-_SEQUENCE_octet FromOctets(const Octets& iOctets) {
+_SEQUENCE_octet FromOctets(const OctetsBox& iOctets) {
   return _SEQUENCE_octet(iOctets.data(), (unsigned int)iOctets.size());
 }
 
@@ -231,7 +231,7 @@ HRESULT QAXSpecAttrAccessExt::GetOctetList(QAXISpecAttrKey* iKey, _SEQUENCE_octe
   const LocalValue* v = f->ReadValue(k->Id());
   if (!v)
     return E_FAIL;
-  const Octets* o = OctetsOf(v->single);
+  const OctetsBox* o = OctetsOf(v->single);
   oOctets = o ? FromOctets(*o) : _SEQUENCE_octet();
   return S_OK;
 }

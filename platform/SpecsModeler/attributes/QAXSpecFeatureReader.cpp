@@ -21,7 +21,7 @@ bool OneOf(int iKind, std::initializer_list<int> iKinds) {
   return false;
 }
 
-QAXUnicodeString FromText(const std::string& iText) {
+QAXUnicodeString FromText(std::string_view iText) {
   return QAXUnicodeString(qax::text::FromUTF8(iText.data(), iText.size()));
 }
 
@@ -126,7 +126,7 @@ bool QAXSpecFeatureReader::ReadString(QAXISpecAttrKey* iKey, QAXUnicodeString& o
     return false;
   Element byDefault;
   auto e = ReadValue(k, v, 0, {QAXSpecKindString}, byDefault);
-  const std::string* s = e ? TextOf(*e) : nullptr;
+  const Text* s = e ? TextOf(*e) : nullptr;
   oValue = s ? FromText(*s) : QAXUnicodeString();
   return true;
 }
@@ -138,9 +138,9 @@ bool QAXSpecFeatureReader::ReadText(QAXISpecAttrKey* iKey, std::string& oValue) 
     return false;
   Element byDefault;
   auto e = ReadValue(k, v, 0, {QAXSpecKindString}, byDefault);
-  const std::string* s = e ? TextOf(*e) : nullptr;
+  const Text* s = e ? TextOf(*e) : nullptr;
   if (s)
-    oValue = *s;
+    oValue = s->view();
   else
     oValue.clear();
   return true;
@@ -150,7 +150,7 @@ HRESULT QAXSpecFeatureReader::GetLinkName(QAXISpecAttrKey* iKey, _SEQUENCE_octet
                                           int iPos) const {
   Element byDefault;
   auto v = Read(*this, iKey, iPos, {QAXSpecKindLink}, byDefault);
-  const Octets* o = v ? OctetsOf(*v) : nullptr;
+  const OctetsBox* o = v ? OctetsOf(*v) : nullptr;
   if (!o)
     return E_FAIL;
   oName = _SEQUENCE_octet(o->data(), (unsigned int)o->size());
@@ -223,7 +223,7 @@ double QAXSpecFeatureReader::GetReal(QAXISpecAttrKey* iKey, int iPos) const {
 QAXUnicodeString QAXSpecFeatureReader::GetString(QAXISpecAttrKey* iKey, int iPos) const {
   Element byDefault;
   auto v = Read(*this, iKey, iPos, {QAXSpecKindString}, byDefault);
-  const std::string* s = v ? TextOf(*v) : nullptr;
+  const Text* s = v ? TextOf(*v) : nullptr;
   return s ? FromText(*s) : QAXUnicodeString();
 }
 
@@ -242,7 +242,7 @@ int QAXSpecFeatureReader::GetListSize(QAXISpecAttrKey* iKey) const {
   if (!v)
     return 0;
   if (k->IsOctetList()) {
-    const Octets* o = OctetsOf(v->single);
+    const OctetsBox* o = OctetsOf(v->single);
     return o ? int(o->size()) : 0;
   }
   return int(v->items.size());

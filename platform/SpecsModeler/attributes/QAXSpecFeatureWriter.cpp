@@ -23,11 +23,11 @@ HRESULT QAXSpecFeatureWriter::Write(QAXISpecAttrKey* iKey, Element iValue, int i
   const bool link = iKind == QAXSpecKindLink;
   // The reverse index follows links to features of the same document.
   auto unpoint = [&](const Element& e) {
-    if (const Octets* o = OctetsOf(e); o && link)
+    if (const OctetsBox* o = OctetsOf(e); o && link)
       Unpoint(f, k->Id(), LinkTarget(f, *o));
   };
   auto point = [&](const Element& e) {
-    if (const Octets* o = OctetsOf(e); o && link)
+    if (const OctetsBox* o = OctetsOf(e); o && link)
       Point(f, k->Id(), LinkTarget(f, *o), true);
   };
   if (k->IsList()) {

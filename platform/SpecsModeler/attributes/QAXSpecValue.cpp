@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <new>
+#include <stdexcept>
 
 namespace qax::spec {
 
@@ -73,6 +75,26 @@ Slab* NewSlab(uint32_t iSize) {
   return slab;
 }
 
+// Shared runs made lately, by a hash of their length and of the words at both ends (a link name
+// starts with its target and ends with its document's name).
+unsigned char* gRecentRuns[256];
+std::size_t RunSlot(const void* iData, uint32_t iSize) {
+  const auto* p = static_cast<const unsigned char*>(iData);
+  uint64_t h = uint64_t(iSize) * 0x9E3779B97F4A7C15ull;
+  auto mix = [&](std::size_t at) {
+    uint64_t w = 0;
+    std::memcpy(&w, p + at, std::min<std::size_t>(sizeof w, iSize - at));
+    h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+  };
+  for (std::size_t at : {std::size_t(0), std::size_t(8)})
+    if (at < iSize)
+      mix(at);
+  for (std::size_t back : {std::size_t(16), std::size_t(8)})
+    if (iSize > back + 8)
+      mix(iSize - back);
+  return std::size_t(h >> 56);
+}
+
 auto Lower(ValueTable::Entries& v, int iAttr) {
   return std::lower_bound(v.begin(), v.end(), iAttr,
                           [](const LocalValue& a, int b) { return a.attr < b; });
@@ -120,6 +142,65 @@ void FreeSmall(void* iPtr, std::size_t iSize) {
   }
 }
 
+template <bool Shared>
+std::uintptr_t PackedBytes<Shared>::MakeBlock(const void* iData, std::size_t iSize) {
+  if (iSize == 0)
+    return 0;
+  if (iSize > UINT32_MAX - kHead)
+    throw std::length_error("a value of more than 4 GiB");
+  const auto n = uint32_t(iSize);
+  [[maybe_unused]] unsigned char** recent = nullptr;
+  if constexpr (Shared) {
+    recent = &gRecentRuns[RunSlot(iData, n)];
+    if (*recent && Word(*recent, 0) == n && Word(*recent, 1) < UINT32_MAX &&
+        std::memcmp(*recent + kHead, iData, n) == 0)
+      return Copy(reinterpret_cast<std::uintptr_t>(*recent));
+  }
+  auto* block = static_cast<unsigned char*>(AllocateSmall(kHead + n));
+  std::memcpy(block, &n, sizeof n);
+  if constexpr (Shared) {
+    const uint32_t holders = 1;
+    std::memcpy(block + sizeof n, &holders, sizeof holders);
+    *recent = block;
+  }
+  std::memcpy(block + kHead, iData, n);
+  return reinterpret_cast<std::uintptr_t>(block);
+}
+
+template <bool Shared> std::uintptr_t PackedBytes<Shared>::Copy(std::uintptr_t iBlock) {
+  auto* block = reinterpret_cast<unsigned char*>(iBlock);
+  if (!block)
+    return 0;
+  if constexpr (Shared) {
+    const uint32_t holders = Word(block, 1);
+    if (holders < UINT32_MAX) {
+      const uint32_t more = holders + 1;
+      std::memcpy(block + sizeof(uint32_t), &more, sizeof more);
+      return iBlock;
+    }
+  }
+  return MakeBlock(block + kHead, Word(block, 0));
+}
+
+template <bool Shared> void PackedBytes<Shared>::Free(std::uintptr_t iBlock) noexcept {
+  auto* block = reinterpret_cast<unsigned char*>(iBlock);
+  const uint32_t n = Word(block, 0);
+  if constexpr (Shared) {
+    const uint32_t holders = Word(block, 1) - 1;
+    if (holders > 0) {
+      std::memcpy(block + sizeof n, &holders, sizeof holders);
+      return;
+    }
+    unsigned char*& recent = gRecentRuns[RunSlot(block + kHead, n)];
+    if (recent == block)
+      recent = nullptr;
+  }
+  FreeSmall(block, kHead + n);
+}
+
+template class PackedBytes<false>;
+template class PackedBytes<true>;
+
 LocalValue* ValueTable::Find(int iAttr) {
   auto it = Lower(_values, iAttr);
   return it != _values.end() && it->attr == iAttr ? &*it : nullptr;
@@ -133,16 +214,17 @@ LocalValue& ValueTable::Ensure(int iAttr, bool iIsList) {
   auto it = Lower(_values, iAttr);
   if (it != _values.end() && it->attr == iAttr)
     return *it;
-  LocalValue v;
+  const size_t at = size_t(it - _values.begin());
+  // A feature valuates a few attributes: room for one more at a time, not twice as many.
+  if (_values.size() == _values.capacity())
+    _values.reserve(_values.size() < 8 ? _values.size() + 1 : _values.size() * 3 / 2);
+  // Most values come in attribute order: the new entry is made in place at the end.
+  LocalValue& v = at == _values.size()
+                      ? _values.emplace_back()
+                      : *_values.insert(_values.begin() + std::ptrdiff_t(at), LocalValue());
   v.attr = iAttr;
   v.isList = iIsList;
-  if (_values.size() == _values.capacity()) {
-    // A feature valuates a few attributes: room for one more at a time, not twice as many.
-    const size_t at = size_t(it - _values.begin());
-    _values.reserve(_values.size() < 8 ? _values.size() + 1 : _values.size() * 3 / 2);
-    it = _values.begin() + std::ptrdiff_t(at);
-  }
-  return *_values.insert(it, std::move(v));
+  return v;
 }
 
 bool ValueTable::Erase(int iAttr) {

@@ -5,11 +5,15 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -26,40 +30,111 @@ void FreeSmall(void* iPtr, std::size_t iSize);
 
 using Octets = std::vector<unsigned char>;
 
-// A text or octets kept out of line, so that an element is two words: numbers and features, the
-// most of a model's values, need no more. Copies are deep; a moved-from box reads empty.
-template <class T> class Boxed {
+// Bytes in one block of their own, their count in front: one word in an element, and a short run
+// of them costs one small block instead of a container and its box. No bytes: no block. A
+// moved-from run is empty. Immutable: a new value is a new run.
+// Runs of up to 7 bytes that are not shared (short texts: names, materials) are in the word
+// itself, after a byte that tags and counts them: their bytes are read where the run is, as long
+// as it stays there.
+// Shared runs (link names, which many values repeat) also count their holders: copies hold the same
+// block, and a run made like one made shortly before takes that one.
+template <bool Shared> class PackedBytes {
 public:
-  Boxed() = default;
-  Boxed(T iValue) : _value(std::make_unique<T>(std::move(iValue))) {}
-  Boxed(const Boxed& iOther)
-      : _value(iOther._value ? std::make_unique<T>(*iOther._value) : nullptr) {}
-  Boxed(Boxed&&) noexcept = default;
-  Boxed& operator=(const Boxed& iOther) {
+  std::size_t size() const {
+    if (IsInline(_word))
+      return (_word >> 1) & 7;
+    return _word ? Word(Block(), 0) : 0;
+  }
+  bool empty() const { return !_word; }
+
+protected:
+  PackedBytes() = default;
+  PackedBytes(const void* iData, std::size_t iSize) : _word(Make(iData, iSize)) {}
+  PackedBytes(const PackedBytes& iOther)
+      : _word(IsInline(iOther._word) ? iOther._word : Copy(iOther._word)) {}
+  PackedBytes(PackedBytes&& iOther) noexcept : _word(std::exchange(iOther._word, 0)) {}
+  PackedBytes& operator=(const PackedBytes& iOther) {
     if (this != &iOther)
-      _value = iOther._value ? std::make_unique<T>(*iOther._value) : nullptr;
+      *this = PackedBytes(iOther);
     return *this;
   }
-  Boxed& operator=(Boxed&&) noexcept = default;
-  const T& operator*() const { return _value ? *_value : Empty(); }
-  T& operator*() {
-    if (!_value)
-      _value = std::make_unique<T>();
-    return *_value;
+  PackedBytes& operator=(PackedBytes&& iOther) noexcept {
+    if (this != &iOther) {
+      Release();
+      _word = std::exchange(iOther._word, 0);
+    }
+    return *this;
   }
-  const T* operator->() const { return &**this; }
-  T* operator->() { return &**this; }
-  bool operator==(const Boxed& iOther) const { return **this == *iOther; }
+  ~PackedBytes() { Release(); }
+  // Never null, so that callers may hand the bytes on to anything that copies them.
+  const unsigned char* Bytes() const {
+    if (IsInline(_word))
+      return reinterpret_cast<const unsigned char*>(&_word) + 1;
+    return _word ? Block() + kHead : &kNone;
+  }
 
 private:
-  static const T& Empty() {
-    static const T empty;
-    return empty;
+  static constexpr std::size_t kHead = Shared ? 2 * sizeof(uint32_t) : sizeof(uint32_t);
+  static constexpr bool kInline = !Shared && std::endian::native == std::endian::little;
+  static constexpr std::size_t kInlineMost = sizeof(std::uintptr_t) - 1;
+  static bool IsInline(std::uintptr_t iWord) { return kInline && (iWord & 1); }
+  const unsigned char* Block() const { return reinterpret_cast<const unsigned char*>(_word); }
+  static uint32_t Word(const unsigned char* iBlock, int i) {
+    uint32_t n;
+    std::memcpy(&n, iBlock + i * sizeof n, sizeof n);
+    return n;
   }
-  std::unique_ptr<T> _value;
+  static std::uintptr_t Make(const void* iData, std::size_t iSize) {
+    if (!kInline || iSize > kInlineMost)
+      return MakeBlock(iData, iSize);
+    if (iSize == 0)
+      return 0;
+    std::uintptr_t word = (iSize << 1) | 1;
+    std::memcpy(reinterpret_cast<unsigned char*>(&word) + 1, iData, iSize);
+    return word;
+  }
+  void Release() {
+    if (_word && !IsInline(_word))
+      Free(_word);
+  }
+  static std::uintptr_t MakeBlock(const void* iData, std::size_t iSize);
+  static std::uintptr_t Copy(std::uintptr_t iBlock);
+  static void Free(std::uintptr_t iBlock) noexcept;
+  static constexpr unsigned char kNone = 0;
+  std::uintptr_t _word = 0;
 };
-using Text = Boxed<std::string>;
-using OctetsBox = Boxed<Octets>;
+extern template class PackedBytes<false>;
+extern template class PackedBytes<true>;
+
+// A UTF-8 text (any bytes, NUL included).
+class Text : public PackedBytes<false> {
+public:
+  Text() = default;
+  Text(std::string_view iValue) : PackedBytes(iValue.data(), iValue.size()) {}
+  Text(const std::string& iValue) : Text(std::string_view(iValue)) {}
+  Text(const char* iValue) : Text(std::string_view(iValue)) {}
+  std::string_view view() const {
+    return std::string_view(reinterpret_cast<const char*>(Bytes()), size());
+  }
+  operator std::string_view() const { return view(); }
+  bool operator==(const Text& iOther) const { return view() == iOther.view(); }
+};
+
+// Octets of an octet list or a link name.
+class OctetsBox : public PackedBytes<true> {
+public:
+  OctetsBox() = default;
+  OctetsBox(std::span<const unsigned char> iValue) : PackedBytes(iValue.data(), iValue.size()) {}
+  OctetsBox(const Octets& iValue) : OctetsBox(std::span<const unsigned char>(iValue)) {}
+  std::span<const unsigned char> view() const { return {Bytes(), size()}; }
+  operator std::span<const unsigned char>() const { return view(); }
+  const unsigned char* data() const { return Bytes(); }
+  const unsigned char* begin() const { return Bytes(); }
+  const unsigned char* end() const { return Bytes() + size(); }
+  bool operator==(const OctetsBox& iOther) const {
+    return std::equal(begin(), end(), iOther.begin(), iOther.end());
+  }
+};
 
 // Integers and booleans as int64_t, reals as double, strings as UTF-8 (Text), octets and link
 // names as Octets (OctetsBox), features as pointers; monostate: no value.
@@ -69,21 +144,16 @@ inline QAXSpecFeature* FeatureOf(const Element& iElement) {
   const auto* f = std::get_if<QAXSpecFeature*>(&iElement);
   return f ? *f : nullptr;
 }
-inline const std::string* TextOf(const Element& iElement) {
-  const auto* t = std::get_if<Text>(&iElement);
-  return t ? &**t : nullptr;
+inline const Text* TextOf(const Element& iElement) {
+  return std::get_if<Text>(&iElement);
 }
-inline const Octets* OctetsOf(const Element& iElement) {
-  const auto* o = std::get_if<OctetsBox>(&iElement);
-  return o ? &**o : nullptr;
-}
-inline Octets* OctetsOf(Element& iElement) {
-  auto* o = std::get_if<OctetsBox>(&iElement);
-  return o ? &**o : nullptr;
+inline const OctetsBox* OctetsOf(const Element& iElement) {
+  return std::get_if<OctetsBox>(&iElement);
 }
 
-// A vector held by one pointer, its size and capacity in front of the entries in their block: the
-// entries of a value table (most features have no or a few values) and the elements of a list.
+// A vector held by one word, its size and capacity in front of the entries in their block: the
+// entries of a value table (most features have no or a few values) and the elements of a list. A
+// block for one entry, the most common, has no head: its size, 0 or 1, is in the word's spare bits.
 template <class T> class CompactVector {
 public:
   using value_type = T;
@@ -93,10 +163,10 @@ public:
 
   CompactVector() = default;
   CompactVector(const CompactVector& iOther) { *this = iOther; }
-  CompactVector(CompactVector&& iOther) noexcept : _head(std::exchange(iOther._head, nullptr)) {}
+  CompactVector(CompactVector&& iOther) noexcept : _block(std::exchange(iOther._block, 0)) {}
   ~CompactVector() {
     clear();
-    Release();
+    Release(_block);
   }
   CompactVector& operator=(const CompactVector& iOther) {
     if (this != &iOther) {
@@ -110,18 +180,26 @@ public:
   CompactVector& operator=(CompactVector&& iOther) noexcept {
     if (this != &iOther) {
       clear();
-      Release();
-      _head = std::exchange(iOther._head, nullptr);
+      Release(_block);
+      _block = std::exchange(iOther._block, 0);
     }
     return *this;
   }
   operator std::vector<T>() const { return std::vector<T>(begin(), end()); }
 
-  std::size_t size() const { return _head ? _head->size : 0; }
-  std::size_t capacity() const { return _head ? _head->capacity : 0; }
+  std::size_t size() const {
+    if (_block & kSingle)
+      return (_block & kHolds) >> 1;
+    return _block ? HeadOf(_block)->size : 0;
+  }
+  std::size_t capacity() const {
+    if (_block & kSingle)
+      return 1;
+    return _block ? HeadOf(_block)->capacity : 0;
+  }
   bool empty() const { return size() == 0; }
-  T* data() { return _head ? reinterpret_cast<T*>(_head + 1) : nullptr; }
-  const T* data() const { return _head ? reinterpret_cast<const T*>(_head + 1) : nullptr; }
+  T* data() { return EntriesOf(_block); }
+  const T* data() const { return EntriesOf(_block); }
   iterator begin() { return data(); }
   iterator end() { return data() + size(); }
   const_iterator begin() const { return data(); }
@@ -135,43 +213,44 @@ public:
 
   void reserve(std::size_t n) {
     if (n > capacity())
-      Grow(n);
+      Adopt(NewBlock(n));
   }
   void clear() {
-    if (!_head)
+    if (!_block)
       return;
     std::destroy(begin(), end());
-    _head->size = 0;
+    SetSize(0);
   }
   void push_back(const T& v) { emplace_back(v); }
   void push_back(T&& v) { emplace_back(std::move(v)); }
   template <class... A> T& emplace_back(A&&... a) {
-    if (size() == capacity()) {
+    const std::size_t n = size();
+    if (n == capacity()) {
       // Made in the new block before the entries move: the arguments may be entries.
-      Head* head = NewHead(NextCapacity());
+      const std::uintptr_t block = NewBlock(NextCapacity());
       T* at = nullptr;
       try {
-        at = std::construct_at(reinterpret_cast<T*>(head + 1) + size(), std::forward<A>(a)...);
+        at = std::construct_at(EntriesOf(block) + n, std::forward<A>(a)...);
       } catch (...) {
-        FreeSmall(head, sizeof(Head) + head->capacity * sizeof(T));
+        Release(block);
         throw;
       }
-      Adopt(head);
-      ++_head->size;
+      Adopt(block);
+      SetSize(n + 1);
       return *at;
     }
     T* at = std::construct_at(end(), std::forward<A>(a)...);
-    ++_head->size;
+    SetSize(n + 1);
     return *at;
   }
   void pop_back() {
     std::destroy_at(&back());
-    --_head->size;
+    SetSize(size() - 1);
   }
   iterator insert(const_iterator iAt, T v) {
     const std::size_t at = std::size_t(iAt - begin());
     if (size() == capacity())
-      Grow(NextCapacity());
+      Adopt(NewBlock(NextCapacity()));
     T* first = begin() + at;
     T* last = end();
     if (first == last) {
@@ -181,7 +260,7 @@ public:
       std::move_backward(first, last - 1, last);
       *first = std::move(v);
     }
-    ++_head->size;
+    SetSize(size() + 1);
     return first;
   }
   iterator erase(const_iterator iAt) { return erase(iAt, iAt + 1); }
@@ -191,7 +270,7 @@ public:
     if (first != last) {
       T* newEnd = std::move(last, end(), first);
       std::destroy(newEnd, end());
-      _head->size -= uint32_t(last - first);
+      SetSize(size() - std::size_t(last - first));
     }
     return first;
   }
@@ -202,28 +281,43 @@ private:
     uint32_t capacity;
   };
   static_assert(alignof(T) <= 8 && sizeof(Head) == 8);
+  static constexpr std::uintptr_t kSingle = 1, kHolds = 2, kTags = 3;
+  // The word points at the entries, after the head if there is one.
+  static Head* HeadOf(std::uintptr_t iBlock) { return reinterpret_cast<Head*>(iBlock) - 1; }
+  static T* EntriesOf(std::uintptr_t iBlock) { return reinterpret_cast<T*>(iBlock & ~kTags); }
+  void SetSize(std::size_t n) {
+    if (_block & kSingle)
+      _block = n ? _block | kHolds : _block & ~kHolds;
+    else
+      HeadOf(_block)->size = uint32_t(n);
+  }
   std::size_t NextCapacity() const { return size() ? size() * 2 : 1; }
-  static Head* NewHead(std::size_t n) {
+  static std::uintptr_t NewBlock(std::size_t n) {
+    if (n == 1)
+      return reinterpret_cast<std::uintptr_t>(AllocateSmall(sizeof(T))) | kSingle;
     auto* head = static_cast<Head*>(AllocateSmall(sizeof(Head) + n * sizeof(T)));
+    head->size = 0;
     head->capacity = uint32_t(n);
-    return head;
+    return reinterpret_cast<std::uintptr_t>(head + 1);
   }
-  void Grow(std::size_t n) { Adopt(NewHead(n)); }
-  // The entries move to iHead's block, which takes the place of theirs.
-  void Adopt(Head* iHead) {
-    iHead->size = uint32_t(size());
-    if (_head) {
-      std::uninitialized_move(begin(), end(), reinterpret_cast<T*>(iHead + 1));
+  static void Release(std::uintptr_t iBlock) {
+    if (iBlock & kSingle)
+      FreeSmall(reinterpret_cast<void*>(iBlock & ~kTags), sizeof(T));
+    else if (iBlock)
+      FreeSmall(HeadOf(iBlock), sizeof(Head) + HeadOf(iBlock)->capacity * sizeof(T));
+  }
+  // The entries move to iBlock, which takes the place of theirs.
+  void Adopt(std::uintptr_t iBlock) {
+    const std::size_t n = size();
+    if (_block) {
+      std::uninitialized_move(begin(), end(), EntriesOf(iBlock));
       std::destroy(begin(), end());
-      Release();
+      Release(_block);
     }
-    _head = iHead;
+    _block = iBlock;
+    SetSize(n);
   }
-  void Release() {
-    if (_head)
-      FreeSmall(_head, sizeof(Head) + _head->capacity * sizeof(T));
-  }
-  Head* _head = nullptr;
+  std::uintptr_t _block = 0;
 };
 
 // The elements of a list value, kept out of line: most values are single ones and hold one empty
@@ -284,12 +378,17 @@ private:
   CompactVector<Element> _items;
 };
 
+// The attribute and the flag sit in the element's spare bytes after its tag: an entry is three
+// words where the compiler lays overlapping members out so.
 struct LocalValue {
-  int attr = 0;
+  [[no_unique_address]] Element single;
   bool isList = false;
-  Element single;
+  int attr = 0;
   ElementList items;
 };
+#if defined(__GNUC__) && defined(__x86_64__)
+static_assert(sizeof(LocalValue) == 24);
+#endif
 
 class ValueTable {
 public:

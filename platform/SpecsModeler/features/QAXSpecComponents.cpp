@@ -23,7 +23,7 @@ void Point(QAXSpecFeature* iFrom, int iAttr, QAXSpecFeature* iTarget, bool iLink
     iTarget->AddPointing({iFrom, iAttr, iLink});
 }
 
-QAXSpecFeature* LinkTarget(QAXSpecFeature* iFrom, const std::vector<unsigned char>& iLink) {
+QAXSpecFeature* LinkTarget(QAXSpecFeature* iFrom, std::span<const unsigned char> iLink) {
   // The target field comes first, after the magic and its length: a link to a whole document or
   // a container ("o", "C...") names no feature, without parsing the rest.
   if (iLink.size() > 8 && iLink[8] != 'F')
@@ -52,7 +52,7 @@ void PointValue(QAXSpecFeature* iFrom, const LocalValue& iValue, bool iLink) {
   auto one = [&](const Element& e) {
     if (QAXSpecFeature* t = FeatureOf(e))
       Point(iFrom, iValue.attr, t);
-    else if (const Octets* o = OctetsOf(e); o && iLink)
+    else if (const OctetsBox* o = OctetsOf(e); o && iLink)
       Point(iFrom, iValue.attr, LinkTarget(iFrom, *o), true);
   };
   one(iValue.single);
@@ -64,7 +64,7 @@ void UnpointValue(QAXSpecFeature* iFrom, const LocalValue& iValue, bool iLink) {
   auto one = [&](const Element& e) {
     if (QAXSpecFeature* t = FeatureOf(e))
       Unpoint(iFrom, iValue.attr, t);
-    else if (const Octets* o = OctetsOf(e); o && iLink)
+    else if (const OctetsBox* o = OctetsOf(e); o && iLink)
       Unpoint(iFrom, iValue.attr, LinkTarget(iFrom, *o));
   };
   one(iValue.single);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ struct LocalValue;
 void Point(QAXSpecFeature* iFrom, int iAttr, QAXSpecFeature* iTarget, bool iLink = false);
 void Unpoint(QAXSpecFeature* iFrom, int iAttr, QAXSpecFeature* iTarget);
 // The feature of iFrom's own document a link name names, or null.
-QAXSpecFeature* LinkTarget(QAXSpecFeature* iFrom, const std::vector<unsigned char>& iLink);
+QAXSpecFeature* LinkTarget(QAXSpecFeature* iFrom, std::span<const unsigned char> iLink);
 // Every pointer a local value holds, entered into or taken out of the reverse index; iLink for
 // the values of a link attribute.
 void PointValue(QAXSpecFeature* iFrom, const LocalValue& iValue, bool iLink);

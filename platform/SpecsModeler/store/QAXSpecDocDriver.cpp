@@ -125,14 +125,15 @@ void QAXSpecDocDriver::VisitLinks(QAXDocument* iDocument,
         if (!key || key->ValueKind() != QAXSpecKindLink)
           continue;
         auto visit = [&](qax::spec::Element& e) {
-          qax::spec::Octets* o = qax::spec::OctetsOf(e);
+          const qax::spec::OctetsBox* o = qax::spec::OctetsOf(e);
           if (!o)
             return;
           _SEQUENCE_octet name(o->data(), (unsigned int)o->size());
           if (!iVisit(name))
             return;
           qax::spec::Unpoint(f, v.attr, qax::spec::LinkTarget(f, *o));
-          *o = qax::spec::Octets(name.get_buffer(), name.get_buffer() + name.length());
+          e = qax::spec::OctetsBox(std::span(name.get_buffer(), name.length()));
+          o = qax::spec::OctetsOf(e);
           qax::spec::Point(f, v.attr, qax::spec::LinkTarget(f, *o), true);
           changed = true;
         };

@@ -25,16 +25,16 @@ void Put(Image::Data& oData, const Element& iElement) {
     oData = *i;
   } else if (const double* r = std::get_if<double>(&iElement)) {
     oData = *r;
-  } else if (const std::string* s = TextOf(iElement)) {
+  } else if (const Text* s = TextOf(iElement)) {
     if (auto* t = std::get_if<std::string>(&oData))
-      t->assign(*s);
+      t->assign(s->view());
     else
-      oData = *s;
-  } else if (const Octets* o = OctetsOf(iElement)) {
+      oData = std::string(s->view());
+  } else if (const OctetsBox* o = OctetsOf(iElement)) {
     if (auto* t = std::get_if<Image::Octets>(&oData))
       t->assign(o->begin(), o->end());
     else
-      oData = *o;
+      oData = Image::Octets(o->begin(), o->end());
   } else if (QAXSpecFeature* f = FeatureOf(iElement)) {
     oData = Image::FeatureRef{f->Id()};
   } else {
@@ -111,7 +111,7 @@ void DocumentSource::AddValues(const QAXSpecFeature* iFeature, std::vector<Image
     const QAXSpecAttrKeyImpl* key =
         ownKeys ? iFeature->FindKey(v.attr) : KeyOf(iFeature, data, reference, v.attr);
     if (key && key->IsOctetList()) {
-      const Octets* o = OctetsOf(v.single);
+      const OctetsBox* o = OctetsOf(v.single);
       if (o && !o->empty())
         Put(out.Add(attr, 1).data, v.single);
       else
