@@ -313,7 +313,7 @@ void QAXSpecFeature::MarkDead() {
   _container = nullptr;
   SetReference(nullptr);
   for (QAXSpecFeature* i : TakeInstances())
-    i->_reference = nullptr;
+    i->DropReferenceOfRemoved();
   ForgetPointedBy();
   _father = nullptr;
   _values.Clear();
@@ -324,10 +324,11 @@ void QAXSpecFeature::Drop() {
   _dead = true;
   _container = nullptr;
   ForgetPointedBy();
-  _reference = _father = nullptr;
-  _prevSibling = _nextSibling = nullptr;
-  if (_extra)
+  _father = nullptr;
+  if (_extra) {
+    _extra->reference = _extra->prevSibling = _extra->nextSibling = nullptr;
     _extra->firstInstance = _extra->lastInstance = nullptr;
+  }
   _values.Clear();
   if (_refCount > 1)
     QAXSetComponentDead(this);
@@ -419,13 +420,15 @@ void QAXSpecFeature::ForgetPointedBy() {
 }
 
 void QAXSpecFeature::SetReference(QAXSpecFeature* iReference) {
-  if (_reference == iReference)
+  QAXSpecFeature* old = Reference();
+  if (old == iReference)
     return;
-  if (_reference)
-    _reference->UnlinkInstance(this);
-  _reference = iReference;
-  if (_reference)
-    _reference->LinkInstance(this);
+  if (old)
+    old->UnlinkInstance(this);
+  if (iReference || _extra)
+    Extras().reference = iReference;
+  if (iReference)
+    iReference->LinkInstance(this);
 }
 
 void QAXSpecFeature::SetId(int64_t iId) {
@@ -454,10 +457,11 @@ void QAXSpecFeature::SetStamps(int64_t iCreated, int64_t iModified) {
 
 void QAXSpecFeature::LinkInstance(QAXSpecFeature* iInstance) {
   Extra& e = Extras();
-  iInstance->_prevSibling = e.lastInstance;
-  iInstance->_nextSibling = nullptr;
+  Extra& links = iInstance->Extras();
+  links.prevSibling = e.lastInstance;
+  links.nextSibling = nullptr;
   if (e.lastInstance)
-    e.lastInstance->_nextSibling = iInstance;
+    e.lastInstance->_extra->nextSibling = iInstance;
   else
     e.firstInstance = iInstance;
   e.lastInstance = iInstance;
@@ -465,20 +469,23 @@ void QAXSpecFeature::LinkInstance(QAXSpecFeature* iInstance) {
 
 void QAXSpecFeature::UnlinkInstance(QAXSpecFeature* iInstance) {
   Extra* e = _extra.get();
-  if (iInstance->_prevSibling)
-    iInstance->_prevSibling->_nextSibling = iInstance->_nextSibling;
+  Extra* links = iInstance->_extra.get(); // an instance has its reference there
+  if (!links)
+    return;
+  if (links->prevSibling)
+    links->prevSibling->_extra->nextSibling = links->nextSibling;
   else if (e && e->firstInstance == iInstance)
-    e->firstInstance = iInstance->_nextSibling;
-  if (iInstance->_nextSibling)
-    iInstance->_nextSibling->_prevSibling = iInstance->_prevSibling;
+    e->firstInstance = links->nextSibling;
+  if (links->nextSibling)
+    links->nextSibling->_extra->prevSibling = links->prevSibling;
   else if (e && e->lastInstance == iInstance)
-    e->lastInstance = iInstance->_prevSibling;
-  iInstance->_prevSibling = iInstance->_nextSibling = nullptr;
+    e->lastInstance = links->prevSibling;
+  links->prevSibling = links->nextSibling = nullptr;
 }
 
 std::vector<QAXSpecFeature*> QAXSpecFeature::Instances() const {
   std::vector<QAXSpecFeature*> out;
-  for (QAXSpecFeature* i = _extra ? _extra->firstInstance : nullptr; i; i = i->_nextSibling)
+  for (QAXSpecFeature* i = _extra ? _extra->firstInstance : nullptr; i; i = i->_extra->nextSibling)
     out.push_back(i);
   return out;
 }
@@ -486,7 +493,7 @@ std::vector<QAXSpecFeature*> QAXSpecFeature::Instances() const {
 std::vector<QAXSpecFeature*> QAXSpecFeature::TakeInstances() {
   std::vector<QAXSpecFeature*> out = Instances();
   for (QAXSpecFeature* i : out)
-    i->_prevSibling = i->_nextSibling = nullptr;
+    i->_extra->prevSibling = i->_extra->nextSibling = nullptr;
   if (_extra)
     _extra->firstInstance = _extra->lastInstance = nullptr;
   return out;
@@ -533,7 +540,7 @@ const QAXSpecAttrKeyImpl* QAXSpecFeature::FindAddedKey(int iAttr) const {
 
 const QAXSpecAttrKeyImpl* QAXSpecFeature::FindKey(int iAttr) const {
   int guard = 0;
-  for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->_reference, ++guard) {
+  for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->Reference(), ++guard) {
     if (const QAXSpecAttrKeyImpl* k = f->FindAddedKey(iAttr))
       return k;
     if (const QAXSpecStartUpData* data = f->StartUpData())
@@ -594,7 +601,7 @@ void QAXSpecFeature::ListKeys(std::vector<const QAXSpecAttrKeyImpl*>& oKeys) con
       add(k);
   std::vector<const QAXSpecFeature*> chain;
   int guard = 0;
-  for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->_reference, ++guard)
+  for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->Reference(), ++guard)
     chain.push_back(f);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
     for (const QAXSpecAttrKeyImpl* k : (*it)->AddedKeys())
@@ -603,7 +610,7 @@ void QAXSpecFeature::ListKeys(std::vector<const QAXSpecAttrKeyImpl*>& oKeys) con
 
 const qax::spec::LocalValue* QAXSpecFeature::ReadValue(int iAttr) const {
   int guard = 0;
-  for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->_reference, ++guard)
+  for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->Reference(), ++guard)
     if (const qax::spec::LocalValue* v = f->_values.Find(iAttr))
       return v;
   return nullptr;

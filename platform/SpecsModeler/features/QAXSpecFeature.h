@@ -59,6 +59,41 @@ private:
   size_t Length(bool& oWide, const unsigned char*& oUnits) const;
   alignas(8) unsigned char _bytes[16] = {};
 };
+
+// A link from one record to another in four bytes: the distance in 8-byte steps, which fits
+// between the records of a process's slabs. 0 is no link; kFar says that it does not fit and
+// the owner keeps the pointer elsewhere.
+class NearLink {
+public:
+  static constexpr int32_t kFar = INT32_MIN;
+  bool IsFar() const { return _step == kFar; }
+  // False (and far) when iTo is too far from iFrom.
+  bool Set(const void* iFrom, const void* iTo) {
+    _step = 0;
+    if (!iTo)
+      return true;
+    const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(iFrom);
+    const std::uintptr_t to = reinterpret_cast<std::uintptr_t>(iTo);
+    const auto distance = static_cast<std::intptr_t>(to - from);
+    const std::intptr_t step = distance / 8;
+    if (distance % 8 == 0 && step != 0 && step > INT32_MIN && step <= INT32_MAX) {
+      _step = int32_t(step);
+      return true;
+    }
+    _step = kFar;
+    return false;
+  }
+  // Null when none or far.
+  template <class T> T* Get(const void* iFrom) const {
+    if (_step == 0 || _step == kFar)
+      return nullptr;
+    const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(iFrom);
+    return reinterpret_cast<T*>(from + static_cast<std::uintptr_t>(std::intptr_t(_step) * 8));
+  }
+
+private:
+  int32_t _step = 0;
+};
 } // namespace qax::spec
 
 class QAXSpecFeature : public QAXISpecObject {
@@ -131,7 +166,7 @@ public:
     return _extra ? _extra->startUpData.get() : nullptr;
   }
 
-  QAXSpecFeature* Reference() const { return _reference; }
+  QAXSpecFeature* Reference() const { return _extra ? _extra->reference : nullptr; }
   // Moves the feature among the instances of iReference (null: none).
   void SetReference(QAXSpecFeature* iReference);
   // The direct instances in creation order (a list threaded through them, so that an instance
@@ -145,7 +180,10 @@ public:
   std::vector<QAXSpecFeature*> TakeInstances();
   // Forgets the reference without leaving its instance list (the reference is removed too and
   // empties its list itself).
-  void DropReferenceOfRemoved() { _reference = nullptr; }
+  void DropReferenceOfRemoved() {
+    if (_extra)
+      _extra->reference = nullptr;
+  }
   int64_t InstanceCounter() const { return _extra ? _extra->instanceCounter : 0; }
   void SetInstanceCounter(int64_t iCounter) {
     if (iCounter || _extra)
@@ -197,7 +235,9 @@ public:
   void SetModified(int64_t iModified) { SetStamps(Created(), iModified); }
 
   // Intrusive member list of the container.
-  QAXSpecFeature* NextMember() const { return _nextMember; }
+  QAXSpecFeature* NextMember() const {
+    return _nextMember.IsFar() ? _extra->nextMember : _nextMember.Get<QAXSpecFeature>(this);
+  }
 
 protected:
   ~QAXSpecFeature() override;
@@ -206,15 +246,23 @@ private:
   friend class QAXSpecContainer;
   void LinkInstance(QAXSpecFeature* iInstance);
   void UnlinkInstance(QAXSpecFeature* iInstance);
+  QAXSpecFeature* PrevMember() const {
+    return _prevMember.IsFar() ? _extra->prevMember : _prevMember.Get<QAXSpecFeature>(this);
+  }
+  void SetPrevMember(QAXSpecFeature* iFeature) {
+    if (!_prevMember.Set(this, iFeature))
+      Extras().prevMember = iFeature;
+  }
+  void SetNextMember(QAXSpecFeature* iFeature) {
+    if (!_nextMember.Set(this, iFeature))
+      Extras().nextMember = iFeature;
+  }
 
   // First: it fills the padding behind the object base.
   int _fatherAttr = 0;
   QAXSpecContainer* _container;
   qax::spec::FeatureName _name;       // the units alone: no text cache beside them
   QAXSpecFeature* _startUp = nullptr; // one reference; null when its own start-up
-  QAXSpecFeature* _reference = nullptr;
-  QAXSpecFeature* _prevSibling = nullptr; // among the instances of the reference
-  QAXSpecFeature* _nextSibling = nullptr;
   QAXSpecFeature* _father = nullptr;
   qax::spec::ValueTable _values;
   // Attributes added to this feature alone (old catalogs): made when the first one is.
@@ -222,19 +270,25 @@ private:
     std::vector<QAXSpecAttrKeyImpl*> keys;                               // one reference each
     std::unique_ptr<std::unordered_map<int, QAXSpecAttrKeyImpl*>> index; // once there are many
   };
-  // What few features have (start-ups, references with instances, added attributes, features
-  // pointed at by others than their father first, stamps beyond 32 bits): made when first
-  // needed, so the others stay small.
+  // What few features have (start-ups, instances of another feature, references with instances,
+  // added attributes, features pointed at by others than their father first, stamps beyond 32
+  // bits): made when first needed, so the others stay small. A catalog's features are made from
+  // its start-ups: they have none of it.
   struct Extra {
     std::unique_ptr<QAXSpecStartUpData> startUpData;
     std::unique_ptr<Added> added;
+    QAXSpecFeature* reference = nullptr;
+    QAXSpecFeature* prevSibling = nullptr; // among the instances of the reference
+    QAXSpecFeature* nextSibling = nullptr;
     int64_t instanceCounter = 0;
     QAXSpecFeature* firstInstance = nullptr; // the instances, threaded through their siblings
     QAXSpecFeature* lastInstance = nullptr;
     std::vector<Pointing> morePointing; // after the father's when _fatherPoints, in order
     int64_t created = 0;                // when _created is kWideStamps
     int64_t modified = 0;
-    int64_t id = 0; // when _id is kWideId
+    int64_t id = 0;                       // when _id is kWideId
+    QAXSpecFeature* prevMember = nullptr; // when too far for the record's links
+    QAXSpecFeature* nextMember = nullptr;
   };
   void SetId(int64_t iId);
   Extra& Extras() {
@@ -244,8 +298,8 @@ private:
   }
   Added* AddedPart() const { return _extra ? _extra->added.get() : nullptr; }
   std::unique_ptr<Extra> _extra;
-  QAXSpecFeature* _prevMember = nullptr;
-  QAXSpecFeature* _nextMember = nullptr;
+  qax::spec::NearLink _prevMember;
+  qax::spec::NearLink _nextMember;
   // The identifier in 32 bits when it fits (kWideId: it is in the extra part).
   static constexpr uint32_t kWideId = 0xFFFFFFFFu;
   uint32_t _id = 0;
