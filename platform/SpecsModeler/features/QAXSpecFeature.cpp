@@ -134,10 +134,11 @@ QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
 
 QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, std::u16string_view iName,
                                QAXSpecFeature* iStartUp)
-    : _container(iContainer), _name(iName), _startUp(iStartUp) {
+    : _container(iContainer), _name(iName) {
   SetId(iId);
-  if (_startUp)
-    _startUp->AddRef();
+  Tie(_startUp, &Extra::startUp, iStartUp);
+  if (iStartUp)
+    iStartUp->AddRef();
 }
 
 QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
@@ -161,8 +162,8 @@ void QAXSpecFeature::operator delete(void* iPtr, std::size_t iSize) {
 QAXSpecFeature::~QAXSpecFeature() {
   for (QAXSpecAttrKeyImpl* k : AddedKeys())
     k->Release();
-  if (_startUp)
-    _startUp->Release();
+  if (QAXSpecFeature* su = Follow(_startUp, &Extra::startUp))
+    su->Release();
 }
 
 HRESULT QAXSpecFeature::QueryInterface(const IID& iIID, void** oPtr) {
@@ -203,14 +204,15 @@ QAXIContainer* QAXSpecFeature::GetFeatContainer() {
 }
 
 QAXISpecObject* QAXSpecFeature::GetFather() {
-  if (_dead || !_father)
+  QAXSpecFeature* father = Father();
+  if (_dead || !father)
     return nullptr;
-  _father->AddRef();
-  return _father;
+  father->AddRef();
+  return father;
 }
 
 QAXString QAXSpecFeature::GetFatherAttribute() {
-  return _dead || !_father ? QAXString() : QAXString(qax::spec::AttrName(_fatherAttr));
+  return _dead || !Father() ? QAXString() : QAXString(qax::spec::AttrName(_fatherAttr));
 }
 
 QAXISpecObject* QAXSpecFeature::GetStartUp() {
@@ -315,7 +317,7 @@ void QAXSpecFeature::MarkDead() {
   for (QAXSpecFeature* i : TakeInstances())
     i->DropReferenceOfRemoved();
   ForgetPointedBy();
-  _father = nullptr;
+  Tie(_father, &Extra::father, nullptr);
   _values.Clear();
   QAXSetComponentDead(this);
 }
@@ -324,7 +326,7 @@ void QAXSpecFeature::Drop() {
   _dead = true;
   _container = nullptr;
   ForgetPointedBy();
-  _father = nullptr;
+  Tie(_father, &Extra::father, nullptr);
   if (_extra) {
     _extra->reference = _extra->prevSibling = _extra->nextSibling = nullptr;
     _extra->firstInstance = _extra->lastInstance = nullptr;
@@ -344,21 +346,23 @@ void QAXSpecFeature::SetStartUpAtLoad(QAXSpecFeature* iStartUp) {
     return;
   if (iStartUp)
     iStartUp->AddRef();
-  if (_startUp)
-    _startUp->Release();
-  _startUp = iStartUp;
+  if (QAXSpecFeature* old = Follow(_startUp, &Extra::startUp))
+    old->Release();
+  Tie(_startUp, &Extra::startUp, iStartUp);
 }
 
 const QAXSpecStartUpData* QAXSpecFeature::StartUpData() const {
-  return _startUp ? _startUp->OwnStartUpData() : OwnStartUpData();
+  const QAXSpecFeature* su = Follow(_startUp, &Extra::startUp);
+  return su ? su->OwnStartUpData() : OwnStartUpData();
 }
 
 void QAXSpecFeature::SetFather(QAXSpecFeature* iFather, int iAttr) {
   const int attr = iFather ? iAttr : 0;
-  if (_fatherPoints && (iFather != _father || attr != _fatherAttr)) {
+  QAXSpecFeature* father = Father();
+  if (_fatherPoints && (iFather != father || attr != _fatherAttr)) {
     // The father's entry stays what it was, from the former father.
     std::vector<Pointing>& more = Extras().morePointing;
-    more.insert(more.begin(), {_father, _fatherAttr, _fatherLink != 0});
+    more.insert(more.begin(), {father, _fatherAttr, _fatherLink != 0});
     _fatherPoints = _fatherLink = 0;
   } else if (!_fatherPoints && iFather && _extra && !_extra->morePointing.empty()) {
     std::vector<Pointing>& more = _extra->morePointing;
@@ -370,12 +374,12 @@ void QAXSpecFeature::SetFather(QAXSpecFeature* iFather, int iAttr) {
         std::vector<Pointing>().swap(more);
     }
   }
-  _father = iFather;
+  Tie(_father, &Extra::father, iFather);
   _fatherAttr = attr;
 }
 
 void QAXSpecFeature::AddPointing(const Pointing& iPointing) {
-  if (!_fatherPoints && iPointing.from && iPointing.from == _father &&
+  if (!_fatherPoints && iPointing.from && iPointing.from == Father() &&
       iPointing.attr == _fatherAttr && (!_extra || _extra->morePointing.empty())) {
     _fatherPoints = 1;
     _fatherLink = iPointing.link ? 1 : 0;
@@ -385,7 +389,7 @@ void QAXSpecFeature::AddPointing(const Pointing& iPointing) {
 }
 
 bool QAXSpecFeature::RemovePointing(const QAXSpecFeature* iFrom, int iAttr) {
-  if (_fatherPoints && _father == iFrom && _fatherAttr == iAttr) {
+  if (_fatherPoints && Father() == iFrom && _fatherAttr == iAttr) {
     _fatherPoints = _fatherLink = 0;
     return true;
   }
@@ -401,7 +405,7 @@ bool QAXSpecFeature::RemovePointing(const QAXSpecFeature* iFrom, int iAttr) {
 std::vector<QAXSpecFeature::Pointing> QAXSpecFeature::PointedBy() const {
   std::vector<Pointing> out;
   if (_fatherPoints)
-    out.push_back({_father, _fatherAttr, _fatherLink != 0});
+    out.push_back({Father(), _fatherAttr, _fatherLink != 0});
   if (_extra)
     out.insert(out.end(), _extra->morePointing.begin(), _extra->morePointing.end());
   return out;
@@ -512,7 +516,7 @@ void QAXSpecFeature::OrderInstancesById() {
 
 bool QAXSpecFeature::IsOrHasFather(const QAXSpecFeature* iOther) const {
   int guard = 0;
-  for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->_father, ++guard)
+  for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->Father(), ++guard)
     if (f == iOther)
       return true;
   return false;

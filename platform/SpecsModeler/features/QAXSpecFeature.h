@@ -157,7 +157,10 @@ public:
   void SetNameAtLoad(const QAXUnicodeString& iName) { _name.Assign(iName.Units()); }
   void SetNameAtLoad(std::u16string_view iUnits) { _name.Assign(iUnits); }
 
-  QAXSpecFeature* StartUpFeature() { return _startUp ? _startUp : this; }
+  QAXSpecFeature* StartUpFeature() {
+    QAXSpecFeature* su = Follow(_startUp, &Extra::startUp);
+    return su ? su : this;
+  }
   // A feature read from a document whose start-up is that of its reference chain's origin.
   void SetStartUpAtLoad(QAXSpecFeature* iStartUp);
   const QAXSpecStartUpData* StartUpData() const;
@@ -191,7 +194,7 @@ public:
   }
   int64_t NextInstanceNumber() { return ++Extras().instanceCounter; }
 
-  QAXSpecFeature* Father() const { return _father; }
+  QAXSpecFeature* Father() const { return Follow(_father, &Extra::father); }
   int FatherAttr() const { return _fatherAttr; }
   void SetFather(QAXSpecFeature* iFather, int iAttr);
   // True when iOther is this feature or one of its fathers.
@@ -235,9 +238,7 @@ public:
   void SetModified(int64_t iModified) { SetStamps(Created(), iModified); }
 
   // Intrusive member list of the container.
-  QAXSpecFeature* NextMember() const {
-    return _nextMember.IsFar() ? _extra->nextMember : _nextMember.Get<QAXSpecFeature>(this);
-  }
+  QAXSpecFeature* NextMember() const { return Follow(_nextMember, &Extra::nextMember); }
 
 protected:
   ~QAXSpecFeature() override;
@@ -246,24 +247,14 @@ private:
   friend class QAXSpecContainer;
   void LinkInstance(QAXSpecFeature* iInstance);
   void UnlinkInstance(QAXSpecFeature* iInstance);
-  QAXSpecFeature* PrevMember() const {
-    return _prevMember.IsFar() ? _extra->prevMember : _prevMember.Get<QAXSpecFeature>(this);
-  }
-  void SetPrevMember(QAXSpecFeature* iFeature) {
-    if (!_prevMember.Set(this, iFeature))
-      Extras().prevMember = iFeature;
-  }
-  void SetNextMember(QAXSpecFeature* iFeature) {
-    if (!_nextMember.Set(this, iFeature))
-      Extras().nextMember = iFeature;
-  }
+  QAXSpecFeature* PrevMember() const { return Follow(_prevMember, &Extra::prevMember); }
+  void SetPrevMember(QAXSpecFeature* iFeature) { Tie(_prevMember, &Extra::prevMember, iFeature); }
+  void SetNextMember(QAXSpecFeature* iFeature) { Tie(_nextMember, &Extra::nextMember, iFeature); }
 
   // First: it fills the padding behind the object base.
   int _fatherAttr = 0;
   QAXSpecContainer* _container;
-  qax::spec::FeatureName _name;       // the units alone: no text cache beside them
-  QAXSpecFeature* _startUp = nullptr; // one reference; null when its own start-up
-  QAXSpecFeature* _father = nullptr;
+  qax::spec::FeatureName _name; // the units alone: no text cache beside them
   qax::spec::ValueTable _values;
   // Attributes added to this feature alone (old catalogs): made when the first one is.
   struct Added {
@@ -286,10 +277,21 @@ private:
     std::vector<Pointing> morePointing; // after the father's when _fatherPoints, in order
     int64_t created = 0;                // when _created is kWideStamps
     int64_t modified = 0;
-    int64_t id = 0;                       // when _id is kWideId
-    QAXSpecFeature* prevMember = nullptr; // when too far for the record's links
+    int64_t id = 0; // when _id is kWideId
+    // The links too far for the record's four bytes.
+    QAXSpecFeature* startUp = nullptr;
+    QAXSpecFeature* father = nullptr;
+    QAXSpecFeature* prevMember = nullptr;
     QAXSpecFeature* nextMember = nullptr;
   };
+  using FarLink = QAXSpecFeature* Extra::*;
+  QAXSpecFeature* Follow(const qax::spec::NearLink& iLink, FarLink iFar) const {
+    return iLink.IsFar() ? (*_extra).*iFar : iLink.Get<QAXSpecFeature>(this);
+  }
+  void Tie(qax::spec::NearLink& iLink, FarLink iFar, QAXSpecFeature* iTo) {
+    if (!iLink.Set(this, iTo))
+      Extras().*iFar = iTo;
+  }
   void SetId(int64_t iId);
   Extra& Extras() {
     if (!_extra)
@@ -298,7 +300,10 @@ private:
   }
   Added* AddedPart() const { return _extra ? _extra->added.get() : nullptr; }
   std::unique_ptr<Extra> _extra;
-  qax::spec::NearLink _prevMember;
+  // Links to features in four bytes each (the pointers in the extra part when too far).
+  qax::spec::NearLink _startUp; // one reference; none when its own start-up
+  qax::spec::NearLink _father;
+  qax::spec::NearLink _prevMember; // the container's member list
   qax::spec::NearLink _nextMember;
   // The identifier in 32 bits when it fits (kWideId: it is in the extra part).
   static constexpr uint32_t kWideId = 0xFFFFFFFFu;
