@@ -327,10 +327,11 @@ void QAXSpecFeature::Drop() {
   _container = nullptr;
   ForgetPointedBy();
   Tie(_father, &Extra::father, nullptr);
-  if (_extra) {
-    _extra->reference = _extra->prevSibling = _extra->nextSibling = nullptr;
+  Tie(_reference, &Extra::reference, nullptr);
+  SetPrevSibling(nullptr);
+  SetNextSibling(nullptr);
+  if (_extra)
     _extra->firstInstance = _extra->lastInstance = nullptr;
-  }
   _values.Clear();
   if (_refCount > 1)
     QAXSetComponentDead(this);
@@ -429,8 +430,7 @@ void QAXSpecFeature::SetReference(QAXSpecFeature* iReference) {
     return;
   if (old)
     old->UnlinkInstance(this);
-  if (iReference || _extra)
-    Extras().reference = iReference;
+  Tie(_reference, &Extra::reference, iReference);
   if (iReference)
     iReference->LinkInstance(this);
 }
@@ -461,11 +461,10 @@ void QAXSpecFeature::SetStamps(int64_t iCreated, int64_t iModified) {
 
 void QAXSpecFeature::LinkInstance(QAXSpecFeature* iInstance) {
   Extra& e = Extras();
-  Extra& links = iInstance->Extras();
-  links.prevSibling = e.lastInstance;
-  links.nextSibling = nullptr;
+  iInstance->SetPrevSibling(e.lastInstance);
+  iInstance->SetNextSibling(nullptr);
   if (e.lastInstance)
-    e.lastInstance->_extra->nextSibling = iInstance;
+    e.lastInstance->SetNextSibling(iInstance);
   else
     e.firstInstance = iInstance;
   e.lastInstance = iInstance;
@@ -473,31 +472,33 @@ void QAXSpecFeature::LinkInstance(QAXSpecFeature* iInstance) {
 
 void QAXSpecFeature::UnlinkInstance(QAXSpecFeature* iInstance) {
   Extra* e = _extra.get();
-  Extra* links = iInstance->_extra.get(); // an instance has its reference there
-  if (!links)
-    return;
-  if (links->prevSibling)
-    links->prevSibling->_extra->nextSibling = links->nextSibling;
+  QAXSpecFeature* prev = iInstance->PrevSibling();
+  QAXSpecFeature* next = iInstance->NextSibling();
+  if (prev)
+    prev->SetNextSibling(next);
   else if (e && e->firstInstance == iInstance)
-    e->firstInstance = links->nextSibling;
-  if (links->nextSibling)
-    links->nextSibling->_extra->prevSibling = links->prevSibling;
+    e->firstInstance = next;
+  if (next)
+    next->SetPrevSibling(prev);
   else if (e && e->lastInstance == iInstance)
-    e->lastInstance = links->prevSibling;
-  links->prevSibling = links->nextSibling = nullptr;
+    e->lastInstance = prev;
+  iInstance->SetPrevSibling(nullptr);
+  iInstance->SetNextSibling(nullptr);
 }
 
 std::vector<QAXSpecFeature*> QAXSpecFeature::Instances() const {
   std::vector<QAXSpecFeature*> out;
-  for (QAXSpecFeature* i = _extra ? _extra->firstInstance : nullptr; i; i = i->_extra->nextSibling)
+  for (QAXSpecFeature* i = _extra ? _extra->firstInstance : nullptr; i; i = i->NextSibling())
     out.push_back(i);
   return out;
 }
 
 std::vector<QAXSpecFeature*> QAXSpecFeature::TakeInstances() {
   std::vector<QAXSpecFeature*> out = Instances();
-  for (QAXSpecFeature* i : out)
-    i->_extra->prevSibling = i->_extra->nextSibling = nullptr;
+  for (QAXSpecFeature* i : out) {
+    i->SetPrevSibling(nullptr);
+    i->SetNextSibling(nullptr);
+  }
   if (_extra)
     _extra->firstInstance = _extra->lastInstance = nullptr;
   return out;

@@ -169,7 +169,7 @@ public:
     return _extra ? _extra->startUpData.get() : nullptr;
   }
 
-  QAXSpecFeature* Reference() const { return _extra ? _extra->reference : nullptr; }
+  QAXSpecFeature* Reference() const { return Follow(_reference, &Extra::reference); }
   // Moves the feature among the instances of iReference (null: none).
   void SetReference(QAXSpecFeature* iReference);
   // The direct instances in creation order (a list threaded through them, so that an instance
@@ -183,10 +183,7 @@ public:
   std::vector<QAXSpecFeature*> TakeInstances();
   // Forgets the reference without leaving its instance list (the reference is removed too and
   // empties its list itself).
-  void DropReferenceOfRemoved() {
-    if (_extra)
-      _extra->reference = nullptr;
-  }
+  void DropReferenceOfRemoved() { Tie(_reference, &Extra::reference, nullptr); }
   int64_t InstanceCounter() const { return _extra ? _extra->instanceCounter : 0; }
   void SetInstanceCounter(int64_t iCounter) {
     if (iCounter || _extra)
@@ -247,6 +244,14 @@ private:
   friend class QAXSpecContainer;
   void LinkInstance(QAXSpecFeature* iInstance);
   void UnlinkInstance(QAXSpecFeature* iInstance);
+  QAXSpecFeature* PrevSibling() const { return Follow(_prevSibling, &Extra::prevSibling); }
+  QAXSpecFeature* NextSibling() const { return Follow(_nextSibling, &Extra::nextSibling); }
+  void SetPrevSibling(QAXSpecFeature* iFeature) {
+    Tie(_prevSibling, &Extra::prevSibling, iFeature);
+  }
+  void SetNextSibling(QAXSpecFeature* iFeature) {
+    Tie(_nextSibling, &Extra::nextSibling, iFeature);
+  }
   QAXSpecFeature* PrevMember() const { return Follow(_prevMember, &Extra::prevMember); }
   void SetPrevMember(QAXSpecFeature* iFeature) { Tie(_prevMember, &Extra::prevMember, iFeature); }
   void SetNextMember(QAXSpecFeature* iFeature) { Tie(_nextMember, &Extra::nextMember, iFeature); }
@@ -261,16 +266,12 @@ private:
     std::vector<QAXSpecAttrKeyImpl*> keys;                               // one reference each
     std::unique_ptr<std::unordered_map<int, QAXSpecAttrKeyImpl*>> index; // once there are many
   };
-  // What few features have (start-ups, instances of another feature, references with instances,
-  // added attributes, features pointed at by others than their father first, stamps beyond 32
-  // bits): made when first needed, so the others stay small. A catalog's features are made from
-  // its start-ups: they have none of it.
+  // What few features have (start-ups, references with instances, added attributes, features
+  // pointed at by others than their father first, stamps beyond 32 bits): made when first
+  // needed, so the others stay small.
   struct Extra {
     std::unique_ptr<QAXSpecStartUpData> startUpData;
     std::unique_ptr<Added> added;
-    QAXSpecFeature* reference = nullptr;
-    QAXSpecFeature* prevSibling = nullptr; // among the instances of the reference
-    QAXSpecFeature* nextSibling = nullptr;
     int64_t instanceCounter = 0;
     QAXSpecFeature* firstInstance = nullptr; // the instances, threaded through their siblings
     QAXSpecFeature* lastInstance = nullptr;
@@ -280,6 +281,9 @@ private:
     int64_t id = 0; // when _id is kWideId
     // The links too far for the record's four bytes.
     QAXSpecFeature* startUp = nullptr;
+    QAXSpecFeature* reference = nullptr;
+    QAXSpecFeature* prevSibling = nullptr;
+    QAXSpecFeature* nextSibling = nullptr;
     QAXSpecFeature* father = nullptr;
     QAXSpecFeature* prevMember = nullptr;
     QAXSpecFeature* nextMember = nullptr;
@@ -302,12 +306,15 @@ private:
   std::unique_ptr<Extra> _extra;
   // Links to features in four bytes each (the pointers in the extra part when too far).
   qax::spec::NearLink _startUp; // one reference; none when its own start-up
+  qax::spec::NearLink _reference;
+  qax::spec::NearLink _prevSibling; // among the instances of the reference
+  qax::spec::NearLink _nextSibling;
   qax::spec::NearLink _father;
   qax::spec::NearLink _prevMember; // the container's member list
   qax::spec::NearLink _nextMember;
-  // The identifier in 32 bits when it fits (kWideId: it is in the extra part).
-  static constexpr uint32_t kWideId = 0xFFFFFFFFu;
-  uint32_t _id = 0;
+  // The identifier in 27 bits when it fits (kWideId: it is in the extra part), beside the flags.
+  static constexpr uint32_t kWideId = (1u << 27) - 1;
+  uint32_t _id : 27 = 0;
   uint32_t _fatherPoints : 1 = 0; // the first who points at it is its father, in its attribute
   uint32_t _fatherLink : 1 = 0;   // and that value is an external link
   uint32_t _dead : 1 = 0;
