@@ -69,26 +69,30 @@ public:
   bool IsFar() const { return _step == kFar; }
   // False (and far) when iTo is too far from iFrom.
   bool Set(const void* iFrom, const void* iTo) {
-    _step = 0;
-    if (!iTo)
-      return true;
-    const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(iFrom);
-    const std::uintptr_t to = reinterpret_cast<std::uintptr_t>(iTo);
-    const auto distance = static_cast<std::intptr_t>(to - from);
-    const std::intptr_t step = distance / 8;
-    if (distance % 8 == 0 && step != 0 && step > INT32_MIN && step <= INT32_MAX) {
-      _step = int32_t(step);
+    if (!iTo) {
+      _step = 0;
       return true;
     }
-    _step = kFar;
-    return false;
+    const auto distance = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(iTo) -
+                                                    reinterpret_cast<std::uintptr_t>(iFrom));
+    const auto step = static_cast<int32_t>(distance >> 3);
+    // Whole steps in range, not the marks of no link and far.
+    const bool fits = std::int64_t(step) * 8 == distance && step != 0 && step != kFar;
+    _step = fits ? step : kFar;
+    return fits;
   }
   // Null when none or far.
   template <class T> T* Get(const void* iFrom) const {
     if (_step == 0 || _step == kFar)
       return nullptr;
-    const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(iFrom);
-    return reinterpret_cast<T*>(from + static_cast<std::uintptr_t>(std::intptr_t(_step) * 8));
+    return reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(iFrom) +
+                                static_cast<std::uintptr_t>(std::int64_t(_step) * 8));
+  }
+  // The same when the caller knows that it is not far.
+  template <class T> T* GetNear(const void* iFrom) const {
+    return _step ? reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(iFrom) +
+                                        static_cast<std::uintptr_t>(std::int64_t(_step) * 8))
+                 : nullptr;
   }
 
 private:
@@ -290,7 +294,7 @@ private:
   };
   using FarLink = QAXSpecFeature* Extra::*;
   QAXSpecFeature* Follow(const qax::spec::NearLink& iLink, FarLink iFar) const {
-    return iLink.IsFar() ? (*_extra).*iFar : iLink.Get<QAXSpecFeature>(this);
+    return iLink.IsFar() ? (*_extra).*iFar : iLink.GetNear<QAXSpecFeature>(this);
   }
   void Tie(qax::spec::NearLink& iLink, FarLink iFar, QAXSpecFeature* iTo) {
     if (!iLink.Set(this, iTo))
