@@ -103,12 +103,13 @@ HRESULT QAXSpecContainer::FindMember(const QAXUnicodeString& iName, const IID& i
 }
 
 void QAXSpecContainer::AddMember(QAXSpecFeature* iFeature) {
-  iFeature->SetPrevMember(_last);
   iFeature->SetNextMember(nullptr);
-  if (_last)
-    _last->SetNextMember(iFeature);
-  else
+  if (_last) {
+    QAXSpecFeature::ChainMembers(_last, iFeature);
+  } else {
+    iFeature->SetPrevMember(nullptr);
     _first = iFeature;
+  }
   _last = iFeature;
   ++_count;
   if (_byName)

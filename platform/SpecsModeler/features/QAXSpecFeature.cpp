@@ -26,25 +26,35 @@ unsigned char* qax::spec::FeatureName::Block() const {
 
 void qax::spec::FeatureName::Assign(std::u16string_view iUnits) {
   const size_t n = std::min<size_t>(iUnits.size(), 0x7FFFFFFFu);
+  unsigned char* const old = Block();
+  unsigned char bytes[16] = {};
+  // Most names fit inline: copied and checked narrow in one pass.
+  if (n <= kInline) {
+    char16_t all = 0;
+    for (size_t i = 0; i < n; ++i) {
+      all |= iUnits[i];
+      bytes[1 + i] = static_cast<unsigned char>(iUnits[i]);
+    }
+    if (all <= 0xFF) {
+      bytes[0] = static_cast<unsigned char>(n << 1 | 1);
+      std::memcpy(_bytes, bytes, sizeof bytes);
+      delete[] old;
+      return;
+    }
+    std::memset(bytes, 0, sizeof bytes);
+  }
   const bool wide = std::any_of(iUnits.begin(), iUnits.begin() + std::ptrdiff_t(n),
                                 [](char16_t u) { return u > 0xFF; });
-  unsigned char bytes[16] = {};
-  if (!wide && n <= kInline) {
-    bytes[0] = static_cast<unsigned char>(n << 1 | 1);
+  auto* block = new unsigned char[4 + n * (wide ? 2 : 1)];
+  const uint32_t header = uint32_t(n) << 1 | (wide ? 1u : 0u);
+  std::memcpy(block, &header, 4);
+  if (wide)
+    std::memcpy(block + 4, iUnits.data(), n * 2);
+  else
     for (size_t i = 0; i < n; ++i)
-      bytes[1 + i] = static_cast<unsigned char>(iUnits[i]);
-  } else {
-    auto* block = new unsigned char[4 + n * (wide ? 2 : 1)];
-    const uint32_t header = uint32_t(n) << 1 | (wide ? 1u : 0u);
-    std::memcpy(block, &header, 4);
-    if (wide)
-      std::memcpy(block + 4, iUnits.data(), n * 2);
-    else
-      for (size_t i = 0; i < n; ++i)
-        block[4 + i] = static_cast<unsigned char>(iUnits[i]);
-    std::memcpy(bytes + 8, &block, sizeof block);
-  }
-  delete[] Block();
+      block[4 + i] = static_cast<unsigned char>(iUnits[i]);
+  std::memcpy(bytes + 8, &block, sizeof block);
+  delete[] old;
   std::memcpy(_bytes, bytes, sizeof bytes);
 }
 
@@ -352,11 +362,6 @@ void QAXSpecFeature::SetStartUpAtLoad(QAXSpecFeature* iStartUp) {
   Tie(_startUp, &Extra::startUp, iStartUp);
 }
 
-const QAXSpecStartUpData* QAXSpecFeature::StartUpData() const {
-  const QAXSpecFeature* su = Follow(_startUp, &Extra::startUp);
-  return su ? su->OwnStartUpData() : OwnStartUpData();
-}
-
 void QAXSpecFeature::SetFather(QAXSpecFeature* iFather, int iAttr) {
   const int attr = iFather ? iAttr : 0;
   QAXSpecFeature* father = Father();
@@ -435,6 +440,15 @@ void QAXSpecFeature::SetReference(QAXSpecFeature* iReference) {
     iReference->LinkInstance(this);
 }
 
+[[gnu::noinline, gnu::cold]] QAXSpecFeature::Extra& QAXSpecFeature::MakeExtras() {
+  _extra = std::make_unique<Extra>();
+  return *_extra;
+}
+
+[[gnu::noinline, gnu::cold]] void QAXSpecFeature::TieFar(FarLink iFar, QAXSpecFeature* iTo) {
+  Extras().*iFar = iTo;
+}
+
 void QAXSpecFeature::SetId(int64_t iId) {
   if (iId >= 0 && iId < int64_t(kWideId)) {
     _id = uint32_t(iId);
@@ -461,12 +475,13 @@ void QAXSpecFeature::SetStamps(int64_t iCreated, int64_t iModified) {
 
 void QAXSpecFeature::LinkInstance(QAXSpecFeature* iInstance) {
   Extra& e = Extras();
-  iInstance->SetPrevSibling(e.lastInstance);
   iInstance->SetNextSibling(nullptr);
-  if (e.lastInstance)
-    e.lastInstance->SetNextSibling(iInstance);
-  else
+  if (e.lastInstance) {
+    ChainSiblings(e.lastInstance, iInstance);
+  } else {
+    iInstance->SetPrevSibling(nullptr);
     e.firstInstance = iInstance;
+  }
   e.lastInstance = iInstance;
 }
 
@@ -544,13 +559,19 @@ const QAXSpecAttrKeyImpl* QAXSpecFeature::FindAddedKey(int iAttr) const {
 }
 
 const QAXSpecAttrKeyImpl* QAXSpecFeature::FindKey(int iAttr) const {
+  // A reference chain mostly shares one start-up: its keys are looked at once.
+  const QAXSpecStartUpData* looked = nullptr;
   int guard = 0;
   for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->Reference(), ++guard) {
-    if (const QAXSpecAttrKeyImpl* k = f->FindAddedKey(iAttr))
-      return k;
-    if (const QAXSpecStartUpData* data = f->StartUpData())
+    if (f->AddedPart())
+      if (const QAXSpecAttrKeyImpl* k = f->FindAddedKey(iAttr))
+        return k;
+    const QAXSpecStartUpData* data = f->StartUpData();
+    if (data && data != looked) {
       if (const QAXSpecAttrKeyImpl* k = data->FindKey(iAttr))
         return k;
+      looked = data;
+    }
   }
   return nullptr;
 }

@@ -81,6 +81,15 @@ public:
     _step = fits ? step : kFar;
     return fits;
   }
+  // Links iA forward to iB and iB back to iA with one distance: false (both far) when too far.
+  static bool SetPair(NearLink& oForward, NearLink& oBack, const void* iA, const void* iB) {
+    if (!oForward.Set(iA, iB)) {
+      oBack._step = kFar;
+      return false;
+    }
+    oBack._step = -oForward._step;
+    return true;
+  }
   // Null when none or far.
   template <class T> T* Get(const void* iFrom) const {
     if (_step == 0 || _step == kFar)
@@ -90,9 +99,13 @@ public:
   }
   // The same when the caller knows that it is not far.
   template <class T> T* GetNear(const void* iFrom) const {
-    return _step ? reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(iFrom) +
-                                        static_cast<std::uintptr_t>(std::int64_t(_step) * 8))
-                 : nullptr;
+    if (!_step)
+      return nullptr;
+    auto* to = reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(iFrom) +
+                                    static_cast<std::uintptr_t>(std::int64_t(_step) * 8));
+    if (!to)
+      __builtin_unreachable(); // a link is to a record
+    return to;
   }
 
 private:
@@ -167,7 +180,10 @@ public:
   }
   // A feature read from a document whose start-up is that of its reference chain's origin.
   void SetStartUpAtLoad(QAXSpecFeature* iStartUp);
-  const QAXSpecStartUpData* StartUpData() const;
+  const QAXSpecStartUpData* StartUpData() const {
+    const QAXSpecFeature* su = Follow(_startUp, &Extra::startUp);
+    return (su ? su : this)->OwnStartUpData();
+  }
   // The start-up data when this feature is a start-up or free; else null.
   QAXSpecStartUpData* OwnStartUpData() const {
     return _extra ? _extra->startUpData.get() : nullptr;
@@ -259,6 +275,21 @@ private:
   QAXSpecFeature* PrevMember() const { return Follow(_prevMember, &Extra::prevMember); }
   void SetPrevMember(QAXSpecFeature* iFeature) { Tie(_prevMember, &Extra::prevMember, iFeature); }
   void SetNextMember(QAXSpecFeature* iFeature) { Tie(_nextMember, &Extra::nextMember, iFeature); }
+  // iBefore's next and iAfter's previous at once.
+  static void ChainMembers(QAXSpecFeature* iBefore, QAXSpecFeature* iAfter) {
+    if (!qax::spec::NearLink::SetPair(iBefore->_nextMember, iAfter->_prevMember, iBefore, iAfter))
+        [[unlikely]] {
+      iBefore->TieFar(&Extra::nextMember, iAfter);
+      iAfter->TieFar(&Extra::prevMember, iBefore);
+    }
+  }
+  static void ChainSiblings(QAXSpecFeature* iBefore, QAXSpecFeature* iAfter) {
+    if (!qax::spec::NearLink::SetPair(iBefore->_nextSibling, iAfter->_prevSibling, iBefore, iAfter))
+        [[unlikely]] {
+      iBefore->TieFar(&Extra::nextSibling, iAfter);
+      iAfter->TieFar(&Extra::prevSibling, iBefore);
+    }
+  }
 
   // First: it fills the padding behind the object base.
   int _fatherAttr = 0;
@@ -297,15 +328,14 @@ private:
     return iLink.IsFar() ? (*_extra).*iFar : iLink.GetNear<QAXSpecFeature>(this);
   }
   void Tie(qax::spec::NearLink& iLink, FarLink iFar, QAXSpecFeature* iTo) {
-    if (!iLink.Set(this, iTo))
-      Extras().*iFar = iTo;
+    if (!iLink.Set(this, iTo)) [[unlikely]]
+      TieFar(iFar, iTo);
   }
+  void TieFar(FarLink iFar, QAXSpecFeature* iTo);
   void SetId(int64_t iId);
-  Extra& Extras() {
-    if (!_extra)
-      _extra = std::make_unique<Extra>();
-    return *_extra;
-  }
+  // The making out of line: callers stay small.
+  Extra& Extras() { return _extra ? *_extra : MakeExtras(); }
+  Extra& MakeExtras();
   Added* AddedPart() const { return _extra ? _extra->added.get() : nullptr; }
   std::unique_ptr<Extra> _extra;
   // Links to features in four bytes each (the pointers in the extra part when too far).
