@@ -81,7 +81,8 @@ public:
     _step = fits ? step : kFar;
     return fits;
   }
-  // Links iA forward to iB and iB back to iA with one distance: false (both far) when too far.
+  // Links iA forward to iB and iB back to iA (both given) with one distance: false (both far)
+  // when too far.
   static bool SetPair(NearLink& oForward, NearLink& oBack, const void* iA, const void* iB) {
     if (!oForward.Set(iA, iB)) {
       oBack._step = kFar;
@@ -302,8 +303,8 @@ private:
     std::unique_ptr<std::unordered_map<int, QAXSpecAttrKeyImpl*>> index; // once there are many
   };
   // What few features have (start-ups, references with instances, added attributes, features
-  // pointed at by others than their father first, stamps beyond 32 bits): made when first
-  // needed, so the others stay small.
+  // pointed at by others than their father first, stamps beyond 32 bits, links too far for the
+  // record): made when first needed, so the others stay small.
   struct Extra {
     std::unique_ptr<QAXSpecStartUpData> startUpData;
     std::unique_ptr<Added> added;

@@ -164,6 +164,13 @@ TEST(FeatureRecordLinkTest, DistancesThatFitAreKeptAndOthersAreFar) {
     EXPECT_EQ(link.Set(from, to), c.fits) << c.what;
     EXPECT_EQ(link.IsFar(), !c.fits) << c.what;
     EXPECT_EQ(link.Get<const void>(from), c.fits ? to : nullptr) << c.what;
+    // Two records linked both ways at once: the same answer each way.
+    qax::spec::NearLink forward;
+    qax::spec::NearLink back;
+    EXPECT_EQ(qax::spec::NearLink::SetPair(forward, back, from, to), c.fits) << c.what;
+    EXPECT_EQ(forward.Get<const void>(from), c.fits ? to : nullptr) << c.what;
+    EXPECT_EQ(back.IsFar(), !c.fits) << c.what;
+    EXPECT_EQ(back.Get<const void>(to), c.fits ? from : nullptr) << c.what;
   }
   qax::spec::NearLink link;
   ASSERT_FALSE(link.Set(from, reinterpret_cast<const void*>(at + 4)));
