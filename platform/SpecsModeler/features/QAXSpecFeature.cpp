@@ -146,7 +146,7 @@ QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, std::u
                                QAXSpecFeature* iStartUp)
     : _container(iContainer), _name(iName) {
   SetId(iId);
-  Tie(_startUp, &Extra::startUp, iStartUp);
+  Tie(_startUp, &FarLinks::startUp, iStartUp);
   if (iStartUp)
     iStartUp->AddRef();
 }
@@ -172,7 +172,7 @@ void QAXSpecFeature::operator delete(void* iPtr, std::size_t iSize) {
 QAXSpecFeature::~QAXSpecFeature() {
   for (QAXSpecAttrKeyImpl* k : AddedKeys())
     k->Release();
-  if (QAXSpecFeature* su = Follow(_startUp, &Extra::startUp))
+  if (QAXSpecFeature* su = Follow(_startUp, &FarLinks::startUp))
     su->Release();
 }
 
@@ -327,7 +327,7 @@ void QAXSpecFeature::MarkDead() {
   for (QAXSpecFeature* i : TakeInstances())
     i->DropReferenceOfRemoved();
   ForgetPointedBy();
-  Tie(_father, &Extra::father, nullptr);
+  Tie(_father, &FarLinks::father, nullptr);
   _values.Clear();
   QAXSetComponentDead(this);
 }
@@ -336,8 +336,8 @@ void QAXSpecFeature::Drop() {
   _dead = true;
   _container = nullptr;
   ForgetPointedBy();
-  Tie(_father, &Extra::father, nullptr);
-  Tie(_reference, &Extra::reference, nullptr);
+  Tie(_father, &FarLinks::father, nullptr);
+  Tie(_reference, &FarLinks::reference, nullptr);
   SetPrevSibling(nullptr);
   SetNextSibling(nullptr);
   if (_extra)
@@ -357,9 +357,9 @@ void QAXSpecFeature::SetStartUpAtLoad(QAXSpecFeature* iStartUp) {
     return;
   if (iStartUp)
     iStartUp->AddRef();
-  if (QAXSpecFeature* old = Follow(_startUp, &Extra::startUp))
+  if (QAXSpecFeature* old = Follow(_startUp, &FarLinks::startUp))
     old->Release();
-  Tie(_startUp, &Extra::startUp, iStartUp);
+  Tie(_startUp, &FarLinks::startUp, iStartUp);
 }
 
 void QAXSpecFeature::SetFather(QAXSpecFeature* iFather, int iAttr) {
@@ -380,7 +380,7 @@ void QAXSpecFeature::SetFather(QAXSpecFeature* iFather, int iAttr) {
         std::vector<Pointing>().swap(more);
     }
   }
-  Tie(_father, &Extra::father, iFather);
+  Tie(_father, &FarLinks::father, iFather);
   _fatherAttr = attr;
 }
 
@@ -435,7 +435,7 @@ void QAXSpecFeature::SetReference(QAXSpecFeature* iReference) {
     return;
   if (old)
     old->UnlinkInstance(this);
-  Tie(_reference, &Extra::reference, iReference);
+  Tie(_reference, &FarLinks::reference, iReference);
   if (iReference)
     iReference->LinkInstance(this);
 }
@@ -446,7 +446,10 @@ void QAXSpecFeature::SetReference(QAXSpecFeature* iReference) {
 }
 
 [[gnu::noinline, gnu::cold]] void QAXSpecFeature::TieFar(FarLink iFar, QAXSpecFeature* iTo) {
-  Extras().*iFar = iTo;
+  std::unique_ptr<FarLinks>& far = Extras().far;
+  if (!far)
+    far = std::make_unique<FarLinks>();
+  (*far).*iFar = iTo;
 }
 
 void QAXSpecFeature::SetId(int64_t iId) {

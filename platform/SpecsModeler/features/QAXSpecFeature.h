@@ -176,13 +176,13 @@ public:
   void SetNameAtLoad(std::u16string_view iUnits) { _name.Assign(iUnits); }
 
   QAXSpecFeature* StartUpFeature() {
-    QAXSpecFeature* su = Follow(_startUp, &Extra::startUp);
+    QAXSpecFeature* su = Follow(_startUp, &FarLinks::startUp);
     return su ? su : this;
   }
   // A feature read from a document whose start-up is that of its reference chain's origin.
   void SetStartUpAtLoad(QAXSpecFeature* iStartUp);
   const QAXSpecStartUpData* StartUpData() const {
-    const QAXSpecFeature* su = Follow(_startUp, &Extra::startUp);
+    const QAXSpecFeature* su = Follow(_startUp, &FarLinks::startUp);
     return (su ? su : this)->OwnStartUpData();
   }
   // The start-up data when this feature is a start-up or free; else null.
@@ -190,7 +190,7 @@ public:
     return _extra ? _extra->startUpData.get() : nullptr;
   }
 
-  QAXSpecFeature* Reference() const { return Follow(_reference, &Extra::reference); }
+  QAXSpecFeature* Reference() const { return Follow(_reference, &FarLinks::reference); }
   // Moves the feature among the instances of iReference (null: none).
   void SetReference(QAXSpecFeature* iReference);
   // The direct instances in creation order (a list threaded through them, so that an instance
@@ -204,7 +204,7 @@ public:
   std::vector<QAXSpecFeature*> TakeInstances();
   // Forgets the reference without leaving its instance list (the reference is removed too and
   // empties its list itself).
-  void DropReferenceOfRemoved() { Tie(_reference, &Extra::reference, nullptr); }
+  void DropReferenceOfRemoved() { Tie(_reference, &FarLinks::reference, nullptr); }
   int64_t InstanceCounter() const { return _extra ? _extra->instanceCounter : 0; }
   void SetInstanceCounter(int64_t iCounter) {
     if (iCounter || _extra)
@@ -212,7 +212,7 @@ public:
   }
   int64_t NextInstanceNumber() { return ++Extras().instanceCounter; }
 
-  QAXSpecFeature* Father() const { return Follow(_father, &Extra::father); }
+  QAXSpecFeature* Father() const { return Follow(_father, &FarLinks::father); }
   int FatherAttr() const { return _fatherAttr; }
   void SetFather(QAXSpecFeature* iFather, int iAttr);
   // True when iOther is this feature or one of its fathers.
@@ -256,7 +256,7 @@ public:
   void SetModified(int64_t iModified) { SetStamps(Created(), iModified); }
 
   // Intrusive member list of the container.
-  QAXSpecFeature* NextMember() const { return Follow(_nextMember, &Extra::nextMember); }
+  QAXSpecFeature* NextMember() const { return Follow(_nextMember, &FarLinks::nextMember); }
 
 protected:
   ~QAXSpecFeature() override;
@@ -265,30 +265,34 @@ private:
   friend class QAXSpecContainer;
   void LinkInstance(QAXSpecFeature* iInstance);
   void UnlinkInstance(QAXSpecFeature* iInstance);
-  QAXSpecFeature* PrevSibling() const { return Follow(_prevSibling, &Extra::prevSibling); }
-  QAXSpecFeature* NextSibling() const { return Follow(_nextSibling, &Extra::nextSibling); }
+  QAXSpecFeature* PrevSibling() const { return Follow(_prevSibling, &FarLinks::prevSibling); }
+  QAXSpecFeature* NextSibling() const { return Follow(_nextSibling, &FarLinks::nextSibling); }
   void SetPrevSibling(QAXSpecFeature* iFeature) {
-    Tie(_prevSibling, &Extra::prevSibling, iFeature);
+    Tie(_prevSibling, &FarLinks::prevSibling, iFeature);
   }
   void SetNextSibling(QAXSpecFeature* iFeature) {
-    Tie(_nextSibling, &Extra::nextSibling, iFeature);
+    Tie(_nextSibling, &FarLinks::nextSibling, iFeature);
   }
-  QAXSpecFeature* PrevMember() const { return Follow(_prevMember, &Extra::prevMember); }
-  void SetPrevMember(QAXSpecFeature* iFeature) { Tie(_prevMember, &Extra::prevMember, iFeature); }
-  void SetNextMember(QAXSpecFeature* iFeature) { Tie(_nextMember, &Extra::nextMember, iFeature); }
+  QAXSpecFeature* PrevMember() const { return Follow(_prevMember, &FarLinks::prevMember); }
+  void SetPrevMember(QAXSpecFeature* iFeature) {
+    Tie(_prevMember, &FarLinks::prevMember, iFeature);
+  }
+  void SetNextMember(QAXSpecFeature* iFeature) {
+    Tie(_nextMember, &FarLinks::nextMember, iFeature);
+  }
   // iBefore's next and iAfter's previous at once.
   static void ChainMembers(QAXSpecFeature* iBefore, QAXSpecFeature* iAfter) {
     if (!qax::spec::NearLink::SetPair(iBefore->_nextMember, iAfter->_prevMember, iBefore, iAfter))
         [[unlikely]] {
-      iBefore->TieFar(&Extra::nextMember, iAfter);
-      iAfter->TieFar(&Extra::prevMember, iBefore);
+      iBefore->TieFar(&FarLinks::nextMember, iAfter);
+      iAfter->TieFar(&FarLinks::prevMember, iBefore);
     }
   }
   static void ChainSiblings(QAXSpecFeature* iBefore, QAXSpecFeature* iAfter) {
     if (!qax::spec::NearLink::SetPair(iBefore->_nextSibling, iAfter->_prevSibling, iBefore, iAfter))
         [[unlikely]] {
-      iBefore->TieFar(&Extra::nextSibling, iAfter);
-      iAfter->TieFar(&Extra::prevSibling, iBefore);
+      iBefore->TieFar(&FarLinks::nextSibling, iAfter);
+      iAfter->TieFar(&FarLinks::prevSibling, iBefore);
     }
   }
 
@@ -305,6 +309,16 @@ private:
   // What few features have (start-ups, references with instances, added attributes, features
   // pointed at by others than their father first, stamps beyond 32 bits, links too far for the
   // record): made when first needed, so the others stay small.
+  // The links too far for the record's four bytes.
+  struct FarLinks {
+    QAXSpecFeature* startUp = nullptr;
+    QAXSpecFeature* reference = nullptr;
+    QAXSpecFeature* prevSibling = nullptr;
+    QAXSpecFeature* nextSibling = nullptr;
+    QAXSpecFeature* father = nullptr;
+    QAXSpecFeature* prevMember = nullptr;
+    QAXSpecFeature* nextMember = nullptr;
+  };
   struct Extra {
     std::unique_ptr<QAXSpecStartUpData> startUpData;
     std::unique_ptr<Added> added;
@@ -315,18 +329,11 @@ private:
     int64_t created = 0;                // when _created is kWideStamps
     int64_t modified = 0;
     int64_t id = 0; // when _id is kWideId
-    // The links too far for the record's four bytes.
-    QAXSpecFeature* startUp = nullptr;
-    QAXSpecFeature* reference = nullptr;
-    QAXSpecFeature* prevSibling = nullptr;
-    QAXSpecFeature* nextSibling = nullptr;
-    QAXSpecFeature* father = nullptr;
-    QAXSpecFeature* prevMember = nullptr;
-    QAXSpecFeature* nextMember = nullptr;
+    std::unique_ptr<FarLinks> far;
   };
-  using FarLink = QAXSpecFeature* Extra::*;
+  using FarLink = QAXSpecFeature* FarLinks::*;
   QAXSpecFeature* Follow(const qax::spec::NearLink& iLink, FarLink iFar) const {
-    return iLink.IsFar() ? (*_extra).*iFar : iLink.GetNear<QAXSpecFeature>(this);
+    return iLink.IsFar() ? (*_extra->far).*iFar : iLink.GetNear<QAXSpecFeature>(this);
   }
   void Tie(qax::spec::NearLink& iLink, FarLink iFar, QAXSpecFeature* iTo) {
     if (!iLink.Set(this, iTo)) [[unlikely]]
