@@ -67,6 +67,7 @@ class NearLink {
 public:
   static constexpr int32_t kFar = INT32_MIN;
   bool IsFar() const { return _step == kFar; }
+  void SetFar() { _step = kFar; }
   // False (and far) when iTo is too far from iFrom.
   bool Set(const void* iFrom, const void* iTo) {
     if (!iTo) {
@@ -282,6 +283,11 @@ private:
   }
   // iBefore's next and iAfter's previous at once.
   static void ChainMembers(QAXSpecFeature* iBefore, QAXSpecFeature* iAfter) {
+    if (!kNearLinks) {
+      iBefore->SetNextMember(iAfter);
+      iAfter->SetPrevMember(iBefore);
+      return;
+    }
     if (!qax::spec::NearLink::SetPair(iBefore->_nextMember, iAfter->_prevMember, iBefore, iAfter))
         [[unlikely]] {
       iBefore->TieFar(&FarLinks::nextMember, iAfter);
@@ -289,6 +295,11 @@ private:
     }
   }
   static void ChainSiblings(QAXSpecFeature* iBefore, QAXSpecFeature* iAfter) {
+    if (!kNearLinks) {
+      iBefore->SetNextSibling(iAfter);
+      iAfter->SetPrevSibling(iBefore);
+      return;
+    }
     if (!qax::spec::NearLink::SetPair(iBefore->_nextSibling, iAfter->_prevSibling, iBefore, iAfter))
         [[unlikely]] {
       iBefore->TieFar(&FarLinks::nextSibling, iAfter);
@@ -335,16 +346,31 @@ private:
   QAXSpecFeature* Follow(const qax::spec::NearLink& iLink, FarLink iFar) const {
     return iLink.IsFar() ? (*_extra->far).*iFar : iLink.GetNear<QAXSpecFeature>(this);
   }
+  // Under the address sanitizer every link is a pointer in the far part: its leak check follows
+  // pointers alone.
+#if defined(__SANITIZE_ADDRESS__)
+  static constexpr bool kNearLinks = false;
+#else
+  static constexpr bool kNearLinks = true;
+#endif
   void Tie(qax::spec::NearLink& iLink, FarLink iFar, QAXSpecFeature* iTo) {
-    if (!iLink.Set(this, iTo)) [[unlikely]]
+    if (!kNearLinks && iTo) {
+      iLink.SetFar();
       TieFar(iFar, iTo);
+    } else if (!iLink.Set(this, iTo)) [[unlikely]] {
+      TieFar(iFar, iTo);
+    }
   }
   void TieFar(FarLink iFar, QAXSpecFeature* iTo);
   void SetId(int64_t iId);
   // The making out of line: callers stay small.
-  Extra& Extras() { return _extra ? *_extra : MakeExtras(); }
+  Extra& Extras() {
+    return _extra ? *_extra : MakeExtras();
+  }
   Extra& MakeExtras();
-  Added* AddedPart() const { return _extra ? _extra->added.get() : nullptr; }
+  Added* AddedPart() const {
+    return _extra ? _extra->added.get() : nullptr;
+  }
   std::unique_ptr<Extra> _extra;
   // Links to features in four bytes each (the pointers in the extra part when too far).
   qax::spec::NearLink _startUp; // one reference; none when its own start-up
