@@ -103,12 +103,13 @@ HRESULT QAXSpecContainer::FindMember(const QAXUnicodeString& iName, const IID& i
 }
 
 void QAXSpecContainer::AddMember(QAXSpecFeature* iFeature) {
-  iFeature->_prevMember = _last;
-  iFeature->_nextMember = nullptr;
-  if (_last)
-    _last->_nextMember = iFeature;
-  else
+  iFeature->SetNextMember(nullptr);
+  if (_last) {
+    QAXSpecFeature::ChainMembers(_last, iFeature);
+  } else {
+    iFeature->SetPrevMember(nullptr);
     _first = iFeature;
+  }
   _last = iFeature;
   ++_count;
   if (_byName)
@@ -138,15 +139,18 @@ void QAXSpecContainer::Unname(QAXSpecFeature* iFeature, std::u16string_view iNam
 
 void QAXSpecContainer::RemoveMember(QAXSpecFeature* iFeature) {
   Unname(iFeature, iFeature->NameUnits());
-  if (iFeature->_prevMember)
-    iFeature->_prevMember->_nextMember = iFeature->_nextMember;
+  QAXSpecFeature* prev = iFeature->PrevMember();
+  QAXSpecFeature* next = iFeature->NextMember();
+  if (prev)
+    prev->SetNextMember(next);
   else if (_first == iFeature)
-    _first = iFeature->_nextMember;
-  if (iFeature->_nextMember)
-    iFeature->_nextMember->_prevMember = iFeature->_prevMember;
+    _first = next;
+  if (next)
+    next->SetPrevMember(prev);
   else if (_last == iFeature)
-    _last = iFeature->_prevMember;
-  iFeature->_prevMember = iFeature->_nextMember = nullptr;
+    _last = prev;
+  iFeature->SetPrevMember(nullptr);
+  iFeature->SetNextMember(nullptr);
   --_count;
   iFeature->Release();
 }
@@ -227,8 +231,9 @@ void QAXSpecContainer::Discard() {
   _first = _last = nullptr;
   _count = 0;
   while (f) {
-    QAXSpecFeature* next = f->_nextMember;
-    f->_prevMember = f->_nextMember = nullptr;
+    QAXSpecFeature* next = f->NextMember();
+    f->SetPrevMember(nullptr);
+    f->SetNextMember(nullptr);
     f->Drop();
     f = next;
   }

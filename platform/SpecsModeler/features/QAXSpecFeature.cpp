@@ -26,25 +26,35 @@ unsigned char* qax::spec::FeatureName::Block() const {
 
 void qax::spec::FeatureName::Assign(std::u16string_view iUnits) {
   const size_t n = std::min<size_t>(iUnits.size(), 0x7FFFFFFFu);
+  unsigned char* const old = Block();
+  unsigned char bytes[16] = {};
+  // Most names fit inline: copied and checked narrow in one pass.
+  if (n <= kInline) {
+    char16_t all = 0;
+    for (size_t i = 0; i < n; ++i) {
+      all |= iUnits[i];
+      bytes[1 + i] = static_cast<unsigned char>(iUnits[i]);
+    }
+    if (all <= 0xFF) {
+      bytes[0] = static_cast<unsigned char>(n << 1 | 1);
+      std::memcpy(_bytes, bytes, sizeof bytes);
+      delete[] old;
+      return;
+    }
+    std::memset(bytes, 0, sizeof bytes);
+  }
   const bool wide = std::any_of(iUnits.begin(), iUnits.begin() + std::ptrdiff_t(n),
                                 [](char16_t u) { return u > 0xFF; });
-  unsigned char bytes[16] = {};
-  if (!wide && n <= kInline) {
-    bytes[0] = static_cast<unsigned char>(n << 1 | 1);
+  auto* block = new unsigned char[4 + n * (wide ? 2 : 1)];
+  const uint32_t header = uint32_t(n) << 1 | (wide ? 1u : 0u);
+  std::memcpy(block, &header, 4);
+  if (wide)
+    std::memcpy(block + 4, iUnits.data(), n * 2);
+  else
     for (size_t i = 0; i < n; ++i)
-      bytes[1 + i] = static_cast<unsigned char>(iUnits[i]);
-  } else {
-    auto* block = new unsigned char[4 + n * (wide ? 2 : 1)];
-    const uint32_t header = uint32_t(n) << 1 | (wide ? 1u : 0u);
-    std::memcpy(block, &header, 4);
-    if (wide)
-      std::memcpy(block + 4, iUnits.data(), n * 2);
-    else
-      for (size_t i = 0; i < n; ++i)
-        block[4 + i] = static_cast<unsigned char>(iUnits[i]);
-    std::memcpy(bytes + 8, &block, sizeof block);
-  }
-  delete[] Block();
+      block[4 + i] = static_cast<unsigned char>(iUnits[i]);
+  std::memcpy(bytes + 8, &block, sizeof block);
+  delete[] old;
   std::memcpy(_bytes, bytes, sizeof bytes);
 }
 
@@ -151,10 +161,11 @@ QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
 
 QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, std::u16string_view iName,
                                QAXSpecFeature* iStartUp)
-    : _container(iContainer), _name(iName), _startUp(iStartUp) {
+    : _container(iContainer), _name(iName) {
   SetId(iId);
-  if (_startUp)
-    _startUp->AddRef();
+  Tie(_startUp, &FarLinks::startUp, iStartUp);
+  if (iStartUp)
+    iStartUp->AddRef();
 }
 
 QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, QAXSpecFeature* iStartUp,
@@ -194,8 +205,8 @@ void QAXSpecFeature::operator delete(void* iPtr, std::size_t iSize) {
 QAXSpecFeature::~QAXSpecFeature() {
   for (QAXSpecAttrKeyImpl* k : AddedKeys())
     k->Release();
-  if (_startUp)
-    _startUp->Release();
+  if (QAXSpecFeature* su = Follow(_startUp, &FarLinks::startUp))
+    su->Release();
 }
 
 HRESULT QAXSpecFeature::QueryInterface(const IID& iIID, void** oPtr) {
@@ -236,14 +247,15 @@ QAXIContainer* QAXSpecFeature::GetFeatContainer() {
 }
 
 QAXISpecObject* QAXSpecFeature::GetFather() {
-  if (_dead || !_father)
+  QAXSpecFeature* father = Father();
+  if (_dead || !father)
     return nullptr;
-  _father->AddRef();
-  return _father;
+  father->AddRef();
+  return father;
 }
 
 QAXString QAXSpecFeature::GetFatherAttribute() {
-  return _dead || !_father ? QAXString() : QAXString(qax::spec::AttrName(_fatherAttr));
+  return _dead || !Father() ? QAXString() : QAXString(qax::spec::AttrName(_fatherAttr));
 }
 
 QAXISpecObject* QAXSpecFeature::GetStartUp() {
@@ -346,9 +358,9 @@ void QAXSpecFeature::MarkDead() {
   _container = nullptr;
   SetReference(nullptr);
   for (QAXSpecFeature* i : TakeInstances())
-    i->_reference = nullptr;
+    i->DropReferenceOfRemoved();
   ForgetPointedBy();
-  _father = nullptr;
+  Tie(_father, &FarLinks::father, nullptr);
   _values.Clear();
   QAXSetComponentDead(this);
 }
@@ -357,8 +369,10 @@ void QAXSpecFeature::Drop() {
   _dead = true;
   _container = nullptr;
   ForgetPointedBy();
-  _reference = _father = nullptr;
-  _prevSibling = _nextSibling = nullptr;
+  Tie(_father, &FarLinks::father, nullptr);
+  Tie(_reference, &FarLinks::reference, nullptr);
+  SetPrevSibling(nullptr);
+  SetNextSibling(nullptr);
   if (_extra)
     _extra->firstInstance = _extra->lastInstance = nullptr;
   _values.Clear();
@@ -376,21 +390,18 @@ void QAXSpecFeature::SetStartUpAtLoad(QAXSpecFeature* iStartUp) {
     return;
   if (iStartUp)
     iStartUp->AddRef();
-  if (_startUp)
-    _startUp->Release();
-  _startUp = iStartUp;
-}
-
-const QAXSpecStartUpData* QAXSpecFeature::StartUpData() const {
-  return _startUp ? _startUp->OwnStartUpData() : OwnStartUpData();
+  if (QAXSpecFeature* old = Follow(_startUp, &FarLinks::startUp))
+    old->Release();
+  Tie(_startUp, &FarLinks::startUp, iStartUp);
 }
 
 void QAXSpecFeature::SetFather(QAXSpecFeature* iFather, int iAttr) {
   const int attr = iFather ? iAttr : 0;
-  if (_fatherPoints && (iFather != _father || attr != _fatherAttr)) {
+  QAXSpecFeature* father = Father();
+  if (_fatherPoints && (iFather != father || attr != _fatherAttr)) {
     // The father's entry stays what it was, from the former father.
     std::vector<Pointing>& more = Extras().morePointing;
-    more.insert(more.begin(), {_father, _fatherAttr, _fatherLink != 0});
+    more.insert(more.begin(), {father, _fatherAttr, _fatherLink != 0});
     _fatherPoints = _fatherLink = 0;
   } else if (!_fatherPoints && iFather && _extra && !_extra->morePointing.empty()) {
     std::vector<Pointing>& more = _extra->morePointing;
@@ -402,12 +413,12 @@ void QAXSpecFeature::SetFather(QAXSpecFeature* iFather, int iAttr) {
         std::vector<Pointing>().swap(more);
     }
   }
-  _father = iFather;
+  Tie(_father, &FarLinks::father, iFather);
   _fatherAttr = attr;
 }
 
 void QAXSpecFeature::AddPointing(const Pointing& iPointing) {
-  if (!_fatherPoints && iPointing.from && iPointing.from == _father &&
+  if (!_fatherPoints && iPointing.from && iPointing.from == Father() &&
       iPointing.attr == _fatherAttr && (!_extra || _extra->morePointing.empty())) {
     _fatherPoints = 1;
     _fatherLink = iPointing.link ? 1 : 0;
@@ -417,7 +428,7 @@ void QAXSpecFeature::AddPointing(const Pointing& iPointing) {
 }
 
 bool QAXSpecFeature::RemovePointing(const QAXSpecFeature* iFrom, int iAttr) {
-  if (_fatherPoints && _father == iFrom && _fatherAttr == iAttr) {
+  if (_fatherPoints && Father() == iFrom && _fatherAttr == iAttr) {
     _fatherPoints = _fatherLink = 0;
     return true;
   }
@@ -433,7 +444,7 @@ bool QAXSpecFeature::RemovePointing(const QAXSpecFeature* iFrom, int iAttr) {
 std::vector<QAXSpecFeature::Pointing> QAXSpecFeature::PointedBy() const {
   std::vector<Pointing> out;
   if (_fatherPoints)
-    out.push_back({_father, _fatherAttr, _fatherLink != 0});
+    out.push_back({Father(), _fatherAttr, _fatherLink != 0});
   if (_extra)
     out.insert(out.end(), _extra->morePointing.begin(), _extra->morePointing.end());
   return out;
@@ -452,13 +463,26 @@ void QAXSpecFeature::ForgetPointedBy() {
 }
 
 void QAXSpecFeature::SetReference(QAXSpecFeature* iReference) {
-  if (_reference == iReference)
+  QAXSpecFeature* old = Reference();
+  if (old == iReference)
     return;
-  if (_reference)
-    _reference->UnlinkInstance(this);
-  _reference = iReference;
-  if (_reference)
-    _reference->LinkInstance(this);
+  if (old)
+    old->UnlinkInstance(this);
+  Tie(_reference, &FarLinks::reference, iReference);
+  if (iReference)
+    iReference->LinkInstance(this);
+}
+
+[[gnu::noinline, gnu::cold]] QAXSpecFeature::Extra& QAXSpecFeature::MakeExtras() {
+  _extra = std::make_unique<Extra>();
+  return *_extra;
+}
+
+[[gnu::noinline, gnu::cold]] void QAXSpecFeature::TieFar(FarLink iFar, QAXSpecFeature* iTo) {
+  std::unique_ptr<FarLinks>& far = Extras().far;
+  if (!far)
+    far = std::make_unique<FarLinks>();
+  (*far).*iFar = iTo;
 }
 
 void QAXSpecFeature::SetId(int64_t iId) {
@@ -487,39 +511,45 @@ void QAXSpecFeature::SetStamps(int64_t iCreated, int64_t iModified) {
 
 void QAXSpecFeature::LinkInstance(QAXSpecFeature* iInstance) {
   Extra& e = Extras();
-  iInstance->_prevSibling = e.lastInstance;
-  iInstance->_nextSibling = nullptr;
-  if (e.lastInstance)
-    e.lastInstance->_nextSibling = iInstance;
-  else
+  iInstance->SetNextSibling(nullptr);
+  if (e.lastInstance) {
+    ChainSiblings(e.lastInstance, iInstance);
+  } else {
+    iInstance->SetPrevSibling(nullptr);
     e.firstInstance = iInstance;
+  }
   e.lastInstance = iInstance;
 }
 
 void QAXSpecFeature::UnlinkInstance(QAXSpecFeature* iInstance) {
   Extra* e = _extra.get();
-  if (iInstance->_prevSibling)
-    iInstance->_prevSibling->_nextSibling = iInstance->_nextSibling;
+  QAXSpecFeature* prev = iInstance->PrevSibling();
+  QAXSpecFeature* next = iInstance->NextSibling();
+  if (prev)
+    prev->SetNextSibling(next);
   else if (e && e->firstInstance == iInstance)
-    e->firstInstance = iInstance->_nextSibling;
-  if (iInstance->_nextSibling)
-    iInstance->_nextSibling->_prevSibling = iInstance->_prevSibling;
+    e->firstInstance = next;
+  if (next)
+    next->SetPrevSibling(prev);
   else if (e && e->lastInstance == iInstance)
-    e->lastInstance = iInstance->_prevSibling;
-  iInstance->_prevSibling = iInstance->_nextSibling = nullptr;
+    e->lastInstance = prev;
+  iInstance->SetPrevSibling(nullptr);
+  iInstance->SetNextSibling(nullptr);
 }
 
 std::vector<QAXSpecFeature*> QAXSpecFeature::Instances() const {
   std::vector<QAXSpecFeature*> out;
-  for (QAXSpecFeature* i = _extra ? _extra->firstInstance : nullptr; i; i = i->_nextSibling)
+  for (QAXSpecFeature* i = _extra ? _extra->firstInstance : nullptr; i; i = i->NextSibling())
     out.push_back(i);
   return out;
 }
 
 std::vector<QAXSpecFeature*> QAXSpecFeature::TakeInstances() {
   std::vector<QAXSpecFeature*> out = Instances();
-  for (QAXSpecFeature* i : out)
-    i->_prevSibling = i->_nextSibling = nullptr;
+  for (QAXSpecFeature* i : out) {
+    i->SetPrevSibling(nullptr);
+    i->SetNextSibling(nullptr);
+  }
   if (_extra)
     _extra->firstInstance = _extra->lastInstance = nullptr;
   return out;
@@ -538,7 +568,7 @@ void QAXSpecFeature::OrderInstancesById() {
 
 bool QAXSpecFeature::IsOrHasFather(const QAXSpecFeature* iOther) const {
   int guard = 0;
-  for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->_father, ++guard)
+  for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->Father(), ++guard)
     if (f == iOther)
       return true;
   return false;
@@ -565,13 +595,19 @@ const QAXSpecAttrKeyImpl* QAXSpecFeature::FindAddedKey(int iAttr) const {
 }
 
 const QAXSpecAttrKeyImpl* QAXSpecFeature::FindKey(int iAttr) const {
+  // A reference chain mostly shares one start-up: its keys are looked at once.
+  const QAXSpecStartUpData* looked = nullptr;
   int guard = 0;
-  for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->_reference, ++guard) {
-    if (const QAXSpecAttrKeyImpl* k = f->FindAddedKey(iAttr))
-      return k;
-    if (const QAXSpecStartUpData* data = f->StartUpData())
+  for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->Reference(), ++guard) {
+    if (f->AddedPart())
+      if (const QAXSpecAttrKeyImpl* k = f->FindAddedKey(iAttr))
+        return k;
+    const QAXSpecStartUpData* data = f->StartUpData();
+    if (data && data != looked) {
       if (const QAXSpecAttrKeyImpl* k = data->FindKey(iAttr))
         return k;
+      looked = data;
+    }
   }
   return nullptr;
 }
@@ -627,7 +663,7 @@ void QAXSpecFeature::ListKeys(std::vector<const QAXSpecAttrKeyImpl*>& oKeys) con
       add(k);
   std::vector<const QAXSpecFeature*> chain;
   int guard = 0;
-  for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->_reference, ++guard)
+  for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->Reference(), ++guard)
     chain.push_back(f);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
     for (const QAXSpecAttrKeyImpl* k : (*it)->AddedKeys())
@@ -636,7 +672,7 @@ void QAXSpecFeature::ListKeys(std::vector<const QAXSpecAttrKeyImpl*>& oKeys) con
 
 const qax::spec::LocalValue* QAXSpecFeature::ReadValue(int iAttr) const {
   int guard = 0;
-  for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->_reference, ++guard)
+  for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->Reference(), ++guard)
     if (const qax::spec::LocalValue* v = f->_values.Find(iAttr))
       return v;
   return nullptr;

@@ -69,6 +69,60 @@ private:
   size_t Length(bool& oWide, const unsigned char*& oUnits) const;
   alignas(8) unsigned char _bytes[16] = {};
 };
+
+// A link from one record to another in four bytes: the distance in 8-byte steps, which fits
+// between the records of a process's slabs. 0 is no link; kFar says that it does not fit and
+// the owner keeps the pointer elsewhere.
+class NearLink {
+public:
+  static constexpr int32_t kFar = INT32_MIN;
+  bool IsFar() const { return _step == kFar; }
+  void SetFar() { _step = kFar; }
+  // False (and far) when iTo is too far from iFrom.
+  bool Set(const void* iFrom, const void* iTo) {
+    if (!iTo) {
+      _step = 0;
+      return true;
+    }
+    const auto distance = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(iTo) -
+                                                    reinterpret_cast<std::uintptr_t>(iFrom));
+    const auto step = static_cast<int32_t>(distance >> 3);
+    // Whole steps in range, not the marks of no link and far.
+    const bool fits = std::int64_t(step) * 8 == distance && step != 0 && step != kFar;
+    _step = fits ? step : kFar;
+    return fits;
+  }
+  // Links iA forward to iB and iB back to iA (both given) with one distance: false (both far)
+  // when too far.
+  static bool SetPair(NearLink& oForward, NearLink& oBack, const void* iA, const void* iB) {
+    if (!oForward.Set(iA, iB)) {
+      oBack._step = kFar;
+      return false;
+    }
+    oBack._step = -oForward._step;
+    return true;
+  }
+  // Null when none or far.
+  template <class T> T* Get(const void* iFrom) const {
+    if (_step == 0 || _step == kFar)
+      return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(iFrom) +
+                                static_cast<std::uintptr_t>(std::int64_t(_step) * 8));
+  }
+  // The same when the caller knows that it is not far.
+  template <class T> T* GetNear(const void* iFrom) const {
+    if (!_step)
+      return nullptr;
+    auto* to = reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(iFrom) +
+                                    static_cast<std::uintptr_t>(std::int64_t(_step) * 8));
+    if (!to)
+      __builtin_unreachable(); // a link is to a record
+    return to;
+  }
+
+private:
+  int32_t _step = 0;
+};
 } // namespace qax::spec
 
 class QAXSpecFeature : public QAXISpecObject {
@@ -145,16 +199,22 @@ public:
   void SetNameAtLoad(const QAXUnicodeString& iName) { _name.Assign(iName.Units()); }
   void SetNameAtLoad(std::u16string_view iUnits) { _name.Assign(iUnits); }
 
-  QAXSpecFeature* StartUpFeature() { return _startUp ? _startUp : this; }
+  QAXSpecFeature* StartUpFeature() {
+    QAXSpecFeature* su = Follow(_startUp, &FarLinks::startUp);
+    return su ? su : this;
+  }
   // A feature read from a document whose start-up is that of its reference chain's origin.
   void SetStartUpAtLoad(QAXSpecFeature* iStartUp);
-  const QAXSpecStartUpData* StartUpData() const;
+  const QAXSpecStartUpData* StartUpData() const {
+    const QAXSpecFeature* su = Follow(_startUp, &FarLinks::startUp);
+    return (su ? su : this)->OwnStartUpData();
+  }
   // The start-up data when this feature is a start-up or free; else null.
   QAXSpecStartUpData* OwnStartUpData() const {
     return _extra ? _extra->startUpData.get() : nullptr;
   }
 
-  QAXSpecFeature* Reference() const { return _reference; }
+  QAXSpecFeature* Reference() const { return Follow(_reference, &FarLinks::reference); }
   // Moves the feature among the instances of iReference (null: none).
   void SetReference(QAXSpecFeature* iReference);
   // The direct instances in creation order (a list threaded through them, so that an instance
@@ -168,7 +228,7 @@ public:
   std::vector<QAXSpecFeature*> TakeInstances();
   // Forgets the reference without leaving its instance list (the reference is removed too and
   // empties its list itself).
-  void DropReferenceOfRemoved() { _reference = nullptr; }
+  void DropReferenceOfRemoved() { Tie(_reference, &FarLinks::reference, nullptr); }
   int64_t InstanceCounter() const { return _extra ? _extra->instanceCounter : 0; }
   void SetInstanceCounter(int64_t iCounter) {
     if (iCounter || _extra)
@@ -176,7 +236,7 @@ public:
   }
   int64_t NextInstanceNumber() { return ++Extras().instanceCounter; }
 
-  QAXSpecFeature* Father() const { return _father; }
+  QAXSpecFeature* Father() const { return Follow(_father, &FarLinks::father); }
   int FatherAttr() const { return _fatherAttr; }
   void SetFather(QAXSpecFeature* iFather, int iAttr);
   // True when iOther is this feature or one of its fathers.
@@ -220,7 +280,7 @@ public:
   void SetModified(int64_t iModified) { SetStamps(Created(), iModified); }
 
   // Intrusive member list of the container.
-  QAXSpecFeature* NextMember() const { return _nextMember; }
+  QAXSpecFeature* NextMember() const { return Follow(_nextMember, &FarLinks::nextMember); }
 
 protected:
   ~QAXSpecFeature() override;
@@ -229,16 +289,51 @@ private:
   friend class QAXSpecContainer;
   void LinkInstance(QAXSpecFeature* iInstance);
   void UnlinkInstance(QAXSpecFeature* iInstance);
+  QAXSpecFeature* PrevSibling() const { return Follow(_prevSibling, &FarLinks::prevSibling); }
+  QAXSpecFeature* NextSibling() const { return Follow(_nextSibling, &FarLinks::nextSibling); }
+  void SetPrevSibling(QAXSpecFeature* iFeature) {
+    Tie(_prevSibling, &FarLinks::prevSibling, iFeature);
+  }
+  void SetNextSibling(QAXSpecFeature* iFeature) {
+    Tie(_nextSibling, &FarLinks::nextSibling, iFeature);
+  }
+  QAXSpecFeature* PrevMember() const { return Follow(_prevMember, &FarLinks::prevMember); }
+  void SetPrevMember(QAXSpecFeature* iFeature) {
+    Tie(_prevMember, &FarLinks::prevMember, iFeature);
+  }
+  void SetNextMember(QAXSpecFeature* iFeature) {
+    Tie(_nextMember, &FarLinks::nextMember, iFeature);
+  }
+  // iBefore's next and iAfter's previous at once.
+  static void ChainMembers(QAXSpecFeature* iBefore, QAXSpecFeature* iAfter) {
+    if (!kNearLinks) {
+      iBefore->SetNextMember(iAfter);
+      iAfter->SetPrevMember(iBefore);
+      return;
+    }
+    if (!qax::spec::NearLink::SetPair(iBefore->_nextMember, iAfter->_prevMember, iBefore, iAfter))
+        [[unlikely]] {
+      iBefore->TieFar(&FarLinks::nextMember, iAfter);
+      iAfter->TieFar(&FarLinks::prevMember, iBefore);
+    }
+  }
+  static void ChainSiblings(QAXSpecFeature* iBefore, QAXSpecFeature* iAfter) {
+    if (!kNearLinks) {
+      iBefore->SetNextSibling(iAfter);
+      iAfter->SetPrevSibling(iBefore);
+      return;
+    }
+    if (!qax::spec::NearLink::SetPair(iBefore->_nextSibling, iAfter->_prevSibling, iBefore, iAfter))
+        [[unlikely]] {
+      iBefore->TieFar(&FarLinks::nextSibling, iAfter);
+      iAfter->TieFar(&FarLinks::prevSibling, iBefore);
+    }
+  }
 
   // First: it fills the padding behind the object base.
   int _fatherAttr = 0;
   QAXSpecContainer* _container;
-  qax::spec::FeatureName _name;       // the units alone: no text cache beside them
-  QAXSpecFeature* _startUp = nullptr; // one reference; null when its own start-up
-  QAXSpecFeature* _reference = nullptr;
-  QAXSpecFeature* _prevSibling = nullptr; // among the instances of the reference
-  QAXSpecFeature* _nextSibling = nullptr;
-  QAXSpecFeature* _father = nullptr;
+  qax::spec::FeatureName _name; // the units alone: no text cache beside them
   qax::spec::ValueTable _values;
   // Attributes added to this feature alone (old catalogs): made when the first one is.
   struct Added {
@@ -246,8 +341,18 @@ private:
     std::unique_ptr<std::unordered_map<int, QAXSpecAttrKeyImpl*>> index; // once there are many
   };
   // What few features have (start-ups, references with instances, added attributes, features
-  // pointed at by others than their father first, stamps beyond 32 bits): made when first
-  // needed, so the others stay small.
+  // pointed at by others than their father first, stamps beyond 32 bits, links too far for the
+  // record): made when first needed, so the others stay small.
+  // The links too far for the record's four bytes.
+  struct FarLinks {
+    QAXSpecFeature* startUp = nullptr;
+    QAXSpecFeature* reference = nullptr;
+    QAXSpecFeature* prevSibling = nullptr;
+    QAXSpecFeature* nextSibling = nullptr;
+    QAXSpecFeature* father = nullptr;
+    QAXSpecFeature* prevMember = nullptr;
+    QAXSpecFeature* nextMember = nullptr;
+  };
   struct Extra {
     std::unique_ptr<QAXSpecStartUpData> startUpData;
     std::unique_ptr<Added> added;
@@ -258,20 +363,49 @@ private:
     int64_t created = 0;                // when _created is kWideStamps
     int64_t modified = 0;
     int64_t id = 0; // when _id is kWideId
+    std::unique_ptr<FarLinks> far;
   };
-  void SetId(int64_t iId);
-  Extra& Extras() {
-    if (!_extra)
-      _extra = std::make_unique<Extra>();
-    return *_extra;
+  using FarLink = QAXSpecFeature* FarLinks::*;
+  QAXSpecFeature* Follow(const qax::spec::NearLink& iLink, FarLink iFar) const {
+    return iLink.IsFar() ? (*_extra->far).*iFar : iLink.GetNear<QAXSpecFeature>(this);
   }
-  Added* AddedPart() const { return _extra ? _extra->added.get() : nullptr; }
+  // Under the address sanitizer every link is a pointer in the far part: its leak check follows
+  // pointers alone.
+#if defined(__SANITIZE_ADDRESS__)
+  static constexpr bool kNearLinks = false;
+#else
+  static constexpr bool kNearLinks = true;
+#endif
+  void Tie(qax::spec::NearLink& iLink, FarLink iFar, QAXSpecFeature* iTo) {
+    if (!kNearLinks && iTo) {
+      iLink.SetFar();
+      TieFar(iFar, iTo);
+    } else if (!iLink.Set(this, iTo)) [[unlikely]] {
+      TieFar(iFar, iTo);
+    }
+  }
+  void TieFar(FarLink iFar, QAXSpecFeature* iTo);
+  void SetId(int64_t iId);
+  // The making out of line: callers stay small.
+  Extra& Extras() {
+    return _extra ? *_extra : MakeExtras();
+  }
+  Extra& MakeExtras();
+  Added* AddedPart() const {
+    return _extra ? _extra->added.get() : nullptr;
+  }
   std::unique_ptr<Extra> _extra;
-  QAXSpecFeature* _prevMember = nullptr;
-  QAXSpecFeature* _nextMember = nullptr;
-  // The identifier in 32 bits when it fits (kWideId: it is in the extra part).
-  static constexpr uint32_t kWideId = 0xFFFFFFFFu;
-  uint32_t _id = 0;
+  // Links to features in four bytes each (the pointers in the extra part when too far).
+  qax::spec::NearLink _startUp; // one reference; none when its own start-up
+  qax::spec::NearLink _reference;
+  qax::spec::NearLink _prevSibling; // among the instances of the reference
+  qax::spec::NearLink _nextSibling;
+  qax::spec::NearLink _father;
+  qax::spec::NearLink _prevMember; // the container's member list
+  qax::spec::NearLink _nextMember;
+  // The identifier in 27 bits when it fits (kWideId: it is in the extra part), beside the flags.
+  static constexpr uint32_t kWideId = (1u << 27) - 1;
+  uint32_t _id : 27 = 0;
   uint32_t _fatherPoints : 1 = 0; // the first who points at it is its father, in its attribute
   uint32_t _fatherLink : 1 = 0;   // and that value is an external link
   uint32_t _dead : 1 = 0;

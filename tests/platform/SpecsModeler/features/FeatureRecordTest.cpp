@@ -10,6 +10,7 @@
 
 #include "../FeatureTestFixture.h"
 #include "QAXSpecDocImage.h"
+#include "QAXSpecFeature.h"
 #include "QAXSpecStore.h"
 
 namespace {
@@ -132,6 +133,50 @@ TEST_F(FeatureRecordTest, IdentifiersAndStampsOfAnyValueReadBackExactly) {
     EXPECT_EQ(got.modified, want.modified) << want.name;
     EXPECT_EQ(got.values, want.values) << want.name;
   }
+}
+
+// A record links to another by distance when it fits, and says so when it does not: the owner
+// then keeps the pointer itself. Addresses only, never followed.
+TEST(FeatureRecordLinkTest, DistancesThatFitAreKeptAndOthersAreFar) {
+  const std::uintptr_t at = std::uintptr_t(1) << 45;
+  constexpr std::uintptr_t kStep = 8;
+  const std::uintptr_t most = std::uintptr_t(std::numeric_limits<int32_t>::max()) * kStep;
+  struct Case {
+    const char* what;
+    std::uintptr_t to;
+    bool fits;
+  };
+  const std::vector<Case> cases = {
+      {"the next record", at + 96, true},
+      {"a record before", at - 96, true},
+      {"the farthest after", at + most, true},
+      {"one step more", at + most + kStep, false},
+      {"the farthest before", at - most, true},
+      {"one step more before: the step that marks a far link", at - most - kStep, false},
+      {"itself: the distance that marks no link", at, false},
+      {"not a whole step away", at + 4, false},
+      {"terabytes away", at + (std::uintptr_t(1) << 42), false},
+  };
+  const auto* from = reinterpret_cast<const void*>(at);
+  for (const Case& c : cases) {
+    qax::spec::NearLink link;
+    const auto* to = reinterpret_cast<const void*>(c.to);
+    EXPECT_EQ(link.Set(from, to), c.fits) << c.what;
+    EXPECT_EQ(link.IsFar(), !c.fits) << c.what;
+    EXPECT_EQ(link.Get<const void>(from), c.fits ? to : nullptr) << c.what;
+    // Two records linked both ways at once: the same answer each way.
+    qax::spec::NearLink forward;
+    qax::spec::NearLink back;
+    EXPECT_EQ(qax::spec::NearLink::SetPair(forward, back, from, to), c.fits) << c.what;
+    EXPECT_EQ(forward.Get<const void>(from), c.fits ? to : nullptr) << c.what;
+    EXPECT_EQ(back.IsFar(), !c.fits) << c.what;
+    EXPECT_EQ(back.Get<const void>(to), c.fits ? from : nullptr) << c.what;
+  }
+  qax::spec::NearLink link;
+  ASSERT_FALSE(link.Set(from, reinterpret_cast<const void*>(at + 4)));
+  EXPECT_TRUE(link.Set(from, nullptr)) << "none is always kept";
+  EXPECT_FALSE(link.IsFar());
+  EXPECT_EQ(link.Get<const void>(from), nullptr);
 }
 
 } // namespace
