@@ -170,7 +170,7 @@ QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, std::u
 
 QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, QAXSpecFeature* iStartUp,
                                const Loaded& iLoaded)
-    : _container(iContainer), _startUp(iStartUp) {
+    : _container(iContainer) {
   // Names are nearly always ASCII: their bytes are their units.
   if (std::all_of(iLoaded.name.begin(), iLoaded.name.end(),
                   [](char ch) { return (unsigned char)ch < 0x80; }))
@@ -180,8 +180,9 @@ QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, QAXSpe
   SetId(iId);
   SetStamps(iLoaded.created, iLoaded.modified);
   SetInstanceCounter(iLoaded.instanceCounter);
-  if (_startUp)
-    _startUp->AddRef();
+  Tie(_startUp, &FarLinks::startUp, iStartUp);
+  if (iStartUp)
+    iStartUp->AddRef();
 }
 
 QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
