@@ -8,6 +8,7 @@
 #include "QAXSpecAttrNames.h"
 #include "QAXSpecCast.h"
 #include "QAXSpecFeature.h"
+#include "QAXSpecStartUpData.h"
 #include "QAXSpecValue.h"
 
 using namespace qax::spec;
@@ -53,6 +54,12 @@ const Element* ReadValue(const QAXSpecAttrKeyImpl* k, const LocalValue* v, int i
   return &oDefault;
 }
 
+// The feature's own single value (what ReadValue answers at 0 before its kind is checked): the
+// common case of a typed read, which needs no default. Null for a list or no local value.
+const Element* OwnSingle(const QAXSpecAttrKeyImpl* k, const LocalValue* v) {
+  return v && !k->IsList() ? &v->single : nullptr;
+}
+
 } // namespace
 
 QAXSpecFeatureReader::QAXSpecFeatureReader(QAXBaseUnknown* iObject) {
@@ -65,13 +72,21 @@ bool QAXSpecFeatureReader::Resolve(QAXISpecAttrKey* iKey, const QAXSpecAttrKeyIm
   oKey = nullptr;
   if (!_feature || _feature->IsDead() || !iKey)
     return false;
-  if (auto* own = As<QAXSpecAttrKeyImpl>(iKey->GetImpl())) {
-    oKey = _feature->ResolveKey(own);
-    return oKey != nullptr;
-  }
-  const int id = AttrIdOf(iKey);
-  oKey = id ? _feature->FindKey(id) : nullptr;
+  QAXBaseUnknown* impl = iKey->GetImpl();
+  // The platform's own keys first; the cast and the lookup by name out of the way.
+  if (impl && typeid(*impl) == typeid(QAXSpecAttrKeyImpl))
+    oKey = _feature->ResolveKey(static_cast<QAXSpecAttrKeyImpl*>(impl));
+  else
+    oKey = ResolveOther(iKey, impl);
   return oKey != nullptr;
+}
+
+const QAXSpecAttrKeyImpl* QAXSpecFeatureReader::ResolveOther(QAXISpecAttrKey* iKey,
+                                                             QAXBaseUnknown* iImpl) const {
+  if (auto* own = dynamic_cast<QAXSpecAttrKeyImpl*>(iImpl))
+    return _feature->ResolveKey(own);
+  const int id = AttrIdOf(iKey);
+  return id ? _feature->FindKey(id) : nullptr;
 }
 
 namespace {
@@ -100,6 +115,13 @@ bool QAXSpecFeatureReader::ReadInteger(QAXISpecAttrKey* iKey, int& oValue) const
   const LocalValue* v;
   if (!Valuated(iKey, k, v))
     return false;
+  if (const Element* own = OwnSingle(k, v)) {
+    const int64_t* i = OneOf(k->Kind(), {QAXSpecKindInteger, QAXSpecKindBoolean})
+                           ? std::get_if<int64_t>(own)
+                           : nullptr;
+    oValue = i ? int(*i) : 0;
+    return true;
+  }
   Element byDefault;
   auto e = ReadValue(k, v, 0, {QAXSpecKindInteger, QAXSpecKindBoolean}, byDefault);
   const int64_t* i = e ? std::get_if<int64_t>(&*e) : nullptr;
@@ -112,6 +134,11 @@ bool QAXSpecFeatureReader::ReadReal(QAXISpecAttrKey* iKey, double& oValue) const
   const LocalValue* v;
   if (!Valuated(iKey, k, v))
     return false;
+  if (const Element* own = OwnSingle(k, v)) {
+    const double* r = k->Kind() == QAXSpecKindReal ? std::get_if<double>(own) : nullptr;
+    oValue = r ? *r : 0.0;
+    return true;
+  }
   Element byDefault;
   auto e = ReadValue(k, v, 0, {QAXSpecKindReal}, byDefault);
   const double* r = e ? std::get_if<double>(&*e) : nullptr;
@@ -125,7 +152,9 @@ bool QAXSpecFeatureReader::ReadString(QAXISpecAttrKey* iKey, QAXUnicodeString& o
   if (!Valuated(iKey, k, v))
     return false;
   Element byDefault;
-  auto e = ReadValue(k, v, 0, {QAXSpecKindString}, byDefault);
+  const Element* own = OwnSingle(k, v);
+  auto e = own ? (k->Kind() == QAXSpecKindString ? own : nullptr)
+               : ReadValue(k, v, 0, {QAXSpecKindString}, byDefault);
   const std::string* s = e ? TextOf(*e) : nullptr;
   oValue = s ? FromText(*s) : QAXUnicodeString();
   return true;
@@ -137,7 +166,9 @@ bool QAXSpecFeatureReader::ReadText(QAXISpecAttrKey* iKey, std::string& oValue) 
   if (!Valuated(iKey, k, v))
     return false;
   Element byDefault;
-  auto e = ReadValue(k, v, 0, {QAXSpecKindString}, byDefault);
+  const Element* own = OwnSingle(k, v);
+  auto e = own ? (k->Kind() == QAXSpecKindString ? own : nullptr)
+               : ReadValue(k, v, 0, {QAXSpecKindString}, byDefault);
   const std::string* s = e ? TextOf(*e) : nullptr;
   if (s)
     oValue = *s;
@@ -158,10 +189,18 @@ HRESULT QAXSpecFeatureReader::GetLinkName(QAXISpecAttrKey* iKey, _SEQUENCE_octet
 }
 
 QAXISpecAttrKey* QAXSpecFeatureReader::GetAttrKey(const char* iName) const {
-  const int id = iName ? FindAttrId(iName) : 0;
-  if (!_feature || _feature->IsDead() || !id)
+  if (!iName || !_feature || _feature->IsDead())
     return nullptr;
-  auto* key = const_cast<QAXSpecAttrKeyImpl*>(_feature->FindKey(id));
+  const QAXSpecAttrKeyImpl* found = nullptr;
+  // FindKey looks at the feature's added attributes, then its start-up's, before its reference's:
+  // a feature that adds none answers its start-up's key when there is one.
+  if (_feature->AddedKeys().empty())
+    if (const QAXSpecStartUpData* data = _feature->StartUpData())
+      found = data->FindKeyNamed(iName);
+  if (!found)
+    if (const int id = FindAttrId(iName))
+      found = _feature->FindKey(id);
+  auto* key = const_cast<QAXSpecAttrKeyImpl*>(found);
   if (key)
     key->AddRef();
   return key;

@@ -83,6 +83,8 @@ private:
   bool Valuated(QAXISpecAttrKey* iKey, const QAXSpecAttrKeyImpl*& oKey,
                 const qax::spec::LocalValue*& oValue) const;
   explicit QAXSpecFeatureReader(QAXSpecFeature* iFeature) : _feature(iFeature) {}
+  // Resolve of a key that is none of the platform's own class exactly.
+  const QAXSpecAttrKeyImpl* ResolveOther(QAXISpecAttrKey* iKey, QAXBaseUnknown* iImpl) const;
 
   QAXSpecFeature* _feature = nullptr;
 };

@@ -1,6 +1,10 @@
 #include "QAXSpecStartUpData.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "QAXSpecAttrKeyImpl.h"
+#include "QAXSpecAttrNames.h"
 
 QAXSpecStartUpData::~QAXSpecStartUpData() {
   for (QAXSpecAttrKeyImpl* k : keys)
@@ -12,6 +16,8 @@ void QAXSpecStartUpData::Build(const QAXSpecStartUpData* iSuper) {
     k->Release();
   keys.clear();
   byId.clear();
+  for (Named& n : _named)
+    n = Named();
   chainNames.assign(1, def.name);
   if (iSuper) {
     for (QAXSpecAttrKeyImpl* k : iSuper->keys) {
@@ -41,4 +47,18 @@ void QAXSpecStartUpData::Build(const QAXSpecStartUpData* iSuper) {
 bool QAXSpecStartUpData::Holds(const QAXSpecAttrKeyImpl* iKey) const {
   const int slot = iKey->Slot();
   return slot >= 0 && size_t(slot) < keys.size() && keys[size_t(slot)] == iKey;
+}
+
+const QAXSpecAttrKeyImpl* QAXSpecStartUpData::FindKeyNamed(const char* iName) const {
+  // Names of one caller often lie a few words apart: a multiplying hash spreads them.
+  const std::uint64_t address = reinterpret_cast<std::uintptr_t>(iName);
+  Named& n = _named[(address * 0x9E3779B97F4A7C15ull) >> 60];
+  // The buffer may hold another name since: only the same text answers the same key.
+  if (n.name == iName && n.key && std::strcmp(n.key->Def().name.c_str(), iName) == 0)
+    return n.key;
+  const int id = qax::spec::FindAttrId(iName);
+  const QAXSpecAttrKeyImpl* key = id ? FindKey(id) : nullptr;
+  if (key)
+    n = {iName, key};
+  return key;
 }
