@@ -191,15 +191,16 @@ HRESULT QAXSpecFeatureReader::GetLinkName(QAXISpecAttrKey* iKey, _SEQUENCE_octet
 QAXISpecAttrKey* QAXSpecFeatureReader::GetAttrKey(const char* iName) const {
   if (!iName || !_feature || _feature->IsDead())
     return nullptr;
-  const QAXSpecAttrKeyImpl* found = nullptr;
   // FindKey looks at the feature's added attributes, then its start-up's, before its reference's:
-  // a feature that adds none answers its start-up's key when there is one.
-  if (_feature->AddedKeys().empty())
-    if (const QAXSpecStartUpData* data = _feature->StartUpData())
-      found = data->FindKeyNamed(iName);
-  if (!found)
-    if (const int id = FindAttrId(iName))
-      found = _feature->FindKey(id);
+  // a start-up's key answers unless the feature adds one of its number.
+  const QAXSpecStartUpData* data = _feature->StartUpData();
+  const QAXSpecAttrKeyImpl* found = data ? data->FindKeyNamed(iName) : nullptr;
+  if (found) {
+    if (const QAXSpecAttrKeyImpl* added = _feature->FindAddedKey(found->Id()))
+      found = added;
+  } else if (const int id = FindAttrId(iName)) {
+    found = _feature->FindKey(id);
+  }
   auto* key = const_cast<QAXSpecAttrKeyImpl*>(found);
   if (key)
     key->AddRef();

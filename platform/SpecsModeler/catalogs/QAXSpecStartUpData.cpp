@@ -50,15 +50,20 @@ bool QAXSpecStartUpData::Holds(const QAXSpecAttrKeyImpl* iKey) const {
 }
 
 const QAXSpecAttrKeyImpl* QAXSpecStartUpData::FindKeyNamed(const char* iName) const {
-  // Names of one caller often lie a few words apart: a multiplying hash spreads them.
+  // Names of one caller often lie a few words apart: a multiplying hash spreads them, and each
+  // has two places, so that two names of the same hash do not evict each other.
   const std::uint64_t address = reinterpret_cast<std::uintptr_t>(iName);
-  Named& n = _named[(address * 0x9E3779B97F4A7C15ull) >> 60];
-  // The buffer may hold another name since: only the same text answers the same key.
-  if (n.name == iName && n.key && std::strcmp(n.key->Def().name.c_str(), iName) == 0)
-    return n.key;
+  const std::size_t at = std::size_t((address * 0x9E3779B97F4A7C15ull) >> 60);
+  Named* const pair[] = {&_named[at], &_named[at ^ 1]};
+  for (Named* n : pair)
+    // The buffer may hold another name since: only the same text answers the same key.
+    if (n->name == iName && std::strcmp(n->key->Def().name.c_str(), iName) == 0)
+      return n->key;
   const int id = qax::spec::FindAttrId(iName);
   const QAXSpecAttrKeyImpl* key = id ? FindKey(id) : nullptr;
-  if (key)
-    n = {iName, key};
+  if (key) {
+    *pair[1] = *pair[0]; // the older answer moves aside
+    *pair[0] = {iName, key};
+  }
   return key;
 }
