@@ -79,12 +79,7 @@ public:
   QAXSpecFeature* Feature() const { return _feature; }
 
 private:
-  // The resolved key and its value when IsValuated answers 1; false otherwise.
-  bool Valuated(QAXISpecAttrKey* iKey, const QAXSpecAttrKeyImpl*& oKey,
-                const qax::spec::LocalValue*& oValue) const;
   explicit QAXSpecFeatureReader(QAXSpecFeature* iFeature) : _feature(iFeature) {}
-  // Resolve of a key that is none of the platform's own class exactly.
-  const QAXSpecAttrKeyImpl* ResolveOther(QAXISpecAttrKey* iKey, QAXBaseUnknown* iImpl) const;
 
   QAXSpecFeature* _feature = nullptr;
 };
