@@ -8,6 +8,7 @@
 #include "QAXSpecAttrNames.h"
 #include "QAXSpecCast.h"
 #include "QAXSpecFeature.h"
+#include "QAXSpecStartUpData.h"
 #include "QAXSpecValue.h"
 
 using namespace qax::spec;
@@ -53,6 +54,12 @@ const Element* ReadValue(const QAXSpecAttrKeyImpl* k, const LocalValue* v, int i
   return &oDefault;
 }
 
+// The feature's own single value (what ReadValue answers at 0 before its kind is checked): the
+// common case of a typed read, which needs no default. Null for a list or no local value.
+const Element* OwnSingle(const QAXSpecAttrKeyImpl* k, const LocalValue* v) {
+  return v && !k->IsList() ? &v->single : nullptr;
+}
+
 } // namespace
 
 QAXSpecFeatureReader::QAXSpecFeatureReader(QAXBaseUnknown* iObject) {
@@ -61,45 +68,66 @@ QAXSpecFeatureReader::QAXSpecFeatureReader(QAXBaseUnknown* iObject) {
   _feature = feature && !feature->IsDead() ? feature : nullptr;
 }
 
-bool QAXSpecFeatureReader::Resolve(QAXISpecAttrKey* iKey, const QAXSpecAttrKeyImpl*& oKey) const {
-  oKey = nullptr;
-  if (!_feature || _feature->IsDead() || !iKey)
-    return false;
-  if (auto* own = As<QAXSpecAttrKeyImpl>(iKey->GetImpl())) {
-    oKey = _feature->ResolveKey(own);
-    return oKey != nullptr;
-  }
+namespace {
+
+// A key that is none of the platform's own class exactly: cast, or found by its name.
+[[gnu::noinline]] const QAXSpecAttrKeyImpl* OtherKeyIn(QAXSpecFeature* f, QAXISpecAttrKey* iKey,
+                                                       QAXBaseUnknown* iImpl) {
+  if (auto* own = dynamic_cast<QAXSpecAttrKeyImpl*>(iImpl))
+    return f->ResolveKey(own);
   const int id = AttrIdOf(iKey);
-  oKey = id ? _feature->FindKey(id) : nullptr;
+  return id ? f->FindKey(id) : nullptr;
+}
+
+// Resolve, in this file's reads without a call of its own: every read starts with it.
+inline bool KeyIn(QAXSpecFeature* f, QAXISpecAttrKey* iKey, const QAXSpecAttrKeyImpl*& oKey) {
+  oKey = nullptr;
+  if (!f || f->IsDead() || !iKey)
+    return false;
+  QAXBaseUnknown* impl = iKey->GetImpl();
+  if (impl && typeid(*impl) == typeid(QAXSpecAttrKeyImpl))
+    oKey = f->ResolveKey(static_cast<QAXSpecAttrKeyImpl*>(impl));
+  else
+    oKey = OtherKeyIn(f, iKey, impl);
   return oKey != nullptr;
 }
 
-namespace {
-
-// ReadValue for the caller's key, resolved in the reader's feature.
-const Element* Read(const QAXSpecFeatureReader& iReader, QAXISpecAttrKey* iKey, int iPos,
+// ReadValue for the caller's key, resolved in the feature.
+const Element* Read(QAXSpecFeature* f, QAXISpecAttrKey* iKey, int iPos,
                     std::initializer_list<int> iKinds, Element& oDefault) {
   const QAXSpecAttrKeyImpl* k;
-  if (!iReader.Resolve(iKey, k))
+  if (!KeyIn(f, iKey, k))
     return nullptr;
-  return ReadValue(k, iReader.Feature()->ReadValue(k->Id()), iPos, iKinds, oDefault);
+  return ReadValue(k, f->ReadValue(k->Id()), iPos, iKinds, oDefault);
+}
+
+// The resolved key and its value when IsValuated answers 1; false otherwise.
+inline bool Valuated(QAXSpecFeature* f, QAXISpecAttrKey* iKey, const QAXSpecAttrKeyImpl*& oKey,
+                     const LocalValue*& oValue) {
+  if (!KeyIn(f, iKey, oKey))
+    return false;
+  oValue = f->ReadValue(oKey->Id());
+  return oValue || (!oKey->IsList() && oKey->Def().defaultValue.index() != 0);
 }
 
 } // namespace
 
-bool QAXSpecFeatureReader::Valuated(QAXISpecAttrKey* iKey, const QAXSpecAttrKeyImpl*& oKey,
-                                    const LocalValue*& oValue) const {
-  if (!Resolve(iKey, oKey))
-    return false;
-  oValue = _feature->ReadValue(oKey->Id());
-  return oValue || (!oKey->IsList() && oKey->Def().defaultValue.index() != 0);
+bool QAXSpecFeatureReader::Resolve(QAXISpecAttrKey* iKey, const QAXSpecAttrKeyImpl*& oKey) const {
+  return KeyIn(_feature, iKey, oKey);
 }
 
 bool QAXSpecFeatureReader::ReadInteger(QAXISpecAttrKey* iKey, int& oValue) const {
   const QAXSpecAttrKeyImpl* k;
   const LocalValue* v;
-  if (!Valuated(iKey, k, v))
+  if (!Valuated(_feature, iKey, k, v))
     return false;
+  if (const Element* own = OwnSingle(k, v)) {
+    const int64_t* i = OneOf(k->Kind(), {QAXSpecKindInteger, QAXSpecKindBoolean})
+                           ? std::get_if<int64_t>(own)
+                           : nullptr;
+    oValue = i ? int(*i) : 0;
+    return true;
+  }
   Element byDefault;
   auto e = ReadValue(k, v, 0, {QAXSpecKindInteger, QAXSpecKindBoolean}, byDefault);
   const int64_t* i = e ? std::get_if<int64_t>(&*e) : nullptr;
@@ -110,8 +138,13 @@ bool QAXSpecFeatureReader::ReadInteger(QAXISpecAttrKey* iKey, int& oValue) const
 bool QAXSpecFeatureReader::ReadReal(QAXISpecAttrKey* iKey, double& oValue) const {
   const QAXSpecAttrKeyImpl* k;
   const LocalValue* v;
-  if (!Valuated(iKey, k, v))
+  if (!Valuated(_feature, iKey, k, v))
     return false;
+  if (const Element* own = OwnSingle(k, v)) {
+    const double* r = k->Kind() == QAXSpecKindReal ? std::get_if<double>(own) : nullptr;
+    oValue = r ? *r : 0.0;
+    return true;
+  }
   Element byDefault;
   auto e = ReadValue(k, v, 0, {QAXSpecKindReal}, byDefault);
   const double* r = e ? std::get_if<double>(&*e) : nullptr;
@@ -122,10 +155,12 @@ bool QAXSpecFeatureReader::ReadReal(QAXISpecAttrKey* iKey, double& oValue) const
 bool QAXSpecFeatureReader::ReadString(QAXISpecAttrKey* iKey, QAXUnicodeString& oValue) const {
   const QAXSpecAttrKeyImpl* k;
   const LocalValue* v;
-  if (!Valuated(iKey, k, v))
+  if (!Valuated(_feature, iKey, k, v))
     return false;
   Element byDefault;
-  auto e = ReadValue(k, v, 0, {QAXSpecKindString}, byDefault);
+  const Element* own = OwnSingle(k, v);
+  auto e = own ? (k->Kind() == QAXSpecKindString ? own : nullptr)
+               : ReadValue(k, v, 0, {QAXSpecKindString}, byDefault);
   const Text* s = e ? TextOf(*e) : nullptr;
   oValue = s ? FromText(*s) : QAXUnicodeString();
   return true;
@@ -134,10 +169,12 @@ bool QAXSpecFeatureReader::ReadString(QAXISpecAttrKey* iKey, QAXUnicodeString& o
 bool QAXSpecFeatureReader::ReadText(QAXISpecAttrKey* iKey, std::string& oValue) const {
   const QAXSpecAttrKeyImpl* k;
   const LocalValue* v;
-  if (!Valuated(iKey, k, v))
+  if (!Valuated(_feature, iKey, k, v))
     return false;
   Element byDefault;
-  auto e = ReadValue(k, v, 0, {QAXSpecKindString}, byDefault);
+  const Element* own = OwnSingle(k, v);
+  auto e = own ? (k->Kind() == QAXSpecKindString ? own : nullptr)
+               : ReadValue(k, v, 0, {QAXSpecKindString}, byDefault);
   const Text* s = e ? TextOf(*e) : nullptr;
   if (s)
     oValue = s->view();
@@ -149,7 +186,7 @@ bool QAXSpecFeatureReader::ReadText(QAXISpecAttrKey* iKey, std::string& oValue) 
 HRESULT QAXSpecFeatureReader::GetLinkName(QAXISpecAttrKey* iKey, _SEQUENCE_octet& oName,
                                           int iPos) const {
   Element byDefault;
-  auto v = Read(*this, iKey, iPos, {QAXSpecKindLink}, byDefault);
+  auto v = Read(_feature, iKey, iPos, {QAXSpecKindLink}, byDefault);
   const OctetsBox* o = v ? OctetsOf(*v) : nullptr;
   if (!o)
     return E_FAIL;
@@ -158,10 +195,19 @@ HRESULT QAXSpecFeatureReader::GetLinkName(QAXISpecAttrKey* iKey, _SEQUENCE_octet
 }
 
 QAXISpecAttrKey* QAXSpecFeatureReader::GetAttrKey(const char* iName) const {
-  const int id = iName ? FindAttrId(iName) : 0;
-  if (!_feature || _feature->IsDead() || !id)
+  if (!iName || !_feature || _feature->IsDead())
     return nullptr;
-  auto* key = const_cast<QAXSpecAttrKeyImpl*>(_feature->FindKey(id));
+  // FindKey looks at the feature's added attributes, then its start-up's, before its reference's:
+  // a start-up's key answers unless the feature adds one of its number.
+  const QAXSpecStartUpData* data = _feature->StartUpData();
+  const QAXSpecAttrKeyImpl* found = data ? data->FindKeyNamed(iName) : nullptr;
+  if (found) {
+    if (const QAXSpecAttrKeyImpl* added = _feature->FindAddedKey(found->Id()))
+      found = added;
+  } else if (const int id = FindAttrId(iName)) {
+    found = _feature->FindKey(id);
+  }
+  auto* key = const_cast<QAXSpecAttrKeyImpl*>(found);
   if (key)
     key->AddRef();
   return key;
@@ -169,22 +215,22 @@ QAXISpecAttrKey* QAXSpecFeatureReader::GetAttrKey(const char* iName) const {
 
 int QAXSpecFeatureReader::GetType(QAXISpecAttrKey* iKey) const {
   const QAXSpecAttrKeyImpl* k;
-  return Resolve(iKey, k) ? k->Kind() : 0;
+  return KeyIn(_feature, iKey, k) ? k->Kind() : 0;
 }
 
 int QAXSpecFeatureReader::GetListType(QAXISpecAttrKey* iKey) const {
   const QAXSpecAttrKeyImpl* k;
-  return Resolve(iKey, k) ? k->Def().elementKind : 0;
+  return KeyIn(_feature, iKey, k) ? k->Def().elementKind : 0;
 }
 
 int QAXSpecFeatureReader::GetQuality(QAXISpecAttrKey* iKey) const {
   const QAXSpecAttrKeyImpl* k;
-  return Resolve(iKey, k) ? k->Def().quality : 0;
+  return KeyIn(_feature, iKey, k) ? k->Def().quality : 0;
 }
 
 QAXString QAXSpecFeatureReader::GetKnowledgeTypeName(QAXISpecAttrKey* iKey) const {
   const QAXSpecAttrKeyImpl* k;
-  if (!Resolve(iKey, k))
+  if (!KeyIn(_feature, iKey, k))
     return QAXString();
   switch (k->Kind()) {
   case QAXSpecKindInteger:
@@ -203,40 +249,40 @@ QAXString QAXSpecFeatureReader::GetKnowledgeTypeName(QAXISpecAttrKey* iKey) cons
 int QAXSpecFeatureReader::IsValuated(QAXISpecAttrKey* iKey) const {
   const QAXSpecAttrKeyImpl* k;
   const LocalValue* v;
-  return Valuated(iKey, k, v) ? 1 : 0;
+  return Valuated(_feature, iKey, k, v) ? 1 : 0;
 }
 
 int QAXSpecFeatureReader::GetInteger(QAXISpecAttrKey* iKey, int iPos) const {
   Element byDefault;
-  auto v = Read(*this, iKey, iPos, {QAXSpecKindInteger, QAXSpecKindBoolean}, byDefault);
+  auto v = Read(_feature, iKey, iPos, {QAXSpecKindInteger, QAXSpecKindBoolean}, byDefault);
   const int64_t* i = v ? std::get_if<int64_t>(&*v) : nullptr;
   return i ? int(*i) : 0;
 }
 
 double QAXSpecFeatureReader::GetReal(QAXISpecAttrKey* iKey, int iPos) const {
   Element byDefault;
-  auto v = Read(*this, iKey, iPos, {QAXSpecKindReal}, byDefault);
+  auto v = Read(_feature, iKey, iPos, {QAXSpecKindReal}, byDefault);
   const double* r = v ? std::get_if<double>(&*v) : nullptr;
   return r ? *r : 0.0;
 }
 
 QAXUnicodeString QAXSpecFeatureReader::GetString(QAXISpecAttrKey* iKey, int iPos) const {
   Element byDefault;
-  auto v = Read(*this, iKey, iPos, {QAXSpecKindString}, byDefault);
+  auto v = Read(_feature, iKey, iPos, {QAXSpecKindString}, byDefault);
   const Text* s = v ? TextOf(*v) : nullptr;
   return s ? FromText(*s) : QAXUnicodeString();
 }
 
 unsigned char QAXSpecFeatureReader::GetBoolean(QAXISpecAttrKey* iKey, int iPos) const {
   Element byDefault;
-  auto v = Read(*this, iKey, iPos, {QAXSpecKindBoolean, QAXSpecKindInteger}, byDefault);
+  auto v = Read(_feature, iKey, iPos, {QAXSpecKindBoolean, QAXSpecKindInteger}, byDefault);
   const int64_t* i = v ? std::get_if<int64_t>(&*v) : nullptr;
   return i ? (unsigned char)*i : 0;
 }
 
 int QAXSpecFeatureReader::GetListSize(QAXISpecAttrKey* iKey) const {
   const QAXSpecAttrKeyImpl* k;
-  if (!Resolve(iKey, k) || !k->IsList())
+  if (!KeyIn(_feature, iKey, k) || !k->IsList())
     return 0;
   const LocalValue* v = _feature->ReadValue(k->Id());
   if (!v)
@@ -250,7 +296,7 @@ int QAXSpecFeatureReader::GetListSize(QAXISpecAttrKey* iKey) const {
 
 QAXSpecFeatureReader QAXSpecFeatureReader::FeatureAt(QAXISpecAttrKey* iKey, int iPos) const {
   Element byDefault;
-  auto v = Read(*this, iKey, iPos, {QAXSpecKindFeature}, byDefault);
+  auto v = Read(_feature, iKey, iPos, {QAXSpecKindFeature}, byDefault);
   return QAXSpecFeatureReader(v ? FeatureOf(*v) : nullptr);
 }
 
@@ -258,7 +304,7 @@ void QAXSpecFeatureReader::ListFeatures(QAXISpecAttrKey* iKey,
                                         std::vector<QAXSpecFeatureReader>& oFeatures) const {
   oFeatures.clear();
   const QAXSpecAttrKeyImpl* k;
-  if (!Resolve(iKey, k) || !k->IsList() || k->ValueKind() != QAXSpecKindFeature)
+  if (!KeyIn(_feature, iKey, k) || !k->IsList() || k->ValueKind() != QAXSpecKindFeature)
     return;
   const LocalValue* v = _feature->ReadValue(k->Id());
   if (!v)
@@ -272,7 +318,7 @@ void QAXSpecFeatureReader::ListFeatures(QAXISpecAttrKey* iKey,
 QAXISpecObject* QAXSpecFeatureReader::GetSpecObject(QAXISpecAttrKey* iKey, int iPos) const {
   // The feature held, as the attribute access hands it out (a removed one too).
   Element byDefault;
-  auto v = Read(*this, iKey, iPos, {QAXSpecKindFeature}, byDefault);
+  auto v = Read(_feature, iKey, iPos, {QAXSpecKindFeature}, byDefault);
   QAXSpecFeature* target = v ? FeatureOf(*v) : nullptr;
   if (target)
     target->AddRef();

@@ -79,9 +79,6 @@ public:
   QAXSpecFeature* Feature() const { return _feature; }
 
 private:
-  // The resolved key and its value when IsValuated answers 1; false otherwise.
-  bool Valuated(QAXISpecAttrKey* iKey, const QAXSpecAttrKeyImpl*& oKey,
-                const qax::spec::LocalValue*& oValue) const;
   explicit QAXSpecFeatureReader(QAXSpecFeature* iFeature) : _feature(iFeature) {}
 
   QAXSpecFeature* _feature = nullptr;

@@ -36,4 +36,14 @@ struct QAXSpecStartUpData {
     auto it = byId.find(iAttr);
     return it == byId.end() ? nullptr : it->second;
   }
+  // FindKey of the attribute named iName. Callers ask the same few names from the same buffers:
+  // the keys found are remembered by the name's address, each answer checked against its name.
+  const QAXSpecAttrKeyImpl* FindKeyNamed(const char* iName) const;
+
+private:
+  struct Named {
+    const char* name = nullptr;
+    const QAXSpecAttrKeyImpl* key = nullptr;
+  };
+  mutable Named _named[16]; // indexed by the top four bits of a hash
 };

@@ -1,6 +1,8 @@
 // The feature reader answers every read exactly as the feature's attribute access does, for local,
 // inherited and default values, lists, wrong kinds and positions, keys of other start-ups, and
 // features that are gone.
+#include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -200,6 +202,108 @@ TEST_F(FeatureReaderTest, WhatIsNoLiveFeatureReadsNothing) {
   std::u16string units = u"stale";
   dead.GetNameUnits(units);
   EXPECT_TRUE(units.empty());
+}
+
+// The reads of one value answer what IsValuated and then the typed read at position 0 answer, and
+// leave the output alone for no value: local, inherited and default values, wrong kinds, lists,
+// and keys of another start-up.
+TEST_F(FeatureReaderTest, SingleValueReadsAnswerAsIsValuatedThenTheTypedRead) {
+  QAXISpecObject_var reference = Make("Part", "Reference");
+  QAXISpecAttrAccess_var r(reference);
+  r->SetString(Key(reference, "Label"), QAXUnicodeString("é label"));
+  r->SetInteger(Key(reference, "Count"), 7);
+  r->SetReal(Key(reference, "Ratio"), 1.75);
+  r->SetBoolean(Key(reference, "Flag"), 0);
+  r->SetString(Key(reference, "Texts"), QAXUnicodeString("one"));
+  r->SetLinkName(Key(reference, "Link"), _SEQUENCE_octet("somewhere", 9));
+  QAXISpecObject_var instance =
+      Adopt(reference->Instanciate(QAXUnicodeString("Instance"), _container));
+  ASSERT_TRUE(instance);
+  QAXISpecAttrAccess_var(instance)->SetInteger(Key(instance, "Count"), -3);
+  QAXISpecObject_var fresh = Make("Part", "Fresh");
+  QAXISpecObject_var screw = Make("Screw", "Screw");
+  QAXISpecAttrAccess_var(screw)->SetString(Key(screw, "Thread"), QAXUnicodeString("M4"));
+  QAXISpecAttrAccess_var(screw)->SetReal(Key(screw, "Size"), 0.004);
+
+  for (const QAXISpecObject_var& feature : {reference, instance, fresh, screw}) {
+    QAXISpecAttrAccess_var access(feature);
+    const QAXSpecFeatureReader reader(feature);
+    for (const QAXISpecObject_var& owner : {fresh, screw}) {
+      for (const char* attr : kAttributes) {
+        QAXISpecAttrKey_var key = Key(owner, attr);
+        SCOPED_TRACE(NameOf(feature) + " " + attr + " key of " + NameOf(owner));
+        const bool valuated = access->IsValuated(key) != 0;
+        int integer = -99;
+        EXPECT_EQ(reader.ReadInteger(key, integer), valuated);
+        EXPECT_EQ(integer, valuated ? access->GetInteger(key) : -99);
+        double real = -9.5;
+        EXPECT_EQ(reader.ReadReal(key, real), valuated);
+        EXPECT_EQ(real, valuated ? access->GetReal(key) : -9.5);
+        QAXUnicodeString string("unchanged");
+        EXPECT_EQ(reader.ReadString(key, string), valuated);
+        EXPECT_EQ(string.ToUTF8(), valuated ? access->GetString(key).ToUTF8() : "unchanged");
+        std::string text = "unchanged";
+        EXPECT_EQ(reader.ReadText(key, text), valuated);
+        EXPECT_EQ(text, valuated ? access->GetString(key).ToUTF8() : "unchanged");
+      }
+    }
+  }
+}
+
+// The key of a name is the feature's key of that name among those it lists, whatever buffer the
+// name comes in (one buffer reused for every name, or the names themselves): inherited
+// attributes, a start-up, attributes added to the feature or to its reference, none of the name,
+// and after an added attribute is removed.
+TEST_F(FeatureReaderTest, KeysByNameAreTheListedKeysOfThatName) {
+  QAXISpecObject_var reference = Make("Part", "Reference");
+  const int integer = Key(reference, "Count")->GetType();
+  QAXISpecAttrKey_var extra = QAXAdopt(reference->AddAttribute("Extra", integer));
+  ASSERT_TRUE(extra);
+  QAXISpecObject_var instance =
+      Adopt(reference->Instanciate(QAXUnicodeString("Instance"), _container));
+  ASSERT_TRUE(instance);
+  QAXISpecObject_var own = Make("Part", "Own");
+  QAXISpecAttrKey_var mine = QAXAdopt(own->AddAttribute("Mine", integer));
+  ASSERT_TRUE(mine);
+  QAXISpecObject_var screw = Make("Screw", "Screw");
+  QAXISpecObject_var startUp = Adopt(screw->GetStartUp());
+  ASSERT_TRUE(startUp);
+
+  std::vector<std::string> names(std::begin(kAttributes), std::end(kAttributes));
+  for (const char* more : {"Extra", "Mine", "Nothing", ""})
+    names.push_back(more);
+  auto listed = [](QAXBaseUnknown* iFeature, const std::string& iName) -> QAXISpecAttrKey* {
+    QAXListValQAXBaseUnknown_var keys;
+    EXPECT_EQ(QAXISpecAttrAccess_var(iFeature)->ListAttrKeys(keys), S_OK);
+    for (int i = 1; i <= keys.Size(); ++i) {
+      QAXISpecAttrKey_var key(keys[i]);
+      if (key && iName == key->GetName())
+        return key;
+    }
+    return nullptr;
+  };
+  for (const bool removed : {false, true}) {
+    if (removed) {
+      ASSERT_EQ(reference->RemoveAttribute("Extra"), S_OK);
+    }
+    for (const QAXISpecObject_var& feature : {reference, instance, own, screw, startUp}) {
+      const QAXSpecFeatureReader reader(feature);
+      char buffer[32];
+      // Twice over, so that the second time finds what the first remembered.
+      for (int pass = 0; pass < 2; ++pass) {
+        for (const std::string& name : names) {
+          SCOPED_TRACE(NameOf(feature) + " " + name + (removed ? " after removal" : ""));
+          QAXISpecAttrKey* expected = listed(feature, name);
+          std::snprintf(buffer, sizeof buffer, "%s", name.c_str());
+          QAXISpecAttrKey_var fromBuffer = QAXAdopt(reader.GetAttrKey(buffer));
+          QAXISpecAttrKey_var fromName = QAXAdopt(reader.GetAttrKey(name.c_str()));
+          EXPECT_EQ((QAXISpecAttrKey*)fromBuffer, expected);
+          EXPECT_EQ((QAXISpecAttrKey*)fromName, expected);
+        }
+      }
+    }
+  }
+  EXPECT_EQ(QAXSpecFeatureReader(instance).GetAttrKey("Extra"), nullptr);
 }
 
 } // namespace
