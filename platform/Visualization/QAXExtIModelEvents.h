@@ -15,6 +15,7 @@
 
 class QAXNotification;
 class QAXNotificationDispatcher;
+class QAXIModelEvents;
 
 class QAXExtIModelEvents : public QAXBaseUnknown {
   QAXDeclareClass;
@@ -28,6 +29,12 @@ public:
   virtual HRESULT DeconnectFrom(QAXBaseUnknown* iImpl);
   virtual HRESULT Receive(QAXNotification& iNotification);
 
+  // ConnectTo with the source's model events at hand, which spares asking its object for them
+  // again; E_FAIL when they are not of the platform's kind.
+  HRESULT ConnectToEvents(QAXIModelEvents* iSource);
+  // The platform extension behind model events, or null; no reference.
+  static QAXExtIModelEvents* OfEvents(QAXIModelEvents* iEvents);
+
 protected:
   ~QAXExtIModelEvents() override;
 
@@ -35,6 +42,7 @@ private:
   // The platform extension behind iObject's QAXIModelEvents, or null; no reference.
   static QAXExtIModelEvents* ExtensionOf(QAXBaseUnknown* iObject);
   bool HasListener(const QAXExtIModelEvents* iListener) const;
+  HRESULT Connect(QAXExtIModelEvents* iSource);
 
   std::unique_ptr<QAXNotificationDispatcher> _dispatcher;
   std::vector<QAXExtIModelEvents*> _listeners; // connected to this one: receive what it dispatches

@@ -16,11 +16,13 @@
 #include "QAXCATALOGDocEditAndInitExt.h"
 
 #include "QAXCatalogChapterExt.h"
+#include "QAXCatalogModelEvents.h"
 #include "QAXCatalogPendingEvents.h"
 #include "QAXCreate.h"
 #include "QAXDelete.h"
 #include "QAXDocEvents.h"
 #include "QAXDocument.h"
+#include "QAXExtIModelEvents.h"
 #include "QAXFrmEditor.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogDescription.h"
@@ -129,14 +131,23 @@ void SendDeletion(QAXBaseUnknown* iTarget, QAXNotificationDispatcher* iRoot) {
   Send(new QAXDelete(iTarget), iRoot, own);
 }
 
+// The catalog's own model-events extension behind iEvents, which connects as the platform's
+// does; null for any other.
+QAXExtIModelEvents* CatalogExtensionOf(QAXIModelEvents* iEvents) {
+  QAXExtIModelEvents* extension = QAXExtIModelEvents::OfEvents(iEvents);
+  return extension && typeid(*extension) == typeid(QAXCatalogModelEvents) ? extension : nullptr;
+}
+
 // The change of iObject after the caches: the redraw and, for a description under its chapter
 // iOwner, the chapter connected to it and the create event. Answers the object to tell of the
 // modification: the chapter when it has model events, else the object when it has; null when
 // neither has. iMayHaveEvents false: the object is known to answer no model events. iOwnerEvents,
-// when given, is what iOwner answered for its model events.
+// when given, is what iOwner answered for its model events, and iOwnerExtension the catalog's
+// extension behind them when they are of that kind.
 QAXBaseUnknown_var ReactToChange(QAXBaseUnknown* iObject, QAXICatalogChapter* iOwner,
                                  bool iMayHaveEvents = true,
-                                 const QAXIModelEvents_var* iOwnerEvents = nullptr) {
+                                 const QAXIModelEvents_var* iOwnerEvents = nullptr,
+                                 QAXExtIModelEvents* iOwnerExtension = nullptr) {
   Redraw(iObject);
   QAXIModelEvents_var own;
   if (iMayHaveEvents)
@@ -145,8 +156,12 @@ QAXBaseUnknown_var ReactToChange(QAXBaseUnknown* iObject, QAXICatalogChapter* iO
   QAXBaseUnknown* impl = iObject->GetImpl();
   QAXBaseUnknown* ownerImpl = iOwner ? iOwner->GetImpl() : nullptr;
   if (!!own && !!ownerEvents && impl && ownerImpl) {
-    // The chapter hears its new description's events from now on.
-    ownerEvents->ConnectTo(impl);
+    // The chapter hears its new description's events from now on. Its extension at hand takes
+    // the description's events as they are, without asking the description for them again.
+    if (iOwnerExtension)
+      iOwnerExtension->ConnectToEvents(own);
+    else
+      ownerEvents->ConnectTo(impl);
     QAXCreate* created = new QAXCreate(iObject, iOwner);
     own->Dispatch(*created);
     created->Release();
@@ -451,6 +466,7 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
   // The descriptions of a chapter come one after the other: its model events are asked once.
   QAXICatalogChapter_var lastOwner;
   QAXIModelEvents_var lastOwnerEvents;
+  QAXExtIModelEvents* lastOwnerExtension = nullptr; // kept alive by lastOwnerEvents
   // The changes logged without an entry go out between the entries' events, at their times. An
   // object is redrawn at its last change only: its last time over the log and the entries,
   // gathered when a redraw is first heard.
@@ -506,10 +522,11 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
         static_cast<QAXICatalogChapter*>(owner) != static_cast<QAXICatalogChapter*>(lastOwner)) {
       lastOwner = owner;
       lastOwnerEvents = QAXIModelEvents_var(static_cast<QAXICatalogChapter*>(owner));
+      lastOwnerExtension = CatalogExtensionOf(lastOwnerEvents);
     }
     QAXBaseUnknown_var target =
         ReactToChange(object, owner, !(iEntry.kind & QAXCatalogPendingEvents::NoEvents),
-                      !!owner ? &lastOwnerEvents : nullptr);
+                      !!owner ? &lastOwnerEvents : nullptr, !!owner ? lastOwnerExtension : nullptr);
     if (!target)
       return;
     auto [at, made] = modifiedAt.try_emplace(target->GetImpl(), modified.size());
