@@ -232,31 +232,33 @@ void Classify(QAXCatalogPendingEvents& ioPending, QAXCatalogPendingEvents::Entry
 }
 
 // Visits the entries' changes and deletions in the order of their times (each time is given to
-// one event only). A batch may leave an event for every feature of a large build: when most
-// times up to the last are taken, each event is put at its time in one table, without sorting.
-// iOthers: the times taken by events kept elsewhere.
+// one event only). A batch may leave an event for every feature of a large build: while the times
+// and positions fit in one word each event is a time and a position in one word, sorted; a table
+// by time would be as long as every change of the batch, the logged ones too.
 template <class Visit>
-void InTimeOrder(std::vector<QAXCatalogPendingEvents::Entry>& ioEntries, std::size_t iOthers,
-                 const Visit& iVisit) {
+void InTimeOrder(std::vector<QAXCatalogPendingEvents::Entry>& ioEntries, const Visit& iVisit) {
   std::uint64_t latest = 0;
-  std::size_t count = iOthers;
+  std::size_t count = 0;
   for (const QAXCatalogPendingEvents::Entry& entry : ioEntries) {
     latest = std::max({latest, entry.lastChange, entry.lastDeletion});
     count += (entry.lastChange != 0) + (entry.lastDeletion != 0);
   }
-  if (ioEntries.size() < 0x7FFFFFFFu && latest <= 4 * std::uint64_t(count) + 1024) {
-    // (position + 1) * 2, plus 1 for a deletion; 0 for a time of no event.
-    std::vector<std::uint32_t> byTime(latest + 1, 0);
+  if (ioEntries.size() < 0x7FFFFFFFu && latest <= 0xFFFFFFFFu) {
+    // The time above; below, (position + 1) * 2, plus 1 for a deletion.
+    std::vector<std::uint64_t> events;
+    events.reserve(count);
     for (std::size_t i = 0; i < ioEntries.size(); ++i) {
-      const std::uint32_t code = std::uint32_t(i + 1) * 2;
+      const std::uint64_t code = std::uint64_t(i + 1) * 2;
       if (ioEntries[i].lastChange)
-        byTime[ioEntries[i].lastChange] = code;
+        events.push_back(ioEntries[i].lastChange << 32 | code);
       if (ioEntries[i].lastDeletion)
-        byTime[ioEntries[i].lastDeletion] = code + 1;
+        events.push_back(ioEntries[i].lastDeletion << 32 | (code + 1));
     }
-    for (const std::uint32_t code : byTime)
-      if (code)
-        iVisit(ioEntries[code / 2 - 1], (code & 1) != 0);
+    std::sort(events.begin(), events.end());
+    for (const std::uint64_t event : events) {
+      const auto code = std::uint32_t(event);
+      iVisit(ioEntries[code / 2 - 1], (code & 1) != 0);
+    }
     return;
   }
   struct Event {
@@ -470,11 +472,11 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
   // The changes logged without an entry go out between the entries' events, at their times. An
   // object is redrawn at its last change only: its last time over the log and the entries,
   // gathered when a redraw is first heard.
-  const std::vector<QAXCatalogPendingEvents::Logged>& logged = pending->LoggedChanges();
+  const std::size_t loggedCount = pending->LoggedCount();
   std::size_t nextLogged = 0;
   std::unordered_map<QAXBaseUnknown*, std::uint64_t> lastTimes;
   auto isLast = [&](QAXBaseUnknown* iObject, std::uint64_t iAt) {
-    if (logged.empty())
+    if (loggedCount == 0)
       return true;
     if (lastTimes.empty()) {
       auto keep = [&](QAXBaseUnknown* iImpl, std::uint64_t iTime) {
@@ -484,20 +486,21 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
       for (const Entry& entry : pending->Entries())
         if (entry.lastChange)
           keep(entry.impl, entry.lastChange);
-      for (const QAXCatalogPendingEvents::Logged& change : logged)
-        keep(ImplOf(change.object), change.at);
+      for (std::size_t i = 0; i < loggedCount; ++i)
+        keep(ImplOf(pending->LoggedObject(i)), pending->LoggedTime(i));
     }
     return lastTimes[ImplOf(iObject)] == iAt;
   };
   auto sendLogged = [&](std::uint64_t iBefore) {
-    for (; nextLogged < logged.size() && logged[nextLogged].at < iBefore; ++nextLogged) {
-      QAXBaseUnknown* object = logged[nextLogged].object;
-      if (QAXRedrawEventLog::IsHeard() && isLast(object, logged[nextLogged].at) &&
-          !object->IsNull())
+    for (std::uint64_t at = 0;
+         nextLogged < loggedCount && (at = pending->LoggedTime(nextLogged)) < iBefore;
+         ++nextLogged) {
+      QAXBaseUnknown* object = pending->LoggedObject(nextLogged);
+      if (QAXRedrawEventLog::IsHeard() && isLast(object, at) && !object->IsNull())
         Redraw(object);
     }
   };
-  InTimeOrder(pending->Entries(), logged.size(), [&](Entry& iEntry, bool iDeletion) {
+  InTimeOrder(pending->Entries(), [&](Entry& iEntry, bool iDeletion) {
     sendLogged(iDeletion ? iEntry.lastDeletion : iEntry.lastChange);
     QAXBaseUnknown* object = iEntry.object;
     if (iDeletion) {

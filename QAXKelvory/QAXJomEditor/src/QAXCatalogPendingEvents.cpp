@@ -79,6 +79,12 @@ std::uint32_t QAXCatalogPendingEvents::Find(QAXBaseUnknown* iObject, QAXBaseUnkn
   }
 }
 
+void QAXCatalogPendingEvents::AddLogChunk() {
+  LogChunk& chunk = _log.emplace_back();
+  chunk.objects.reserve(kLogChunk);
+  chunk.lows.reserve(kLogChunk);
+}
+
 void QAXCatalogPendingEvents::Grow() {
   std::size_t size = _slots.empty() ? 64 : _slots.size() * 2;
   while (size < 2 * (_entries.size() + 1))
