@@ -132,6 +132,7 @@ QAXNotificationDispatcher* QAXExtIModelEvents::GetDispatcher() {
 }
 
 HRESULT QAXExtIModelEvents::Dispatch(QAXNotification& iNotification) {
+  EnsureAdopted();
   PassScope pass(iNotification);
   if (!pass.Reach(this))
     return S_FALSE;
@@ -192,6 +193,7 @@ HRESULT QAXExtIModelEvents::ConnectToEvents(QAXIModelEvents* iSource) {
 HRESULT QAXExtIModelEvents::Connect(QAXExtIModelEvents* iSource) {
   if (!iSource || iSource == this)
     return E_FAIL;
+  iSource->EnsureAdopted();
   if (iSource->HasListener(this))
     return S_FALSE;
   iSource->_listeners.push_back(this);
@@ -201,6 +203,8 @@ HRESULT QAXExtIModelEvents::Connect(QAXExtIModelEvents* iSource) {
 
 HRESULT QAXExtIModelEvents::DeconnectFrom(QAXBaseUnknown* iImpl) {
   QAXExtIModelEvents* source = ExtensionOf(iImpl);
+  if (source)
+    source->EnsureAdopted();
   if (!source || !source->HasListener(this))
     return S_FALSE;
   Unlink(source->_listeners, this);

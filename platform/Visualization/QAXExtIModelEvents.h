@@ -37,14 +37,24 @@ public:
 
 protected:
   ~QAXExtIModelEvents() override;
+  // Called once, before this one's connections are first read or changed: a derived class
+  // connects here what waited for these events to be made.
+  virtual void Adopt() {}
 
 private:
   // The platform extension behind iObject's QAXIModelEvents, or null; no reference.
   static QAXExtIModelEvents* ExtensionOf(QAXBaseUnknown* iObject);
   bool HasListener(const QAXExtIModelEvents* iListener) const;
   HRESULT Connect(QAXExtIModelEvents* iSource);
+  void EnsureAdopted() {
+    if (!_adopted) {
+      _adopted = true;
+      Adopt();
+    }
+  }
 
   std::unique_ptr<QAXNotificationDispatcher> _dispatcher;
   std::vector<QAXExtIModelEvents*> _listeners; // connected to this one: receive what it dispatches
   std::vector<QAXExtIModelEvents*> _sources;   // this one is connected to them
+  bool _adopted = false;
 };

@@ -30,12 +30,14 @@
 #include "QAXIModelEvents.h"
 #include "QAXIRedrawEvent.h"
 #include "QAXISpecObject.h"
+#include "QAXModelEventLog.h"
 #include "QAXModify.h"
 #include "QAXNotificationDispatcher.h"
 #include "QAXPathElement.h"
 #include "QAXRedrawEventLog.h"
 #include "QAXSpecChangeBatch.h"
 #include "QAXSpecNotification.h"
+#include "QAXTie.h"
 
 namespace {
 
@@ -111,11 +113,27 @@ void Send(QAXNotification* iEvent, QAXNotificationDispatcher* iRoot, QAXIModelEv
   iEvent->Release();
 }
 
+// A description that goes is no longer waited for by its chapter.
+void ForgetWaiting(QAXICatalogChapter* iChapter, QAXBaseUnknown* iObject) {
+  if (QAXCatalogModelEvents::Waiting() == 0)
+    return;
+  QAXBaseUnknown* chapter = iChapter->GetImpl();
+  QAXBaseUnknown* impl = iObject->GetImpl();
+  QAXBaseUnknown* adapter = chapter && impl ? Tie_Link(chapter, IID_QAXIModelEvents) : nullptr;
+  if (!adapter)
+    return;
+  if (auto* events = dynamic_cast<QAXCatalogModelEvents*>(
+          QAXExtIModelEvents::OfEvents(static_cast<QAXIModelEvents*>(adapter))))
+    events->Forget(impl);
+  adapter->Release();
+}
+
 // What the deletion of iObject tells: a description's deletion is its chapter's. The keyword
 // caches concerned are dropped.
 QAXBaseUnknown_var DeletionTarget(QAXBaseUnknown* iObject) {
   QAXBaseUnknown_var target(iObject);
   if (QAXICatalogChapter* chapter = ChapterOfDescription(iObject)) {
+    ForgetWaiting(chapter, iObject);
     ResetKeywordCache(chapter);
     target = chapter;
     chapter->Release();
@@ -147,8 +165,24 @@ QAXExtIModelEvents* CatalogExtensionOf(QAXIModelEvents* iEvents) {
 QAXBaseUnknown_var ReactToChange(QAXBaseUnknown* iObject, QAXICatalogChapter* iOwner,
                                  bool iMayHaveEvents = true,
                                  const QAXIModelEvents_var* iOwnerEvents = nullptr,
-                                 QAXExtIModelEvents* iOwnerExtension = nullptr) {
+                                 QAXExtIModelEvents* iOwnerExtension = nullptr,
+                                 bool iUnderFather = false) {
   Redraw(iObject);
+  if (iUnderFather && iOwnerExtension && iOwnerEvents && iOwner)
+    if (QAXBaseUnknown* impl = iObject->GetImpl()) {
+      if (QAXBaseUnknown* made = Tie_Link(impl, IID_QAXIModelEvents)) {
+        made->Release();
+      } else {
+        // Nobody has asked for its model events, so nobody hears them but the chapter: the
+        // chapter is told as if they were connected, and the connection is made with them.
+        static_cast<QAXCatalogModelEvents*>(iOwnerExtension)->ConnectWhenMade(impl);
+        QAXCreate* created = new QAXCreate(iObject, iOwner);
+        QAXModelEventLog::Record(created->IsA(), impl, impl);
+        (*iOwnerEvents)->Receive(*created);
+        created->Release();
+        return QAXBaseUnknown_var(iOwner);
+      }
+    }
   QAXIModelEvents_var own;
   if (iMayHaveEvents)
     own = QAXIModelEvents_var(iObject);
@@ -223,8 +257,12 @@ void Classify(QAXCatalogPendingEvents& ioPending, QAXCatalogPendingEvents::Entry
     description = QAXICatalogDescription_var(iObject);
   if (!!description)
     kind |= QAXCatalogPendingEvents::Description;
-  if (!known && !QAXIModelEvents_var(iObject))
+  if (known)
+    kind |= asked & QAXCatalogPendingEvents::CatalogEvents;
+  else if (const QAXIModelEvents_var events(iObject); !events)
     kind |= QAXCatalogPendingEvents::NoEvents;
+  else if (CatalogExtensionOf(events))
+    kind |= QAXCatalogPendingEvents::CatalogEvents;
   if (!known)
     ioPending.KeepKind(kind, iStartUp);
   ioEntry.kind = kind;
@@ -529,7 +567,9 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
     }
     QAXBaseUnknown_var target =
         ReactToChange(object, owner, !(iEntry.kind & QAXCatalogPendingEvents::NoEvents),
-                      !!owner ? &lastOwnerEvents : nullptr, !!owner ? lastOwnerExtension : nullptr);
+                      !!owner ? &lastOwnerEvents : nullptr, !!owner ? lastOwnerExtension : nullptr,
+                      !!owner && (iEntry.kind & QAXCatalogPendingEvents::CatalogEvents) &&
+                          pending->HolderIsFather(iEntry));
     if (!target)
       return;
     auto [at, made] = modifiedAt.try_emplace(target->GetImpl(), modified.size());

@@ -19,8 +19,15 @@ class QAXCatalogChapterExt;
 
 class QAXCatalogPendingEvents {
 public:
-  // NoEvents: the object was found to answer no model events.
-  enum KindBits : unsigned char { Known = 1, Chapter = 2, Description = 4, NoEvents = 8 };
+  // NoEvents: the object was found to answer no model events; CatalogEvents: its model events
+  // are the catalog's own.
+  enum KindBits : unsigned char {
+    Known = 1,
+    Chapter = 2,
+    Description = 4,
+    NoEvents = 8,
+    CatalogEvents = 16
+  };
   struct Entry {
     QAXBaseUnknown_var object;      // as the notification gave it
     QAXBaseUnknown* impl = nullptr; // its implementation, kept alive by the handle
@@ -45,6 +52,10 @@ public:
   // the description has that father. iFather, when iFatherKnown, is the description's father
   // (null for none), which spares asking for it; iFatherChapter, when given, is that father as a
   // chapter, which a catalog description answers as its chapter without asking.
+  // True when the holder HolderOf found last for the entry is the description's father.
+  bool HolderIsFather(const Entry& iEntry) const {
+    return iEntry.handles && _handles[iEntry.handles - 1].father;
+  }
   QAXICatalogChapter* HolderOf(const Entry& iEntry, bool iFatherKnown = false,
                                QAXBaseUnknown* iFather = nullptr,
                                QAXICatalogChapter* iFatherChapter = nullptr);
