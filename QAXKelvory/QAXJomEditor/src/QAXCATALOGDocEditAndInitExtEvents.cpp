@@ -555,7 +555,9 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
       return;
     QAXICatalogChapter_var owner;
     if (iEntry.kind & QAXCatalogPendingEvents::Description)
-      if (QAXICatalogChapter* holder = pending->HolderOf(iEntry)) {
+      // The descriptions of a chapter come one after the other: the chapter of the one before
+      // is likely this one's father.
+      if (QAXICatalogChapter* holder = pending->HolderOf(iEntry, false, nullptr, lastOwner)) {
         owner = holder;
         holder->Release();
       }

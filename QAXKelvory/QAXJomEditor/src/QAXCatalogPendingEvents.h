@@ -50,8 +50,8 @@ public:
   // The chapter holding the description the entry stands for, with one reference; null when
   // none. The chapter found as the description's father is kept, and answered again as long as
   // the description has that father. iFather, when iFatherKnown, is the description's father
-  // (null for none), which spares asking for it; iFatherChapter, when given, is that father as a
-  // chapter, which a catalog description answers as its chapter without asking.
+  // (null for none), which spares asking for it; iFatherChapter, when given, is a chapter that
+  // may be that father, which a catalog description answers as its chapter without asking.
   // True when the holder HolderOf found last for the entry is the description's father.
   bool HolderIsFather(const Entry& iEntry) const {
     return iEntry.handles && _handles[iEntry.handles - 1].father;
