@@ -112,9 +112,13 @@ QAXExtIModelEvents* QAXExtIModelEvents::ExtensionOf(QAXBaseUnknown* iObject) {
     return nullptr;
   auto* events = static_cast<QAXIModelEvents*>(itf);
   // The extension stays with its component after the adapter is released.
-  auto* extension = dynamic_cast<QAXExtIModelEvents*>(events->GetTiedObject());
+  QAXExtIModelEvents* extension = OfEvents(events);
   events->Release();
   return extension;
+}
+
+QAXExtIModelEvents* QAXExtIModelEvents::OfEvents(QAXIModelEvents* iEvents) {
+  return iEvents ? dynamic_cast<QAXExtIModelEvents*>(iEvents->GetTiedObject()) : nullptr;
 }
 
 bool QAXExtIModelEvents::HasListener(const QAXExtIModelEvents* iListener) const {
@@ -128,6 +132,7 @@ QAXNotificationDispatcher* QAXExtIModelEvents::GetDispatcher() {
 }
 
 HRESULT QAXExtIModelEvents::Dispatch(QAXNotification& iNotification) {
+  EnsureAdopted();
   PassScope pass(iNotification);
   if (!pass.Reach(this))
     return S_FALSE;
@@ -178,18 +183,28 @@ HRESULT QAXExtIModelEvents::Receive(QAXNotification& iNotification) {
 }
 
 HRESULT QAXExtIModelEvents::ConnectTo(QAXBaseUnknown* iImpl) {
-  QAXExtIModelEvents* source = ExtensionOf(iImpl);
-  if (!source || source == this)
+  return Connect(ExtensionOf(iImpl));
+}
+
+HRESULT QAXExtIModelEvents::ConnectToEvents(QAXIModelEvents* iSource) {
+  return Connect(OfEvents(iSource));
+}
+
+HRESULT QAXExtIModelEvents::Connect(QAXExtIModelEvents* iSource) {
+  if (!iSource || iSource == this)
     return E_FAIL;
-  if (source->HasListener(this))
+  iSource->EnsureAdopted();
+  if (iSource->HasListener(this))
     return S_FALSE;
-  source->_listeners.push_back(this);
-  _sources.push_back(source);
+  iSource->_listeners.push_back(this);
+  _sources.push_back(iSource);
   return S_OK;
 }
 
 HRESULT QAXExtIModelEvents::DeconnectFrom(QAXBaseUnknown* iImpl) {
   QAXExtIModelEvents* source = ExtensionOf(iImpl);
+  if (source)
+    source->EnsureAdopted();
   if (!source || !source->HasListener(this))
     return S_FALSE;
   Unlink(source->_listeners, this);

@@ -16,11 +16,13 @@
 #include "QAXCATALOGDocEditAndInitExt.h"
 
 #include "QAXCatalogChapterExt.h"
+#include "QAXCatalogModelEvents.h"
 #include "QAXCatalogPendingEvents.h"
 #include "QAXCreate.h"
 #include "QAXDelete.h"
 #include "QAXDocEvents.h"
 #include "QAXDocument.h"
+#include "QAXExtIModelEvents.h"
 #include "QAXFrmEditor.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogDescription.h"
@@ -28,12 +30,14 @@
 #include "QAXIModelEvents.h"
 #include "QAXIRedrawEvent.h"
 #include "QAXISpecObject.h"
+#include "QAXModelEventLog.h"
 #include "QAXModify.h"
 #include "QAXNotificationDispatcher.h"
 #include "QAXPathElement.h"
 #include "QAXRedrawEventLog.h"
 #include "QAXSpecChangeBatch.h"
 #include "QAXSpecNotification.h"
+#include "QAXTie.h"
 
 namespace {
 
@@ -109,11 +113,27 @@ void Send(QAXNotification* iEvent, QAXNotificationDispatcher* iRoot, QAXIModelEv
   iEvent->Release();
 }
 
+// A description that goes is no longer waited for by its chapter.
+void ForgetWaiting(QAXICatalogChapter* iChapter, QAXBaseUnknown* iObject) {
+  if (QAXCatalogModelEvents::Waiting() == 0)
+    return;
+  QAXBaseUnknown* chapter = iChapter->GetImpl();
+  QAXBaseUnknown* impl = iObject->GetImpl();
+  QAXBaseUnknown* adapter = chapter && impl ? Tie_Link(chapter, IID_QAXIModelEvents) : nullptr;
+  if (!adapter)
+    return;
+  if (auto* events = dynamic_cast<QAXCatalogModelEvents*>(
+          QAXExtIModelEvents::OfEvents(static_cast<QAXIModelEvents*>(adapter))))
+    events->Forget(impl);
+  adapter->Release();
+}
+
 // What the deletion of iObject tells: a description's deletion is its chapter's. The keyword
 // caches concerned are dropped.
 QAXBaseUnknown_var DeletionTarget(QAXBaseUnknown* iObject) {
   QAXBaseUnknown_var target(iObject);
   if (QAXICatalogChapter* chapter = ChapterOfDescription(iObject)) {
+    ForgetWaiting(chapter, iObject);
     ResetKeywordCache(chapter);
     target = chapter;
     chapter->Release();
@@ -129,15 +149,40 @@ void SendDeletion(QAXBaseUnknown* iTarget, QAXNotificationDispatcher* iRoot) {
   Send(new QAXDelete(iTarget), iRoot, own);
 }
 
+// The catalog's own model-events extension behind iEvents, which connects as the platform's
+// does; null for any other.
+QAXExtIModelEvents* CatalogExtensionOf(QAXIModelEvents* iEvents) {
+  QAXExtIModelEvents* extension = QAXExtIModelEvents::OfEvents(iEvents);
+  return extension && typeid(*extension) == typeid(QAXCatalogModelEvents) ? extension : nullptr;
+}
+
 // The change of iObject after the caches: the redraw and, for a description under its chapter
 // iOwner, the chapter connected to it and the create event. Answers the object to tell of the
 // modification: the chapter when it has model events, else the object when it has; null when
 // neither has. iMayHaveEvents false: the object is known to answer no model events. iOwnerEvents,
-// when given, is what iOwner answered for its model events.
+// when given, is what iOwner answered for its model events, and iOwnerExtension the catalog's
+// extension behind them when they are of that kind.
 QAXBaseUnknown_var ReactToChange(QAXBaseUnknown* iObject, QAXICatalogChapter* iOwner,
                                  bool iMayHaveEvents = true,
-                                 const QAXIModelEvents_var* iOwnerEvents = nullptr) {
+                                 const QAXIModelEvents_var* iOwnerEvents = nullptr,
+                                 QAXExtIModelEvents* iOwnerExtension = nullptr,
+                                 bool iUnderFather = false) {
   Redraw(iObject);
+  if (iUnderFather && iOwnerExtension && iOwnerEvents && iOwner)
+    if (QAXBaseUnknown* impl = iObject->GetImpl()) {
+      if (QAXBaseUnknown* made = Tie_Link(impl, IID_QAXIModelEvents)) {
+        made->Release();
+      } else {
+        // Nobody has asked for its model events, so nobody hears them but the chapter: the
+        // chapter is told as if they were connected, and the connection is made with them.
+        static_cast<QAXCatalogModelEvents*>(iOwnerExtension)->ConnectWhenMade(impl);
+        QAXCreate* created = new QAXCreate(iObject, iOwner);
+        QAXModelEventLog::Record(created->IsA(), impl, impl);
+        (*iOwnerEvents)->Receive(*created);
+        created->Release();
+        return QAXBaseUnknown_var(iOwner);
+      }
+    }
   QAXIModelEvents_var own;
   if (iMayHaveEvents)
     own = QAXIModelEvents_var(iObject);
@@ -145,8 +190,12 @@ QAXBaseUnknown_var ReactToChange(QAXBaseUnknown* iObject, QAXICatalogChapter* iO
   QAXBaseUnknown* impl = iObject->GetImpl();
   QAXBaseUnknown* ownerImpl = iOwner ? iOwner->GetImpl() : nullptr;
   if (!!own && !!ownerEvents && impl && ownerImpl) {
-    // The chapter hears its new description's events from now on.
-    ownerEvents->ConnectTo(impl);
+    // The chapter hears its new description's events from now on. Its extension at hand takes
+    // the description's events as they are, without asking the description for them again.
+    if (iOwnerExtension)
+      iOwnerExtension->ConnectToEvents(own);
+    else
+      ownerEvents->ConnectTo(impl);
     QAXCreate* created = new QAXCreate(iObject, iOwner);
     own->Dispatch(*created);
     created->Release();
@@ -208,8 +257,12 @@ void Classify(QAXCatalogPendingEvents& ioPending, QAXCatalogPendingEvents::Entry
     description = QAXICatalogDescription_var(iObject);
   if (!!description)
     kind |= QAXCatalogPendingEvents::Description;
-  if (!known && !QAXIModelEvents_var(iObject))
+  if (known)
+    kind |= asked & QAXCatalogPendingEvents::CatalogEvents;
+  else if (const QAXIModelEvents_var events(iObject); !events)
     kind |= QAXCatalogPendingEvents::NoEvents;
+  else if (CatalogExtensionOf(events))
+    kind |= QAXCatalogPendingEvents::CatalogEvents;
   if (!known)
     ioPending.KeepKind(kind, iStartUp);
   ioEntry.kind = kind;
@@ -217,31 +270,33 @@ void Classify(QAXCatalogPendingEvents& ioPending, QAXCatalogPendingEvents::Entry
 }
 
 // Visits the entries' changes and deletions in the order of their times (each time is given to
-// one event only). A batch may leave an event for every feature of a large build: when most
-// times up to the last are taken, each event is put at its time in one table, without sorting.
-// iOthers: the times taken by events kept elsewhere.
+// one event only). A batch may leave an event for every feature of a large build: while the times
+// and positions fit in one word each event is a time and a position in one word, sorted; a table
+// by time would be as long as every change of the batch, the logged ones too.
 template <class Visit>
-void InTimeOrder(std::vector<QAXCatalogPendingEvents::Entry>& ioEntries, std::size_t iOthers,
-                 const Visit& iVisit) {
+void InTimeOrder(std::vector<QAXCatalogPendingEvents::Entry>& ioEntries, const Visit& iVisit) {
   std::uint64_t latest = 0;
-  std::size_t count = iOthers;
+  std::size_t count = 0;
   for (const QAXCatalogPendingEvents::Entry& entry : ioEntries) {
     latest = std::max({latest, entry.lastChange, entry.lastDeletion});
     count += (entry.lastChange != 0) + (entry.lastDeletion != 0);
   }
-  if (ioEntries.size() < 0x7FFFFFFFu && latest <= 4 * std::uint64_t(count) + 1024) {
-    // (position + 1) * 2, plus 1 for a deletion; 0 for a time of no event.
-    std::vector<std::uint32_t> byTime(latest + 1, 0);
+  if (ioEntries.size() < 0x7FFFFFFFu && latest <= 0xFFFFFFFFu) {
+    // The time above; below, (position + 1) * 2, plus 1 for a deletion.
+    std::vector<std::uint64_t> events;
+    events.reserve(count);
     for (std::size_t i = 0; i < ioEntries.size(); ++i) {
-      const std::uint32_t code = std::uint32_t(i + 1) * 2;
+      const std::uint64_t code = std::uint64_t(i + 1) * 2;
       if (ioEntries[i].lastChange)
-        byTime[ioEntries[i].lastChange] = code;
+        events.push_back(ioEntries[i].lastChange << 32 | code);
       if (ioEntries[i].lastDeletion)
-        byTime[ioEntries[i].lastDeletion] = code + 1;
+        events.push_back(ioEntries[i].lastDeletion << 32 | (code + 1));
     }
-    for (const std::uint32_t code : byTime)
-      if (code)
-        iVisit(ioEntries[code / 2 - 1], (code & 1) != 0);
+    std::sort(events.begin(), events.end());
+    for (const std::uint64_t event : events) {
+      const auto code = std::uint32_t(event);
+      iVisit(ioEntries[code / 2 - 1], (code & 1) != 0);
+    }
     return;
   }
   struct Event {
@@ -451,14 +506,15 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
   // The descriptions of a chapter come one after the other: its model events are asked once.
   QAXICatalogChapter_var lastOwner;
   QAXIModelEvents_var lastOwnerEvents;
+  QAXExtIModelEvents* lastOwnerExtension = nullptr; // kept alive by lastOwnerEvents
   // The changes logged without an entry go out between the entries' events, at their times. An
   // object is redrawn at its last change only: its last time over the log and the entries,
   // gathered when a redraw is first heard.
-  const std::vector<QAXCatalogPendingEvents::Logged>& logged = pending->LoggedChanges();
+  const std::size_t loggedCount = pending->LoggedCount();
   std::size_t nextLogged = 0;
   std::unordered_map<QAXBaseUnknown*, std::uint64_t> lastTimes;
   auto isLast = [&](QAXBaseUnknown* iObject, std::uint64_t iAt) {
-    if (logged.empty())
+    if (loggedCount == 0)
       return true;
     if (lastTimes.empty()) {
       auto keep = [&](QAXBaseUnknown* iImpl, std::uint64_t iTime) {
@@ -468,20 +524,21 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
       for (const Entry& entry : pending->Entries())
         if (entry.lastChange)
           keep(entry.impl, entry.lastChange);
-      for (const QAXCatalogPendingEvents::Logged& change : logged)
-        keep(ImplOf(change.object), change.at);
+      for (std::size_t i = 0; i < loggedCount; ++i)
+        keep(ImplOf(pending->LoggedObject(i)), pending->LoggedTime(i));
     }
     return lastTimes[ImplOf(iObject)] == iAt;
   };
   auto sendLogged = [&](std::uint64_t iBefore) {
-    for (; nextLogged < logged.size() && logged[nextLogged].at < iBefore; ++nextLogged) {
-      QAXBaseUnknown* object = logged[nextLogged].object;
-      if (QAXRedrawEventLog::IsHeard() && isLast(object, logged[nextLogged].at) &&
-          !object->IsNull())
+    for (std::uint64_t at = 0;
+         nextLogged < loggedCount && (at = pending->LoggedTime(nextLogged)) < iBefore;
+         ++nextLogged) {
+      QAXBaseUnknown* object = pending->LoggedObject(nextLogged);
+      if (QAXRedrawEventLog::IsHeard() && isLast(object, at) && !object->IsNull())
         Redraw(object);
     }
   };
-  InTimeOrder(pending->Entries(), logged.size(), [&](Entry& iEntry, bool iDeletion) {
+  InTimeOrder(pending->Entries(), [&](Entry& iEntry, bool iDeletion) {
     sendLogged(iDeletion ? iEntry.lastDeletion : iEntry.lastChange);
     QAXBaseUnknown* object = iEntry.object;
     if (iDeletion) {
@@ -498,7 +555,9 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
       return;
     QAXICatalogChapter_var owner;
     if (iEntry.kind & QAXCatalogPendingEvents::Description)
-      if (QAXICatalogChapter* holder = pending->HolderOf(iEntry)) {
+      // The descriptions of a chapter come one after the other: the chapter of the one before
+      // is likely this one's father.
+      if (QAXICatalogChapter* holder = pending->HolderOf(iEntry, false, nullptr, lastOwner)) {
         owner = holder;
         holder->Release();
       }
@@ -506,10 +565,13 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
         static_cast<QAXICatalogChapter*>(owner) != static_cast<QAXICatalogChapter*>(lastOwner)) {
       lastOwner = owner;
       lastOwnerEvents = QAXIModelEvents_var(static_cast<QAXICatalogChapter*>(owner));
+      lastOwnerExtension = CatalogExtensionOf(lastOwnerEvents);
     }
     QAXBaseUnknown_var target =
         ReactToChange(object, owner, !(iEntry.kind & QAXCatalogPendingEvents::NoEvents),
-                      !!owner ? &lastOwnerEvents : nullptr);
+                      !!owner ? &lastOwnerEvents : nullptr, !!owner ? lastOwnerExtension : nullptr,
+                      !!owner && (iEntry.kind & QAXCatalogPendingEvents::CatalogEvents) &&
+                          pending->HolderIsFather(iEntry));
     if (!target)
       return;
     auto [at, made] = modifiedAt.try_emplace(target->GetImpl(), modified.size());

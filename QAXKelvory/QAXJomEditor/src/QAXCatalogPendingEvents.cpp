@@ -79,6 +79,12 @@ std::uint32_t QAXCatalogPendingEvents::Find(QAXBaseUnknown* iObject, QAXBaseUnkn
   }
 }
 
+void QAXCatalogPendingEvents::AddLogChunk() {
+  LogChunk& chunk = _log.emplace_back();
+  chunk.objects.reserve(kLogChunk);
+  chunk.lows.reserve(kLogChunk);
+}
+
 void QAXCatalogPendingEvents::Grow() {
   std::size_t size = _slots.empty() ? 64 : _slots.size() * 2;
   while (size < 2 * (_entries.size() + 1))
@@ -185,10 +191,18 @@ QAXICatalogChapter* QAXCatalogPendingEvents::HolderOf(const Entry& iEntry, bool 
   Handles& kept = _handles[iEntry.handles - 1];
   if (!kept.description)
     return nullptr;
+  // The father is asked once, when it is not given and something is to be compared with it.
+  QAXBaseUnknown* father = nullptr;
+  bool fatherRead = false;
+  auto readFather = [&] {
+    if (!fatherRead) {
+      fatherRead = true;
+      father = iFatherKnown ? (iFather ? iFather->GetImpl() : nullptr) : FatherOf(kept.feature);
+    }
+    return father;
+  };
   if (!!kept.holder) {
-    QAXBaseUnknown* father =
-        iFatherKnown ? (iFather ? iFather->GetImpl() : nullptr) : FatherOf(kept.feature);
-    if (father && father == kept.father) {
+    if (readFather() && father == kept.father) {
       QAXICatalogChapter* holder = kept.holder;
       holder->AddRef();
       return holder;
@@ -196,9 +210,8 @@ QAXICatalogChapter* QAXCatalogPendingEvents::HolderOf(const Entry& iEntry, bool 
   }
   kept.holder = NULL_var;
   kept.father = nullptr;
-  if (iFatherKnown && iFather && iFatherChapter && kept.fatherFirst) {
-    QAXBaseUnknown* father = iFather->GetImpl();
-    if (father && father == iFatherChapter->GetImpl()) {
+  if (iFatherChapter && kept.fatherFirst) {
+    if (readFather() && father == iFatherChapter->GetImpl()) {
       kept.holder = iFatherChapter;
       kept.father = father;
       iFatherChapter->AddRef();
@@ -209,9 +222,9 @@ QAXICatalogChapter* QAXCatalogPendingEvents::HolderOf(const Entry& iEntry, bool 
   if (FAILED(kept.description->GetChapter(chapter)) || !chapter)
     return nullptr;
   // A chapter found past the father (through a reference) is asked for again each time.
-  if (QAXBaseUnknown* father = FatherOf(kept.feature); father && father == chapter->GetImpl()) {
+  if (QAXBaseUnknown* now = FatherOf(kept.feature); now && now == chapter->GetImpl()) {
     kept.holder = chapter;
-    kept.father = father;
+    kept.father = now;
   }
   return chapter;
 }

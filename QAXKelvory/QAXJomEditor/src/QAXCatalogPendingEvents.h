@@ -5,7 +5,9 @@
 // sent, so that an entry never stands for another object at the same address.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "QAXICatalogChapter.h"
@@ -17,8 +19,15 @@ class QAXCatalogChapterExt;
 
 class QAXCatalogPendingEvents {
 public:
-  // NoEvents: the object was found to answer no model events.
-  enum KindBits : unsigned char { Known = 1, Chapter = 2, Description = 4, NoEvents = 8 };
+  // NoEvents: the object was found to answer no model events; CatalogEvents: its model events
+  // are the catalog's own.
+  enum KindBits : unsigned char {
+    Known = 1,
+    Chapter = 2,
+    Description = 4,
+    NoEvents = 8,
+    CatalogEvents = 16
+  };
   struct Entry {
     QAXBaseUnknown_var object;      // as the notification gave it
     QAXBaseUnknown* impl = nullptr; // its implementation, kept alive by the handle
@@ -41,8 +50,12 @@ public:
   // The chapter holding the description the entry stands for, with one reference; null when
   // none. The chapter found as the description's father is kept, and answered again as long as
   // the description has that father. iFather, when iFatherKnown, is the description's father
-  // (null for none), which spares asking for it; iFatherChapter, when given, is that father as a
-  // chapter, which a catalog description answers as its chapter without asking.
+  // (null for none), which spares asking for it; iFatherChapter, when given, is a chapter that
+  // may be that father, which a catalog description answers as its chapter without asking.
+  // True when the holder HolderOf found last for the entry is the description's father.
+  bool HolderIsFather(const Entry& iEntry) const {
+    return iEntry.handles && _handles[iEntry.handles - 1].father;
+  }
   QAXICatalogChapter* HolderOf(const Entry& iEntry, bool iFatherKnown = false,
                                QAXBaseUnknown* iFather = nullptr,
                                QAXICatalogChapter* iFatherChapter = nullptr);
@@ -84,12 +97,32 @@ public:
   // neither chapter nor description, in the order they came: only a redraw can be told of them,
   // so they are kept without looking for their entry (a build's values are most changes). An
   // object may be here several times and have an entry too; its last time is its change's.
-  struct Logged {
-    QAXBaseUnknown_var object;
-    std::uint64_t at = 0;
-  };
-  void Log(QAXBaseUnknown* iObject) { _log.push_back({QAXBaseUnknown_var(iObject), Next()}); }
-  const std::vector<Logged>& LoggedChanges() const { return _log; }
+  void Log(QAXBaseUnknown* iObject) {
+    const std::uint64_t at = Next();
+    if (_logged % kLogChunk == 0)
+      AddLogChunk();
+    if (const std::uint64_t high = at >> 32; high != _logHigh) {
+      _logHighs.push_back({_logged, high});
+      _logHigh = high;
+    }
+    LogChunk& chunk = _log.back();
+    chunk.objects.emplace_back(iObject);
+    chunk.lows.push_back(std::uint32_t(at));
+    ++_logged;
+  }
+  std::size_t LoggedCount() const { return _logged; }
+  QAXBaseUnknown* LoggedObject(std::size_t iAt) const {
+    return _log[iAt / kLogChunk].objects[iAt % kLogChunk];
+  }
+  std::uint64_t LoggedTime(std::size_t iAt) const {
+    std::uint64_t high = 0;
+    for (const auto& [from, value] : _logHighs) {
+      if (from > iAt)
+        break;
+      high = value;
+    }
+    return high << 32 | _log[iAt / kLogChunk].lows[iAt % kLogChunk];
+  }
   // The chapter that ended the last change's path, when it did; null otherwise.
   QAXBaseUnknown_var lastChapter;
 
@@ -109,7 +142,19 @@ private:
   };
 
   std::vector<Entry> _entries;
-  std::vector<Logged> _log;
+  // The log in chunks of a fixed size: a build logs a change or more per value, and a vector
+  // doubling would hold twice what it needs while it grows. The times' low halves only, with
+  // where their high half changes (a batch of four billion changes).
+  static constexpr std::size_t kLogChunk = 1u << 16;
+  struct LogChunk {
+    std::vector<QAXBaseUnknown_var> objects;
+    std::vector<std::uint32_t> lows;
+  };
+  void AddLogChunk();
+  std::vector<LogChunk> _log;
+  std::size_t _logged = 0;
+  std::vector<std::pair<std::size_t, std::uint64_t>> _logHighs;
+  std::uint64_t _logHigh = 0;
   std::vector<Handles> _handles;
   // Open addressing over _entries by implementation: position + 1, 0 for a free slot. Made when
   // an object comes without an identifier, with every entry made before; kept from then on.

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "DocumentEventsFixture.h"
+#include "QAXIModelEvents.h"
 #include "QAXISpecAttrAccess.h"
+#include "QAXModify.h"
 #include "QAXSpecChangeBatch.h"
 
 namespace {
@@ -231,6 +233,53 @@ TEST_F(CatalogDocumentEventsTest, ABatchDropsCachesAtOnceAndSendsEachObjectsEven
   EXPECT_EQ(std::count(redraws.begin(), redraws.end(), "desc"), 1);
   EXPECT_EQ(std::count(redraws.begin(), redraws.end(), "chapter"), 1);
   EXPECT_EQ(UIActive(), "chapter");
+}
+
+// A description added in a batch is told to its chapter at the batch's end, and its chapter hears
+// its model events from then on, whether they were asked for before the end, after it, or only
+// after the chapter let it go.
+TEST_F(CatalogDocumentEventsTest, ADescriptionAddedInABatchIsHeardByItsChapterAfterTheEnd) {
+  struct Case {
+    const char* name;
+    bool askedInBatch;
+    bool chapterLetsGo;
+  };
+  for (const Case& c : {Case{"asked in the batch", true, false}, Case{"asked after", false, false},
+                        Case{"let go before asked", false, true}}) {
+    SCOPED_TRACE(c.name);
+    Ref<QAXICatalogDescription> added;
+    Ref<QAXIModelEvents> events;
+    {
+      QAXSpecChangeBatch batch;
+      // The batch's first description shows what its kind answers; the next ones are known.
+      ASSERT_TRUE(AddDescription(*_chapter, (std::string("before ") + c.name).c_str()));
+      added = AddDescription(*_chapter, c.name);
+      ASSERT_TRUE(added);
+      Name(added.get(), "new");
+      if (c.askedInBatch)
+        events = Ask<QAXIModelEvents>(added.get(), IID_QAXIModelEvents);
+      Clear();
+    }
+    const Texts told = Events();
+    EXPECT_TRUE(InOrder(told, {"QAXCreate new@new", "QAXCreate new@chapter"}))
+        << ::testing::PrintToString(told);
+    Ref<QAXIModelEvents> chapterEvents = Ask<QAXIModelEvents>(_chapter.get(), IID_QAXIModelEvents);
+    ASSERT_TRUE(chapterEvents);
+    if (c.chapterLetsGo)
+      EXPECT_EQ(chapterEvents->DeconnectFrom(added->GetImpl()), S_OK);
+    if (!events)
+      events = Ask<QAXIModelEvents>(added.get(), IID_QAXIModelEvents);
+    ASSERT_TRUE(events);
+    Clear();
+    auto* modify = new QAXModify(added.get(), IID_QAXBaseUnknown, 1);
+    EXPECT_EQ(events->Dispatch(*modify), S_OK);
+    modify->Release();
+    if (c.chapterLetsGo)
+      EXPECT_EQ(Events(), Texts{"QAXModify new@new"});
+    else
+      EXPECT_EQ(Events(), (Texts{"QAXModify new@new", "QAXModify new@chapter"}));
+    EXPECT_EQ(chapterEvents->DeconnectFrom(added->GetImpl()), c.chapterLetsGo ? S_FALSE : S_OK);
+  }
 }
 
 // Each change of a description in a batch drops the keyword cache of the chapter that holds it

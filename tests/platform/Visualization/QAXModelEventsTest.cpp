@@ -6,6 +6,7 @@
 
 #include "QAXCreate.h"
 #include "QAXDelete.h"
+#include "QAXExtIModelEvents.h"
 #include "QAXModelEventLog.h"
 #include "QAXModify.h"
 #include "VisuTestModelEvents.h"
@@ -179,6 +180,26 @@ TEST_F(ModelEvents, AnObjectNobodyWatchesPassesItsEventsOn) {
   late->Release();
   quietEvents->Release();
   quiet->Release();
+}
+
+// Connecting with the source's model events at hand makes the connection ConnectTo makes, and
+// answers the same on a second one, on itself and on none.
+TEST_F(ModelEvents, ConnectingWithTheSourcesEventsIsConnectingToItsObject) {
+  Make(3);
+  QAXExtIModelEvents* b = QAXExtIModelEvents::OfEvents(events[1]);
+  ASSERT_TRUE(b);
+  EXPECT_EQ(S_OK, b->ConnectToEvents(events[0]));
+  EXPECT_EQ(S_FALSE, b->ConnectToEvents(events[0]));
+  EXPECT_EQ(S_FALSE, events[1]->ConnectTo(objects[0]));
+  EXPECT_EQ(E_FAIL, b->ConnectToEvents(events[1]));
+  EXPECT_EQ(E_FAIL, b->ConnectToEvents(nullptr));
+  EXPECT_EQ(S_OK, events[2]->ConnectTo(objects[1]));
+  ModifyThrough(0);
+  EXPECT_EQ((Log{"a:QAXModify", "b:QAXModify", "c:QAXModify"}), log);
+  log.clear();
+  EXPECT_EQ(S_OK, events[1]->DeconnectFrom(objects[0]));
+  ModifyThrough(0);
+  EXPECT_EQ((Log{"a:QAXModify"}), log);
 }
 
 TEST_F(ModelEvents, ConnectingToWhatHasNoModelEventsFails) {
