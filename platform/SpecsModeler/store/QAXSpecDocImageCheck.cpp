@@ -289,161 +289,7 @@ private:
 
 void QAXSpecDocImageChecker::Expect(size_t iFeatures) {
   // About six bytes a feature; room asked for but never written costs no memory.
-  const size_t n = std::min<size_t>(iFeatures, size_t(1) << 28);
-  _kept.reserve(_kept.size() + n * 12);
-  _expected = std::max(_expected, n);
-  if (_placing) {
-    _referenceAt.reserve(n);
-    _fatherAt.reserve(n);
-  }
-}
-
-bool QAXSpecDocImageChecker::Place(const QAXSpecDocImage::Feature& f) {
-  const size_t i = _count;
-  if (i == 0)
-    _base = f.id;
-  // As dense as End's tables by identifier may be, and positions that fit.
-  const uint64_t limit = 8 * uint64_t(std::max(i + 1, _expected)) + 1024;
-  const uint64_t d = f.id >= _base ? uint64_t(f.id) - uint64_t(_base) : UINT64_MAX;
-  if (d >= limit || i >= (size_t(1) << 30))
-    return false;
-  if (d >= _placeOf.size())
-    _placeOf.resize(size_t(std::min(limit, std::max(d + 1, 2 * uint64_t(_placeOf.size())))), 0);
-  uint32_t& slot = _placeOf[size_t(d)];
-  const bool fresh = !slot;
-  if (fresh)
-    slot = uint32_t(i + 1);
-  // A feature named that came before this one (or is this one) is found at once; one not there
-  // yet waits, as its distance to the first identifier (when that fits).
-  const size_t waiting = _pending.size();
-  auto wait = [&](uint32_t iKind, int64_t iTo) {
-    const uint64_t to = uint64_t(iTo) - uint64_t(_base);
-    if (iTo < _base || to >= UINT32_MAX)
-      return false;
-    _pending.push_back({uint32_t(i) << 2 | iKind, uint32_t(to)});
-    return true;
-  };
-  uint32_t ref = UINT32_MAX, father = UINT32_MAX;
-  bool fits = true;
-  if (f.referenceId) {
-    if (const uint32_t pos = PlaceOf(f.referenceId))
-      ref = pos - 1;
-    else
-      fits = wait(0, f.referenceId);
-  }
-  if (f.fatherId && fits) {
-    if (const uint32_t pos = PlaceOf(f.fatherId))
-      father = pos - 1;
-    else
-      fits = wait(1, f.fatherId);
-  }
-  for (size_t k = 0; k < _named.size() && fits; ++k)
-    if (!PlaceOf(_named[k]))
-      fits = wait(2, _named[k]);
-  if (!fits) {
-    _pending.resize(waiting);
-    if (fresh)
-      slot = 0;
-    return false;
-  }
-  if (!fresh) {
-    if (!_twice)
-      _twice = f.id;
-    _again.emplace_back(uint32_t(i), f.id);
-  }
-  _referencesBack = _referencesBack && (ref == UINT32_MAX || ref < i);
-  _fathersBack = _fathersBack && (father == UINT32_MAX || father < i);
-  _referenceAt.push_back(ref);
-  _fatherAt.push_back(father);
-  _low = _count == 0 ? f.id : std::min(_low, f.id);
-  _high = _count == 0 ? f.id : std::max(_high, f.id);
-  _lastId = f.id;
-  ++_count;
-  return true;
-}
-
-std::vector<int64_t> QAXSpecDocImageChecker::PlacedIds() const {
-  std::vector<int64_t> ids(_count, 0);
-  for (size_t d = 0; d < _placeOf.size(); ++d)
-    if (_placeOf[d])
-      ids[_placeOf[d] - 1] = int64_t(uint64_t(_base) + d);
-  for (const auto& [at, id] : _again)
-    ids[at] = id;
-  return ids;
-}
-
-// What was placed, written as Keep writes it: each feature's identifier, reference and father,
-// and the features its values name that were not there yet (those that were exist: the rest of
-// End asks no more of them).
-void QAXSpecDocImageChecker::StopPlacing() {
-  const std::vector<int64_t> ids = PlacedIds();
-  std::vector<unsigned char> kept;
-  kept.reserve(_kept.capacity());
-  unsigned char piece[32];
-  int64_t last = 0;
-  size_t next = 0; // in _pending
-  std::vector<int64_t> named;
-  for (size_t i = 0; i < _count; ++i) {
-    int64_t reference = _referenceAt[i] != UINT32_MAX ? ids[_referenceAt[i]] : 0;
-    int64_t father = _fatherAt[i] != UINT32_MAX ? ids[_fatherAt[i]] : 0;
-    named.clear();
-    for (; next < _pending.size() && _pending[next].At() == i; ++next) {
-      const Pending& p = _pending[next];
-      (p.Kind() == 0   ? reference
-       : p.Kind() == 1 ? father
-                       : named.emplace_back()) = int64_t(uint64_t(_base) + p.to);
-    }
-    unsigned char* p = piece;
-    p = Put(p, Zigzag(last, ids[i]));
-    last = ids[i];
-    p = Put(p, (reference ? kHasReference : 0) | (father ? kHasFather : 0));
-    if (reference)
-      p = Put(p, Zigzag(ids[i], reference));
-    if (father)
-      p = Put(p, Zigzag(ids[i], father));
-    p = Put(p, named.size());
-    kept.insert(kept.end(), piece, p);
-    for (int64_t to : named) {
-      p = Put(piece, Zigzag(ids[i], to));
-      kept.insert(kept.end(), piece, p);
-    }
-  }
-  _kept.swap(kept);
-  _placing = false;
-  std::vector<uint32_t>().swap(_placeOf);
-  std::vector<uint32_t>().swap(_referenceAt);
-  std::vector<uint32_t>().swap(_fatherAt);
-  std::vector<Pending>().swap(_pending);
-  std::vector<std::pair<uint32_t, int64_t>>().swap(_again);
-}
-
-// End's work for features placed as they came: the same findings as DenseEnd, in its order.
-void QAXSpecDocImageChecker::PlacedEnd() {
-  if (_twice)
-    return Fail(Unsound, FeatureText(_twice) + "identifier used twice");
-  // The first missing feature of each kind, as positions of the naming features.
-  const Pending* missing[3] = {nullptr, nullptr, nullptr};
-  for (const Pending& p : _pending) {
-    const uint32_t pos = p.to < _placeOf.size() ? _placeOf[p.to] : 0;
-    if (!pos) {
-      if (!missing[p.Kind()])
-        missing[p.Kind()] = &p;
-    } else if (p.Kind() == 0) {
-      _referenceAt[p.At()] = pos - 1;
-      _referencesBack = _referencesBack && pos - 1 < p.At();
-    } else if (p.Kind() == 1) {
-      _fatherAt[p.At()] = pos - 1;
-      _fathersBack = _fathersBack && pos - 1 < p.At();
-    }
-  }
-  static const char* const kMissing[3] = {"no reference feature ", "no father feature ",
-                                          "a value naming no feature "};
-  for (const Pending* p : missing)
-    if (p)
-      return Fail(MissingFeature, FeatureText(PlacedIds()[p->At()]) + kMissing[p->Kind()] +
-                                      std::to_string(int64_t(uint64_t(_base) + p->to)));
-  Cycles(_referenceAt, _fatherAt, _referencesBack, _fathersBack,
-         [&](size_t iAt) { return PlacedIds()[iAt]; });
+  _kept.reserve(_kept.size() + std::min<size_t>(iFeatures, size_t(1) << 28) * 12);
 }
 
 void QAXSpecDocImageChecker::Keep(const QAXSpecDocImage::Feature& f) {
@@ -497,30 +343,17 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
       return Fail(Unsound, FeatureText(f.id) + e);
   if (std::string e = CheckValues(f); !e.empty())
     return Fail(Unsound, e);
-  if (_placing && !Place(f))
-    StopPlacing();
-  if (!_placing)
-    Keep(f);
+  Keep(f);
 }
 
 const QAXSpecDocImageChecker::Finding& QAXSpecDocImageChecker::End() {
   if (_finding)
     return _finding;
-  const bool dense = _count && uint64_t(_high) - uint64_t(_low) < 8 * uint64_t(_count) + 1024;
-  if (_placing && !dense)
-    StopPlacing();
-  if (_placing)
-    PlacedEnd();
-  else if (dense)
+  if (_count && uint64_t(_high) - uint64_t(_low) < 8 * uint64_t(_count) + 1024)
     DenseEnd(_low, _high);
   else
     SparseEnd();
   std::vector<unsigned char>().swap(_kept);
-  std::vector<uint32_t>().swap(_placeOf);
-  std::vector<uint32_t>().swap(_referenceAt);
-  std::vector<uint32_t>().swap(_fatherAt);
-  std::vector<Pending>().swap(_pending);
-  std::vector<std::pair<uint32_t, int64_t>>().swap(_again);
   return _finding;
 }
 
@@ -574,20 +407,6 @@ void QAXSpecDocImageChecker::DenseEnd(int64_t iLow, int64_t iHigh) {
   for (std::string* missing : {&noReference, &noFather, &noValue})
     if (!missing->empty())
       return Fail(MissingFeature, std::move(*missing));
-  Cycles(referenceAt, fatherAt, referencesBack, fathersBack, [&](size_t iAt) {
-    Reader r(_kept);
-    for (size_t n = 0; n <= iAt; ++n)
-      r.Next(k, nullptr);
-    return k.id;
-  });
-}
-
-// Each feature's reference and father by position (UINT32_MAX: none): a chain that comes back.
-template <class IdAt>
-void QAXSpecDocImageChecker::Cycles(const std::vector<uint32_t>& referenceAt,
-                                    const std::vector<uint32_t>& fatherAt, bool referencesBack,
-                                    bool fathersBack, IdAt&& iIdAt) {
-  constexpr uint32_t kNone = UINT32_MAX;
   auto cycle = [&](const std::vector<uint32_t>& parent) -> int64_t {
     std::vector<char> state(_count, 0); // 0 new, 1 on the current walk, 2 done
     std::vector<size_t> walk;
@@ -600,8 +419,12 @@ void QAXSpecDocImageChecker::Cycles(const std::vector<uint32_t>& referenceAt,
         if (parent[i] == kNone)
           break;
         i = parent[i];
-        if (state[i] == 1)
-          return iIdAt(i);
+        if (state[i] == 1) {
+          Reader r(_kept);
+          for (size_t n = 0; n <= i; ++n)
+            r.Next(k, nullptr);
+          return k.id;
+        }
       }
       for (size_t w : walk)
         state[w] = 2;

@@ -11,7 +11,6 @@
 // as differences, packed.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -53,17 +52,6 @@ private:
   void DenseEnd(int64_t iLow, int64_t iHigh);
   void SparseEnd();
   void Keep(const QAXSpecDocImage::Feature& iFeature);
-  bool Place(const QAXSpecDocImage::Feature& iFeature); // false: not placed, nor counted
-  uint32_t PlaceOf(int64_t iId) const {                 // position + 1 of one placed, 0 none
-    const uint64_t d = uint64_t(iId) - uint64_t(_base);
-    return iId >= _base && d < _placeOf.size() ? _placeOf[size_t(d)] : 0;
-  }
-  std::vector<int64_t> PlacedIds() const;
-  void StopPlacing();
-  void PlacedEnd();
-  template <class IdAt>
-  void Cycles(const std::vector<uint32_t>& iReferenceAt, const std::vector<uint32_t>& iFatherAt,
-              bool iReferencesBack, bool iFathersBack, IdAt&& iIdAt);
   std::string CheckValues(const QAXSpecDocImage::Feature& iFeature);
 
   Finding _finding;
@@ -79,25 +67,6 @@ private:
   size_t _count = 0;
   int64_t _lastId = 0, _low = 0, _high = 0;
   std::vector<int64_t> _named; // the feature's values' targets, while it is checked
-  size_t _expected = 0;
-  // While identifiers stay close above the first one, each feature is placed as it comes and
-  // what it names is looked up at once: End's work is then mostly done (what names a feature
-  // further on waits in _pending), and nothing is kept. When one does not fit, what was placed
-  // is written as Keep would have, and Keep goes on.
-  bool _placing = true;
-  int64_t _base = 0;
-  std::vector<uint32_t> _placeOf;                // by identifier - _base: position + 1, 0 none
-  std::vector<uint32_t> _referenceAt, _fatherAt; // by position; UINT32_MAX none or not yet
-  bool _referencesBack = true, _fathersBack = true;
-  int64_t _twice = 0;                               // the first identifier met again, 0 none
-  std::vector<std::pair<uint32_t, int64_t>> _again; // (position, identifier) of those met again
-  struct Pending {
-    uint32_t atKind; // the naming feature's position << 2 | 0 reference, 1 father, 2 value
-    uint32_t to;     // the identifier named - _base
-    size_t At() const { return atKind >> 2; }
-    uint32_t Kind() const { return atKind & 3; }
-  };
-  std::vector<Pending> _pending; // in arrival order
   std::vector<std::pair<std::string_view, int>> _valueKeys;
 };
 
