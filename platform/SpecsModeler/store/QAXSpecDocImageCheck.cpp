@@ -248,8 +248,7 @@ unsigned char* Put(unsigned char* p, uint64_t iValue) {
 // Reads back what Keep wrote, feature by feature.
 class QAXSpecDocImageChecker::Reader {
 public:
-  explicit Reader(const std::vector<unsigned char>& iKept)
-      : _p(iKept.data()), _end(iKept.data() + iKept.size()) {}
+  explicit Reader(const Bytes& iKept) : _p(iKept.begin()), _end(iKept.end()) {}
   // The next feature; oNamed (when given) gets the features its values name.
   bool Next(Kept& oFeature, std::vector<int64_t>* oNamed) {
     if (_p == _end)
@@ -289,13 +288,19 @@ private:
 
 void QAXSpecDocImageChecker::Expect(size_t iFeatures) {
   // About six bytes a feature; room asked for but never written costs no memory.
-  _kept.reserve(_kept.size() + std::min<size_t>(iFeatures, size_t(1) << 28) * 12);
+  _kept.Reserve(_kept.Size() + std::min<size_t>(iFeatures, size_t(1) << 28) * 12);
+}
+
+void QAXSpecDocImageChecker::Bytes::Grow(size_t iBytes) {
+  auto data = std::make_unique_for_overwrite<unsigned char[]>(iBytes);
+  std::copy(begin(), end(), data.get());
+  _data = std::move(data);
+  _room = iBytes;
 }
 
 void QAXSpecDocImageChecker::Keep(const QAXSpecDocImage::Feature& f) {
-  // Written in pieces of at most a few varints: one insertion for most features.
-  unsigned char piece[64];
-  unsigned char* p = piece;
+  // At most five varints of ten bytes and one for each feature named, written in place.
+  unsigned char* p = _kept.Room(10 * (5 + _named.size()));
   p = Put(p, Zigzag(_lastId, f.id));
   _lastId = f.id;
   p = Put(p, (f.referenceId ? kHasReference : 0) | (f.fatherId ? kHasFather : 0));
@@ -304,14 +309,9 @@ void QAXSpecDocImageChecker::Keep(const QAXSpecDocImage::Feature& f) {
   if (f.fatherId)
     p = Put(p, Zigzag(f.id, f.fatherId));
   p = Put(p, _named.size());
-  for (int64_t named : _named) {
-    if (p - piece > int(sizeof piece) - 10) {
-      _kept.insert(_kept.end(), piece, p);
-      p = piece;
-    }
+  for (int64_t named : _named)
     p = Put(p, Zigzag(f.id, named));
-  }
-  _kept.insert(_kept.end(), piece, p);
+  _kept.Commit(p);
   _low = _count == 0 ? f.id : std::min(_low, f.id);
   _high = _count == 0 ? f.id : std::max(_high, f.id);
   ++_count;
@@ -353,7 +353,7 @@ const QAXSpecDocImageChecker::Finding& QAXSpecDocImageChecker::End() {
     DenseEnd(_low, _high);
   else
     SparseEnd();
-  std::vector<unsigned char>().swap(_kept);
+  _kept.Free();
   return _finding;
 }
 

@@ -11,6 +11,9 @@
 // as differences, packed.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -63,7 +66,31 @@ private:
   // Per feature: the identifier's difference to the previous one, a flag word (reference,
   // father), the reference's and father's differences to the identifier, the number of feature
   // values and their targets' differences; varints, zigzag-coded where signed.
-  std::vector<unsigned char> _kept;
+  // Bytes written in place (room asked for and not written costs no memory).
+  class Bytes {
+  public:
+    void Reserve(size_t iBytes) {
+      if (iBytes > _room)
+        Grow(iBytes);
+    }
+    // Room for iBytes more at the end; Commit then says where the written ones end.
+    unsigned char* Room(size_t iBytes) {
+      if (_room - _size < iBytes)
+        Grow(std::max(2 * _room, _size + iBytes));
+      return _data.get() + _size;
+    }
+    void Commit(const unsigned char* iEnd) { _size = size_t(iEnd - _data.get()); }
+    size_t Size() const { return _size; }
+    const unsigned char* begin() const { return _data.get(); }
+    const unsigned char* end() const { return _data.get() + _size; }
+    void Free() { *this = Bytes(); }
+
+  private:
+    void Grow(size_t iBytes);
+    std::unique_ptr<unsigned char[]> _data;
+    size_t _size = 0, _room = 0;
+  };
+  Bytes _kept;
   size_t _count = 0;
   int64_t _lastId = 0, _low = 0, _high = 0;
   std::vector<int64_t> _named; // the feature's values' targets, while it is checked
