@@ -291,6 +291,8 @@ private:
 void QAXSpecDocImageChecker::Expect(size_t iFeatures) {
   const size_t n = std::min<size_t>(iFeatures, size_t(1) << 28);
   _expected = std::max(_expected, n);
+  if (_count == 0)
+    _placing = true;
   if (_placing) {
     _placeOf.Reserve(8 * n + 1024);
     _referenceAt.Reserve(n);

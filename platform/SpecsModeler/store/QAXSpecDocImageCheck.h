@@ -38,6 +38,7 @@ public:
 
   void Header(const QAXSpecDocImage& iHeader);
   // Room for about that many features (a hint: a reader passes the count its file states).
+  // Said before the first feature, the features are placed as they come (see _placing).
   void Expect(size_t iFeatures);
   void Feature(const QAXSpecDocImage::Feature& iFeature);
   // The finding once every feature went by.
@@ -164,10 +165,12 @@ private:
   std::vector<int64_t> _named; // the feature's values' targets, while it is checked
   std::vector<std::pair<std::string_view, int>> _valueKeys;
   size_t _expected = 0;
-  // While identifiers come close above the first one, each feature is placed by identifier as it
-  // comes and what it names is looked up at once: End's work is then mostly done, and nothing is
-  // kept. When one does not fit, what was placed is written as Keep writes, and Keep goes on.
-  bool _placing = true;
+  // For a reader, while identifiers come close above the first one, each feature is placed by
+  // identifier as it comes and what it names is looked up at once: End's work is then mostly
+  // done, and nothing is kept. When one does not fit, what was placed is written as Keep writes,
+  // and Keep goes on. (A document being saved is checked the kept way: its tables would be alive
+  // beside the writer's.)
+  bool _placing = false;
   int64_t _base = 0;
   Pages<uint32_t> _placeOf;                // by identifier - _base: position + 1, 0 none
   Pages<uint32_t> _referenceAt, _fatherAt; // by position; UINT32_MAX none, or not there yet

@@ -128,7 +128,8 @@ TEST_P(ImageCheckRelations, FirstBrokenRuleIsFound) {
   EXPECT_EQ(finding.rule, c.rule);
   EXPECT_EQ(finding.text, spread ? SpreadText(c.text) : c.text);
   EXPECT_EQ(QAXSpecCheckDocImage(im), finding.text);
-  // A reader's hint of fewer features than come (a file may state too few) changes nothing.
+  // Checked as a reader checks, with a hint of fewer features than come (a file may state too
+  // few): the same finding.
   QAXSpecDocImageChecker hinted;
   hinted.Header(im);
   hinted.Expect(1);
