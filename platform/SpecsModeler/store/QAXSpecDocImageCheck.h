@@ -93,7 +93,7 @@ private:
         Grow(std::max<size_t>(2 * _room, 1024));
       _data[_size++] = iValue;
     }
-    // Grows with zeros, at least to iCount.
+    // Grows with zeros, at least to iCount (on a table never cut).
     void GrowTo(size_t iCount) {
       if (iCount > _room)
         Grow(std::max(2 * _room, iCount));

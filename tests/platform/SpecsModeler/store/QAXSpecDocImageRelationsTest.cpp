@@ -2,7 +2,8 @@
 // naming features of the image, no cycle along references or fathers): the finding, its rule and
 // the feature it names, for identifiers close together and for identifiers far apart, which the
 // checker settles in different ways, and for close ones that stop coming in rising order only at
-// the end (the checker then changes its way after the others went by).
+// the end (a reader's checker then changes its way after the others went by); checked as a saved
+// document is and as a reader checks (stating a count).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -135,7 +136,9 @@ TEST_P(ImageCheckRelations, FirstBrokenRuleIsFound) {
   hinted.Expect(1);
   for (const Image::Feature& f : im.features)
     hinted.Feature(f);
-  EXPECT_EQ(hinted.End().text, finding.text);
+  const QAXSpecDocImageChecker::Finding& read = hinted.End();
+  EXPECT_EQ(read.rule, finding.rule);
+  EXPECT_EQ(read.text, finding.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ImageCheckRelations,
