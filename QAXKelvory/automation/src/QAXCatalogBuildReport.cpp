@@ -9,6 +9,10 @@
 QAXCatalogBuildReport::QAXCatalogBuildReport(unsigned int iReportFd, QAXUnicodeString* iMessage)
     : _fd(iReportFd), _message(iMessage) {}
 
+QAXCatalogBuildReport::~QAXCatalogBuildReport() {
+  Flush();
+}
+
 QAXUnicodeString QAXCatalogBuildReport::Message(const char* iKey,
                                                 std::initializer_list<QAXUnicodeString> iParams) {
   return QAXMsgCatalog::BuildMessage(QAXCatalogBuildMessages(), QAXString(iKey),
@@ -87,8 +91,32 @@ void QAXCatalogBuildReport::WriteTo(unsigned int iReportFd, const QAXUnicodeStri
 }
 
 void QAXCatalogBuildReport::Put(const QAXUnicodeString& iText) {
-  qax::text::ToUTF8(iText.Units(), _utf8);
-  QAXFWrite(_fd, _utf8.data(), (int)std::strlen(_utf8.c_str()));
+  // As WriteTo: the text as far as its first null character. Plain ASCII is its own UTF-8.
+  const std::u16string& units = iText.Units();
+  const std::size_t start = _pending.size();
+  _pending.resize(start + units.size());
+  char* out = _pending.data() + start;
+  std::size_t length = 0;
+  for (; length < units.size() && units[length] != 0; ++length) {
+    if (units[length] >= 0x80) {
+      _pending.resize(start);
+      qax::text::ToUTF8(units, _utf8);
+      _pending.append(_utf8.c_str());
+      length = _pending.size() - start;
+      break;
+    }
+    out[length] = static_cast<char>(units[length]);
+  }
+  _pending.resize(start + length);
+  if (_pending.size() >= (std::size_t(1) << 16))
+    Flush();
+}
+
+void QAXCatalogBuildReport::Flush() {
+  if (_pending.empty())
+    return;
+  QAXFWrite(_fd, _pending.data(), (int)_pending.size());
+  _pending.clear();
 }
 
 void QAXCatalogBuildReport::Write(const QAXUnicodeString& iText) {

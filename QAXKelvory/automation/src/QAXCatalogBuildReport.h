@@ -1,7 +1,8 @@
 // The report file of a catalog build: message texts of the catalog "QAXCatalogBatchBuilder_msg"
 // written one after the other as UTF-8, with nothing added between them. Every text written
 // also becomes the build's current message (the caller's buffer), so that the text of a failing
-// step stays there for the caller.
+// step stays there for the caller. The texts are gathered and written in large pieces: whoever
+// writes to the same file between them calls Flush first, and the report flushes when it ends.
 #pragma once
 
 #include <initializer_list>
@@ -18,6 +19,9 @@ class QAXCatalogBuildReport {
 public:
   // iMessage may be null (no current message kept); the report file stays the caller's.
   QAXCatalogBuildReport(unsigned int iReportFd, QAXUnicodeString* iMessage);
+  ~QAXCatalogBuildReport();
+  QAXCatalogBuildReport(const QAXCatalogBuildReport&) = delete;
+  QAXCatalogBuildReport& operator=(const QAXCatalogBuildReport&) = delete;
 
   // The text of the key with its parameters /p1, /p2 ... in order (empty when the key is
   // missing).
@@ -54,14 +58,20 @@ public:
   // Makes the key's text the current message without writing it (a failing step).
   void Fail(const char* iKey, std::initializer_list<QAXUnicodeString> iParams = {});
 
+  // Writes the text as WriteTo would, in its place among the report's texts, without making it
+  // the current message.
+  void Append(const QAXUnicodeString& iText) { Put(iText); }
+  // Writes out what the report gathered.
+  void Flush();
+
   // Writes a text to a report file as it stands.
   static void WriteTo(unsigned int iReportFd, const QAXUnicodeString& iText);
 
 private:
-  // Writes the text as WriteTo does, through a buffer kept from one line to the next.
   void Put(const QAXUnicodeString& iText);
 
   unsigned int _fd;
   QAXUnicodeString* _message;
-  std::string _utf8;
+  std::string _utf8;    // a text that is not plain ASCII, converted
+  std::string _pending; // the texts not written yet
 };
