@@ -13,6 +13,29 @@ QAXCatalogBuildReport::~QAXCatalogBuildReport() {
   Flush();
 }
 
+void QAXCatalogBuildReport::KeepMessage() {
+  if (_lastPending && _message)
+    *_message = QAXUnicodeString(_last);
+  _lastPending = false;
+}
+
+std::u16string& QAXCatalogBuildReport::StartText() {
+  _last.clear();
+  return _last;
+}
+
+void QAXCatalogBuildReport::EndText() {
+  _lastPending = true;
+  Put(_last);
+}
+
+void QAXCatalogBuildReport::WritePieces(std::initializer_list<std::u16string_view> iPieces) {
+  std::u16string& text = StartText();
+  for (const std::u16string_view piece : iPieces)
+    text.append(piece);
+  EndText();
+}
+
 QAXUnicodeString QAXCatalogBuildReport::Message(const char* iKey,
                                                 std::initializer_list<QAXUnicodeString> iParams) {
   return QAXMsgCatalog::BuildMessage(QAXCatalogBuildMessages(), QAXString(iKey),
@@ -53,8 +76,7 @@ QAXCatalogBuildReport::Text::Join(std::initializer_list<QAXUnicodeString> iParam
   return QAXUnicodeString(std::move(text));
 }
 
-QAXUnicodeString
-QAXCatalogBuildReport::Text::With(std::initializer_list<QAXUnicodeString> iParams) {
+bool QAXCatalogBuildReport::Text::Prepare(std::initializer_list<QAXUnicodeString> iParams) {
   const int count = (int)iParams.size();
   if (_params != count) {
     _params = count;
@@ -81,7 +103,26 @@ QAXCatalogBuildReport::Text::With(std::initializer_list<QAXUnicodeString> iParam
                                                           count, QAXUnicodeString());
     }
   }
-  return _cut ? Join(iParams) : Message(_key, iParams);
+  return _cut;
+}
+
+QAXUnicodeString
+QAXCatalogBuildReport::Text::With(std::initializer_list<QAXUnicodeString> iParams) {
+  return Prepare(iParams) ? Join(iParams) : Message(_key, iParams);
+}
+
+void QAXCatalogBuildReport::Text::WriteTo(QAXCatalogBuildReport& ioReport,
+                                          std::u16string_view iBefore,
+                                          std::initializer_list<QAXUnicodeString> iParams) {
+  if (!Prepare(iParams)) {
+    ioReport.Write(QAXUnicodeString(std::u16string(iBefore) + Message(_key, iParams).Units()));
+    return;
+  }
+  std::u16string& text = ioReport.StartText();
+  text.append(iBefore).append(_pieces[0]);
+  for (std::size_t i = 0; i < _order.size(); ++i)
+    text.append(iParams.begin()[_order[i]].Units()).append(_pieces[i + 1]);
+  ioReport.EndText();
 }
 
 void QAXCatalogBuildReport::WriteTo(unsigned int iReportFd, const QAXUnicodeString& iText) {
@@ -90,9 +131,9 @@ void QAXCatalogBuildReport::WriteTo(unsigned int iReportFd, const QAXUnicodeStri
   QAXFWrite(iReportFd, text, (int)std::strlen(text));
 }
 
-void QAXCatalogBuildReport::Put(const QAXUnicodeString& iText) {
+void QAXCatalogBuildReport::Put(std::u16string_view iText) {
   // As WriteTo: the text as far as its first null character. Plain ASCII is its own UTF-8.
-  const std::u16string& units = iText.Units();
+  const std::u16string_view units = iText;
   const std::size_t start = _pending.size();
   _pending.resize(start + units.size());
   char* out = _pending.data() + start;
@@ -100,7 +141,7 @@ void QAXCatalogBuildReport::Put(const QAXUnicodeString& iText) {
   for (; length < units.size() && units[length] != 0; ++length) {
     if (units[length] >= 0x80) {
       _pending.resize(start);
-      qax::text::ToUTF8(units, _utf8);
+      qax::text::ToUTF8(std::u16string(units), _utf8);
       _pending.append(_utf8.c_str());
       length = _pending.size() - start;
       break;
@@ -113,6 +154,7 @@ void QAXCatalogBuildReport::Put(const QAXUnicodeString& iText) {
 }
 
 void QAXCatalogBuildReport::Flush() {
+  KeepMessage();
   if (_pending.empty())
     return;
   QAXFWrite(_fd, _pending.data(), (int)_pending.size());
@@ -120,13 +162,15 @@ void QAXCatalogBuildReport::Flush() {
 }
 
 void QAXCatalogBuildReport::Write(const QAXUnicodeString& iText) {
+  _lastPending = false;
   if (_message)
     *_message = iText;
-  Put(iText);
+  Put(iText.Units());
 }
 
 void QAXCatalogBuildReport::Write(QAXUnicodeString&& iText) {
-  Put(iText);
+  Put(iText.Units());
+  _lastPending = false;
   if (_message)
     *_message = std::move(iText);
 }
@@ -138,6 +182,7 @@ void QAXCatalogBuildReport::WriteKey(const char* iKey,
 
 void QAXCatalogBuildReport::Fail(const char* iKey,
                                  std::initializer_list<QAXUnicodeString> iParams) {
+  _lastPending = false;
   if (_message)
     *_message = Message(iKey, iParams);
 }

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "QAXString.h"
@@ -34,8 +35,14 @@ public:
   public:
     explicit Text(const char* iKey) : _key(iKey) {}
     QAXUnicodeString With(std::initializer_list<QAXUnicodeString> iParams);
+    // Writes iBefore followed by the text with its parameters, as one text, without making a
+    // string of it.
+    void WriteTo(QAXCatalogBuildReport& ioReport, std::u16string_view iBefore,
+                 std::initializer_list<QAXUnicodeString> iParams);
 
   private:
+    // Whether the text is cut for that many parameters (cut at its first use with them).
+    bool Prepare(std::initializer_list<QAXUnicodeString> iParams);
     // The text made with marks in place of the parameters, cut at the marks.
     static bool Cut(const std::u16string& iMarked, char16_t iMark, int iCount,
                     std::vector<std::u16string>& oPieces, std::vector<int>& oOrder);
@@ -53,25 +60,35 @@ public:
   void Write(QAXUnicodeString&& iText);
   void WriteKey(const char* iKey, std::initializer_list<QAXUnicodeString> iParams = {});
   void WriteKey(Text& ioText, std::initializer_list<QAXUnicodeString> iParams) {
-    Write(ioText.With(iParams));
+    ioText.WriteTo(*this, {}, iParams);
   }
+  // Makes the pieces, one after the other, the current message and writes them.
+  void WritePieces(std::initializer_list<std::u16string_view> iPieces);
   // Makes the key's text the current message without writing it (a failing step).
   void Fail(const char* iKey, std::initializer_list<QAXUnicodeString> iParams = {});
 
   // Writes the text as WriteTo would, in its place among the report's texts, without making it
   // the current message.
-  void Append(const QAXUnicodeString& iText) { Put(iText); }
-  // Writes out what the report gathered.
+  void Append(const QAXUnicodeString& iText) { Put(iText.Units()); }
+  // Writes out what the report gathered; the current message is then in the caller's buffer.
   void Flush();
 
   // Writes a text to a report file as it stands.
   static void WriteTo(unsigned int iReportFd, const QAXUnicodeString& iText);
 
 private:
-  void Put(const QAXUnicodeString& iText);
+  void Put(std::u16string_view iText);
+  // The text being made, then written by EndText as Write would.
+  std::u16string& StartText();
+  void EndText();
+  // The caller's buffer gets the current message at the end of the report's writes (no one reads
+  // it while the build runs), not a string made per line.
+  void KeepMessage();
 
   unsigned int _fd;
   QAXUnicodeString* _message;
-  std::string _utf8;    // a text that is not plain ASCII, converted
-  std::string _pending; // the texts not written yet
+  std::u16string _last;      // the last text written
+  bool _lastPending = false; // _last is the current message, not yet in the caller's buffer
+  std::string _utf8;         // a text that is not plain ASCII, converted
+  std::string _pending;      // the texts not written yet
 };
