@@ -104,11 +104,13 @@ bool ReadIntegerValue(const QAXUnicodeString& iText, int& oValue) {
 }
 
 bool ReadBooleanValue(const QAXUnicodeString& iText, unsigned char& oValue) {
-  if (iText == QAXUnicodeString("TRUE") || iText == QAXUnicodeString("T")) {
+  // Read on every row: compared as units, without a string made per word.
+  const std::u16string& units = iText.Units();
+  if (units == u"TRUE" || units == u"T") {
     oValue = 1;
     return true;
   }
-  if (iText == QAXUnicodeString("FALSE") || iText == QAXUnicodeString("F")) {
+  if (units == u"FALSE" || units == u"F") {
     oValue = 0;
     return true;
   }
@@ -125,6 +127,7 @@ QAXPevStringReading ReadStringValue(const QAXUnicodeString& iText, QAXUnicodeStr
     return QAXPevStringReading::MissingClosingQuote;
   std::u16string inner;
   const std::size_t last = units.size() - 1;
+  inner.reserve(last);
   for (std::size_t i = 1; i < last; ++i) {
     if (units[i] == kQuote) {
       if (i + 1 < last && units[i + 1] == kQuote) {
@@ -136,7 +139,7 @@ QAXPevStringReading ReadStringValue(const QAXUnicodeString& iText, QAXUnicodeStr
     }
     inner.push_back(units[i]);
   }
-  oValue = QAXUnicodeString(inner);
+  oValue = QAXUnicodeString(std::move(inner));
   return QAXPevStringReading::Read;
 }
 
@@ -199,7 +202,7 @@ bool ReadMagnitudeValue(const QAXUnicodeString& iText, QAXIFepType* iType, QAXIF
   }
   if (!iUnit)
     return false;
-  const QAXUnicodeString number = WithDecimalPoint(iText);
+  QAXUnicodeString number = WithDecimalPoint(iText);
   double value = 0.0;
   if (!ReadPlainDecimal(number.Units(), value) &&
       (number.ConvertToNum(&value, "%le") != 1 || !std::isfinite(value)))
@@ -208,6 +211,6 @@ bool ReadMagnitudeValue(const QAXUnicodeString& iText, QAXIFepType* iType, QAXIF
   if (!std::isfinite(stored))
     return false;
   oValue = stored;
-  oNumberText = number;
+  oNumberText = std::move(number);
   return true;
 }
