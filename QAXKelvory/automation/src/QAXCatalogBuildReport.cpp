@@ -7,7 +7,7 @@
 #include "QAXMsgCatalog.h"
 
 QAXCatalogBuildReport::QAXCatalogBuildReport(unsigned int iReportFd, QAXUnicodeString* iMessage)
-    : _fd(iReportFd), _message(iMessage) {}
+    : _fd(iReportFd), _message(iMessage), _pending(std::make_unique<char[]>(kPiece)) {}
 
 QAXCatalogBuildReport::~QAXCatalogBuildReport() {
   Flush();
@@ -132,33 +132,49 @@ void QAXCatalogBuildReport::WriteTo(unsigned int iReportFd, const QAXUnicodeStri
 }
 
 void QAXCatalogBuildReport::Put(std::u16string_view iText) {
-  // As WriteTo: the text as far as its first null character. Plain ASCII is its own UTF-8.
-  const std::u16string_view units = iText;
-  const std::size_t start = _pending.size();
-  _pending.resize(start + units.size());
-  char* out = _pending.data() + start;
-  std::size_t length = 0;
-  for (; length < units.size() && units[length] != 0; ++length) {
-    if (units[length] >= 0x80) {
-      _pending.resize(start);
-      qax::text::ToUTF8(std::u16string(units), _utf8);
-      _pending.append(_utf8.c_str());
-      length = _pending.size() - start;
-      break;
-    }
-    out[length] = static_cast<char>(units[length]);
-  }
-  _pending.resize(start + length);
-  if (_pending.size() >= (std::size_t(1) << 16))
+  if (iText.size() > kPiece - _used) {
     Flush();
+    if (iText.size() > kPiece) {
+      PutConverted(iText);
+      return;
+    }
+  }
+  // As WriteTo: the text as far as its first null character. Plain ASCII without one is its own
+  // UTF-8: checked, then narrowed, in loops without exits.
+  const char16_t* units = iText.data();
+  const std::size_t size = iText.size();
+  unsigned other = 0;
+  for (std::size_t i = 0; i < size; ++i)
+    other |= unsigned(units[i]) - 1u >= 0x7Fu;
+  if (other) {
+    PutConverted(iText);
+    return;
+  }
+  char* out = _pending.get() + _used;
+  for (std::size_t i = 0; i < size; ++i)
+    out[i] = static_cast<char>(units[i]);
+  _used += size;
+}
+
+void QAXCatalogBuildReport::PutConverted(std::u16string_view iText) {
+  qax::text::ToUTF8(std::u16string(iText), _utf8);
+  const std::size_t length = std::strlen(_utf8.c_str());
+  if (length > kPiece - _used)
+    Flush();
+  if (length > kPiece) {
+    QAXFWrite(_fd, _utf8.data(), (int)length);
+    return;
+  }
+  std::memcpy(_pending.get() + _used, _utf8.data(), length);
+  _used += length;
 }
 
 void QAXCatalogBuildReport::Flush() {
   KeepMessage();
-  if (_pending.empty())
+  if (_used == 0)
     return;
-  QAXFWrite(_fd, _pending.data(), (int)_pending.size());
-  _pending.clear();
+  QAXFWrite(_fd, _pending.get(), (int)_used);
+  _used = 0;
 }
 
 void QAXCatalogBuildReport::Write(const QAXUnicodeString& iText) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +90,11 @@ private:
   QAXUnicodeString* _message;
   std::u16string _last;      // the last text written
   bool _lastPending = false; // _last is the current message, not yet in the caller's buffer
-  std::string _utf8;         // a text that is not plain ASCII, converted
-  std::string _pending;      // the texts not written yet
+  // A text that is not plain ASCII, converted, and added as it is.
+  void PutConverted(std::u16string_view iText);
+
+  static constexpr std::size_t kPiece = std::size_t(1) << 16;
+  std::string _utf8;
+  std::unique_ptr<char[]> _pending; // kPiece bytes: the texts not written yet
+  std::size_t _used = 0;
 };

@@ -95,7 +95,8 @@ TEST_F(AutomationTest, EveryFailureEndsTheReportAndLeavesNoCatalog) {
 }
 
 // A long report keeps every line in its place: the rows' lines, a missing document's line among
-// them, texts beyond ASCII, and at the end the failing row's message and the aborted message.
+// them, texts beyond ASCII, a very long one, and at the end the failing row's message and the
+// aborted message.
 TEST_F(AutomationTest, AReportOfManyRowsEndsAtTheFailingRowWithEveryLineInOrder) {
   WriteFile(_dir.File("found.QAXPart"), "part");
   const std::string rule = "\n" + std::string(61, '-') + "\n";
@@ -109,10 +110,9 @@ TEST_F(AutomationTest, AReportOfManyRowsEndsAtTheFailingRowWithEveryLineInOrder)
   for (int i = 1; i <= rows; ++i) {
     const std::string n = std::to_string(i);
     const bool missing = i % 7 == 0;
-    const std::string label = i % 5 == 0 ? "Gr\xc3\xb6\xc3\x9f"
-                                           "e \xe2\x82\xac" +
-                                               n
-                                         : "L" + n;
+    std::string label = i % 5 == 0 ? "Gr\u00f6\u00dfe \u20ac" + n : "L" + n;
+    if (i == rows / 2)
+      label = std::string(70000, 'w'); // longer than the report's pieces
     const std::string document = missing ? "missing.QAXPart" : "found.QAXPart";
     description += "M" + n + ";" + label + ";" + (i == rows ? "x" : n) + ";" + document + "\n";
     expected += rule + Msg("DescriptionDefinition.Message", {n}) +
