@@ -78,7 +78,10 @@ public:
   static void WriteTo(unsigned int iReportFd, const QAXUnicodeString& iText);
 
 private:
+  // Adds the text as WriteTo would write it.
   void Put(std::u16string_view iText);
+  // A text that is not plain ASCII, converted, and added as it is.
+  void PutConverted(std::u16string_view iText);
   // The text being made, then written by EndText as Write would.
   std::u16string& StartText();
   void EndText();
@@ -90,9 +93,6 @@ private:
   QAXUnicodeString* _message;
   std::u16string _last;      // the last text written
   bool _lastPending = false; // _last is the current message, not yet in the caller's buffer
-  // A text that is not plain ASCII, converted, and added as it is.
-  void PutConverted(std::u16string_view iText);
-
   static constexpr std::size_t kPiece = std::size_t(1) << 16;
   std::string _utf8;
   std::unique_ptr<char[]> _pending; // kPiece bytes: the texts not written yet
