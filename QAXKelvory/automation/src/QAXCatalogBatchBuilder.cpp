@@ -14,7 +14,7 @@ QAXCatalogBatchBuilder::QAXCatalogBatchBuilder(unsigned int iDescriptionFd, unsi
                                                QAXListValQAXICatalogChapter_var& ioChapters,
                                                QAXListValQAXUnicodeString& ioNames)
     : _descriptionFd(iDescriptionFd), _reportFd(iReportFd), _catalogPath(iCatalogPath),
-      _report(iReportFd, &ioMessage), _paths(iCatalogPath, iReportFd), _factory(iFactory),
+      _report(iReportFd, &ioMessage), _paths(iCatalogPath, _report), _factory(iFactory),
       _chapters(ioChapters), _names(ioNames) {
   for (int i = 1; i <= _names.Size(); ++i)
     _madeNames.emplace(_names[i], i);
@@ -46,6 +46,8 @@ int QAXCatalogBatchBuilder::Build() {
   if (code == QAXBuildDone)
     LinkChapters();
   _block = Block();
+  // The caller writes to the report file next.
+  _report.Flush();
   return code;
 }
 

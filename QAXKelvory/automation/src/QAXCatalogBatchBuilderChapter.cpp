@@ -69,7 +69,7 @@ void QAXCatalogBatchBuilder::SetIcon() {
   if (!known.IsEmpty())
     trace << " concatenation QAXGraphicPath = " << known << QAXTraceEndLine;
   else if (!ExistUnicodeName(icon))
-    BuildAbsolutePath(icon, _catalogPath, _reportFd);
+    QAXCatalogBuildPathResolver(_catalogPath, _report).Resolve(icon);
   trace << " Final icon path = " << icon << QAXTraceEndLine;
   _report.WriteKey("IconChapter.Message", {icon});
   _block.chapter->SetIconName(icon);

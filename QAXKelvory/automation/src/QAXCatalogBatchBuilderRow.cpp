@@ -41,10 +41,8 @@ int QAXCatalogBatchBuilder::AddDescriptionRow(const QAXUnicodeString& iName) {
     return QAXBuildDescriptionRefused;
   }
   _block.values->Bind(description);
-  static const QAXUnicodeString rule = QAXUnicodeString("\n") +
-                                       QAXUnicodeString(std::string(61, '-').c_str()) +
-                                       QAXUnicodeString("\n");
-  _report.Write(rule + _texts.definition.With({number}));
+  static const std::u16string rule = u"\n" + std::u16string(61, u'-') + u"\n";
+  _texts.definition.WriteTo(_report, rule, {number});
 
   // A name the chapter refuses (another description bears it) is reported as refused, not as
   // given; the row goes on under the description's own name.
@@ -135,15 +133,12 @@ int QAXCatalogBatchBuilder::SetValue(int iIndex, const QAXUnicodeString& iField,
     break;
   }
   }
-  // One line per value of every row: made in one buffer.
-  const std::u16string& unit = keyword.unitText.Units();
-  std::u16string line;
-  line.reserve(keyword.name.Units().size() + shown->size() + (withUnit ? unit.size() + 1 : 0) + 6);
-  line.append(u"  ").append(keyword.name.Units()).append(u" = ").append(*shown);
+  // One line per value of every row: written from its pieces.
   if (withUnit)
-    line.append(u" ").append(unit);
-  line.push_back(u'\n');
-  _report.Write(QAXUnicodeString(std::move(line)));
+    _report.WritePieces(
+        {u"  ", keyword.name.Units(), u" = ", *shown, u" ", keyword.unitText.Units(), u"\n"});
+  else
+    _report.WritePieces({u"  ", keyword.name.Units(), u" = ", *shown, u"\n"});
   return QAXBuildDone;
 }
 

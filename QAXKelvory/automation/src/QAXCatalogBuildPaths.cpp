@@ -48,6 +48,10 @@ QAXCatalogBuildPathResolver::QAXCatalogBuildPathResolver(const QAXUnicodeString&
                                                          unsigned int iReportFd)
     : _catalogPath(iCatalogPath), _reportFd(iReportFd) {}
 
+QAXCatalogBuildPathResolver::QAXCatalogBuildPathResolver(const QAXUnicodeString& iCatalogPath,
+                                                         QAXCatalogBuildReport& ioReport)
+    : _catalogPath(iCatalogPath), _report(&ioReport) {}
+
 QAXCatalogBuildPathResolver::~QAXCatalogBuildPathResolver() = default;
 
 QAXCatalogBuildPathResolver::Plan&
@@ -148,7 +152,10 @@ QAXUnicodeString QAXCatalogBuildPathResolver::Resolve(const QAXUnicodeString& iP
     } else {
       line("Fichier non trouve");
       line(plan.keptLine.c_str());
-      QAXCatalogBuildReport::WriteTo(_reportFd, plan.notFound);
+      if (_report)
+        _report->Append(plan.notFound);
+      else
+        QAXCatalogBuildReport::WriteTo(_reportFd, plan.notFound);
       line(plan.lastLine[0].c_str());
       return plan.candidates[0];
     }

@@ -18,9 +18,14 @@ QAXUnicodeString BuildAbsolutePath(const QAXUnicodeString& iPath,
 // answer for it from then on (the description file is read at one time), traced with the same
 // lines; a path not found is searched for again on each call (a file may appear while the build
 // runs) and reported each time.
+class QAXCatalogBuildReport;
+
 class QAXCatalogBuildPathResolver {
 public:
   QAXCatalogBuildPathResolver(const QAXUnicodeString& iCatalogPath, unsigned int iReportFd);
+  // Reports through ioReport, among its texts; the report outlives the resolver.
+  QAXCatalogBuildPathResolver(const QAXUnicodeString& iCatalogPath,
+                              QAXCatalogBuildReport& ioReport);
   ~QAXCatalogBuildPathResolver();
   QAXCatalogBuildPathResolver(const QAXCatalogBuildPathResolver&) = delete;
   QAXCatalogBuildPathResolver& operator=(const QAXCatalogBuildPathResolver&) = delete;
@@ -32,7 +37,8 @@ private:
   Plan& PlanOf(const QAXUnicodeString& iPath);
 
   QAXUnicodeString _catalogPath;
-  unsigned int _reportFd;
+  unsigned int _reportFd = 0;
+  QAXCatalogBuildReport* _report = nullptr;
   std::vector<std::unique_ptr<Plan>> _plans;
   std::size_t _nextReplaced = 0;
 };

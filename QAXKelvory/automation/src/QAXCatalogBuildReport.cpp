@@ -7,7 +7,34 @@
 #include "QAXMsgCatalog.h"
 
 QAXCatalogBuildReport::QAXCatalogBuildReport(unsigned int iReportFd, QAXUnicodeString* iMessage)
-    : _fd(iReportFd), _message(iMessage) {}
+    : _fd(iReportFd), _message(iMessage), _pending(std::make_unique<char[]>(kPiece)) {}
+
+QAXCatalogBuildReport::~QAXCatalogBuildReport() {
+  Flush();
+}
+
+void QAXCatalogBuildReport::KeepMessage() {
+  if (_lastPending && _message)
+    *_message = QAXUnicodeString(_last);
+  _lastPending = false;
+}
+
+std::u16string& QAXCatalogBuildReport::StartText() {
+  _last.clear();
+  return _last;
+}
+
+void QAXCatalogBuildReport::EndText() {
+  _lastPending = true;
+  Put(_last);
+}
+
+void QAXCatalogBuildReport::WritePieces(std::initializer_list<std::u16string_view> iPieces) {
+  std::u16string& text = StartText();
+  for (const std::u16string_view piece : iPieces)
+    text.append(piece);
+  EndText();
+}
 
 QAXUnicodeString QAXCatalogBuildReport::Message(const char* iKey,
                                                 std::initializer_list<QAXUnicodeString> iParams) {
@@ -49,8 +76,7 @@ QAXCatalogBuildReport::Text::Join(std::initializer_list<QAXUnicodeString> iParam
   return QAXUnicodeString(std::move(text));
 }
 
-QAXUnicodeString
-QAXCatalogBuildReport::Text::With(std::initializer_list<QAXUnicodeString> iParams) {
+bool QAXCatalogBuildReport::Text::Prepare(std::initializer_list<QAXUnicodeString> iParams) {
   const int count = (int)iParams.size();
   if (_params != count) {
     _params = count;
@@ -77,7 +103,26 @@ QAXCatalogBuildReport::Text::With(std::initializer_list<QAXUnicodeString> iParam
                                                           count, QAXUnicodeString());
     }
   }
-  return _cut ? Join(iParams) : Message(_key, iParams);
+  return _cut;
+}
+
+QAXUnicodeString
+QAXCatalogBuildReport::Text::With(std::initializer_list<QAXUnicodeString> iParams) {
+  return Prepare(iParams) ? Join(iParams) : Message(_key, iParams);
+}
+
+void QAXCatalogBuildReport::Text::WriteTo(QAXCatalogBuildReport& ioReport,
+                                          std::u16string_view iBefore,
+                                          std::initializer_list<QAXUnicodeString> iParams) {
+  if (!Prepare(iParams)) {
+    ioReport.Write(QAXUnicodeString(std::u16string(iBefore) + Message(_key, iParams).Units()));
+    return;
+  }
+  std::u16string& text = ioReport.StartText();
+  text.append(iBefore).append(_pieces[0]);
+  for (std::size_t i = 0; i < _order.size(); ++i)
+    text.append(iParams.begin()[_order[i]].Units()).append(_pieces[i + 1]);
+  ioReport.EndText();
 }
 
 void QAXCatalogBuildReport::WriteTo(unsigned int iReportFd, const QAXUnicodeString& iText) {
@@ -86,19 +131,62 @@ void QAXCatalogBuildReport::WriteTo(unsigned int iReportFd, const QAXUnicodeStri
   QAXFWrite(iReportFd, text, (int)std::strlen(text));
 }
 
-void QAXCatalogBuildReport::Put(const QAXUnicodeString& iText) {
-  qax::text::ToUTF8(iText.Units(), _utf8);
-  QAXFWrite(_fd, _utf8.data(), (int)std::strlen(_utf8.c_str()));
+void QAXCatalogBuildReport::Put(std::u16string_view iText) {
+  if (iText.size() > kPiece - _used) {
+    Flush();
+    if (iText.size() > kPiece) {
+      PutConverted(iText);
+      return;
+    }
+  }
+  // As WriteTo: the text as far as its first null character. Plain ASCII without one is its own
+  // UTF-8: checked, then narrowed, in loops without exits.
+  const char16_t* units = iText.data();
+  const std::size_t size = iText.size();
+  unsigned other = 0;
+  for (std::size_t i = 0; i < size; ++i)
+    other |= unsigned(units[i]) - 1u >= 0x7Fu;
+  if (other) {
+    PutConverted(iText);
+    return;
+  }
+  char* out = _pending.get() + _used;
+  for (std::size_t i = 0; i < size; ++i)
+    out[i] = static_cast<char>(units[i]);
+  _used += size;
+}
+
+void QAXCatalogBuildReport::PutConverted(std::u16string_view iText) {
+  qax::text::ToUTF8(std::u16string(iText), _utf8);
+  const std::size_t length = std::strlen(_utf8.c_str());
+  if (length > kPiece - _used)
+    Flush();
+  if (length > kPiece) {
+    QAXFWrite(_fd, _utf8.data(), (int)length);
+    return;
+  }
+  std::memcpy(_pending.get() + _used, _utf8.data(), length);
+  _used += length;
+}
+
+void QAXCatalogBuildReport::Flush() {
+  KeepMessage();
+  if (_used == 0)
+    return;
+  QAXFWrite(_fd, _pending.get(), (int)_used);
+  _used = 0;
 }
 
 void QAXCatalogBuildReport::Write(const QAXUnicodeString& iText) {
+  _lastPending = false;
   if (_message)
     *_message = iText;
-  Put(iText);
+  Put(iText.Units());
 }
 
 void QAXCatalogBuildReport::Write(QAXUnicodeString&& iText) {
-  Put(iText);
+  Put(iText.Units());
+  _lastPending = false;
   if (_message)
     *_message = std::move(iText);
 }
@@ -110,6 +198,7 @@ void QAXCatalogBuildReport::WriteKey(const char* iKey,
 
 void QAXCatalogBuildReport::Fail(const char* iKey,
                                  std::initializer_list<QAXUnicodeString> iParams) {
+  _lastPending = false;
   if (_message)
     *_message = Message(iKey, iParams);
 }

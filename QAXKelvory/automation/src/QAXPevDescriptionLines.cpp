@@ -4,7 +4,17 @@
 
 namespace {
 constexpr int kChunk = 65536;
+
+// The first line feed or carriage return from iFrom on: a plain scan, where find_first_of asks
+// the set of two once per byte.
+std::size_t FindLineEnd(const std::string& iText, std::size_t iFrom) {
+  const char* data = iText.data();
+  for (std::size_t i = iFrom; i < iText.size(); ++i)
+    if (data[i] == '\n' || data[i] == '\r')
+      return i;
+  return std::string::npos;
 }
+} // namespace
 
 bool QAXPevDescriptionLines::Fill() {
   if (_ended)
@@ -29,7 +39,7 @@ HRESULT QAXPevDescriptionLines::Next(std::string& oLine) {
   oLine.clear();
   std::size_t searched = _start;
   for (;;) {
-    std::size_t end = _buffer.find_first_of("\n\r", searched);
+    std::size_t end = FindLineEnd(_buffer, searched);
     if (end != std::string::npos) {
       std::size_t last = end;
       if (_buffer[end] == '\r') {

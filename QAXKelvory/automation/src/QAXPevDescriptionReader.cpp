@@ -48,10 +48,11 @@ int SetCurrentLine(const char* iLine) {
 }
 
 int ReadNextField(QAXUnicodeString& oField) {
-  oField = QAXUnicodeString();
   const char* p = gPosition;
-  if (*p == '\0')
+  if (*p == '\0') {
+    oField = QAXUnicodeString();
     return 0;
+  }
 
   if (*p == '"') {
     const char* q = p + 1;

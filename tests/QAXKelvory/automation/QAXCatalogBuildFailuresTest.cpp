@@ -94,6 +94,46 @@ TEST_F(AutomationTest, EveryFailureEndsTheReportAndLeavesNoCatalog) {
   }
 }
 
+// A long report keeps every line in its place: the rows' lines, a missing document's line among
+// them, texts beyond ASCII, a very long one, and at the end the failing row's message and the
+// aborted message.
+TEST_F(AutomationTest, AReportOfManyRowsEndsAtTheFailingRowWithEveryLineInOrder) {
+  WriteFile(_dir.File("found.QAXPart"), "part");
+  const std::string rule = "\n" + std::string(61, '-') + "\n";
+  std::string description = std::string(kHeader) + "Keywords;Label;Count\nTypes;String;Integer\n";
+  std::string expected =
+      Msg("Parameters.Message", {_dir.File("built.catalog"), _dir.File("description.csv")}) +
+      "******************line == ENDCHAPTER;Bolts\n" + Msg("TerminalChapter.CreationMessage") +
+      Msg("NewChapter.Message", {"Bolts"}) + Msg("NewKeyword.Message", {"Label", "String"}) +
+      Msg("NewKeyword.Message", {"Count", "Integer"});
+  const int rows = 3000;
+  for (int i = 1; i <= rows; ++i) {
+    const std::string n = std::to_string(i);
+    const bool missing = i % 7 == 0;
+    std::string label = i % 5 == 0 ? "Gr\u00f6\u00dfe \u20ac" + n : "L" + n;
+    if (i == rows / 2)
+      label = std::string(70000, 'w'); // longer than the report's pieces
+    const std::string document = missing ? "missing.QAXPart" : "found.QAXPart";
+    description += "M" + n + ";" + label + ";" + (i == rows ? "x" : n) + ";" + document + "\n";
+    expected += rule + Msg("DescriptionDefinition.Message", {n}) +
+                Msg("DescriptionName.Message", {"M" + n}) + "  Label = " + label + "\n";
+    if (i == rows)
+      break;
+    expected += "  Count = " + n + "\n";
+    if (missing)
+      expected += Msg("DescriptionReferencedDocumentInvalid.Message", {document});
+    expected +=
+        Msg("DescriptionReferencedDocument.Message", {missing ? document : _dir.File(document)});
+  }
+  expected += Msg("KeywordIntegerValue.ErrorMessage", {"Count", std::to_string(rows)}) +
+              Msg("BatchAborted.Message");
+  ASSERT_EQ(Build(description + "END\n"), E_FAIL);
+  const std::string report = Report();
+  ASSERT_GT(report.size(), std::size_t(1) << 17);
+  EXPECT_EQ(report, expected);
+  EXPECT_FALSE(Exists("built.catalog"));
+}
+
 TEST_F(AutomationTest, ABlockWith511KeywordsIsBuilt) {
   std::string types = "Types";
   for (int i = 0; i < 511; ++i)

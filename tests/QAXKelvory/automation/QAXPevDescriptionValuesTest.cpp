@@ -1,6 +1,9 @@
 // Value texts read by keyword type.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -89,6 +92,97 @@ TEST(DescriptionValuesTest, RealsTakePointOrCommaAsDecimalSeparator) {
   }
 }
 
+// Rows' numbers are read without going through strtod where that gives the same answer: every
+// text reads as the platform's own conversion reads it, to the last bit.
+TEST(DescriptionValuesTest, NumbersReadAsTheConversionOfTheirTextReadsThem) {
+  const char* const texts[] = {
+      "0",
+      "-0",
+      "+0",
+      "0.0",
+      "-0.0",
+      "2",
+      "12.5",
+      "12,5",
+      "-3,25",
+      "+7.75",
+      " 42",
+      "\t-1.5",
+      " \n 3",
+      "5.",
+      ".5",
+      ",5",
+      "-.5",
+      "+,25",
+      "0.1",
+      "0.3",
+      "0.7",
+      "1.005",
+      "2.675",
+      "123456789012345.6",
+      "9007199254740991",
+      "9007199254740992",
+      "9007199254740993",
+      "12345678901234567890",
+      "0.0000000000000000000001",
+      "0.00000000000000000000001",
+      "1.2345678901234567890123",
+      "00000000000000000000000001.5",
+      "1e3",
+      "1E-2",
+      "1e999",
+      "1e-400",
+      "0x1p3",
+      "0x10",
+      "inf",
+      "-inf",
+      "nan",
+      "12abc",
+      "1,5.2",
+      "1.5,2",
+      "1..2",
+      "1 ",
+      " ",
+      "",
+      "-",
+      "+",
+      ".",
+      ",",
+      "- 1",
+      "--1",
+      "1-",
+      "\xc2\xa0"
+      "1",
+      "1\xc2\xa0",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    const QAXUnicodeString given(text);
+    double expected = -1.0;
+    const bool read =
+        WithDecimalPoint(given).ConvertToNum(&expected, "%le") == 1 && std::isfinite(expected);
+    double value = -1.0;
+    EXPECT_EQ(ReadRealValue(given, value), read);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(value),
+              std::bit_cast<std::uint64_t>(read ? expected : -1.0));
+
+    int expectedInteger = 77;
+    const bool readInteger = given.ConvertToNum(&expectedInteger) == 1;
+    int integer = 77;
+    EXPECT_EQ(ReadIntegerValue(given, integer), readInteger);
+    EXPECT_EQ(integer, readInteger ? expectedInteger : 77);
+  }
+  for (const char* text : {"999999999", "-999999999", "1000000000", "2147483647", "-2147483648",
+                           "-2147483649", "99999999999999999999", "007", "-007"}) {
+    SCOPED_TRACE(text);
+    int expected = 77;
+    const bool read = QAXUnicodeString(text).ConvertToNum(&expected) == 1;
+    int value = 77;
+    EXPECT_EQ(ReadIntegerValue(QAXUnicodeString(text), value), read);
+    EXPECT_EQ(value, read ? expected : 77);
+  }
+}
+
 class MagnitudeValuesTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -154,6 +248,23 @@ TEST_F(MagnitudeValuesTest, BareNumbersAreInTheKeywordsUnitAndNumbersWithUnitsMu
       EXPECT_DOUBLE_EQ(value, *c.stored);
       EXPECT_EQ(number.ToUTF8(), c.numberText);
     }
+  }
+}
+
+TEST_F(MagnitudeValuesTest, BareNumbersReadAsTheConversionOfTheirTextReadsThem) {
+  for (const char* text :
+       {"0", "-0", "12,5", "0.1", "0.3", "-2.675", ".5", " 7", "1,5.2", "9007199254740993",
+        "12345678901234567890", "1.2345678901234567890123"}) {
+    SCOPED_TRACE(text);
+    const QAXUnicodeString decimal = WithDecimalPoint(QAXUnicodeString(text));
+    double read = 0.0;
+    ASSERT_EQ(decimal.ConvertToNum(&read, "%le"), 1);
+    double value = -1.0;
+    QAXUnicodeString number;
+    ASSERT_TRUE(ReadMagnitudeValue(QAXUnicodeString(text), _type, _mm, value, number));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(value),
+              std::bit_cast<std::uint64_t>(_mm->ToStorage(read)));
+    EXPECT_EQ(number, decimal);
   }
 }
 
