@@ -71,6 +71,19 @@ protected:
     Clear();
   }
 
+  // The keywords "height" (Height) and "width" (a new Width) and a second description "second"
+  // (M8), named in the logs, beside "desc".
+  void MakeKindsInTurns(Ref<QAXICatalogKeyword>& oHeight, Ref<QAXICatalogKeyword>& oWidth,
+                        Ref<QAXICatalogDescription>& oSecond) {
+    ASSERT_TRUE(Add(*_chapter, "Width", "Length"));
+    oHeight = Find(*_chapter, "Height");
+    oWidth = Find(*_chapter, "Width");
+    oSecond = AddDescription(*_chapter, "M8");
+    ASSERT_TRUE(oHeight && oWidth && oSecond);
+    Name(oHeight.get(), "height");
+    Name(oWidth.get(), "width");
+    Name(oSecond.get(), "second");
+  }
   // What a batch that changed the keywords "height", "width" and the descriptions "desc" and
   // "second" in turns told.
   void ExpectKindsKept();
@@ -392,14 +405,9 @@ TEST_F(CatalogDocumentEventsTest, ManyChangesInABatchAreToldInTheOrderOfTheLastO
 // model events of their own) are told to nobody, each description's creation once under its
 // chapter, and every object is redrawn once.
 TEST_F(CatalogDocumentEventsTest, InABatchKeywordsAndDescriptionsMetInTurnsKeepTheirKinds) {
-  ASSERT_TRUE(Add(*_chapter, "Width", "Length"));
-  Ref<QAXICatalogKeyword> height = Find(*_chapter, "Height");
-  Ref<QAXICatalogKeyword> width = Find(*_chapter, "Width");
-  Ref<QAXICatalogDescription> second = AddDescription(*_chapter, "M8");
-  ASSERT_TRUE(height && width && second);
-  Name(height.get(), "height");
-  Name(width.get(), "width");
-  Name(second.get(), "second");
+  Ref<QAXICatalogKeyword> height, width;
+  Ref<QAXICatalogDescription> second;
+  ASSERT_NO_FATAL_FAILURE(MakeKindsInTurns(height, width, second));
   // Told by notifications published by hand, and made by the features themselves.
   for (const bool made : {false, true}) {
     SCOPED_TRACE(made ? "made" : "published");
@@ -442,14 +450,9 @@ void CatalogDocumentEventsTest::ExpectKindsKept() {
 // the others, whether their first change came before their kind was known or after, and
 // whether they were changed once or many times.
 TEST_F(CatalogDocumentEventsTest, InABatchKeywordsAreRedrawnOnceAtTheirLastChanges) {
-  ASSERT_TRUE(Add(*_chapter, "Width", "Length"));
-  Ref<QAXICatalogKeyword> height = Find(*_chapter, "Height");
-  Ref<QAXICatalogKeyword> width = Find(*_chapter, "Width");
-  Ref<QAXICatalogDescription> second = AddDescription(*_chapter, "M8");
-  ASSERT_TRUE(height && width && second);
-  Name(height.get(), "height");
-  Name(width.get(), "width");
-  Name(second.get(), "second");
+  Ref<QAXICatalogKeyword> height, width;
+  Ref<QAXICatalogDescription> second;
+  ASSERT_NO_FATAL_FAILURE(MakeKindsInTurns(height, width, second));
   QAXBaseUnknown* h = height.get();
   QAXBaseUnknown* w = width.get();
   QAXBaseUnknown* d = _description.get();
