@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <new>
-#include <sys/mman.h>
 
 namespace {
 
@@ -250,7 +248,8 @@ unsigned char* Put(unsigned char* p, uint64_t iValue) {
 // Reads back what Keep wrote, feature by feature.
 class QAXSpecDocImageChecker::Reader {
 public:
-  explicit Reader(const Bytes& iKept) : _p(iKept.begin()), _end(iKept.end()) {}
+  explicit Reader(const std::vector<unsigned char>& iKept)
+      : _p(iKept.data()), _end(iKept.data() + iKept.size()) {}
   // The next feature; oNamed (when given) gets the features its values name.
   bool Next(Kept& oFeature, std::vector<int64_t>* oNamed) {
     if (_p == _end)
@@ -289,194 +288,14 @@ private:
 };
 
 void QAXSpecDocImageChecker::Expect(size_t iFeatures) {
-  const size_t n = std::min<size_t>(iFeatures, size_t(1) << 28);
-  _expected = std::max(_expected, n);
-  if (_count == 0)
-    _placing = true;
-  if (_placing) {
-    _placeOf.Reserve(8 * n + 1024);
-    _referenceAt.Reserve(n);
-    _fatherAt.Reserve(n);
-    _pending.Reserve(2 * n);
-  } else {
-    _kept.Reserve(_kept.Size() + n * 12); // about six bytes a feature
-  }
-}
-
-void* QAXSpecDocImageChecker::PagesBase::Map(size_t iBytes) {
-  void* p = ::mmap(nullptr, std::max<size_t>(iBytes, 1), PROT_READ | PROT_WRITE,
-                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (p == MAP_FAILED)
-    throw std::bad_alloc();
-  return p;
-}
-
-void QAXSpecDocImageChecker::PagesBase::Unmap(void* iData, size_t iBytes) {
-  ::munmap(iData, std::max<size_t>(iBytes, 1));
-}
-
-bool QAXSpecDocImageChecker::Place(const QAXSpecDocImage::Feature& f) {
-  const size_t i = _count;
-  if (i == 0)
-    _base = f.id;
-  // As dense as End's tables by identifier may be, and positions that fit.
-  const uint64_t limit = 8 * uint64_t(std::max(i + 1, _expected)) + 1024;
-  const uint64_t d = f.id >= _base ? uint64_t(f.id) - uint64_t(_base) : UINT64_MAX;
-  if (d >= limit || i >= (size_t(1) << 30))
-    return false;
-  if (d >= _placeOf.Size())
-    _placeOf.GrowTo(size_t(d + 1));
-  uint32_t& slot = _placeOf[size_t(d)];
-  const bool fresh = !slot;
-  if (fresh)
-    slot = uint32_t(i + 1);
-  // What came before this one (or is this one) is found at once; what is not there yet waits, as
-  // its distance to the first identifier (when that fits).
-  const size_t waiting = _pending.Size();
-  auto wait = [&](uint32_t iKind, int64_t iTo) {
-    const uint64_t to = uint64_t(iTo) - uint64_t(_base);
-    if (iTo < _base || to >= UINT32_MAX)
-      return false;
-    _pending.Push({uint32_t(i) << 2 | iKind, uint32_t(to)});
-    return true;
-  };
-  uint32_t reference = UINT32_MAX, father = UINT32_MAX;
-  bool fits = true;
-  if (f.referenceId) {
-    if (const uint32_t pos = PlaceOf(f.referenceId))
-      reference = pos - 1;
-    else
-      fits = wait(0, f.referenceId);
-  }
-  if (f.fatherId && fits) {
-    if (const uint32_t pos = PlaceOf(f.fatherId))
-      father = pos - 1;
-    else
-      fits = wait(1, f.fatherId);
-  }
-  for (size_t k = 0; k < _named.size() && fits; ++k)
-    if (!PlaceOf(_named[k]))
-      fits = wait(2, _named[k]);
-  if (!fits) {
-    _pending.Truncate(waiting);
-    if (fresh)
-      slot = 0;
-    return false;
-  }
-  if (!fresh) {
-    if (!_twice)
-      _twice = f.id;
-    _again.emplace_back(uint32_t(i), f.id);
-  }
-  _referencesBack = _referencesBack && (reference == UINT32_MAX || reference < i);
-  _fathersBack = _fathersBack && (father == UINT32_MAX || father < i);
-  _referenceAt.Push(reference);
-  _fatherAt.Push(father);
-  _low = _count == 0 ? f.id : std::min(_low, f.id);
-  _high = _count == 0 ? f.id : std::max(_high, f.id);
-  _lastId = f.id;
-  ++_count;
-  return true;
-}
-
-std::vector<int64_t> QAXSpecDocImageChecker::PlacedIds() const {
-  std::vector<int64_t> ids(_count, 0);
-  for (size_t d = 0; d < _placeOf.Size(); ++d)
-    if (_placeOf[d])
-      ids[_placeOf[d] - 1] = int64_t(uint64_t(_base) + d);
-  for (const auto& [at, id] : _again)
-    ids[at] = id;
-  return ids;
-}
-
-// What was placed, written as Keep writes it: each feature's identifier, reference and father,
-// and the features its values name that were not there yet (those that were exist: End asks no
-// more of them).
-void QAXSpecDocImageChecker::StopPlacing() {
-  const std::vector<int64_t> ids = PlacedIds();
-  _kept.Reserve(std::max(_count, _expected) * 12);
-  size_t next = 0; // in _pending
-  std::vector<int64_t> named;
-  int64_t last = 0;
-  for (size_t i = 0; i < _count; ++i) {
-    int64_t reference = _referenceAt[i] != UINT32_MAX ? ids[_referenceAt[i]] : 0;
-    int64_t father = _fatherAt[i] != UINT32_MAX ? ids[_fatherAt[i]] : 0;
-    named.clear();
-    for (; next < _pending.Size() && _pending[next].At() == i; ++next) {
-      const Pending& p = _pending[next];
-      const int64_t to = int64_t(uint64_t(_base) + p.to);
-      if (p.Kind() == 0)
-        reference = to;
-      else if (p.Kind() == 1)
-        father = to;
-      else
-        named.push_back(to);
-    }
-    unsigned char* p = _kept.Room(10 * (5 + named.size()));
-    p = Put(p, Zigzag(last, ids[i]));
-    last = ids[i];
-    p = Put(p, (reference ? kHasReference : 0) | (father ? kHasFather : 0));
-    if (reference)
-      p = Put(p, Zigzag(ids[i], reference));
-    if (father)
-      p = Put(p, Zigzag(ids[i], father));
-    p = Put(p, named.size());
-    for (int64_t to : named)
-      p = Put(p, Zigzag(ids[i], to));
-    _kept.Commit(p);
-  }
-  _placing = false;
-  FreePlaced();
-}
-
-void QAXSpecDocImageChecker::FreePlaced() {
-  _placeOf.Free();
-  _referenceAt.Free();
-  _fatherAt.Free();
-  _pending.Free();
-  std::vector<std::pair<uint32_t, int64_t>>().swap(_again);
-}
-
-// End's work for features placed as they came: DenseEnd's findings, in its order.
-void QAXSpecDocImageChecker::PlacedEnd() {
-  if (_twice)
-    return Fail(Unsound, FeatureText(_twice) + "identifier used twice");
-  // The first missing feature of each kind.
-  const Pending* missing[3] = {nullptr, nullptr, nullptr};
-  for (size_t k = 0; k < _pending.Size(); ++k) {
-    const Pending& p = _pending[k];
-    const uint32_t pos = p.to < _placeOf.Size() ? _placeOf[p.to] : 0;
-    if (!pos) {
-      if (!missing[p.Kind()])
-        missing[p.Kind()] = &p;
-    } else if (p.Kind() == 0) {
-      _referenceAt[p.At()] = pos - 1;
-      _referencesBack = _referencesBack && pos - 1 < p.At();
-    } else if (p.Kind() == 1) {
-      _fatherAt[p.At()] = pos - 1;
-      _fathersBack = _fathersBack && pos - 1 < p.At();
-    }
-  }
-  static const char* const kMissing[3] = {"no reference feature ", "no father feature ",
-                                          "a value naming no feature "};
-  for (const Pending* p : missing)
-    if (p)
-      return Fail(MissingFeature, FeatureText(PlacedIds()[p->At()]) + kMissing[p->Kind()] +
-                                      std::to_string(int64_t(uint64_t(_base) + p->to)));
-  Cycles(_referenceAt.Data(), _fatherAt.Data(), _referencesBack, _fathersBack,
-         [&](size_t iAt) { return PlacedIds()[iAt]; });
-}
-
-void QAXSpecDocImageChecker::Bytes::Grow(size_t iBytes) {
-  auto data = std::make_unique_for_overwrite<unsigned char[]>(iBytes);
-  std::copy(begin(), end(), data.get());
-  _data = std::move(data);
-  _room = iBytes;
+  // About six bytes a feature; room asked for but never written costs no memory.
+  _kept.reserve(_kept.size() + std::min<size_t>(iFeatures, size_t(1) << 28) * 12);
 }
 
 void QAXSpecDocImageChecker::Keep(const QAXSpecDocImage::Feature& f) {
-  // At most five varints of ten bytes and one for each feature named, written in place.
-  unsigned char* p = _kept.Room(10 * (5 + _named.size()));
+  // Written in pieces of at most a few varints: one insertion for most features.
+  unsigned char piece[64];
+  unsigned char* p = piece;
   p = Put(p, Zigzag(_lastId, f.id));
   _lastId = f.id;
   p = Put(p, (f.referenceId ? kHasReference : 0) | (f.fatherId ? kHasFather : 0));
@@ -485,9 +304,14 @@ void QAXSpecDocImageChecker::Keep(const QAXSpecDocImage::Feature& f) {
   if (f.fatherId)
     p = Put(p, Zigzag(f.id, f.fatherId));
   p = Put(p, _named.size());
-  for (int64_t named : _named)
+  for (int64_t named : _named) {
+    if (p - piece > int(sizeof piece) - 10) {
+      _kept.insert(_kept.end(), piece, p);
+      p = piece;
+    }
     p = Put(p, Zigzag(f.id, named));
-  _kept.Commit(p);
+  }
+  _kept.insert(_kept.end(), piece, p);
   _low = _count == 0 ? f.id : std::min(_low, f.id);
   _high = _count == 0 ? f.id : std::max(_high, f.id);
   ++_count;
@@ -514,31 +338,21 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
     _lastKnown = true;
   }
   _lastPlace = place;
-  if (!f.addedAttrs.empty())
-    if (std::string e = CheckAttrDefs(f.addedAttrs); !e.empty())
-      return Fail(Unsound, FeatureText(f.id) + e);
+  if (std::string e = CheckAttrDefs(f.addedAttrs); !e.empty())
+    return Fail(Unsound, FeatureText(f.id) + e);
   if (std::string e = CheckValues(f); !e.empty())
     return Fail(Unsound, e);
-  if (_placing && !Place(f))
-    StopPlacing();
-  if (!_placing)
-    Keep(f);
+  Keep(f);
 }
 
 const QAXSpecDocImageChecker::Finding& QAXSpecDocImageChecker::End() {
   if (_finding)
     return _finding;
-  const bool dense = _count && uint64_t(_high) - uint64_t(_low) < 8 * uint64_t(_count) + 1024;
-  if (_placing && !dense)
-    StopPlacing();
-  if (_placing)
-    PlacedEnd();
-  else if (dense)
+  if (_count && uint64_t(_high) - uint64_t(_low) < 8 * uint64_t(_count) + 1024)
     DenseEnd(_low, _high);
   else
     SparseEnd();
-  _kept.Free();
-  FreePlaced();
+  std::vector<unsigned char>().swap(_kept);
   return _finding;
 }
 
@@ -592,21 +406,7 @@ void QAXSpecDocImageChecker::DenseEnd(int64_t iLow, int64_t iHigh) {
   for (std::string* missing : {&noReference, &noFather, &noValue})
     if (!missing->empty())
       return Fail(MissingFeature, std::move(*missing));
-  Cycles(referenceAt.data(), fatherAt.data(), referencesBack, fathersBack, [&](size_t iAt) {
-    Reader r(_kept);
-    for (size_t n = 0; n <= iAt; ++n)
-      r.Next(k, nullptr);
-    return k.id;
-  });
-}
-
-// Each feature's reference and father by position (UINT32_MAX: none): a chain that comes back,
-// named by iIdAt(position).
-template <class IdAt>
-void QAXSpecDocImageChecker::Cycles(const uint32_t* referenceAt, const uint32_t* fatherAt,
-                                    bool referencesBack, bool fathersBack, IdAt&& iIdAt) {
-  constexpr uint32_t kNone = UINT32_MAX;
-  auto cycle = [&](const uint32_t* parent) -> int64_t {
+  auto cycle = [&](const std::vector<uint32_t>& parent) -> int64_t {
     std::vector<char> state(_count, 0); // 0 new, 1 on the current walk, 2 done
     std::vector<size_t> walk;
     for (size_t start = 0; start < _count; ++start) {
@@ -618,8 +418,12 @@ void QAXSpecDocImageChecker::Cycles(const uint32_t* referenceAt, const uint32_t*
         if (parent[i] == kNone)
           break;
         i = parent[i];
-        if (state[i] == 1)
-          return iIdAt(i);
+        if (state[i] == 1) {
+          Reader r(_kept);
+          for (size_t n = 0; n <= i; ++n)
+            r.Next(k, nullptr);
+          return k.id;
+        }
       }
       for (size_t w : walk)
         state[w] = 2;

@@ -1,9 +1,7 @@
 // The rules on what features name (identifiers unique, references, fathers and feature values
 // naming features of the image, no cycle along references or fathers): the finding, its rule and
 // the feature it names, for identifiers close together and for identifiers far apart, which the
-// checker settles in different ways, and for close ones that stop coming in rising order only at
-// the end (a reader's checker then changes its way after the others went by); checked as a saved
-// document is and as a reader checks (stating a count).
+// checker settles in two different ways.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -64,9 +62,6 @@ const RelationCase kRelationCases[] = {
        FindFeature(im, 14)->fatherId = 96;
      },
      Rule::MissingFeature, "feature 13: no father feature 97"},
-    // Named far beyond every identifier the image has.
-    {"MissingFarReference", [](Image& im) { FindFeature(im, 14)->referenceId = int64_t(1) << 40; },
-     Rule::MissingFeature, "feature 14: no reference feature 1099511627776"},
     {"MissingValueTarget",
      [](Image& im) {
        FindFeature(im, 12)->values.push_back({"Components", 1, Image::FeatureRef{98}});
@@ -98,29 +93,14 @@ std::string SpreadText(std::string iText) {
   return iText;
 }
 
-enum class Layout { CloseTogether, FarApart, LowestLast };
-
-// A sound feature of an identifier below all others, named by none, after all others.
-void AddLowestLast(Image& ioImage) {
-  Image::Feature f = ioImage.features.front();
-  f.id = 9;
-  f.referenceId = f.fatherId = 0;
-  f.fatherAttr.clear();
-  f.values.clear();
-  ioImage.features.push_back(f);
-}
-
-class ImageCheckRelations : public ::testing::TestWithParam<std::tuple<RelationCase, Layout>> {};
+class ImageCheckRelations : public ::testing::TestWithParam<std::tuple<RelationCase, bool>> {};
 
 TEST_P(ImageCheckRelations, FirstBrokenRuleIsFound) {
-  const auto& [c, layout] = GetParam();
-  const bool spread = layout == Layout::FarApart;
+  const auto& [c, spread] = GetParam();
   Image im = BaseImage();
   c.spoil(im);
   if (spread)
     Spread(im);
-  if (layout == Layout::LowestLast)
-    AddLowestLast(im);
   QAXSpecDocImageChecker checker;
   checker.Header(im);
   for (const Image::Feature& f : im.features)
@@ -129,29 +109,13 @@ TEST_P(ImageCheckRelations, FirstBrokenRuleIsFound) {
   EXPECT_EQ(finding.rule, c.rule);
   EXPECT_EQ(finding.text, spread ? SpreadText(c.text) : c.text);
   EXPECT_EQ(QAXSpecCheckDocImage(im), finding.text);
-  // Checked as a reader checks, with a hint of fewer features than come (a file may state too
-  // few): the same finding.
-  QAXSpecDocImageChecker hinted;
-  hinted.Header(im);
-  hinted.Expect(1);
-  for (const Image::Feature& f : im.features)
-    hinted.Feature(f);
-  const QAXSpecDocImageChecker::Finding& read = hinted.End();
-  EXPECT_EQ(read.rule, finding.rule);
-  EXPECT_EQ(read.text, finding.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ImageCheckRelations,
-                         ::testing::Combine(::testing::ValuesIn(kRelationCases),
-                                            ::testing::Values(Layout::CloseTogether,
-                                                              Layout::FarApart,
-                                                              Layout::LowestLast)),
-                         [](const ::testing::TestParamInfo<std::tuple<RelationCase, Layout>>& i) {
-                           const Layout l = std::get<1>(i.param);
+                         ::testing::Combine(::testing::ValuesIn(kRelationCases), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<RelationCase, bool>>& i) {
                            return std::string(std::get<0>(i.param).name) +
-                                  (l == Layout::FarApart        ? "FarApart"
-                                   : l == Layout::CloseTogether ? "CloseTogether"
-                                                                : "LowestLast");
+                                  (std::get<1>(i.param) ? "FarApart" : "CloseTogether");
                          });
 
 } // namespace
