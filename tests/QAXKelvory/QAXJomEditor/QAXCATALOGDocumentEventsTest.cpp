@@ -278,8 +278,9 @@ TEST_F(CatalogDocumentEventsTest, ADescriptionAddedInABatchIsHeardByItsChapterAf
         << ::testing::PrintToString(told);
     Ref<QAXIModelEvents> chapterEvents = Ask<QAXIModelEvents>(_chapter.get(), IID_QAXIModelEvents);
     ASSERT_TRUE(chapterEvents);
-    if (c.chapterLetsGo)
+    if (c.chapterLetsGo) {
       EXPECT_EQ(chapterEvents->DeconnectFrom(added->GetImpl()), S_OK);
+    }
     if (!events)
       events = Ask<QAXIModelEvents>(added.get(), IID_QAXIModelEvents);
     ASSERT_TRUE(events);
