@@ -280,6 +280,9 @@ bool DocumentSink::OriginStartUp(QAXSpecFeature* iFeature) {
 }
 
 bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade) {
+  // The keys it adds are those of the image, just added: what KeyOf asks first is known here.
+  _keyFeature = iMade;
+  _keyData = iFeature.addedAttrs.empty() ? iMade->StartUpData() : nullptr;
   const std::vector<Image::Value>& all = iFeature.values;
   const std::vector<uint32_t>* words = &iFeature.valueAttrWords.of;
   if (words->size() != all.size())
