@@ -39,8 +39,9 @@ std::vector<QAXSpecStartUpDef> Definitions(const std::string& iCatalog, const Im
 }
 
 // One element of a value checked against the kind it must have, taking what the value holds. A
-// feature is named by its identifier, which the element holds until Finish.
-bool ToElement(Image::Data& iData, int iKind, Element& oElement) {
+// feature is named by its identifier, which the element holds until Finish. Made inline: it runs
+// for every element read, and the call cost as much as the work.
+[[gnu::always_inline]] inline bool ToElement(Image::Data& iData, int iKind, Element& oElement) {
   switch (iKind) {
   case QAXSpecKindInteger:
   case QAXSpecKindBoolean: {
@@ -335,9 +336,10 @@ bool DocumentSink::UngroupedValues(Image::Feature& iFeature, QAXSpecFeature* iMa
 // The values [iBegin, iEnd) of one attribute, numbered iAttr.
 namespace {
 // The values [iBegin, iEnd) of one attribute checked against its key and taken into oValue; what
-// is wrong with them, or null.
-const char* Fill(std::vector<Image::Value>& iValues, size_t iBegin, size_t iEnd,
-                 const QAXSpecAttrKeyImpl& iKey, LocalValue& oValue) {
+// is wrong with them, or null. Inline for the same reason as ToElement.
+[[gnu::always_inline]] inline const char* Fill(std::vector<Image::Value>& iValues, size_t iBegin,
+                                               size_t iEnd, const QAXSpecAttrKeyImpl& iKey,
+                                               LocalValue& oValue) {
   oValue.isList = iKey.IsList();
   Image::Value& first = iValues[iBegin];
   if (iKey.IsOctetList()) {
