@@ -490,23 +490,20 @@ bool DocumentSink::NamedFeatures(QAXSpecFeature* iOwner) {
     const QAXSpecAttrKeyImpl* key = KeyOf(iOwner, v.attr);
     if (key->HoldsFeatures()) {
       const bool components = key->HoldsComponents();
-      auto resolve = [&](Element& e) {
+      // The single slot, then the list's: one loop, whose body is made inline.
+      const size_t count = v.items.size();
+      for (size_t k = 0; k <= count; ++k) {
+        Element& e = k == 0 ? v.single : v.items[k - 1];
         const int64_t* id = NamedId(e);
         if (!id)
-          return true;
+          continue;
         QAXSpecFeature* target = _state.FindFeature(*id);
         if (!target)
           return BadValue(iOwner, v.attr, "no feature " + std::to_string(*id));
         e.emplace<QAXSpecFeature*>(target);
         if (components && (target->Father() != iOwner || target->FatherAttr() != v.attr))
           return BadValue(iOwner, v.attr, "a component whose father is another feature");
-        return true;
-      };
-      if (!resolve(v.single))
-        return false;
-      for (Element& e : v.items)
-        if (!resolve(e))
-          return false;
+      }
     }
     // Only features and link names are pointed at.
     if (key->HoldsFeatures() || key->ValueKind() == QAXSpecKindLink)
