@@ -194,7 +194,12 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
   const QAXSpecFeature::Loaded loaded{f.name, f.created, f.modified, f.instanceCounter};
   QAXSpecFeature* made = nullptr;
   if (!f.startUpCatalog.empty()) {
-    QAXSpecFeature* su = StartUp(f);
+    // Most are found by their place: no call made.
+    const uint32_t place = f.startUpPlace.index;
+    QAXSpecFeature* su = place != 0 && place < _byPlace.size() && _byPlace[place].startUp &&
+                                 _byPlace[place].container == f.containerId
+                             ? _byPlace[place].startUp
+                             : StartUp(f);
     if (!su) {
       Bad(f, "no start-up \"" + f.startUp + "\"");
       return;
