@@ -49,7 +49,7 @@ public:
   QAXSpecFeature* FindFeature(int64_t iId) const {
     if (uint64_t(iId) < _byId.size() && _byId[std::size_t(iId)])
       return _byId[std::size_t(iId)];
-    return FindFarFeature(iId);
+    return _farIds.empty() ? nullptr : FindFarFeature(iId); // a load asks for each new one
   }
 
   // Takes over a reference on the container.

@@ -39,8 +39,9 @@ std::vector<QAXSpecStartUpDef> Definitions(const std::string& iCatalog, const Im
 }
 
 // One element of a value checked against the kind it must have, taking what the value holds. A
-// feature is named by its identifier, which the element holds until Finish.
-bool ToElement(Image::Data& iData, int iKind, Element& oElement) {
+// feature is named by its identifier, which the element holds until Finish. Made inline: it runs
+// for every element read, and the call cost as much as the work.
+[[gnu::always_inline]] inline bool ToElement(Image::Data& iData, int iKind, Element& oElement) {
   switch (iKind) {
   case QAXSpecKindInteger:
   case QAXSpecKindBoolean: {
@@ -193,7 +194,12 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
   const QAXSpecFeature::Loaded loaded{f.name, f.created, f.modified, f.instanceCounter};
   QAXSpecFeature* made = nullptr;
   if (!f.startUpCatalog.empty()) {
-    QAXSpecFeature* su = StartUp(f);
+    // Most are found by their place: no call made.
+    const uint32_t place = f.startUpPlace.index;
+    QAXSpecFeature* su = place != 0 && place < _byPlace.size() && _byPlace[place].startUp &&
+                                 _byPlace[place].container == f.containerId
+                             ? _byPlace[place].startUp
+                             : StartUp(f);
     if (!su) {
       Bad(f, "no start-up \"" + f.startUp + "\"");
       return;
@@ -280,6 +286,9 @@ bool DocumentSink::OriginStartUp(QAXSpecFeature* iFeature) {
 }
 
 bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade) {
+  // The keys it adds are those of the image, just added: what KeyOf asks first is known here.
+  _keyFeature = iMade;
+  _keyData = iFeature.addedAttrs.empty() ? iMade->StartUpData() : nullptr;
   const std::vector<Image::Value>& all = iFeature.values;
   const std::vector<uint32_t>* words = &iFeature.valueAttrWords.of;
   if (words->size() != all.size())
@@ -332,9 +341,10 @@ bool DocumentSink::UngroupedValues(Image::Feature& iFeature, QAXSpecFeature* iMa
 // The values [iBegin, iEnd) of one attribute, numbered iAttr.
 namespace {
 // The values [iBegin, iEnd) of one attribute checked against its key and taken into oValue; what
-// is wrong with them, or null.
-const char* Fill(std::vector<Image::Value>& iValues, size_t iBegin, size_t iEnd,
-                 const QAXSpecAttrKeyImpl& iKey, LocalValue& oValue) {
+// is wrong with them, or null. Inline for the same reason as ToElement.
+[[gnu::always_inline]] inline const char* Fill(std::vector<Image::Value>& iValues, size_t iBegin,
+                                               size_t iEnd, const QAXSpecAttrKeyImpl& iKey,
+                                               LocalValue& oValue) {
   oValue.isList = iKey.IsList();
   Image::Value& first = iValues[iBegin];
   if (iKey.IsOctetList()) {
@@ -485,23 +495,20 @@ bool DocumentSink::NamedFeatures(QAXSpecFeature* iOwner) {
     const QAXSpecAttrKeyImpl* key = KeyOf(iOwner, v.attr);
     if (key->HoldsFeatures()) {
       const bool components = key->HoldsComponents();
-      auto resolve = [&](Element& e) {
+      // The single slot, then the list's: one loop, whose body is made inline.
+      const size_t count = v.items.size();
+      for (size_t k = 0; k <= count; ++k) {
+        Element& e = k == 0 ? v.single : v.items[k - 1];
         const int64_t* id = NamedId(e);
         if (!id)
-          return true;
+          continue;
         QAXSpecFeature* target = _state.FindFeature(*id);
         if (!target)
           return BadValue(iOwner, v.attr, "no feature " + std::to_string(*id));
         e.emplace<QAXSpecFeature*>(target);
         if (components && (target->Father() != iOwner || target->FatherAttr() != v.attr))
           return BadValue(iOwner, v.attr, "a component whose father is another feature");
-        return true;
-      };
-      if (!resolve(v.single))
-        return false;
-      for (Element& e : v.items)
-        if (!resolve(e))
-          return false;
+      }
     }
     // Only features and link names are pointed at.
     if (key->HoldsFeatures() || key->ValueKind() == QAXSpecKindLink)

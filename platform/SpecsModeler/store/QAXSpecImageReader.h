@@ -52,8 +52,10 @@ private:
     uint32_t fatherAttrWord;
   };
   QAXSpecFeature* StartUp(const QAXSpecDocImage::Feature& iFeature);
-  bool Link(QAXSpecFeature* iFeature, int64_t iReference, int64_t iFather,
-            const std::string& iFatherAttr, uint32_t iFatherAttrWord, bool iFinal);
+  // Run for each feature read: made inline where features are made.
+  [[gnu::always_inline]] inline bool Link(QAXSpecFeature* iFeature, int64_t iReference,
+                                          int64_t iFather, const std::string& iFatherAttr,
+                                          uint32_t iFatherAttrWord, bool iFinal);
   bool OriginStartUp(QAXSpecFeature* iFeature);
   bool Values(QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade);
   bool UngroupedValues(QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade);
