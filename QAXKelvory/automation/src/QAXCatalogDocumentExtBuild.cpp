@@ -5,6 +5,10 @@
 #include <memory>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "QAXAutomationHooks.h"
 #include "QAXCatalogBuildCodes.h"
 #include "QAXCatalogBuildReport.h"
@@ -221,6 +225,10 @@ HRESULT QAXCatalogDocumentExt::SaveBuiltCatalog(const QAXUnicodeString& iCatalog
     QAXSession::ResetErrorIndicator();
   }
   QAXDocument* document = Document();
+#if defined(__GLIBC__)
+  // What the rows freed goes back to the system: the save's tables come on top of what stays.
+  malloc_trim(0);
+#endif
   // The save is atomic: a failed one leaves whatever the path held before.
   const HRESULT hr = document ? QAXDocumentServices::SaveAs(document, iCatalogPath, "", 1) : E_FAIL;
   if (FAILED(hr)) {
