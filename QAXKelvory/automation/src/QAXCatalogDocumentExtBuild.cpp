@@ -12,6 +12,7 @@
 #include "QAXAutomationHooks.h"
 #include "QAXCatalogBuildCodes.h"
 #include "QAXCatalogBuildReport.h"
+#include "QAXCatalogChapterExt.h"
 #include "QAXCatalogDocumentExt.h"
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"
@@ -189,6 +190,12 @@ HRESULT QAXCatalogDocumentExt::BuildFromDescriptionFile(const QAXUnicodeString& 
   int line = 0;
   const int code = BuildCatalogFromDescription(descriptionFd, reportFd, iCatalogPath, message,
                                                factory, chapters, names, &line);
+  // A built chapter's name set served the build's names: the save's tables get its room.
+  for (int i = 1; chapters && i <= chapters->Size(); ++i) {
+    QAXICatalogChapter* chapter = (*chapters)[i];
+    if (auto* extension = dynamic_cast<QAXCatalogChapterExt*>(chapter))
+      extension->DropDescriptionNames();
+  }
   delete chapters;
   delete names;
   factory->Release();
