@@ -109,7 +109,7 @@ public:
   // description just added, or no name set kept): a rename need not read it.
   bool ReadsOldName(const QAXBaseUnknown* iDescription);
   // Lets the set of description names go with its memory: it is read again when next asked.
-  void DropDescriptionNames();
+  ExportedByQAXKelvory void DropDescriptionNames();
 
 protected:
   ~QAXCatalogChapterExt() override;
