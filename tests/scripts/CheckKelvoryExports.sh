@@ -45,6 +45,7 @@ functions='InitCatalogDocument ListKeywordsOfSubChapters FindFatherChapter GetDo
   DisplayResolveItem GetSubChapter GetSubChapterDescription GetBrokenChapter GetRecordLevel
   IsRecordUpLevel SetNoMultiMsgPanelMode QAXKelvoryMarker
   QAXCatalogChapterExt::IsDescriptionNameUsed QAXCatalogChapterExt::NoteDescriptionRenamed
+  QAXCatalogChapterExt::DropDescriptionNames
   ResetChapterKeywordCache IsIntermediateChapterFeature SetIntermediateChapterFeature
   QAXCatalogChapterExtForExpr::GoToFirstDescription
   QAXCatalogChapterExtForExpr::GoToNextDescription QAXCatalogChapterExtForExpr::GoToDescription'

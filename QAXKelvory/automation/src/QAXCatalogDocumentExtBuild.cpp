@@ -5,9 +5,14 @@
 #include <memory>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "QAXAutomationHooks.h"
 #include "QAXCatalogBuildCodes.h"
 #include "QAXCatalogBuildReport.h"
+#include "QAXCatalogChapterExt.h"
 #include "QAXCatalogDocumentExt.h"
 #include "QAXDocument.h"
 #include "QAXDocumentServices.h"
@@ -185,6 +190,12 @@ HRESULT QAXCatalogDocumentExt::BuildFromDescriptionFile(const QAXUnicodeString& 
   int line = 0;
   const int code = BuildCatalogFromDescription(descriptionFd, reportFd, iCatalogPath, message,
                                                factory, chapters, names, &line);
+  // A built chapter's name set served the build's names: the save's tables get its room.
+  for (int i = 1; chapters && i <= chapters->Size(); ++i) {
+    QAXICatalogChapter* chapter = (*chapters)[i];
+    if (auto* extension = dynamic_cast<QAXCatalogChapterExt*>(chapter))
+      extension->DropDescriptionNames();
+  }
   delete chapters;
   delete names;
   factory->Release();
@@ -221,6 +232,10 @@ HRESULT QAXCatalogDocumentExt::SaveBuiltCatalog(const QAXUnicodeString& iCatalog
     QAXSession::ResetErrorIndicator();
   }
   QAXDocument* document = Document();
+#if defined(__GLIBC__)
+  // What the rows freed goes back to the system: the save's tables come on top of what stays.
+  malloc_trim(0);
+#endif
   // The save is atomic: a failed one leaves whatever the path held before.
   const HRESULT hr = document ? QAXDocumentServices::SaveAs(document, iCatalogPath, "", 1) : E_FAIL;
   if (FAILED(hr)) {

@@ -108,6 +108,8 @@ public:
   // False when NoteDescriptionRenamed would not look at the old name given for iDescription (a
   // description just added, or no name set kept): a rename need not read it.
   bool ReadsOldName(const QAXBaseUnknown* iDescription);
+  // Lets the set of description names go with its memory: it is read again when next asked.
+  ExportedByQAXKelvory void DropDescriptionNames();
 
 protected:
   ~QAXCatalogChapterExt() override;

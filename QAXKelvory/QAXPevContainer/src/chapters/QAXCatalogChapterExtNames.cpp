@@ -33,6 +33,14 @@ void QAXCatalogChapterExt::LoadDescriptionNames() {
   _namesValid = 1;
 }
 
+void QAXCatalogChapterExt::DropDescriptionNames() {
+  _waitingName = NULL_var;
+  std::unordered_map<const QAXBaseUnknown*, const QAXUnicodeString*>().swap(_nameOf);
+  std::unordered_map<QAXUnicodeString, int>().swap(_named);
+  _namesValid = 0;
+  _namesListSize = 0;
+}
+
 // Descriptions appended since the set was made (a family's members are) join it; any other change
 // of the list, seen as a description already known among the new last ones, reads it all again.
 void QAXCatalogChapterExt::RecordAppendedNames(QAXISpecAttrAccess* iAccess, QAXISpecAttrKey* iKey,

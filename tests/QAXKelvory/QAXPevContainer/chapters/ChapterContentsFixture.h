@@ -111,6 +111,11 @@ protected:
     if (fn)
       fn(&iChapter, iDescription, QAXUnicodeString(iOld), QAXUnicodeString(iNew));
   }
+  void DropNames(QAXICatalogChapter& iChapter) {
+    auto* fn = LibraryFunction<void(void*)>("_ZN20QAXCatalogChapterExt20DropDescriptionNamesEv");
+    ASSERT_NE(fn, nullptr);
+    fn(&iChapter);
+  }
   void ResetCache(QAXICatalogChapter& iChapter) {
     auto* fn = LibraryFunction<HRESULT(QAXICatalogChapter*&)>(
         "_Z24ResetChapterKeywordCacheRP18QAXICatalogChapter");

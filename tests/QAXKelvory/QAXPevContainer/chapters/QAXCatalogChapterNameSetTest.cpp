@@ -148,6 +148,33 @@ TEST_F(QAXCatalogChapterNameSetTest, StoredResultsRemovedWithTheirQueryLeaveTheS
   EXPECT_FALSE(NameUsed(*chapter, "F2"));
 }
 
+// A build lets the set go before its save: the next question reads the model again, renames made
+// meanwhile included.
+TEST_F(QAXCatalogChapterNameSetTest, ADroppedSetIsReadAgainOnNextUse) {
+  Ref<QAXICatalogChapter> chapter = MakeChapter("Washers");
+  Ref<QAXICatalogDescription> a = AddDescription(*chapter, "W6");
+  Ref<QAXICatalogDescription> b = AddDescription(*chapter, "W8");
+  ASSERT_TRUE(NameUsed(*chapter, "W6"));
+  Ref<QAXICatalogDescription> last = AddDescription(*chapter); // not yet named in the set
+  Ref<QAXISpecObject> feature = Ask<QAXISpecObject>(last.get(), IID_QAXISpecObject);
+  const std::string featureName = Text(feature->GetName());
+  DropNames(*chapter);
+  Rename(*chapter, last.get(), featureName.c_str(), "W10");
+  Rename(*chapter, a.get(), "W6", "W5");
+  const struct {
+    const char* name;
+    QAXBaseUnknown* except;
+    bool used;
+  } rows[] = {{"W5", nullptr, true},  {"W6", nullptr, false},
+              {"W8", nullptr, true},  {"W10", nullptr, true},
+              {"W8", b.get(), false}, {featureName.c_str(), nullptr, false}};
+  for (const auto& row : rows)
+    EXPECT_EQ(NameUsed(*chapter, row.name, row.except), row.used) << row.name;
+  DropNames(*chapter); // twice, or with nothing kept: nothing to let go
+  DropNames(*chapter);
+  EXPECT_TRUE(NameUsed(*chapter, "W10"));
+}
+
 TEST_F(QAXCatalogChapterNameSetTest, AChapterWithoutDescriptionListFails) {
   Ref<QAXISpecObject> feature(QAXSpecObjServices::CreateFreeFeature(
       _container.get(), "QAXCatalogChapter", QAXUnicodeString("QAXSU_Bare")));
