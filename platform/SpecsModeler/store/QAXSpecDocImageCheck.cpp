@@ -312,6 +312,7 @@ void QAXSpecDocImageChecker::Keep(const QAXSpecDocImage::Feature& f) {
     p = Put(p, Zigzag(f.id, named));
   }
   _kept.insert(_kept.end(), piece, p);
+  _rising = _rising && (_count == 0 || f.id > _high);
   _low = _count == 0 ? f.id : std::min(_low, f.id);
   _high = _count == 0 ? f.id : std::max(_high, f.id);
   ++_count;
@@ -343,6 +344,12 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
   if (std::string e = CheckValues(f); !e.empty())
     return Fail(Unsound, e);
   Keep(f);
+  // A long list's room is given back: kept across features it would outlast its feature's image.
+  constexpr size_t kLong = 4096;
+  if (_valueKeys.capacity() > kLong)
+    std::vector<std::pair<std::string_view, int>>().swap(_valueKeys);
+  if (_named.capacity() > kLong)
+    std::vector<int64_t>().swap(_named);
 }
 
 const QAXSpecDocImageChecker::Finding& QAXSpecDocImageChecker::End() {
@@ -356,27 +363,46 @@ const QAXSpecDocImageChecker::Finding& QAXSpecDocImageChecker::End() {
   return _finding;
 }
 
-// Identifiers close together, as the feature modeler gives them: tables by identifier, one
-// relation at a time.
+// Identifiers close together, as the feature modeler gives them: a bit per identifier for
+// presence; positions by identifier and each relation's table only when a chain may close.
 void QAXSpecDocImageChecker::DenseEnd(int64_t iLow, int64_t iHigh) {
-  std::vector<uint32_t> at(size_t(iHigh - iLow) + 1, 0); // position + 1 in arrival order, 0: none
+  const size_t span = size_t(iHigh - iLow) + 1;
+  std::vector<uint64_t> present((span + 63) / 64, 0);
   Kept k;
   {
     Reader r(_kept);
-    uint32_t i = 0;
     while (r.Next(k, nullptr)) {
-      uint32_t& slot = at[size_t(k.id - iLow)];
-      if (slot)
+      const size_t b = size_t(k.id - iLow);
+      uint64_t& word = present[b / 64];
+      const uint64_t bit = uint64_t(1) << (b % 64);
+      if (word & bit)
         return Fail(Unsound, FeatureText(k.id) + "identifier used twice");
-      slot = ++i;
+      word |= bit;
     }
   }
-  auto position = [&](int64_t iId) -> size_t {
-    return iId < iLow || iId > iHigh ? 0 : at[size_t(iId - iLow)];
+  auto exists = [&](int64_t iId) {
+    if (iId < iLow || iId > iHigh)
+      return false;
+    const size_t b = size_t(iId - iLow);
+    return (present[b / 64] >> (b % 64) & 1) != 0;
   };
-  // Each feature's reference and father by position; the first of each kind of missing feature.
-  constexpr uint32_t kNone = UINT32_MAX;
-  std::vector<uint32_t> referenceAt(_count, kNone), fatherAt(_count, kNone);
+  // Position + 1 in arrival order by identifier, 0: none; built only when identifiers do not
+  // come in rising order (else the order of identifiers is the order of arrival).
+  std::vector<uint32_t> at;
+  auto makePositions = [&] {
+    if (!at.empty())
+      return;
+    at.assign(span, 0);
+    Reader r(_kept);
+    for (uint32_t i = 0; r.Next(k, nullptr);)
+      at[size_t(k.id - iLow)] = ++i;
+  };
+  if (!_rising)
+    makePositions();
+  // Whether iTo (present) came before iFrom, the feature at position i.
+  auto before = [&](int64_t iTo, int64_t iFrom, size_t i) {
+    return _rising ? iTo < iFrom : size_t(at[size_t(iTo - iLow)]) - 1 < i;
+  };
   std::string noReference, noFather, noValue;
   // A chain can only come back through a feature naming one that came after it (or itself).
   bool referencesBack = true, fathersBack = true;
@@ -385,28 +411,39 @@ void QAXSpecDocImageChecker::DenseEnd(int64_t iLow, int64_t iHigh) {
     std::vector<int64_t> named;
     for (size_t i = 0; r.Next(k, &named); ++i) {
       if (k.reference) {
-        if (const size_t pos = position(k.reference)) {
-          referenceAt[i] = uint32_t(pos - 1);
-          referencesBack = referencesBack && pos - 1 < i;
-        } else if (noReference.empty())
+        if (exists(k.reference))
+          referencesBack = referencesBack && before(k.reference, k.id, i);
+        else if (noReference.empty())
           noReference = FeatureText(k.id) + "no reference feature " + std::to_string(k.reference);
       }
       if (k.father) {
-        if (const size_t pos = position(k.father)) {
-          fatherAt[i] = uint32_t(pos - 1);
-          fathersBack = fathersBack && pos - 1 < i;
-        } else if (noFather.empty())
+        if (exists(k.father))
+          fathersBack = fathersBack && before(k.father, k.id, i);
+        else if (noFather.empty())
           noFather = FeatureText(k.id) + "no father feature " + std::to_string(k.father);
       }
       for (int64_t to : named)
-        if (noValue.empty() && !position(to))
+        if (noValue.empty() && !exists(to))
           noValue = FeatureText(k.id) + "a value naming no feature " + std::to_string(to);
     }
   }
   for (std::string* missing : {&noReference, &noFather, &noValue})
     if (!missing->empty())
       return Fail(MissingFeature, std::move(*missing));
-  auto cycle = [&](const std::vector<uint32_t>& parent) -> int64_t {
+  if (referencesBack && fathersBack)
+    return;
+  std::vector<uint64_t>().swap(present);
+  makePositions();
+  constexpr uint32_t kNone = UINT32_MAX;
+  std::vector<uint32_t> parent; // one relation at a time: each feature's target by position
+  auto fill = [&](bool iFathers) {
+    parent.assign(_count, kNone);
+    Reader r(_kept);
+    for (size_t i = 0; r.Next(k, nullptr); ++i)
+      if (const int64_t to = iFathers ? k.father : k.reference)
+        parent[i] = at[size_t(to - iLow)] - 1;
+  };
+  auto cycle = [&]() -> int64_t {
     std::vector<char> state(_count, 0); // 0 new, 1 on the current walk, 2 done
     std::vector<size_t> walk;
     for (size_t start = 0; start < _count; ++start) {
@@ -430,10 +467,16 @@ void QAXSpecDocImageChecker::DenseEnd(int64_t iLow, int64_t iHigh) {
     }
     return 0;
   };
-  if (int64_t c = referencesBack ? 0 : cycle(referenceAt))
-    Fail(Unsound, FeatureText(c) + "its reference chain comes back to it");
-  else if (int64_t c2 = fathersBack ? 0 : cycle(fatherAt))
-    Fail(Unsound, FeatureText(c2) + "its father chain comes back to it");
+  if (!referencesBack) {
+    fill(false);
+    if (int64_t c = cycle())
+      return Fail(Unsound, FeatureText(c) + "its reference chain comes back to it");
+  }
+  if (!fathersBack) {
+    fill(true);
+    if (int64_t c = cycle())
+      return Fail(Unsound, FeatureText(c) + "its father chain comes back to it");
+  }
 }
 
 void QAXSpecDocImageChecker::SparseEnd() {

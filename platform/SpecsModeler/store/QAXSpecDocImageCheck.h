@@ -66,6 +66,7 @@ private:
   std::vector<unsigned char> _kept;
   size_t _count = 0;
   int64_t _lastId = 0, _low = 0, _high = 0;
+  bool _rising = true;         // each identifier above all before it
   std::vector<int64_t> _named; // the feature's values' targets, while it is checked
   std::vector<std::pair<std::string_view, int>> _valueKeys;
 };
