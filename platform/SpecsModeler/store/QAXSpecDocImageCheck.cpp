@@ -248,11 +248,11 @@ unsigned char* Put(unsigned char* p, uint64_t iValue) {
 // Reads back what Keep wrote, feature by feature.
 class QAXSpecDocImageChecker::Reader {
 public:
-  explicit Reader(const std::vector<unsigned char>& iKept)
-      : _p(iKept.data()), _end(iKept.data() + iKept.size()) {}
+  explicit Reader(const std::vector<Block>& iKept)
+      : _block(iKept.data()), _blocks(iKept.data() + iKept.size()) {}
   // The next feature; oNamed (when given) gets the features its values name.
   bool Next(Kept& oFeature, std::vector<int64_t>* oNamed) {
-    if (_p == _end)
+    if (!More())
       return false;
     oFeature.id = Unzigzag(_last, Get());
     _last = oFeature.id;
@@ -271,6 +271,17 @@ public:
   }
 
 private:
+  // Steps over used-up blocks; false at the end. A feature never spans two blocks.
+  bool More() {
+    while (_p == _end) {
+      if (_block == _blocks)
+        return false;
+      _p = _block->bytes.get();
+      _end = _p + _block->size;
+      ++_block;
+    }
+    return true;
+  }
   uint64_t Get() {
     if (*_p < 0x80)
       return *_p++;
@@ -282,20 +293,31 @@ private:
         return v;
     }
   }
-  const unsigned char* _p;
-  const unsigned char* _end;
+  const Block* _block;
+  const Block* _blocks;
+  const unsigned char* _p = nullptr;
+  const unsigned char* _end = nullptr;
   int64_t _last = 0;
 };
 
 void QAXSpecDocImageChecker::Expect(size_t iFeatures) {
-  // About six bytes a feature; room asked for but never written costs no memory.
-  _kept.reserve(_kept.size() + std::min<size_t>(iFeatures, size_t(1) << 28) * 12);
+  // About eight bytes a feature.
+  _kept.reserve(std::min<size_t>(iFeatures, size_t(1) << 28) / 8192 + 1);
+}
+
+unsigned char* QAXSpecDocImageChecker::Room(size_t iBytes) {
+  if (_kept.empty() || _kept.back().room - _kept.back().size < iBytes) {
+    // Small documents take small blocks, large ones 64 KiB; a long feature one of its own size.
+    const size_t room = std::max(std::clamp<size_t>(_keptBytes, 4096, 65536), iBytes);
+    _kept.push_back({std::unique_ptr<unsigned char[]>(new unsigned char[room]), 0, room});
+  }
+  return _kept.back().bytes.get() + _kept.back().size;
 }
 
 void QAXSpecDocImageChecker::Keep(const QAXSpecDocImage::Feature& f) {
-  // Written in pieces of at most a few varints: one insertion for most features.
-  unsigned char piece[64];
-  unsigned char* p = piece;
+  // A feature is written whole into one block: at most a varint of ten bytes per number.
+  unsigned char* const begin = Room(10 * (4 + _named.size()));
+  unsigned char* p = begin;
   p = Put(p, Zigzag(_lastId, f.id));
   _lastId = f.id;
   p = Put(p, (f.referenceId ? kHasReference : 0) | (f.fatherId ? kHasFather : 0));
@@ -304,18 +326,25 @@ void QAXSpecDocImageChecker::Keep(const QAXSpecDocImage::Feature& f) {
   if (f.fatherId)
     p = Put(p, Zigzag(f.id, f.fatherId));
   p = Put(p, _named.size());
-  for (int64_t named : _named) {
-    if (p - piece > int(sizeof piece) - 10) {
-      _kept.insert(_kept.end(), piece, p);
-      p = piece;
-    }
+  for (int64_t named : _named)
     p = Put(p, Zigzag(f.id, named));
-  }
-  _kept.insert(_kept.end(), piece, p);
+  _kept.back().size += size_t(p - begin);
+  _keptBytes += size_t(p - begin);
   _rising = _rising && (_count == 0 || f.id > _high);
   _low = _count == 0 ? f.id : std::min(_low, f.id);
   _high = _count == 0 ? f.id : std::max(_high, f.id);
   ++_count;
+  // Rising identifiers close together: their presence bits are set as they come.
+  const uint64_t b = uint64_t(f.id - _low);
+  if (!_rising || b >= 8 * uint64_t(_count) + 1024) {
+    if (_bitsKept)
+      std::vector<uint64_t>().swap(_present);
+    _bitsKept = false;
+  } else {
+    if (b / 64 >= _present.size())
+      _present.resize(size_t(b / 64) + 1, 0);
+    _present[size_t(b / 64)] |= uint64_t(1) << (b % 64);
+  }
 }
 
 void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
@@ -346,10 +375,10 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
   Keep(f);
   // A long list's room is given back: kept across features it would outlast its feature's image.
   constexpr size_t kLong = 4096;
-  if (_valueKeys.capacity() > kLong)
+  if (f.values.size() > kLong) {
     std::vector<std::pair<std::string_view, int>>().swap(_valueKeys);
-  if (_named.capacity() > kLong)
     std::vector<int64_t>().swap(_named);
+  }
 }
 
 const QAXSpecDocImageChecker::Finding& QAXSpecDocImageChecker::End() {
@@ -359,7 +388,9 @@ const QAXSpecDocImageChecker::Finding& QAXSpecDocImageChecker::End() {
     DenseEnd(_low, _high);
   else
     SparseEnd();
-  std::vector<unsigned char>().swap(_kept);
+  std::vector<Block>().swap(_kept);
+  std::vector<uint64_t>().swap(_present);
+  _keptBytes = 0;
   return _finding;
 }
 
@@ -367,9 +398,10 @@ const QAXSpecDocImageChecker::Finding& QAXSpecDocImageChecker::End() {
 // presence; positions by identifier and each relation's table only when a chain may close.
 void QAXSpecDocImageChecker::DenseEnd(int64_t iLow, int64_t iHigh) {
   const size_t span = size_t(iHigh - iLow) + 1;
-  std::vector<uint64_t> present((span + 63) / 64, 0);
+  std::vector<uint64_t> present = std::move(_present);
   Kept k;
-  {
+  if (!_bitsKept) {
+    present.assign((span + 63) / 64, 0);
     Reader r(_kept);
     while (r.Next(k, nullptr)) {
       const size_t b = size_t(k.id - iLow);

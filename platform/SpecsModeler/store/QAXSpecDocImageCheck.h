@@ -11,6 +11,7 @@
 // as differences, packed.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -63,10 +64,20 @@ private:
   // Per feature: the identifier's difference to the previous one, a flag word (reference,
   // father), the reference's and father's differences to the identifier, the number of feature
   // values and their targets' differences; varints, zigzag-coded where signed.
-  std::vector<unsigned char> _kept;
+  // In blocks, filled one after another: growing never copies what is kept.
+  struct Block {
+    std::unique_ptr<unsigned char[]> bytes;
+    size_t size = 0, room = 0;
+  };
+  unsigned char* Room(size_t iBytes); // where the next feature goes, that many bytes free
+  std::vector<Block> _kept;
+  size_t _keptBytes = 0;
   size_t _count = 0;
   int64_t _lastId = 0, _low = 0, _high = 0;
-  bool _rising = true;         // each identifier above all before it
+  bool _rising = true; // each identifier above all before it
+  // While rising and close together: a bit per identifier from the lowest, set by Keep.
+  std::vector<uint64_t> _present;
+  bool _bitsKept = true;
   std::vector<int64_t> _named; // the feature's values' targets, while it is checked
   std::vector<std::pair<std::string_view, int>> _valueKeys;
 };
