@@ -118,4 +118,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImageCheckRelations,
                                   (std::get<1>(i.param) ? "FarApart" : "CloseTogether");
                          });
 
+// The five features, then 400 more from identifier 3000 on: at first far from the others, then
+// close together once they are many; rising or coming down.
+struct LateCase {
+  const char* name;
+  bool rising;
+  std::function<void(Image&)> spoil;
+  std::string text;
+};
+
+const LateCase kLateCases[] = {
+    {"SoundRising", true, [](Image&) {}, ""},
+    {"SoundComingDown", false, [](Image&) {}, ""},
+    {"MissingFatherAmongThemRising", true,
+     [](Image& im) { FindFeature(im, 3100)->fatherId = 2999; },
+     "feature 3100: no father feature 2999"},
+    {"MissingFatherAmongThemComingDown", false,
+     [](Image& im) { FindFeature(im, 3100)->fatherId = 2999; },
+     "feature 3100: no father feature 2999"},
+    {"ReferenceCycleRising", true,
+     [](Image& im) {
+       FindFeature(im, 3000)->referenceId = 3399;
+       FindFeature(im, 3399)->referenceId = 3000;
+     },
+     "feature 3000: its reference chain comes back to it"},
+    {"ReferenceCycleComingDown", false,
+     [](Image& im) {
+       FindFeature(im, 3000)->referenceId = 3399;
+       FindFeature(im, 3399)->referenceId = 3000;
+     },
+     "feature 3399: its reference chain comes back to it"},
+};
+
+class ImageCheckLateFeatures : public ::testing::TestWithParam<LateCase> {};
+
+TEST_P(ImageCheckLateFeatures, FirstBrokenRuleIsFound) {
+  const LateCase& c = GetParam();
+  Image im = BaseImage();
+  const Image::Feature model = *FindFeature(im, 13);
+  for (int64_t i = 0; i < 400; ++i) {
+    Image::Feature f = model;
+    f.id = c.rising ? 3000 + i : 3399 - i;
+    im.features.push_back(f);
+  }
+  c.spoil(im);
+  EXPECT_EQ(QAXSpecCheckDocImage(im), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImageCheckLateFeatures, ::testing::ValuesIn(kLateCases),
+                         [](const ::testing::TestParamInfo<LateCase>& i) { return i.param.name; });
+
 } // namespace
