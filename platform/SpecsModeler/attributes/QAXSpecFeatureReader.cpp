@@ -60,6 +60,14 @@ const Element* OwnSingle(const QAXSpecAttrKeyImpl* k, const LocalValue* v) {
   return v && !k->IsList() ? &v->single : nullptr;
 }
 
+// The text a typed string read answers: the feature's own value when it has one, else its default.
+const Text* StringOf(const QAXSpecAttrKeyImpl* k, const LocalValue* v, Element& oDefault) {
+  const Element* own = OwnSingle(k, v);
+  const Element* e = own ? (k->Kind() == QAXSpecKindString ? own : nullptr)
+                         : ReadValue(k, v, 0, {QAXSpecKindString}, oDefault);
+  return e ? TextOf(*e) : nullptr;
+}
+
 } // namespace
 
 QAXSpecFeatureReader::QAXSpecFeatureReader(QAXBaseUnknown* iObject) {
@@ -158,10 +166,7 @@ bool QAXSpecFeatureReader::ReadString(QAXISpecAttrKey* iKey, QAXUnicodeString& o
   if (!Valuated(_feature, iKey, k, v))
     return false;
   Element byDefault;
-  const Element* own = OwnSingle(k, v);
-  auto e = own ? (k->Kind() == QAXSpecKindString ? own : nullptr)
-               : ReadValue(k, v, 0, {QAXSpecKindString}, byDefault);
-  const Text* s = e ? TextOf(*e) : nullptr;
+  const Text* s = StringOf(k, v, byDefault);
   oValue = s ? FromText(*s) : QAXUnicodeString();
   return true;
 }
@@ -172,10 +177,7 @@ bool QAXSpecFeatureReader::ReadText(QAXISpecAttrKey* iKey, std::string& oValue) 
   if (!Valuated(_feature, iKey, k, v))
     return false;
   Element byDefault;
-  const Element* own = OwnSingle(k, v);
-  auto e = own ? (k->Kind() == QAXSpecKindString ? own : nullptr)
-               : ReadValue(k, v, 0, {QAXSpecKindString}, byDefault);
-  const Text* s = e ? TextOf(*e) : nullptr;
+  const Text* s = StringOf(k, v, byDefault);
   if (s)
     oValue = s->view();
   else
