@@ -18,7 +18,7 @@ constexpr bool kSlabbed = false;
 #else
 constexpr bool kSlabbed = true;
 #endif
-constexpr std::size_t kSlabBytes = 256 * 1024;
+constexpr std::size_t kSlabBytes = 64 * 1024;
 constexpr std::size_t kStep = 8;
 constexpr std::size_t kLargest = 256;
 struct FreeBlock {
@@ -57,17 +57,33 @@ void UnlinkSlab(Slab* iSlab) {
     iSlab->next->prev = iSlab->prev;
   iSlab->withRoom = false;
 }
-// At an address that is a multiple of its size: a block finds its slab by its address.
-Slab* NewSlab(uint32_t iSize) {
+// Slabs are cut from 2 MiB chunks the kernel may back with huge pages: a catalog of 100 000
+// descriptions fills ~150 MB of them, and faulting that in 4 KiB at a time costs more than filling it.
+constexpr std::size_t kChunkBytes = 2u << 20;
+unsigned char* gChunkNext = nullptr;
+unsigned char* gChunkEnd = nullptr;
+void* MapAligned(std::size_t iBytes) {
   void* mapped =
-      mmap(nullptr, 2 * kSlabBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      mmap(nullptr, 2 * iBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapped == MAP_FAILED)
     throw std::bad_alloc();
   const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-  const std::uintptr_t at = (start + kSlabBytes - 1) & ~(kSlabBytes - 1);
+  const std::uintptr_t at = (start + iBytes - 1) & ~(iBytes - 1);
   if (at > start)
     munmap(mapped, at - start);
-  munmap(reinterpret_cast<void*>(at + kSlabBytes), start + kSlabBytes - at);
+  munmap(reinterpret_cast<void*>(at + iBytes), start + iBytes - at);
+  return reinterpret_cast<void*>(at);
+}
+// At an address that is a multiple of its size: a block finds its slab by its address.
+Slab* NewSlab(uint32_t iSize) {
+  if (gChunkNext == gChunkEnd) {
+    gChunkNext = static_cast<unsigned char*>(MapAligned(kChunkBytes));
+    gChunkEnd = gChunkNext + kChunkBytes;
+    // Only a hint: without huge pages the chunk is paged as before.
+    madvise(gChunkNext, kChunkBytes, MADV_HUGEPAGE);
+  }
+  const auto at = reinterpret_cast<std::uintptr_t>(gChunkNext);
+  gChunkNext += kSlabBytes;
   auto* slab = reinterpret_cast<Slab*>(at);
   *slab = Slab{};
   slab->size = iSize;
