@@ -114,7 +114,7 @@ uint32_t Decoder::LongWord(std::string& oText, const char* iWhat) {
     Bytes(oText, iWhat);
     if (_words.size() >= kMaxWords)
       return 0;
-    _words.push_back(oText);
+    Enter(oText);
     return uint32_t(_words.size());
   }
   if (index > _words.size())
@@ -129,7 +129,7 @@ uint32_t Decoder::LongWord(std::string_view& oText, const char* iWhat) {
     oText = Take(iWhat);
     if (_words.size() >= kMaxWords)
       return 0;
-    _words.emplace_back(oText);
+    Enter(oText);
     oText = _words.back();
     return uint32_t(_words.size());
   }

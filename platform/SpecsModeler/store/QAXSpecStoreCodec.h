@@ -8,6 +8,7 @@
 // changed bit, or a piece of another length, gives another sum.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -162,14 +163,14 @@ public:
   // before, at one of the first places, is taken here.
   // The same, the text left in the dictionary: valid until the next word is entered.
   uint32_t Word(std::string_view& oText, const char* iWhat) {
-    if (_p != _end && *_p != 0 && *_p < 0x80 && *_p <= _words.size()) {
+    if (_p != _end && unsigned(*_p) - 1u < _near) {
       oText = _words[size_t(*_p - 1)];
       return *_p++;
     }
     return LongWord(oText, iWhat);
   }
   uint32_t Word(std::string& oText, const char* iWhat) {
-    if (_p != _end && *_p != 0 && *_p < 0x80 && *_p <= _words.size()) {
+    if (_p != _end && unsigned(*_p) - 1u < _near) {
       SetText(oText, _words[size_t(*_p - 1)]);
       return *_p++;
     }
@@ -184,7 +185,12 @@ private:
   std::string_view Take(const char* iWhat);
   const unsigned char* _p = nullptr;
   const unsigned char* _end = nullptr;
+  void Enter(std::string_view iText) {
+    _words.emplace_back(iText);
+    _near = unsigned(std::min<size_t>(_words.size(), 0x7F));
+  }
   std::vector<std::string> _words;
+  unsigned _near = 0; // words whose index is one byte
 };
 
 // Texts the dictionary keeps at most (beyond, texts are written whole each time).

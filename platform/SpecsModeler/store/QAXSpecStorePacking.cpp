@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstring>
 
 #include "QAXSpecStoreFailure.h"
 
@@ -302,8 +303,17 @@ QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& in) {
     const size_t size = f.name.size();
     if (size > n && f.name[n] == '.' && EqualBytes(f.name.data(), base.data(), n)) {
       if (size == n + digitCount) { // numbers of as many digits: written in place
-        for (size_t i = 1; i < digitCount; ++i)
-          f.name[n + i] = digits[i];
+        char* to = f.name.data() + n + 1;
+        const size_t k = digitCount - 1;
+        if (k >= 4 && k <= 8) { // most: two overlapping words, no call
+          uint32_t head, tail;
+          std::memcpy(&head, digits + 1, 4);
+          std::memcpy(&tail, digits + digitCount - 4, 4);
+          std::memcpy(to, &head, 4);
+          std::memcpy(to + k - 4, &tail, 4);
+        } else {
+          std::memcpy(to, digits + 1, k);
+        }
       } else {
         f.name.resize(n);
         f.name.append(digits, digitCount);
