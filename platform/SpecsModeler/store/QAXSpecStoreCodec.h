@@ -161,17 +161,17 @@ public:
   void Bytes(std::vector<unsigned char>& oOctets, const char* iWhat);
   // Answers the text's place in the dictionary (1 on), 0 when it is not entered. A word met
   // before, at one of the first places, is taken here.
-  // The same, the text left in the dictionary: valid until the next word is entered.
-  uint32_t Word(std::string_view& oText, const char* iWhat) {
+  uint32_t Word(std::string& oText, const char* iWhat) {
     if (_p != _end && unsigned(*_p) - 1u < _near) {
-      oText = _words[size_t(*_p - 1)];
+      SetText(oText, _words[size_t(*_p - 1)]);
       return *_p++;
     }
     return LongWord(oText, iWhat);
   }
-  uint32_t Word(std::string& oText, const char* iWhat) {
+  // The same, the text left where it is: valid until the next word is entered.
+  uint32_t Word(std::string_view& oText, const char* iWhat) {
     if (_p != _end && unsigned(*_p) - 1u < _near) {
-      SetText(oText, _words[size_t(*_p - 1)]);
+      oText = _words[size_t(*_p - 1)];
       return *_p++;
     }
     return LongWord(oText, iWhat);
@@ -183,12 +183,12 @@ private:
   uint32_t LongWord(std::string& oText, const char* iWhat);
   uint32_t LongWord(std::string_view& oText, const char* iWhat);
   std::string_view Take(const char* iWhat);
-  const unsigned char* _p = nullptr;
-  const unsigned char* _end = nullptr;
   void Enter(std::string_view iText) {
     _words.emplace_back(iText);
     _near = unsigned(std::min<size_t>(_words.size(), 0x7F));
   }
+  const unsigned char* _p = nullptr;
+  const unsigned char* _end = nullptr;
   std::vector<std::string> _words;
   unsigned _near = 0; // words whose index is one byte
 };

@@ -298,7 +298,7 @@ QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& in) {
   SetText(f.startUp, startUp.name);
   f.startUpPlace.index = su < UINT32_MAX ? uint32_t(su + 1) : 0;
   if (flags & kNumberedName) {
-    // The last one like it had the same base: only the number is written.
+    // Mostly the last one here had the same base: then only the number is written.
     const size_t n = base.size();
     const size_t size = f.name.size();
     if (size > n && f.name[n] == '.' && EqualBytes(f.name.data(), base.data(), n)) {
