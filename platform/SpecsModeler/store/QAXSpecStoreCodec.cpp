@@ -54,6 +54,23 @@ namespace {
 
 uint64_t Decoder::LongUnsigned(const char* iWhat) {
   uint64_t v = 0;
+  // Ten bytes hold any number: with as many left, the end needs no check per byte.
+  if (_end - _p >= 10) {
+    const unsigned char* p = _p;
+    for (int shift = 0; shift < 63; shift += 7) {
+      const unsigned char b = *p++;
+      v |= uint64_t(b & 0x7F) << shift;
+      if (!(b & 0x80)) {
+        _p = p;
+        return v;
+      }
+    }
+    const unsigned char b = *p++;
+    if (b > 1)
+      Bad(iWhat, "a number too large");
+    _p = p;
+    return v | uint64_t(b) << 63;
+  }
   for (int shift = 0; shift < 64; shift += 7) {
     if (_p == _end)
       Bad(iWhat, "the bytes end");
@@ -67,16 +84,8 @@ uint64_t Decoder::LongUnsigned(const char* iWhat) {
   Bad(iWhat, "a number too long");
 }
 
-double Decoder::Real(const char* iWhat) {
-  if (_end - _p < 8)
-    Bad(iWhat, "the bytes end");
-  uint64_t bits = 0;
-  for (int i = 0; i < 8; ++i)
-    bits |= uint64_t(_p[i]) << (8 * i);
-  _p += 8;
-  double v;
-  std::memcpy(&v, &bits, 8);
-  return v;
+void Decoder::LongReal(const char* iWhat) {
+  Bad(iWhat, "the bytes end");
 }
 
 std::string_view Decoder::Take(const char* iWhat) {
@@ -90,7 +99,7 @@ std::string_view Decoder::Take(const char* iWhat) {
 
 void Decoder::Bytes(std::string& oText, const char* iWhat) {
   const std::string_view t = Take(iWhat);
-  oText.assign(t.data(), t.size());
+  SetText(oText, t.data(), t.size());
 }
 
 void Decoder::Bytes(std::vector<unsigned char>& oOctets, const char* iWhat) {
@@ -105,7 +114,23 @@ uint32_t Decoder::LongWord(std::string& oText, const char* iWhat) {
     Bytes(oText, iWhat);
     if (_words.size() >= kMaxWords)
       return 0;
-    _words.push_back(oText);
+    Enter(oText);
+    return uint32_t(_words.size());
+  }
+  if (index > _words.size())
+    Bad(iWhat, "an unknown word");
+  SetText(oText, _words[size_t(index - 1)]);
+  return uint32_t(index);
+}
+
+uint32_t Decoder::LongWord(std::string_view& oText, const char* iWhat) {
+  const uint64_t index = Unsigned(iWhat);
+  if (index == 0) {
+    oText = Take(iWhat);
+    if (_words.size() >= kMaxWords)
+      return 0;
+    Enter(oText);
+    oText = _words.back();
     return uint32_t(_words.size());
   }
   if (index > _words.size())

@@ -8,6 +8,8 @@
 // changed bit, or a piece of another length, gives another sum.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -72,6 +74,47 @@ private:
   Recent _recent[64];
 };
 
+// Equal bytes, compared inline: the texts a reader compares are mostly short.
+inline bool EqualBytes(const char* a, const char* b, size_t n) {
+  if (n >= 8) {
+    // Words of eight bytes, the last two (overlapping) compared together.
+    uint64_t x0, x1, y0, y1;
+    size_t i = 0;
+    for (; i + 16 < n; i += 8) {
+      std::memcpy(&x0, a + i, 8);
+      std::memcpy(&y0, b + i, 8);
+      if (x0 != y0)
+        return false;
+    }
+    std::memcpy(&x0, a + i, 8);
+    std::memcpy(&y0, b + i, 8);
+    std::memcpy(&x1, a + n - 8, 8);
+    std::memcpy(&y1, b + n - 8, 8);
+    return ((x0 ^ y0) | (x1 ^ y1)) == 0;
+  }
+  if (n >= 4) {
+    uint32_t x0, x1, y0, y1;
+    std::memcpy(&x0, a, 4);
+    std::memcpy(&y0, b, 4);
+    std::memcpy(&x1, a + n - 4, 4);
+    std::memcpy(&y1, b + n - 4, 4);
+    return ((x0 ^ y0) | (x1 ^ y1)) == 0;
+  }
+  for (size_t i = 0; i < n; ++i)
+    if (a[i] != b[i])
+      return false;
+  return true;
+}
+
+// oText made iText. A reused image mostly holds it already: then nothing is written.
+inline void SetText(std::string& oText, const char* iData, size_t iSize) {
+  if (oText.size() != iSize || !EqualBytes(oText.data(), iData, iSize))
+    oText.assign(iData, iSize);
+}
+inline void SetText(std::string& oText, const std::string& iText) {
+  SetText(oText, iText.data(), iText.size());
+}
+
 // Reads what an Encoder wrote. Every read checks the bytes left; a malformed input throws
 // Failure (Corrupted) naming what was being read.
 class Decoder {
@@ -87,21 +130,48 @@ public:
   uint64_t Unsigned(const char* iWhat) {
     if (_p != _end && *_p < 0x80)
       return *_p++;
+    // Two bytes (identifiers, time stamps and positions that grow) are taken here too.
+    if (_end - _p >= 2 && _p[1] < 0x80) {
+      const uint64_t v = uint64_t(_p[0] & 0x7F) | uint64_t(_p[1]) << 7;
+      _p += 2;
+      return v;
+    }
     return LongUnsigned(iWhat);
   }
   int64_t Signed(const char* iWhat) {
     const uint64_t u = Unsigned(iWhat);
     return int64_t(u >> 1) ^ -int64_t(u & 1);
   }
-  double Real(const char* iWhat);
+  double Real(const char* iWhat) {
+    if (_end - _p < 8)
+      LongReal(iWhat);
+    uint64_t bits = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&bits, _p, 8);
+    } else {
+      for (int i = 0; i < 8; ++i)
+        bits |= uint64_t(_p[i]) << (8 * i);
+    }
+    _p += 8;
+    double v;
+    std::memcpy(&v, &bits, 8);
+    return v;
+  }
   void Bytes(std::string& oText, const char* iWhat);
   void Bytes(std::vector<unsigned char>& oOctets, const char* iWhat);
   // Answers the text's place in the dictionary (1 on), 0 when it is not entered. A word met
   // before, at one of the first places, is taken here.
   uint32_t Word(std::string& oText, const char* iWhat) {
-    if (_p != _end && *_p != 0 && *_p < 0x80 && *_p <= _words.size()) {
-      const std::string& word = _words[size_t(*_p - 1)];
-      oText.assign(word.data(), word.size());
+    if (_p != _end && unsigned(*_p) - 1u < _near) {
+      SetText(oText, _words[size_t(*_p - 1)]);
+      return *_p++;
+    }
+    return LongWord(oText, iWhat);
+  }
+  // The same, the text left where it is: valid until the next word is entered.
+  uint32_t Word(std::string_view& oText, const char* iWhat) {
+    if (_p != _end && unsigned(*_p) - 1u < _near) {
+      oText = _words[size_t(*_p - 1)];
       return *_p++;
     }
     return LongWord(oText, iWhat);
@@ -109,11 +179,18 @@ public:
 
 private:
   uint64_t LongUnsigned(const char* iWhat);
+  [[noreturn]] void LongReal(const char* iWhat);
   uint32_t LongWord(std::string& oText, const char* iWhat);
+  uint32_t LongWord(std::string_view& oText, const char* iWhat);
   std::string_view Take(const char* iWhat);
+  void Enter(std::string_view iText) {
+    _words.emplace_back(iText);
+    _near = unsigned(std::min<size_t>(_words.size(), 0x7F));
+  }
   const unsigned char* _p = nullptr;
   const unsigned char* _end = nullptr;
   std::vector<std::string> _words;
+  unsigned _near = 0; // words whose index is one byte
 };
 
 // Texts the dictionary keeps at most (beyond, texts are written whole each time).

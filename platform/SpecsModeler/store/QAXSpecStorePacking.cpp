@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstring>
 
 #include "QAXSpecStoreFailure.h"
 
@@ -260,47 +261,89 @@ void FeaturePacker::Pack(const QAXSpecDocImage::Feature& f, Encoder& out) {
   _state.created = f.created;
 }
 
-void FeatureUnpacker::Unpack(Decoder& in, QAXSpecDocImage::Feature& f) {
+FeatureUnpacker::FeatureUnpacker(const QAXSpecDocImage& iHeader) : _header(iHeader) {}
+
+FeatureUnpacker::~FeatureUnpacker() = default;
+
+QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& in) {
   const uint64_t flags = in.Unsigned("the flags of a feature");
   if (flags & ~uint64_t(kKnownFlags))
     throw Failure{QAXSpecStoreResult::Corrupted, "packed features: unknown flags"};
-  f.id = Plus(_state.id, in.Signed("an identifier"));
-  f.containerId =
+  const int64_t id = Plus(_state.id, in.Signed("an identifier"));
+  const int64_t container =
       flags & kOtherContainer ? Plus(_state.container, in.Signed("a container")) : _state.container;
   const uint64_t su = in.Unsigned("a start-up");
   if (su >= _header.startUps.size())
     throw Failure{QAXSpecStoreResult::Corrupted, "packed features: a start-up that is not listed"};
-  f.startUpCatalog = _header.startUps[size_t(su)].catalog;
-  f.startUp = _header.startUps[size_t(su)].name;
-  f.startUpPlace.index = su < UINT32_MAX ? uint32_t(su + 1) : 0;
+  std::string_view base;
+  uint32_t baseWord = 0;
+  char digits[24];
+  size_t digitCount = 0;
   if (flags & kNumberedName) {
-    in.Word(f.name, "a name");
-    char digits[24];
+    baseWord = in.Word(base, "a name");
     digits[0] = '.';
     const auto end = std::to_chars(digits + 1, digits + sizeof digits, in.Unsigned("a name")).ptr;
-    f.name.append(digits, size_t(end - digits));
+    digitCount = size_t(end - digits);
+  }
+  // The image of the last feature like this one, whatever the slot held: a miss costs only
+  // what reusing saves.
+  std::unique_ptr<Image::Feature>& slot = _slots[size_t(su * 31 + baseWord) % kSlots];
+  if (!slot)
+    slot = std::make_unique<Image::Feature>();
+  Image::Feature& f = *slot;
+  const QAXSpecStartUpDef& startUp = _header.startUps[size_t(su)];
+  f.id = id;
+  f.containerId = container;
+  SetText(f.startUpCatalog, startUp.catalog);
+  SetText(f.startUp, startUp.name);
+  f.startUpPlace.index = su < UINT32_MAX ? uint32_t(su + 1) : 0;
+  if (flags & kNumberedName) {
+    // Mostly the last one here had the same base: then only the number is written.
+    const size_t n = base.size();
+    const size_t size = f.name.size();
+    if (size > n && f.name[n] == '.' && EqualBytes(f.name.data(), base.data(), n)) {
+      if (size == n + digitCount) { // numbers of as many digits: written in place
+        char* to = f.name.data() + n + 1;
+        const size_t k = digitCount - 1;
+        if (k >= 4 && k <= 8) { // most: two overlapping words, no call
+          uint32_t head, tail;
+          std::memcpy(&head, digits + 1, 4);
+          std::memcpy(&tail, digits + digitCount - 4, 4);
+          std::memcpy(to, &head, 4);
+          std::memcpy(to + k - 4, &tail, 4);
+        } else {
+          std::memcpy(to, digits + 1, k);
+        }
+      } else {
+        f.name.resize(n);
+        f.name.append(digits, digitCount);
+      }
+    } else {
+      f.name.assign(base).append(digits, digitCount);
+    }
   } else {
     in.Bytes(f.name, "a name");
   }
   f.referenceId = flags & kReference ? Plus(f.id, in.Signed("a reference")) : 0;
   f.fatherId = 0;
-  f.fatherAttr.clear();
   f.fatherAttrWord = {};
   if (flags & kFather) {
     f.fatherId = Plus(f.id, in.Signed("a father"));
     f.fatherAttrWord.index = in.Word(f.fatherAttr, "a father attribute");
+  } else {
+    f.fatherAttr.clear();
   }
-  f.alias.clear();
   if (flags & kAlias)
     in.Bytes(f.alias, "an alias");
+  else
+    f.alias.clear();
   if (flags & kLateType)
     in.Bytes(f.lateType, "a late type");
   else
-    f.lateType = f.startUp;
+    SetText(f.lateType, f.startUp);
   f.created = Plus(_state.created, in.Signed("a time stamp"));
   f.modified = flags & kModified ? Plus(f.created, in.Signed("a time stamp")) : f.created;
   f.instanceCounter = flags & kCounter ? in.Signed("an instance counter") : 0;
-  f.addedAttrs.clear();
   if (flags & kAddedAttrs) {
     f.addedAttrs.resize(Count(in, in.Left(), "added attributes"));
     for (QAXSpecAttrDef& a : f.addedAttrs) {
@@ -310,18 +353,26 @@ void FeatureUnpacker::Unpack(Decoder& in, QAXSpecDocImage::Feature& f) {
       a.quality = SmallInt(in, "an added attribute");
       UnpackDefault(in, a.defaultValue);
     }
+  } else {
+    f.addedAttrs.clear();
   }
-  f.values.resize(Count(in, in.Left(), "values"));
-  f.valueAttrWords.of.resize(f.values.size());
-  for (size_t i = 0; i < f.values.size(); ++i) {
-    Image::Value& v = f.values[i];
-    f.valueAttrWords.of[i] = in.Word(v.attr, "a value's attribute");
+  const size_t count = Count(in, in.Left(), "values");
+  if (f.values.size() != count)
+    f.values.resize(count);
+  if (f.valueAttrWords.of.size() != count)
+    f.valueAttrWords.of.resize(count);
+  Image::Value* values = f.values.data();
+  uint32_t* words = f.valueAttrWords.of.data();
+  for (size_t i = 0; i < count; ++i) {
+    Image::Value& v = values[i];
+    words[i] = in.Word(v.attr, "a value's attribute");
     v.pos = SmallInt(in, "a value's position");
     UnpackData(in, v.data, f.id);
   }
   _state.id = f.id;
   _state.container = f.containerId;
   _state.created = f.created;
+  return f;
 }
 
 std::vector<unsigned char> HeaderBytes(const QAXSpecDocImage& h, uint64_t iFeatureCount) {

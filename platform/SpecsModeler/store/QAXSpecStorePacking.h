@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -39,12 +40,19 @@ private:
 
 class FeatureUnpacker {
 public:
-  explicit FeatureUnpacker(const QAXSpecDocImage& iHeader) : _header(iHeader) {}
-  // Reads one feature into oFeature (overwriting it). Throws Failure (Corrupted) on bad bytes.
-  void Unpack(Decoder& ioIn, QAXSpecDocImage::Feature& oFeature);
+  explicit FeatureUnpacker(const QAXSpecDocImage& iHeader);
+  ~FeatureUnpacker();
+  // Reads the next feature. Throws Failure (Corrupted) on bad bytes. The image answered is one
+  // of the unpacker's own, kept for features like it (of its start-up and the base of its name)
+  // that come later: those are alike, so most of what the last one left there (texts, values
+  // and their room) is already in place. The caller may take what it holds; the image is
+  // overwritten by a later feature.
+  QAXSpecDocImage::Feature& Unpack(Decoder& ioIn);
 
 private:
+  static constexpr size_t kSlots = 64; // by start-up and the dictionary word of the base
   const QAXSpecDocImage& _header;
+  std::unique_ptr<QAXSpecDocImage::Feature> _slots[kSlots]; // made when first needed
   PackState _state;
 };
 

@@ -381,7 +381,6 @@ void ReadPackedFeatures(Database& db, const Image& iHeader, const PackedMeta& iM
   FeatureUnpacker unpacker(iHeader);
   Decoder in;
   Checksum sum;
-  Image::Feature feature;
   std::optional<Failure> damage;
   int64_t expected = 0, total = 0;
   while (s.Step()) {
@@ -397,7 +396,7 @@ void ReadPackedFeatures(Database& db, const Image& iHeader, const PackedMeta& iM
     try {
       in.Reset(data, size);
       for (int64_t i = 0; i < count; ++i) {
-        unpacker.Unpack(in, feature);
+        Image::Feature& feature = unpacker.Unpack(in);
         ioChecker.Feature(feature);
         if (ioChecker.Current())
           Fail(ioChecker.Current());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "KelvoryTestSupport.h"
+#include "QAXSpecDocStream.h"
 #include "QAXSpecStore.h"
 #include "SpecStoreTestImages.h"
 
@@ -177,6 +178,59 @@ TEST(StoreRoundTrip, SavingTheLoadedImageAgainGivesTheSameImage) {
   ASSERT_TRUE(QAXSpecStore::Save(dir.File("a.catalog"), once).IsOk());
   ASSERT_TRUE(QAXSpecStore::Load(dir.File("a.catalog"), twice).IsOk());
   EXPECT_EQ(once, twice);
+}
+
+// Keeps a copy of every feature handed out, taking nothing from it: what one feature leaves in
+// the reader's hands is then still there when the next one is read.
+class CopyingSink : public QAXSpecDocSink {
+public:
+  void Header(const Image& iHeader) override { image = iHeader; }
+  void Feature(Image::Feature& ioFeature) override { image.features.push_back(ioFeature); }
+  Image image;
+};
+
+TEST(StoreRoundTrip, FeaturesAlikeGiveBackOnlyTheirOwnContent) {
+  // Value features of one start-up and one name base, each lacking something the one before had.
+  Image saved = BaseImage();
+  auto add = [&](int64_t iId, const char* iName) -> Image::Feature& {
+    Image::Feature f = Feature(iId, iName, "QAXCatalogValue");
+    f.fatherId = 12;
+    f.fatherAttr = "KeywordsValues";
+    saved.features.push_back(f);
+    FindFeature(saved, 12)->values.push_back(
+        {"KeywordsValues", int(FindFeature(saved, 12)->values.size()) + 1, Image::FeatureRef{iId}});
+    return saved.features.back();
+  };
+  Image::Feature& full = add(20, "Size.100");
+  full.alias = "the first of its kind, with a long alias";
+  full.lateType = "SpecialValue";
+  full.instanceCounter = 4;
+  full.addedAttrs = {Attr("Note", QAXSpecKindString),
+                     Attr("Steps", QAXSpecKindList, QAXSpecKindInteger)};
+  full.values = {{"Note", 0, std::string("a note longer than a short string holds")},
+                 {"Steps", 1, int64_t(1)},
+                 {"Steps", 2, int64_t(2)},
+                 {"ValueDouble", 0, 1.5}};
+  add(21, "Size.7").values = {{"ValueDouble", 0, 2.5}}; // fewer digits, nothing optional
+  Image::Feature& other = add(22, "Size.8");            // as many digits, a text where a real was
+  other.addedAttrs = {Attr("ValueDouble2", QAXSpecKindString)};
+  other.values = {{"ValueDouble2", 0, std::string("x")}};
+  add(23, "Size");                // no number
+  add(24, "Size.12345678901234"); // more digits, no values
+  Image::Feature& orphan = add(25, "Size.9");
+  orphan.fatherId = 0;
+  orphan.fatherAttr.clear();
+  orphan.modified = orphan.created;
+  FindFeature(saved, 12)->values.pop_back();
+
+  TempDir dir;
+  std::string path = dir.File("alike.catalog");
+  QAXSpecStoreResult r = QAXSpecStore::Save(path, saved);
+  ASSERT_TRUE(r.IsOk()) << r.Text();
+  CopyingSink sink;
+  r = QAXSpecStore::Load(path, sink);
+  ASSERT_TRUE(r.IsOk()) << r.Text();
+  EXPECT_EQ(Normalised(sink.image), Normalised(saved));
 }
 
 TEST(StoreRoundTrip, PreviewIsReadWithoutTheDocument) {
