@@ -167,7 +167,7 @@ bool SlotCell(QAXCatalogValueSlots& iSlots, const Cell& iCell, Table& ioTable,
     double value = 0.0;
     if (FAILED(iSlots.GetDouble(iCell.slot, value)))
       return false;
-    QAXCatalogNumberTexts::AppendFormatted(ioTable.LastCell(iCell.column), "%.5f", value);
+    QAXCatalogNumberTexts::AppendFixed5(ioTable.LastCell(iCell.column), value);
     return true;
   }
   case QAXCatalogKeywordForm::Magnitude: {
@@ -177,7 +177,7 @@ bool SlotCell(QAXCatalogValueSlots& iSlots, const Cell& iCell, Table& ioTable,
     // A column holds one magnitude whatever the unit of each chapter's keyword: the value in the
     // magnitude's storage unit, "%g" and a blank.
     std::string& cell = ioTable.LastCell(iCell.column);
-    QAXCatalogNumberTexts::AppendFormatted(cell, "%g", value);
+    QAXCatalogNumberTexts::AppendGeneral(cell, value);
     cell += ' ';
     return true;
   }
