@@ -39,6 +39,7 @@ void QAXCatalogExportToCsvTable::AppendCellText(const QAXUnicodeString& iText,
 }
 
 void QAXCatalogExportToCsvTable::Clear() {
+  _expected = 0;
   _names.clear();
   _magnitudes.clear();
   _keywordColumns.clear();
@@ -141,8 +142,16 @@ void QAXCatalogExportToCsvTable::AppendRow(std::string& ioText,
 }
 
 void QAXCatalogExportToCsvTable::FinishRow() {
+  const std::size_t start = _text.size();
   AppendRow(_text, _cells, _cells.size());
   _rows.push_back({_text.size(), _cells.size()});
+  if (_expected > 0) {
+    // One allocation for the rows announced instead of the string's doublings and their copies.
+    const std::size_t row = _text.size() - start;
+    _text.reserve(_text.size() + row * _expected + row / 2 * _expected / 8);
+    _rows.reserve(_rows.size() + _expected);
+    _expected = 0;
+  }
 }
 
 std::string QAXCatalogExportToCsvTable::Text() const {
@@ -178,5 +187,31 @@ std::string QAXCatalogExportToCsvTable::Text() const {
   text.append(_text, copied, start - copied);
   if (_current)
     AppendRow(text, _cells, columns);
+  return text;
+}
+
+std::string QAXCatalogExportToCsvTable::TakeText() {
+  if (!HasHeader())
+    return std::string();
+  const std::size_t columns = _names.size();
+  bool padded = false;
+  for (const Row& row : _rows)
+    padded = padded || row.columns != columns;
+  if (padded) {
+    std::string text = Text();
+    Clear();
+    return text;
+  }
+  if (_current) {
+    FinishRow();
+    _current = false;
+  }
+  // Every row has every column: the header goes in front of the rows' own text.
+  std::string header;
+  AppendRow(header, _names, columns);
+  AppendRow(header, _magnitudes, columns);
+  _text.insert(0, header);
+  std::string text = std::move(_text);
+  Clear();
   return text;
 }

@@ -60,8 +60,14 @@ public:
   // the table next changes.
   std::string& LastCell(int iColumn);
 
+  // iRows more rows are coming, each about as long as the next one: room is made for them all when
+  // that one is finished.
+  void ExpectRows(std::size_t iRows) { _expected = iRows; }
+
   // The whole table as UTF-8 text; empty without header.
   std::string Text() const;
+  // The same, taken out of the table (which is then cleared): the rows' text is not copied again.
+  std::string TakeText();
 
 private:
   static std::string Key(const QAXUnicodeString& iName, const QAXUnicodeString& iMagnitude);
@@ -85,4 +91,5 @@ private:
   // is header row 2.
   std::vector<std::string> _cells;
   bool _current = false;
+  std::size_t _expected = 0; // rows announced by ExpectRows, for the next row finished
 };

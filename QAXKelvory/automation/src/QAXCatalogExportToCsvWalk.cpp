@@ -202,6 +202,7 @@ HRESULT QAXCatalogExportToCsv::WalkChapter(QAXICatalogChapter& iChapter,
   std::unique_ptr<QAXListValQAXICatalogDescription_var> descriptions(iChapter.ListDescriptions());
   // The chapter's own descriptions: GetValue would find their keywords in this chapter.
   std::unique_ptr<QAXCatalogValueSlots> slots = keywords ? SlotsOf(iChapter) : nullptr;
+  bool announced = false;
   for (int i = 1; descriptions && i <= descriptions->Size(); ++i) {
     QAXICatalogDescription* description = (*descriptions)[i];
     if (!description)
@@ -214,6 +215,11 @@ HRESULT QAXCatalogExportToCsv::WalkChapter(QAXICatalogChapter& iChapter,
     const HRESULT found = read ? ours->GetSubChapter(*read, sub) : description->GetSubChapter(sub);
     if (FAILED(found) || !sub) {
       AddDescriptionRow(*description, keywords.get(), path, false, slots.get(), read);
+      // The chapter's first description row stands for the rows of the others.
+      if (!announced) {
+        _table.ExpectRows(std::size_t(descriptions->Size() - i));
+        announced = true;
+      }
       continue;
     }
     QAXILinkableObject_var linkable(sub);
