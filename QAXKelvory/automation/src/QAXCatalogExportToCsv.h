@@ -118,6 +118,9 @@ private:
   bool _pathParentKnown = false;
   std::string _pathPrefix;
   bool _pathPrefixWhole = false;
-  // A string value's room, kept from cell to cell.
+  // A string value's room, kept from cell to cell; the rooms of a row's path cell and of a link
+  // name's key, kept from row to row.
   std::string _text;
+  std::string _pathCell;
+  std::string _linkKey;
 };

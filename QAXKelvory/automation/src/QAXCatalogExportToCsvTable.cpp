@@ -85,20 +85,24 @@ int QAXCatalogExportToCsvTable::AddKeywordColumn(const QAXUnicodeString& iName,
 }
 
 void QAXCatalogExportToCsvTable::AddRow(const FixedCells& iCells) {
-  FixedTexts texts;
-  for (int i = 0; i < FixedCount; ++i)
+  std::array<std::string, FixedCount> texts;
+  FixedViews views;
+  for (int i = 0; i < FixedCount; ++i) {
     texts[i] = CellText(iCells[i]);
-  AddRow(std::move(texts));
+    views[i] = texts[i];
+  }
+  AddRow(views);
 }
 
-void QAXCatalogExportToCsvTable::AddRow(FixedTexts&& iCells) {
+void QAXCatalogExportToCsvTable::AddRow(const FixedViews& iCells) {
   if (!HasHeader())
     QAXFatalError("AssertionFailed:_ObjectPath", __FILE__, __LINE__);
   if (_current)
     FinishRow();
   _cells.resize(_names.size());
+  // Assigned into the cells' own room: a row makes no string of its own.
   for (int i = 0; i < FixedCount; ++i)
-    _cells[i] = std::move(iCells[i]);
+    _cells[i].assign(iCells[i]);
   for (std::size_t i = FixedCount; i < _cells.size(); ++i)
     _cells[i].clear();
   _current = true;

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -31,7 +32,7 @@ public:
     FixedCount
   };
   using FixedCells = std::array<QAXUnicodeString, FixedCount>;
-  using FixedTexts = std::array<std::string, FixedCount>; // the same cells in UTF-8, no NUL
+  using FixedViews = std::array<std::string_view, FixedCount>; // the same cells in UTF-8, no NUL
 
   // Empties the table: no header, no column.
   void Clear();
@@ -47,7 +48,7 @@ public:
 
   // A row of the six cells and "" in every keyword column.
   void AddRow(const FixedCells& iCells);
-  void AddRow(FixedTexts&& iCells);
+  void AddRow(const FixedViews& iCells);
   // A text as its cell holds it: its UTF-8 form up to a first NUL.
   static std::string CellText(const QAXUnicodeString& iText);
   // The same appended to ioText.

@@ -292,7 +292,8 @@ HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescri
                                                  QAXCatalogValueSlots* iSlots,
                                                  const QAXSpecFeatureReader* iFeature) {
   auto* ours = QAXCatalogDescriptionExt::Of(&iDescription);
-  Table::FixedTexts cells;
+  // The cells are written into rooms kept from row to row and copied into the row as they are.
+  Table::FixedViews cells;
   // The path's cell: the parent's part is converted once for all of its rows.
   if (!_pathParentKnown || !(_pathParent == iParentPath)) {
     _pathParent = iParentPath;
@@ -305,11 +306,11 @@ HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescri
         _pathPrefix += '#';
     }
   }
-  cells[Table::ObjectPath] = _pathPrefix;
+  _pathCell = _pathPrefix;
   // The name of a description of ours is the alias its QAXIAlias answers, read without one, and
   // when it is its stored ASCII "Name" without a UTF-16 copy.
   if (!(ours && iFeature && !_pathPrefixWhole &&
-        QAXCatalogServices::AppendStoredAliasText(*iFeature, cells[Table::ObjectPath], _text))) {
+        QAXCatalogServices::AppendStoredAliasText(*iFeature, _pathCell, _text))) {
     QAXUnicodeString name;
     unsigned char fromFeatureName = 0;
     if (ours)
@@ -317,18 +318,22 @@ HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescri
     else
       iDescription.GetName(name);
     if (!_pathPrefixWhole)
-      Table::AppendCellText(name, cells[Table::ObjectPath]);
+      Table::AppendCellText(name, _pathCell);
   }
+  cells[Table::ObjectPath] = _pathCell;
   cells[Table::ObjectType] = iFamily ? "PART_FAMILY" : "DESCRIPTION";
+  std::string pointedPath;
+  std::string partNumber;
   if (ours) {
     // A description of ours: both cells follow from its link name, learnt once per name.
     _SEQUENCE_octet link;
     const bool linked =
         iFeature ? ours->GetObjectLinkName(*iFeature, link) : ours->GetObjectLinkName(link);
-    std::string key(linked ? "L" : "N");
-    key.append(reinterpret_cast<const char*>(link.get_buffer()), link.length());
-    auto [known, added] = _pointed.try_emplace(std::move(key));
-    if (added) {
+    _linkKey.assign(linked ? "L" : "N");
+    _linkKey.append(reinterpret_cast<const char*>(link.get_buffer()), link.length());
+    auto known = _pointed.find(_linkKey);
+    if (known == _pointed.end()) {
+      known = _pointed.try_emplace(_linkKey).first;
       QAXIDocId* docId = nullptr;
       const HRESULT made = linked ? QAXCreateDocIdFromNameB(link, docId) : S_OK;
       QAXUnicodeString path;
@@ -341,11 +346,13 @@ HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescri
   } else {
     QAXUnicodeString path;
     iDescription.GetObjectDisplayName(path);
-    cells[Table::PointedEltPath] = Table::CellText(path);
-    cells[Table::PartNumber] = Table::CellText(GetPointedPartNumber(iDescription));
+    pointedPath = Table::CellText(path);
+    partNumber = Table::CellText(GetPointedPartNumber(iDescription));
+    cells[Table::PointedEltPath] = pointedPath;
+    cells[Table::PartNumber] = partNumber;
   }
   cells[Table::PointedEltType] = PointedTypeText(iDescription, iFeature ? ours : nullptr, iFeature);
-  _table.AddRow(std::move(cells));
+  _table.AddRow(cells);
   return SetKeywordValues(iDescription, iKeywords, iSlots);
 }
 
@@ -378,8 +385,7 @@ HRESULT QAXCatalogExportToCsv::SetKeywordValues(QAXICatalogDescription& iDescrip
     }
     _table.SetLastCell(keyword.column, value);
   }
-  if (iSlots)
-    iSlots->Bind(nullptr);
+  // The slots stay bound until the next description: the export changes nothing meanwhile.
   return S_OK;
 }
 
