@@ -81,14 +81,54 @@ std::vector<Column> ColumnsOf(QAXListValQAXICatalogDescription_var& iDescription
   return columns;
 }
 
-// Tabs and line ends inside a cell would break the table's lines.
+// The text's UTF-8 form up to a first NUL, as ToUTF8 gives it, appended to ioLine; tabs and line
+// ends inside a cell would break the table's lines.
+void AppendCell(const QAXUnicodeString& iText, std::string& ioLine) {
+  const std::u16string& units = iText.Units();
+  const std::size_t at = ioLine.size();
+  // An ASCII start is its own UTF-8; the rest, from the first other unit, is converted whole.
+  std::size_t ascii = 0;
+  while (ascii < units.size() && units[ascii] < 0x80 && units[ascii] != 0)
+    ++ascii;
+  ioLine.resize(at + ascii);
+  for (std::size_t i = 0; i < ascii; ++i)
+    ioLine[at + i] = char(units[i]);
+  if (ascii < units.size() && units[ascii] != 0) {
+    std::string rest;
+    qax::text::ToUTF8(units.substr(ascii), rest);
+    ioLine.append(rest, 0, rest.find('\0'));
+  }
+  for (std::size_t i = at; i < ioLine.size(); ++i)
+    if (ioLine[i] == '\t' || ioLine[i] == '\n' || ioLine[i] == '\r')
+      ioLine[i] = ' ';
+}
+
 std::string Cell(const QAXUnicodeString& iText) {
-  std::string text = iText.ToUTF8();
-  for (char& c : text)
-    if (c == '\t' || c == '\n' || c == '\r')
-      c = ' ';
+  std::string text;
+  AppendCell(iText, text);
   return text;
 }
+
+// The lines of the output, written in large blocks.
+class Output {
+public:
+  ~Output() { Flush(); }
+  std::string& Line() { return _text; }
+  void EndLine() {
+    _text += '\n';
+    if (_text.size() >= kBlock)
+      Flush();
+  }
+  void Flush() {
+    if (!_text.empty())
+      std::fwrite(_text.data(), 1, _text.size(), stdout);
+    _text.clear();
+  }
+
+private:
+  static constexpr std::size_t kBlock = 1 << 16;
+  std::string _text;
+};
 
 // The value texts of the columns, as a description's GetValue writes them. Each column is
 // resolved once per chapter, as GetValue resolves it for every cell: the chapter's keyword of that
@@ -99,10 +139,10 @@ public:
   explicit CellReader(const std::vector<Column>& iColumns) : _columns(iColumns) {}
 
   // The cell of column iColumn in iDescription, whose chapter is iChapter (null: none): the value
-  // text as Cell writes it; false when GetValue answers a failure. Numbers go to the cell in
-  // UTF-8 straight away.
+  // text as Cell writes it, appended to ioLine; false (nothing appended) when GetValue answers a
+  // failure. Numbers go to the line in UTF-8 straight away.
   bool Read(QAXICatalogDescription& iDescription, QAXICatalogChapter* iChapter, std::size_t iColumn,
-            std::string& oCell) {
+            std::string& ioLine) {
     const Resolved& resolved = ResolvedOf(iChapter)[iColumn];
     switch (resolved.how) {
     case How::None:
@@ -111,28 +151,30 @@ public:
       int value = 0;
       if (FAILED(iDescription.GetInteger(resolved.name, value)))
         return false;
-      oCell = std::to_string(value);
+      char digits[16];
+      char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+      ioLine.append(digits, end);
       return true;
     }
     case How::Boolean: {
       unsigned char value = 0;
       if (FAILED(iDescription.GetBoolean(resolved.name, value)))
         return false;
-      oCell = value ? "true" : "false";
+      ioLine += value ? "true" : "false";
       return true;
     }
     case How::String: {
       QAXUnicodeString text;
       if (FAILED(iDescription.GetString(resolved.name, text)))
         return false;
-      oCell = Cell(text);
+      AppendCell(text, ioLine);
       return true;
     }
     case How::Real: {
       double value = 0.0;
       if (FAILED(iDescription.GetDouble(resolved.name, value)))
         return false;
-      oCell = Number(value, std::chars_format::fixed, 5);
+      AppendNumber(value, std::chars_format::fixed, 5, ioLine);
       return true;
     }
     case How::Magnitude: {
@@ -140,9 +182,9 @@ public:
       if (FAILED(iDescription.GetDouble(resolved.name, value)))
         return false;
       // In the keyword's own unit, "%g", a blank and the unit's name.
-      oCell = Number(resolved.unit->FromStorage(value), std::chars_format::general, 6);
-      oCell += ' ';
-      oCell += resolved.unitCell;
+      AppendNumber(resolved.unit->FromStorage(value), std::chars_format::general, 6, ioLine);
+      ioLine += ' ';
+      ioLine += resolved.unitCell;
       return true;
     }
     case How::Through:
@@ -151,7 +193,7 @@ public:
     QAXUnicodeString text;
     if (FAILED(iDescription.GetValue(_columns[iColumn].name, text)))
       return false;
-    oCell = Cell(text);
+    AppendCell(text, ioLine);
     return true;
   }
 
@@ -166,26 +208,29 @@ private:
 
   // What printf writes for %.5f and %g in the "C" locale, the only one the process runs in; a
   // text too wide for the buffer (huge reals in %.5f) is made whole by the string's own printf.
-  static std::string Number(double iValue, std::chars_format iFormat, int iPrecision) {
-    std::string exact;
+  static void AppendNumber(double iValue, std::chars_format iFormat, int iPrecision,
+                           std::string& ioLine) {
     const bool fixed5 = iFormat == std::chars_format::fixed && iPrecision == 5;
     const bool general6 = iFormat == std::chars_format::general && iPrecision == 6;
-    if ((fixed5 && FixedOfScaled(iValue, exact)) || (general6 && GeneralOfWhole(iValue, exact)))
-      return exact;
+    if ((fixed5 && FixedOfScaled(iValue, ioLine)) || (general6 && GeneralOfWhole(iValue, ioLine)))
+      return;
     char text[64];
     const auto [end, failed] =
         std::to_chars(text, text + sizeof text - 1, iValue, iFormat, iPrecision);
-    if (failed != std::errc())
-      return Cell(QAXUnicodeString::BuildFromNum(
-          iValue, iFormat == std::chars_format::fixed ? "%.5f" : "%g"));
-    return std::string(text, end);
+    if (failed != std::errc()) {
+      AppendCell(QAXUnicodeString::BuildFromNum(iValue, iFormat == std::chars_format::fixed ? "%.5f"
+                                                                                            : "%g"),
+                 ioLine);
+      return;
+    }
+    ioLine.append(text, end);
   }
 
   // Most catalog numbers print as the digits of a whole number; these give printf's text for
-  // them without its general conversion, false for the others.
+  // them without its general conversion, appended; false (nothing appended) for the others.
   // %.5f of a value whose scaled value v * 1e5 is a whole number below 2^50 in magnitude: the
   // product's rounding error is below 1/8, so the scaled value rounds to that number.
-  static bool FixedOfScaled(double iValue, std::string& oText) {
+  static bool FixedOfScaled(double iValue, std::string& ioText) {
     const double scaled = iValue * 100000.0;
     if (!(std::fabs(scaled) < 0x1p50) || scaled != std::trunc(scaled))
       return false;
@@ -196,19 +241,21 @@ private:
     const unsigned long long fraction = whole % 100000;
     for (unsigned long long unit = 10000; unit != 0; unit /= 10)
       *end++ = char('0' + fraction / unit % 10);
-    oText.assign(std::signbit(iValue) ? "-" : "");
-    oText.append(text, end);
+    if (std::signbit(iValue))
+      ioText += '-';
+    ioText.append(text, end);
     return true;
   }
   // %g (six significant digits) of a whole number below 1e6 in magnitude: its digits.
-  static bool GeneralOfWhole(double iValue, std::string& oText) {
+  static bool GeneralOfWhole(double iValue, std::string& ioText) {
     if (!(std::fabs(iValue) < 1e6) || iValue != std::trunc(iValue))
       return false;
     char text[16];
     char* end =
         std::to_chars(text, text + sizeof text, static_cast<unsigned long>(std::fabs(iValue))).ptr;
-    oText.assign(std::signbit(iValue) ? "-" : "");
-    oText.append(text, end);
+    if (std::signbit(iValue))
+      ioText += '-';
+    ioText.append(text, end);
     return true;
   }
 
@@ -529,10 +576,14 @@ int RunQueryCommand(int argc, char** argv) {
   // Below a chapter the descriptions come from its end chapters, whose keywords head the table.
   std::vector<QAXICatalogChapter*> holders;
   const std::vector<Column> columns = ColumnsOf(descriptions, below ? nullptr : chapter, holders);
-  std::string header = "Name";
-  for (const Column& column : columns)
-    header += "\t" + column.displayName;
-  std::printf("%s\n", header.c_str());
+  Output output;
+  std::string& line = output.Line();
+  line += "Name";
+  for (const Column& column : columns) {
+    line += '\t';
+    line += column.displayName;
+  }
+  output.EndLine();
   CellReader reader(columns);
   for (int i = 1; i <= descriptions.Size(); ++i) {
     QAXICatalogDescription* description = descriptions[i];
@@ -540,16 +591,15 @@ int RunQueryCommand(int argc, char** argv) {
       continue;
     QAXUnicodeString name;
     description->GetName(name);
-    std::string line = Cell(name);
+    AppendCell(name, line);
     QAXICatalogChapter* holder = holders[std::size_t(i - 1)];
-    std::string cell;
     for (std::size_t c = 0; c < columns.size(); ++c) {
-      line += "\t";
-      if (reader.Read(*description, holder, c, cell))
-        line += cell;
+      line += '\t';
+      reader.Read(*description, holder, c, line);
     }
-    std::printf("%s\n", line.c_str());
+    output.EndLine();
   }
+  output.Flush();
   for (QAXICatalogChapter* holder : holders)
     if (holder)
       holder->Release();

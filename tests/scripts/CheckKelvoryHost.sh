@@ -102,7 +102,7 @@ W5	Washer 5.3	5.3 mm			0.50000	false		10 mm	1 mm
 W6	Washer 6.4	6.4 mm			1.10000	true		12 mm	1.6 mm')
 out=$("$kelvory" query "$work/fasteners.catalog" Fasteners 'x."Mass">0' --below 2>"$work/err")
 [ "$out" = "$expected" ] || fail "query --below: cells: $out"
-printf 'ENDCHAPTER;Bolts\nKeywords;Size;Length;Note;Count;Ratio;Flag\nTypes;cm;in;String;Integer;Real;Boolean\nB1;1.5;2;"tab\there";3;0.25;TRUE\nB2;;;;;;\nB3;-0.001;1e3;"";-7;1e-7;FALSE\nB4;;;;;1e80;\nB5;-3;999999;;0;-2.5;\nB6;1000000;-0;;;-0;\nB7;0.5;123456;;;12345.678915;\nB8;-0;1e-5;;;-1e-5;\nEND\n' >"$work/kinds.csv"
+printf 'ENDCHAPTER;Bolts\nKeywords;Size;Length;Note;Count;Ratio;Flag\nTypes;cm;in;String;Integer;Real;Boolean\nB1;1.5;2;"tab\there";3;0.25;TRUE\nB2;;;;;;\nB3;-0.001;1e3;"";-7;1e-7;FALSE\nB4;;;;;1e80;\nB5;-3;999999;;0;-2.5;\nB6;1000000;-0;;;-0;\nB7;0.5;123456;;;12345.678915;\nB8;-0;1e-5;;;-1e-5;\nB9;;;"d\303\251j\303\240\t\342\202\254";;;\nEND\n' >"$work/kinds.csv"
 "$kelvory" build "$work/kinds.csv" "$work/kinds.catalog" 2>"$work/err" ||
   fail "kinds: build: $(cat "$work/err")"
 expected=$(printf '%s' 'Name	Size	Length	Note	Count	Ratio	Flag
@@ -113,7 +113,8 @@ B4					1000000000000000000266098647083672765374024011812008090981319774534897589
 B5	-3 cm	999999 in		0	-2.50000	
 B6	1e+06 cm	0 in			-0.00000	
 B7	0.5 cm	123456 in			12345.67892	
-B8	0 cm	1e-05 in			-0.00001	')
+B8	0 cm	1e-05 in			-0.00001	
+B9			déjà €			')
 out=$("$kelvory" query "$work/kinds.catalog" Bolts 'true' 2>"$work/err")
 [ "$out" = "$expected" ] || fail "query: cells of each kind: $out"
 "$kelvory" export "$work/fasteners.catalog" "$work/export.csv" 2>"$work/err" ||

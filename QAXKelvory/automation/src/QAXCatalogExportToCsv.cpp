@@ -70,6 +70,6 @@ HRESULT QAXCatalogExportToCsv::Export(QAXDocument& iDocument, const QAXUnicodeSt
 }
 
 HRESULT QAXCatalogExportToCsv::WriteTable(unsigned int iOutput) {
-  const std::string text = _table.Text();
+  const std::string text = _table.TakeText();
   return QAXFWrite(iOutput, text.data(), int(text.size()));
 }

@@ -112,4 +112,15 @@ private:
     std::string partNumber;
   };
   std::unordered_map<std::string, PointedCells> _pointed;
+  // The parent path of the last description row and its cell's start: the parent's UTF-8 and "#",
+  // or the whole cell when the parent holds a NUL.
+  QAXUnicodeString _pathParent;
+  bool _pathParentKnown = false;
+  std::string _pathPrefix;
+  bool _pathPrefixWhole = false;
+  // A string value's room, kept from cell to cell; the rooms of a row's path cell and of a link
+  // name's key, kept from row to row.
+  std::string _text;
+  std::string _pathCell;
+  std::string _linkKey;
 };

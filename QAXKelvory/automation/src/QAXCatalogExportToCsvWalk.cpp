@@ -1,6 +1,8 @@
 // The walk of the CSV export: rows of chapters, descriptions, part families and chapters of
 // other documents, in the order of the chapter tree.
+#include <charconv>
 #include <cstdlib>
+#include <utility>
 #include <memory>
 
 #include "QAXCatalogExportToCsv.h"
@@ -121,35 +123,39 @@ void DescribeForSlots(QAXICatalogChapter& iChapter, QAXICatalogKeyword& iKeyword
 }
 
 // The value's cell as GetValue's text makes it, read through the slots; false when there is no
-// value. Numbers are written straight in UTF-8; a string goes through the table's own conversion.
+// value (the cell then stays as it was). Numbers are written straight in UTF-8 into the cell; a
+// string goes through ioText's room, or through the table's own conversion.
 template <class Cell>
-bool SlotCell(QAXCatalogValueSlots& iSlots, const Cell& iCell, Table& ioTable) {
-  std::string text;
+bool SlotCell(QAXCatalogValueSlots& iSlots, const Cell& iCell, Table& ioTable,
+              std::string& ioText) {
   switch (iCell.form) {
   case QAXCatalogKeywordForm::Integer: {
     int value = 0;
     if (FAILED(iSlots.GetInteger(iCell.slot, value)))
       return false;
-    text = std::to_string(value);
-    break;
+    char digits[16];
+    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    ioTable.LastCell(iCell.column).append(digits, end);
+    return true;
   }
   case QAXCatalogKeywordForm::Boolean: {
     unsigned char value = 0;
     if (FAILED(iSlots.GetBoolean(iCell.slot, value)))
       return false;
-    text = value ? "true" : "false";
-    break;
+    ioTable.LastCell(iCell.column).append(value ? "true" : "false");
+    return true;
   }
   case QAXCatalogKeywordForm::String: {
     // ASCII reads the same in UTF-8 and UTF-16: it goes to the cell as stored, cut at a nul as the
     // table's conversion cuts it.
-    const HRESULT ascii = iSlots.GetAsciiString(iCell.slot, text);
+    const HRESULT ascii = iSlots.GetAsciiString(iCell.slot, ioText);
     if (FAILED(ascii))
       return false;
     if (ascii == S_OK) {
-      if (const std::size_t end = text.find('\0'); end != std::string::npos)
-        text.resize(end);
-      break;
+      if (const std::size_t end = ioText.find('\0'); end != std::string::npos)
+        ioText.resize(end);
+      std::swap(ioTable.LastCell(iCell.column), ioText);
+      return true;
     }
     QAXUnicodeString value;
     if (FAILED(iSlots.GetString(iCell.slot, value)))
@@ -161,8 +167,8 @@ bool SlotCell(QAXCatalogValueSlots& iSlots, const Cell& iCell, Table& ioTable) {
     double value = 0.0;
     if (FAILED(iSlots.GetDouble(iCell.slot, value)))
       return false;
-    QAXCatalogNumberTexts::AppendFormatted(text, "%.5f", value);
-    break;
+    QAXCatalogNumberTexts::AppendFixed5(ioTable.LastCell(iCell.column), value);
+    return true;
   }
   case QAXCatalogKeywordForm::Magnitude: {
     double value = 0.0;
@@ -170,15 +176,14 @@ bool SlotCell(QAXCatalogValueSlots& iSlots, const Cell& iCell, Table& ioTable) {
       return false;
     // A column holds one magnitude whatever the unit of each chapter's keyword: the value in the
     // magnitude's storage unit, "%g" and a blank.
-    QAXCatalogNumberTexts::AppendFormatted(text, "%g", value);
-    text += ' ';
-    break;
+    std::string& cell = ioTable.LastCell(iCell.column);
+    QAXCatalogNumberTexts::AppendGeneral(cell, value);
+    cell += ' ';
+    return true;
   }
   default:
     return false;
   }
-  ioTable.SetLastCellText(iCell.column, std::move(text));
-  return true;
 }
 
 } // namespace
@@ -197,6 +202,7 @@ HRESULT QAXCatalogExportToCsv::WalkChapter(QAXICatalogChapter& iChapter,
   std::unique_ptr<QAXListValQAXICatalogDescription_var> descriptions(iChapter.ListDescriptions());
   // The chapter's own descriptions: GetValue would find their keywords in this chapter.
   std::unique_ptr<QAXCatalogValueSlots> slots = keywords ? SlotsOf(iChapter) : nullptr;
+  bool announced = false;
   for (int i = 1; descriptions && i <= descriptions->Size(); ++i) {
     QAXICatalogDescription* description = (*descriptions)[i];
     if (!description)
@@ -209,6 +215,11 @@ HRESULT QAXCatalogExportToCsv::WalkChapter(QAXICatalogChapter& iChapter,
     const HRESULT found = read ? ours->GetSubChapter(*read, sub) : description->GetSubChapter(sub);
     if (FAILED(found) || !sub) {
       AddDescriptionRow(*description, keywords.get(), path, false, slots.get(), read);
+      // The chapter's first description row stands for the rows of the others.
+      if (!announced) {
+        _table.ExpectRows(std::size_t(descriptions->Size() - i));
+        announced = true;
+      }
       continue;
     }
     QAXILinkableObject_var linkable(sub);
@@ -281,25 +292,48 @@ HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescri
                                                  QAXCatalogValueSlots* iSlots,
                                                  const QAXSpecFeatureReader* iFeature) {
   auto* ours = QAXCatalogDescriptionExt::Of(&iDescription);
-  QAXUnicodeString name;
-  // The name of a description of ours is the alias its QAXIAlias answers, read without one.
-  unsigned char fromFeatureName = 0;
-  if (ours)
-    QAXCatalogServices::GetChapterAndDescAlias(*ours, name, fromFeatureName);
-  else
-    iDescription.GetName(name);
-  Table::FixedTexts cells;
-  cells[Table::ObjectPath] = Table::CellText(ChildPath(iParentPath, name));
+  // The cells are written into rooms kept from row to row and copied into the row as they are.
+  Table::FixedViews cells;
+  // The path's cell: the parent's part is converted once for all of its rows.
+  if (!_pathParentKnown || !(_pathParent == iParentPath)) {
+    _pathParent = iParentPath;
+    _pathParentKnown = true;
+    _pathPrefix.clear();
+    _pathPrefixWhole = iParentPath.Units().find(u'\0') != std::u16string::npos;
+    if (!iParentPath.IsEmpty()) {
+      Table::AppendCellText(iParentPath, _pathPrefix);
+      if (!_pathPrefixWhole)
+        _pathPrefix += '#';
+    }
+  }
+  _pathCell = _pathPrefix;
+  // The name of a description of ours is the alias its QAXIAlias answers, read without one, and
+  // when it is its stored ASCII "Name" without a UTF-16 copy.
+  if (!(ours && iFeature && !_pathPrefixWhole &&
+        QAXCatalogServices::AppendStoredAliasText(*iFeature, _pathCell, _text))) {
+    QAXUnicodeString name;
+    unsigned char fromFeatureName = 0;
+    if (ours)
+      QAXCatalogServices::GetChapterAndDescAlias(*ours, name, fromFeatureName);
+    else
+      iDescription.GetName(name);
+    if (!_pathPrefixWhole)
+      Table::AppendCellText(name, _pathCell);
+  }
+  cells[Table::ObjectPath] = _pathCell;
   cells[Table::ObjectType] = iFamily ? "PART_FAMILY" : "DESCRIPTION";
+  std::string pointedPath;
+  std::string partNumber;
   if (ours) {
     // A description of ours: both cells follow from its link name, learnt once per name.
     _SEQUENCE_octet link;
     const bool linked =
         iFeature ? ours->GetObjectLinkName(*iFeature, link) : ours->GetObjectLinkName(link);
-    std::string key(linked ? "L" : "N");
-    key.append(reinterpret_cast<const char*>(link.get_buffer()), link.length());
-    auto [known, added] = _pointed.try_emplace(std::move(key));
-    if (added) {
+    _linkKey.assign(linked ? "L" : "N");
+    _linkKey.append(reinterpret_cast<const char*>(link.get_buffer()), link.length());
+    auto known = _pointed.find(_linkKey);
+    if (known == _pointed.end()) {
+      known = _pointed.try_emplace(_linkKey).first;
       QAXIDocId* docId = nullptr;
       const HRESULT made = linked ? QAXCreateDocIdFromNameB(link, docId) : S_OK;
       QAXUnicodeString path;
@@ -312,11 +346,13 @@ HRESULT QAXCatalogExportToCsv::AddDescriptionRow(QAXICatalogDescription& iDescri
   } else {
     QAXUnicodeString path;
     iDescription.GetObjectDisplayName(path);
-    cells[Table::PointedEltPath] = Table::CellText(path);
-    cells[Table::PartNumber] = Table::CellText(GetPointedPartNumber(iDescription));
+    pointedPath = Table::CellText(path);
+    partNumber = Table::CellText(GetPointedPartNumber(iDescription));
+    cells[Table::PointedEltPath] = pointedPath;
+    cells[Table::PartNumber] = partNumber;
   }
   cells[Table::PointedEltType] = PointedTypeText(iDescription, iFeature ? ours : nullptr, iFeature);
-  _table.AddRow(std::move(cells));
+  _table.AddRow(cells);
   return SetKeywordValues(iDescription, iKeywords, iSlots);
 }
 
@@ -329,7 +365,7 @@ HRESULT QAXCatalogExportToCsv::SetKeywordValues(QAXICatalogDescription& iDescrip
     iSlots->Bind(&iDescription);
   for (const KeywordCell& keyword : *iKeywords) {
     if (iSlots && keyword.direct) {
-      SlotCell(*iSlots, keyword, _table);
+      SlotCell(*iSlots, keyword, _table, _text);
       continue;
     }
     QAXUnicodeString value;
@@ -349,8 +385,7 @@ HRESULT QAXCatalogExportToCsv::SetKeywordValues(QAXICatalogDescription& iDescrip
     }
     _table.SetLastCell(keyword.column, value);
   }
-  if (iSlots)
-    iSlots->Bind(nullptr);
+  // The slots stay bound until the next description: the export changes nothing meanwhile.
   return S_OK;
 }
 

@@ -206,6 +206,51 @@ TEST_F(QAXCatalogExportToCsvTest, TextsBeyondAsciiAreWrittenAsTheirUtf8Form) {
   EXPECT_EQ(Export(_doc), expected);
 }
 
+// Names are written the same way in the paths, a chapter's as its descriptions' rows start with it
+// (its name read up to a NUL).
+TEST_F(QAXCatalogExportToCsvTest, NamesBeyondAsciiAreWrittenAsTheirUtf8Form) {
+  auto storeName = [](QAXBaseUnknown& iObject, const std::u16string& iUnits) {
+    void* found = nullptr;
+    ASSERT_EQ(iObject.QueryInterface(IID_QAXISpecAttrAccess, &found), S_OK);
+    Ref<QAXISpecAttrAccess> access(static_cast<QAXISpecAttrAccess*>(found));
+    Ref<QAXISpecAttrKey> key(access->GetAttrKey("Name"));
+    ASSERT_TRUE(key);
+    ASSERT_EQ(access->SetString(key.get(), QAXUnicodeString(iUnits)), S_OK);
+  };
+  const struct {
+    std::u16string units;
+    const char* written;
+  } names[] = {{u"plain", "plain"},
+               {u"d\u00e9j\u00e0", "d\xc3\xa9j\xc3\xa0"},
+               {u"a\U0001F600b", "a\xf0\x9f\x98\x80"
+                                 "b"},
+               {std::u16string(u"x") + char16_t(0xDC00) + u"y", "x\xef\xbf\xbdy"},
+               {std::u16string(u"ab") + char16_t(0) + u"cd", "ab"}};
+  const struct {
+    std::u16string units;
+    const char* written;
+  } roots[] = {{u"R\u00f6\u00f6t", "R\xc3\xb6\xc3\xb6t"},
+               {std::u16string(u"Ro") + char16_t(0) + u"ot", "Ro"}};
+  for (const auto& r : roots) {
+    SCOPED_TRACE(r.written);
+    Ref<QAXICatalogChapterFactory> factory;
+    QAXDocument* doc = NewCatalog(factory);
+    ASSERT_TRUE(doc && factory);
+    Ref<QAXICatalogChapter> root = NewChapter(*factory, "Root", 1);
+    storeName(*root, r.units);
+    std::string expected = std::string("ObjectPath;ObjectType;PointedEltPath;PartNumber;"
+                                       "RevisionNumber;PointedEltType;\n;;;;;;\n") +
+                           r.written + ";CHAPTER;;;;;\n";
+    for (const auto& n : names) {
+      Ref<QAXICatalogDescription> description =
+          AddDescription(*root, ("d" + std::to_string(&n - names)).c_str());
+      storeName(*description, n.units);
+      expected += std::string(r.written) + "#" + n.written + ";DESCRIPTION;;;;UNSET;\n";
+    }
+    EXPECT_EQ(Export(doc), expected);
+  }
+}
+
 TEST_F(QAXCatalogExportToCsvTest, TwoExportsThroughOneExporterWriteTheSameFile) {
   MakeFixtureCatalog();
   Ref<QAXIExportTypeManager> exporter = Exporter();

@@ -16,5 +16,8 @@ bool ReadReal(const QAXUnicodeString& iText, double& oValue);
 QAXUnicodeString Format(const char* iFormat, double iValue);
 // The same text appended to a UTF-8 one.
 void AppendFormatted(std::string& ioText, const char* iFormat, double iValue);
+// AppendFormatted of "%.5f" and of "%g".
+void AppendFixed5(std::string& ioText, double iValue);
+void AppendGeneral(std::string& ioText, double iValue);
 
 } // namespace QAXCatalogNumberTexts

@@ -77,6 +77,11 @@ public:
   // first "QAXSU_". E_FAIL without attribute access.
   static HRESULT GetChapterAndDescAlias(QAXBaseUnknown& iObject, QAXUnicodeString& oAlias,
                                         unsigned char& oFromFeatureName);
+  // The same alias of the feature iFeature reads, appended to ioText in UTF-8 up to a first NUL,
+  // when it is its "Name" read as stored and that is plain ASCII (ioRoom: room for the read):
+  // true. False, ioText unchanged, when the caller must ask GetChapterAndDescAlias.
+  static bool AppendStoredAliasText(const QAXSpecFeatureReader& iFeature, std::string& ioText,
+                                    std::string& ioRoom);
 
   // The description's first keyword value whose cut feature name is iKeywordName. S_FALSE with a
   // null output when there is none (or a catalog below version 7 keeps no keyword values).

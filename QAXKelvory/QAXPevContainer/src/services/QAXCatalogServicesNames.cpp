@@ -272,6 +272,24 @@ HRESULT QAXCatalogServices::GetChapterAndDescAlias(QAXBaseUnknown& iObject,
   return S_OK;
 }
 
+bool QAXCatalogServices::AppendStoredAliasText(const QAXSpecFeatureReader& iFeature,
+                                               std::string& ioText, std::string& ioRoom) {
+  static const std::string nameText = Utf8(strPevName);
+  if (!iFeature.IsFeature())
+    return false;
+  QAXISpecAttrKey_var key = QAXAdopt(iFeature.GetAttrKey(nameText.c_str()));
+  if (!key || iFeature.GetType(key) != QAXSpecKindString || !iFeature.ReadText(key, ioRoom))
+    return false;
+  // ASCII reads the same decoded; an empty or blank "Name" gives way to the feature name.
+  for (const char c : ioRoom)
+    if (static_cast<unsigned char>(c) >= 0x80)
+      return false;
+  if (ioRoom.empty() || ioRoom == " ")
+    return false;
+  ioText.append(ioRoom, 0, ioRoom.find('\0'));
+  return true;
+}
+
 HRESULT QAXCatalogServices::GetChapKwdFromKVSOName(QAXICatalogChapter& iChapter,
                                                    QAXISpecObject& iKeywordValue,
                                                    QAXICatalogKeyword*& oKeyword) {
