@@ -306,14 +306,20 @@ private:
     else if (iBlock)
       FreeSmall(HeadOf(iBlock), sizeof(Head) + HeadOf(iBlock)->capacity * sizeof(T));
   }
-  // The entries move to iBlock, which takes the place of theirs.
+  // The entries move to iBlock (new, empty), which takes the place of theirs. The first block
+  // of a vector, the common case, takes no call.
   void Adopt(std::uintptr_t iBlock) {
-    const std::size_t n = size();
-    if (_block) {
-      std::uninitialized_move(begin(), end(), EntriesOf(iBlock));
-      std::destroy(begin(), end());
-      Release(_block);
+    if (!_block) {
+      _block = iBlock;
+      return;
     }
+    MoveTo(iBlock);
+  }
+  [[gnu::noinline]] void MoveTo(std::uintptr_t iBlock) {
+    const std::size_t n = size();
+    std::uninitialized_move(begin(), end(), EntriesOf(iBlock));
+    std::destroy(begin(), end());
+    Release(_block);
     _block = iBlock;
     SetSize(n);
   }

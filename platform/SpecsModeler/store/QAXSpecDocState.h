@@ -44,6 +44,8 @@ public:
     }
     Register(iFeature);
   }
+  // True when iId is the one after those the table holds: no feature has it yet.
+  bool IsNextId(int64_t iId) const { return uint64_t(iId) == _byId.size() && _farIds.empty(); }
   void Unregister(QAXSpecFeature* iFeature);
   // Asked several times for every feature a document loads: the table's answer made inline.
   QAXSpecFeature* FindFeature(int64_t iId) const {
