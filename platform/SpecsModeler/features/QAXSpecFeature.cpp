@@ -223,9 +223,15 @@ QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, QAXSpe
   if (iStartUp)
     iStartUp->AddRef();
   // What SetReference and SetFather do for a feature that has neither yet.
-  if (iLoaded.reference) {
-    Tie(_reference, &FarLinks::reference, iLoaded.reference);
-    iLoaded.reference->LinkInstance(this);
+  if (QAXSpecFeature* ref = iLoaded.reference) {
+    Tie(_reference, &FarLinks::reference, ref);
+    // LinkInstance for a feature whose sibling links are still empty.
+    Extra& e = ref->Extras();
+    if (e.lastInstance)
+      ChainSiblings(e.lastInstance, this);
+    else
+      e.firstInstance = this;
+    e.lastInstance = this;
   }
   if (iLoaded.father) {
     Tie(_father, &FarLinks::father, iLoaded.father);

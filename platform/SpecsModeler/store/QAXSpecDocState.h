@@ -48,7 +48,7 @@ public:
   bool IsNextId(int64_t iId) const { return uint64_t(iId) == _byId.size() && _farIds.empty(); }
   void Unregister(QAXSpecFeature* iFeature);
   // Asked several times for every feature a document loads: the table's answer made inline.
-  QAXSpecFeature* FindFeature(int64_t iId) const {
+  [[gnu::always_inline]] QAXSpecFeature* FindFeature(int64_t iId) const {
     if (uint64_t(iId) < _byId.size() && _byId[std::size_t(iId)])
       return _byId[std::size_t(iId)];
     return _farIds.empty() ? nullptr : FindFarFeature(iId); // a load asks for each new one

@@ -250,7 +250,8 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
     _waiting.push_back(std::move(f));
     return;
   }
-  if (OriginStartUp(made))
+  // One with a start-up of its own, the common case, needs no walk along its references.
+  if (made->StartUpData() || OriginStartUp(made))
     Values(f, made);
 }
 
