@@ -387,10 +387,12 @@ bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade) {
     words = nullptr;
   // Sizes read once: the calls below could change them, as far as the compiler knows.
   const size_t n = all.size();
-  // Most features (a keyword's value) hold one value: no runs to find.
-  if (n == 1)
+  // Most features (a keyword's value) hold one value: no runs to find, room for one.
+  if (n == 1) {
+    iMade->Values().Reserve(1);
     return Value(iFeature.id, iFeature.values, iMade, 0, 1,
                  AttrNumber(all[0].attr, words ? (*words)[0] : 0));
+  }
   // Attribute numbers stand for names (one number per name): runs are found without comparing
   // texts.
   if (_numbers.size() < n)
@@ -402,10 +404,8 @@ bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade) {
   }
   if (!Grouped(_numbers.data(), n))
     return UngroupedValues(iFeature, iMade);
-  // One run, the common case, takes the one entry the table grows to first.
   ValueTable& table = iMade->Values();
-  if (runs > 1)
-    table.Reserve(table.All().size() + runs);
+  table.Reserve(table.All().size() + runs);
   size_t i = 0;
   while (i < n) {
     size_t end = i + 1;
