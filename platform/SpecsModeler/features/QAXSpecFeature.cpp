@@ -472,14 +472,8 @@ void QAXSpecFeature::SetFather(QAXSpecFeature* iFather, int iAttr) {
   _fatherAttr = attr;
 }
 
-void QAXSpecFeature::AddPointing(const Pointing& iPointing) {
-  if (!_fatherPoints && iPointing.from && iPointing.from == Father() &&
-      iPointing.attr == _fatherAttr && (!_extra || _extra->morePointing.empty())) {
-    _fatherPoints = 1;
-    _fatherLink = iPointing.link ? 1 : 0;
-  } else {
-    Extras().morePointing.push_back(iPointing);
-  }
+void QAXSpecFeature::AddMorePointing(const Pointing& iPointing) {
+  Extras().morePointing.push_back(iPointing);
 }
 
 bool QAXSpecFeature::RemovePointing(const QAXSpecFeature* iFrom, int iAttr) {

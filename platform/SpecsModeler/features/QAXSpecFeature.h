@@ -272,7 +272,16 @@ public:
   };
   // Who holds a local value pointing at this feature, in the order the values were set. Most
   // features are pointed at once, first by their father in its attribute: that one is a flag.
-  void AddPointing(const Pointing& iPointing);
+  void AddPointing(const Pointing& iPointing) {
+    // The father's, first, in its attribute: a flag, made inline (a load sets one per component).
+    if (!_fatherPoints && iPointing.from && iPointing.from == Father() &&
+        iPointing.attr == _fatherAttr && (!_extra || _extra->morePointing.empty())) {
+      _fatherPoints = 1;
+      _fatherLink = iPointing.link ? 1 : 0;
+    } else {
+      AddMorePointing(iPointing);
+    }
+  }
   // Forgets the first entry from iFrom in iAttr; false when there is none.
   bool RemovePointing(const QAXSpecFeature* iFrom, int iAttr);
   std::vector<Pointing> PointedBy() const;
@@ -292,6 +301,7 @@ protected:
 
 private:
   friend class QAXSpecContainer;
+  void AddMorePointing(const Pointing& iPointing);
   void LinkInstance(QAXSpecFeature* iInstance);
   void UnlinkInstance(QAXSpecFeature* iInstance);
   QAXSpecFeature* PrevSibling() const { return Follow(_prevSibling, &FarLinks::prevSibling); }
