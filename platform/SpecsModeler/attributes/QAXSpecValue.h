@@ -225,20 +225,8 @@ public:
   void push_back(T&& v) { emplace_back(std::move(v)); }
   template <class... A> T& emplace_back(A&&... a) {
     const std::size_t n = size();
-    if (n == capacity()) {
-      // Made in the new block before the entries move: the arguments may be entries.
-      const std::uintptr_t block = NewBlock(NextCapacity());
-      T* at = nullptr;
-      try {
-        at = std::construct_at(EntriesOf(block) + n, std::forward<A>(a)...);
-      } catch (...) {
-        Release(block);
-        throw;
-      }
-      Adopt(block);
-      SetSize(n + 1);
-      return *at;
-    }
+    if (n == capacity())
+      return GrowAndEmplace(n, std::forward<A>(a)...);
     T* at = std::construct_at(end(), std::forward<A>(a)...);
     SetSize(n + 1);
     return *at;
@@ -276,6 +264,21 @@ public:
   }
 
 private:
+  // Out of line: a vector with room, the common case, takes no call.
+  template <class... A> [[gnu::noinline]] T& GrowAndEmplace(std::size_t n, A&&... a) {
+    // Made in the new block before the entries move: the arguments may be entries.
+    const std::uintptr_t block = NewBlock(NextCapacity());
+    T* at = nullptr;
+    try {
+      at = std::construct_at(EntriesOf(block) + n, std::forward<A>(a)...);
+    } catch (...) {
+      Release(block);
+      throw;
+    }
+    Adopt(block);
+    SetSize(n + 1);
+    return *at;
+  }
   struct Head {
     uint32_t size;
     uint32_t capacity;
@@ -306,14 +309,20 @@ private:
     else if (iBlock)
       FreeSmall(HeadOf(iBlock), sizeof(Head) + HeadOf(iBlock)->capacity * sizeof(T));
   }
-  // The entries move to iBlock, which takes the place of theirs.
+  // The entries move to iBlock (new, empty), which takes the place of theirs. The first block
+  // of a vector, the common case, takes no call.
   void Adopt(std::uintptr_t iBlock) {
-    const std::size_t n = size();
-    if (_block) {
-      std::uninitialized_move(begin(), end(), EntriesOf(iBlock));
-      std::destroy(begin(), end());
-      Release(_block);
+    if (!_block) {
+      _block = iBlock;
+      return;
     }
+    MoveTo(iBlock);
+  }
+  [[gnu::noinline]] void MoveTo(std::uintptr_t iBlock) {
+    const std::size_t n = size();
+    std::uninitialized_move(begin(), end(), EntriesOf(iBlock));
+    std::destroy(begin(), end());
+    Release(_block);
     _block = iBlock;
     SetSize(n);
   }

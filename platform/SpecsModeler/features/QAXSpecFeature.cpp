@@ -58,21 +58,63 @@ void qax::spec::FeatureName::Assign(std::u16string_view iUnits) {
   std::memcpy(_bytes, bytes, sizeof bytes);
 }
 
-void qax::spec::FeatureName::AssignNarrow(std::string_view iUnits) {
-  const size_t n = std::min<size_t>(iUnits.size(), 0x7FFFFFFFu);
+namespace {
+// Whether none of n bytes has its high bit, read a word or two at a time: ends overlap.
+bool AllAscii(const unsigned char* p, size_t n) {
+  auto word = [](const unsigned char* at) {
+    uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+  };
+  auto half = [](const unsigned char* at) {
+    uint32_t w;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+  };
+  if (n >= 8) {
+    uint64_t all = word(p + n - 8);
+    for (size_t i = 0; i + 8 <= n; i += 8)
+      all |= word(p + i);
+    return !(all & 0x8080808080808080ull);
+  }
+  if (n >= 4)
+    return !((half(p) | half(p + n - 4)) & 0x80808080u);
+  unsigned char all = 0;
+  for (size_t i = 0; i < n; ++i)
+    all |= p[i];
+  return all < 0x80;
+}
+} // namespace
+
+bool qax::spec::FeatureName::AssignAscii(std::string_view iText) {
+  const auto* p = reinterpret_cast<const unsigned char*>(iText.data());
+  const size_t n = std::min<size_t>(iText.size(), 0x7FFFFFFFu);
+  if (!AllAscii(p, n))
+    return false;
   unsigned char bytes[16] = {};
   if (n <= kInline) {
     bytes[0] = static_cast<unsigned char>(n << 1 | 1);
-    std::memcpy(bytes + 1, iUnits.data(), n);
+    // Two stores that overlap in the middle instead of a copy of n bytes.
+    if (n >= 8) {
+      std::memcpy(bytes + 1, p, 8);
+      std::memcpy(bytes + 1 + n - 8, p + n - 8, 8);
+    } else if (n >= 4) {
+      std::memcpy(bytes + 1, p, 4);
+      std::memcpy(bytes + 1 + n - 4, p + n - 4, 4);
+    } else {
+      for (size_t i = 0; i < n; ++i)
+        bytes[1 + i] = p[i];
+    }
   } else {
     auto* block = new unsigned char[4 + n];
     const uint32_t header = uint32_t(n) << 1;
     std::memcpy(block, &header, 4);
-    std::memcpy(block + 4, iUnits.data(), n);
+    std::memcpy(block + 4, p, n);
     std::memcpy(bytes + 8, &block, sizeof block);
   }
   delete[] Block();
   std::memcpy(_bytes, bytes, sizeof bytes);
+  return true;
 }
 
 size_t qax::spec::FeatureName::Length(bool& oWide, const unsigned char*& oUnits) const {
@@ -172,10 +214,7 @@ QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, QAXSpe
                                const Loaded& iLoaded)
     : _container(iContainer) {
   // Names are nearly always ASCII: their bytes are their units.
-  if (std::all_of(iLoaded.name.begin(), iLoaded.name.end(),
-                  [](char ch) { return (unsigned char)ch < 0x80; }))
-    _name.AssignNarrow(iLoaded.name);
-  else
+  if (!_name.AssignAscii(iLoaded.name))
     _name.Assign(qax::text::FromUTF8(iLoaded.name.data(), iLoaded.name.size()));
   SetId(iId);
   SetStamps(iLoaded.created, iLoaded.modified);
@@ -183,6 +222,21 @@ QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, QAXSpe
   Tie(_startUp, &FarLinks::startUp, iStartUp);
   if (iStartUp)
     iStartUp->AddRef();
+  // What SetReference and SetFather do for a feature that has neither yet.
+  if (QAXSpecFeature* ref = iLoaded.reference) {
+    Tie(_reference, &FarLinks::reference, ref);
+    // LinkInstance for a feature whose sibling links are still empty.
+    Extra& e = ref->Extras();
+    if (e.lastInstance)
+      ChainSiblings(e.lastInstance, this);
+    else
+      e.firstInstance = this;
+    e.lastInstance = this;
+  }
+  if (iLoaded.father) {
+    Tie(_father, &FarLinks::father, iLoaded.father);
+    _fatherAttr = iLoaded.fatherAttr;
+  }
 }
 
 QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
@@ -418,14 +472,8 @@ void QAXSpecFeature::SetFather(QAXSpecFeature* iFather, int iAttr) {
   _fatherAttr = attr;
 }
 
-void QAXSpecFeature::AddPointing(const Pointing& iPointing) {
-  if (!_fatherPoints && iPointing.from && iPointing.from == Father() &&
-      iPointing.attr == _fatherAttr && (!_extra || _extra->morePointing.empty())) {
-    _fatherPoints = 1;
-    _fatherLink = iPointing.link ? 1 : 0;
-  } else {
-    Extras().morePointing.push_back(iPointing);
-  }
+void QAXSpecFeature::AddMorePointing(const Pointing& iPointing) {
+  Extras().morePointing.push_back(iPointing);
 }
 
 bool QAXSpecFeature::RemovePointing(const QAXSpecFeature* iFrom, int iAttr) {

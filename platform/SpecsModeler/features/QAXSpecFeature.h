@@ -42,8 +42,9 @@ public:
   FeatureName& operator=(const FeatureName&) = delete;
   ~FeatureName() { delete[] Block(); }
   void Assign(std::u16string_view iUnits);
-  // The same from units all below 256 given a byte each (ASCII text, as read from a file).
-  void AssignNarrow(std::string_view iUnits);
+  // The same from ASCII text, its bytes its units (a name read from a file); false, the name
+  // unchanged, when a byte is not ASCII.
+  bool AssignAscii(std::string_view iText);
   std::u16string Units() const;
   // The number of units, and the units copied into room for that many.
   size_t Size() const;
@@ -137,13 +138,17 @@ public:
   // The same, named by the units themselves.
   QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, std::u16string_view iName,
                  QAXSpecFeature* iStartUp);
-  // A feature read from a document, whole at once: its UTF-8 name, stamps and instance counter
-  // (iStartUp may be null until its reference chain gives it one).
+  // A feature read from a document, whole at once: its UTF-8 name, stamps, instance counter,
+  // and the reference (it becomes its last instance) and father already read, if any (iStartUp
+  // may be null until its reference chain gives it one).
   struct Loaded {
     std::string_view name;
     int64_t created = 0;
     int64_t modified = 0;
     int64_t instanceCounter = 0;
+    QAXSpecFeature* reference = nullptr;
+    QAXSpecFeature* father = nullptr;
+    int fatherAttr = 0;
   };
   QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, QAXSpecFeature* iStartUp,
                  const Loaded& iLoaded);
@@ -267,7 +272,16 @@ public:
   };
   // Who holds a local value pointing at this feature, in the order the values were set. Most
   // features are pointed at once, first by their father in its attribute: that one is a flag.
-  void AddPointing(const Pointing& iPointing);
+  void AddPointing(const Pointing& iPointing) {
+    // The father's, first, in its attribute: a flag, made inline (a load sets one per component).
+    if (!_fatherPoints && iPointing.from && iPointing.from == Father() &&
+        iPointing.attr == _fatherAttr && (!_extra || _extra->morePointing.empty())) {
+      _fatherPoints = 1;
+      _fatherLink = iPointing.link ? 1 : 0;
+    } else {
+      AddMorePointing(iPointing);
+    }
+  }
   // Forgets the first entry from iFrom in iAttr; false when there is none.
   bool RemovePointing(const QAXSpecFeature* iFrom, int iAttr);
   std::vector<Pointing> PointedBy() const;
@@ -287,6 +301,7 @@ protected:
 
 private:
   friend class QAXSpecContainer;
+  void AddMorePointing(const Pointing& iPointing);
   void LinkInstance(QAXSpecFeature* iInstance);
   void UnlinkInstance(QAXSpecFeature* iInstance);
   QAXSpecFeature* PrevSibling() const { return Follow(_prevSibling, &FarLinks::prevSibling); }

@@ -44,9 +44,11 @@ public:
     }
     Register(iFeature);
   }
+  // True when iId is the one after those the table holds: no feature has it yet.
+  bool IsNextId(int64_t iId) const { return uint64_t(iId) == _byId.size() && _farIds.empty(); }
   void Unregister(QAXSpecFeature* iFeature);
   // Asked several times for every feature a document loads: the table's answer made inline.
-  QAXSpecFeature* FindFeature(int64_t iId) const {
+  [[gnu::always_inline]] QAXSpecFeature* FindFeature(int64_t iId) const {
     if (uint64_t(iId) < _byId.size() && _byId[std::size_t(iId)])
       return _byId[std::size_t(iId)];
     return _farIds.empty() ? nullptr : FindFarFeature(iId); // a load asks for each new one

@@ -187,11 +187,28 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
   if (!_lastContainer || _lastContainer->Id() != f.containerId)
     _lastContainer = _state.FindContainer(f.containerId);
   QAXSpecContainer* c = _lastContainer;
-  if (!c || _state.FindFeature(f.id)) {
+  // The next identifier, as nearly every one is, was not used before.
+  if (!c || (!_state.IsNextId(f.id) && _state.FindFeature(f.id))) {
     Bad(f, "no container, or an identifier used twice");
     return;
   }
-  const QAXSpecFeature::Loaded loaded{f.name, f.created, f.modified, f.instanceCounter};
+  QAXSpecFeature::Loaded loaded{f.name, f.created, f.modified, f.instanceCounter};
+  // The reference and father read before it, as they nearly always are, are linked as it is
+  // made; the others (and itself) by Link, as are those of a free feature.
+  if (!f.startUpCatalog.empty() || f.referenceId != 0) {
+    if (f.referenceId && f.referenceId != f.id)
+      if (QAXSpecFeature* ref = _state.FindFeature(f.referenceId)) {
+        // Instances in creation order, which identifiers follow.
+        if (ref->LastInstance() && ref->LastInstance()->Id() > f.id)
+          _unordered.insert(ref);
+        loaded.reference = ref;
+      }
+    if (f.fatherId && f.fatherId != f.id && !f.fatherAttr.empty())
+      if (QAXSpecFeature* father = _state.FindFeature(f.fatherId)) {
+        loaded.father = father;
+        loaded.fatherAttr = AttrNumber(f.fatherAttr, f.fatherAttrWord.index);
+      }
+  }
   QAXSpecFeature* made = nullptr;
   if (!f.startUpCatalog.empty()) {
     // Most are found by their place: no call made.
@@ -222,7 +239,8 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
   c->AddMember(made);
   _state.Register(made, f.id);
 
-  if (!Link(made, f.referenceId, f.fatherId, f.fatherAttr, f.fatherAttrWord.index, false))
+  if (!Link(made, loaded.reference ? 0 : f.referenceId, loaded.father ? 0 : f.fatherId,
+            f.fatherAttr, f.fatherAttrWord.index, false))
     return;
   QAXSpecFeature* reference = made->Reference();
   const bool whole = f.referenceId == 0 ||
@@ -232,7 +250,8 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
     _waiting.push_back(std::move(f));
     return;
   }
-  if (OriginStartUp(made))
+  // One with a start-up of its own, the common case, needs no walk along its references.
+  if (made->StartUpData() || OriginStartUp(made))
     Values(f, made);
 }
 
@@ -285,60 +304,6 @@ bool DocumentSink::OriginStartUp(QAXSpecFeature* iFeature) {
   return true;
 }
 
-bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade) {
-  // The keys it adds are those of the image, just added: what KeyOf asks first is known here.
-  _keyFeature = iMade;
-  _keyData = iFeature.addedAttrs.empty() ? iMade->StartUpData() : nullptr;
-  const std::vector<Image::Value>& all = iFeature.values;
-  const std::vector<uint32_t>* words = &iFeature.valueAttrWords.of;
-  if (words->size() != all.size())
-    words = nullptr;
-  // Attribute numbers stand for names (one number per name): runs are found without comparing
-  // texts.
-  // Sizes read once: the calls below could change them, as far as the compiler knows.
-  const size_t n = all.size();
-  if (_numbers.size() < n)
-    _numbers.resize(n);
-  size_t runs = 0;
-  for (size_t k = 0; k < n; ++k) {
-    _numbers[k] = AttrNumber(all[k].attr, words ? (*words)[k] : 0);
-    runs += k == 0 || _numbers[k] != _numbers[k - 1] ? 1 : 0;
-  }
-  if (!Grouped(_numbers.data(), n))
-    return UngroupedValues(iFeature, iMade);
-  iMade->Values().Reserve(iMade->Values().All().size() + runs);
-  size_t i = 0;
-  while (i < n) {
-    size_t end = i + 1;
-    while (end < n && _numbers[end] == _numbers[i])
-      ++end;
-    if (!Value(iFeature.id, iFeature.values, iMade, i, end, _numbers[i]))
-      return false;
-    i = end;
-  }
-  return true;
-}
-
-// Values whose attributes come in pieces: taken in the order of their names, as they are
-// stored.
-bool DocumentSink::UngroupedValues(Image::Feature& iFeature, QAXSpecFeature* iMade) {
-  std::vector<Image::Value> sorted = std::move(iFeature.values);
-  std::stable_sort(sorted.begin(), sorted.end(), [](const Image::Value& a, const Image::Value& b) {
-    return a.attr != b.attr ? a.attr < b.attr : a.pos < b.pos;
-  });
-  size_t i = 0;
-  while (i < sorted.size()) {
-    size_t end = i + 1;
-    while (end < sorted.size() && sorted[end].attr == sorted[i].attr)
-      ++end;
-    if (!Value(iFeature.id, sorted, iMade, i, end, AttrNumber(sorted[i].attr, 0)))
-      return false;
-    i = end;
-  }
-  return true;
-}
-
-// The values [iBegin, iEnd) of one attribute, numbered iAttr.
 namespace {
 // The values [iBegin, iEnd) of one attribute checked against its key and taken into oValue; what
 // is wrong with them, or null. Inline for the same reason as ToElement.
@@ -377,37 +342,98 @@ namespace {
 }
 } // namespace
 
+bool DocumentSink::BadRun(int64_t iId, const std::string& iAttr, const char* iWhat) {
+  return Bad(iId, "value \"" + iAttr + "\": " + iWhat);
+}
+
 // The values [iBegin, iEnd) of one attribute, numbered iAttr.
 bool DocumentSink::Value(int64_t iId, std::vector<Image::Value>& iValues, QAXSpecFeature* iMade,
                          size_t iBegin, size_t iEnd, int iAttr) {
-  auto bad = [&](const char* iWhat) {
-    return Bad(iId, "value \"" + iValues[iBegin].attr + "\": " + iWhat);
-  };
   const QAXSpecAttrKeyImpl* key = KeyOf(iMade, iAttr);
-  if (!key)
-    return bad("an attribute the feature does not have");
+  if (!key) [[unlikely]]
+    return BadRun(iId, iValues[iBegin].attr, "an attribute the feature does not have");
   if (key->HoldsFeatures() || key->ValueKind() == QAXSpecKindLink)
     Pointing(iMade);
   // A value of a higher number than those there goes at the end, made in place.
   ValueTable& table = iMade->Values();
   auto& entered = table.All();
-  if (entered.empty() || entered.back().attr < iAttr) {
+  if (entered.empty() || entered.back().attr < iAttr) [[likely]] {
     LocalValue& v = entered.emplace_back();
     v.attr = iAttr;
-    if (const char* problem = Fill(iValues, iBegin, iEnd, *key, v)) {
+    if (const char* problem = Fill(iValues, iBegin, iEnd, *key, v)) [[unlikely]] {
       entered.pop_back();
-      return bad(problem);
+      return BadRun(iId, iValues[iBegin].attr, problem);
     }
     return true;
   }
   LocalValue v;
   v.attr = iAttr;
   if (const char* problem = Fill(iValues, iBegin, iEnd, *key, v))
-    return bad(problem);
+    return BadRun(iId, iValues[iBegin].attr, problem);
   // One that is there already is a second value.
   if (table.Find(iAttr))
-    return bad("two values");
+    return BadRun(iId, iValues[iBegin].attr, "two values");
   table.Ensure(iAttr, v.isList) = std::move(v);
+  return true;
+}
+
+bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade) {
+  // The keys it adds are those of the image, just added: what KeyOf asks first is known here.
+  _keyFeature = iMade;
+  _keyData = iFeature.addedAttrs.empty() ? iMade->StartUpData() : nullptr;
+  const std::vector<Image::Value>& all = iFeature.values;
+  const std::vector<uint32_t>* words = &iFeature.valueAttrWords.of;
+  if (words->size() != all.size())
+    words = nullptr;
+  // Sizes read once: the calls below could change them, as far as the compiler knows.
+  const size_t n = all.size();
+  // Most features (a keyword's value) hold one value: no runs to find, room for one.
+  if (n == 1) {
+    iMade->Values().Reserve(1);
+    return Value(iFeature.id, iFeature.values, iMade, 0, 1,
+                 AttrNumber(all[0].attr, words ? (*words)[0] : 0));
+  }
+  // Attribute numbers stand for names (one number per name): runs are found without comparing
+  // texts.
+  if (_numbers.size() < n)
+    _numbers.resize(n);
+  size_t runs = 0;
+  for (size_t k = 0; k < n; ++k) {
+    _numbers[k] = AttrNumber(all[k].attr, words ? (*words)[k] : 0);
+    runs += k == 0 || _numbers[k] != _numbers[k - 1] ? 1 : 0;
+  }
+  if (!Grouped(_numbers.data(), n))
+    return UngroupedValues(iFeature, iMade);
+  ValueTable& table = iMade->Values();
+  table.Reserve(table.All().size() + runs);
+  size_t i = 0;
+  while (i < n) {
+    size_t end = i + 1;
+    while (end < n && _numbers[end] == _numbers[i])
+      ++end;
+    if (!Value(iFeature.id, iFeature.values, iMade, i, end, _numbers[i]))
+      return false;
+    i = end;
+  }
+  return true;
+}
+
+// Values whose attributes come in pieces: taken in the order of their names, as they are
+// stored.
+bool DocumentSink::UngroupedValues(Image::Feature& iFeature, QAXSpecFeature* iMade) {
+  std::vector<Image::Value> sorted = std::move(iFeature.values);
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Image::Value& a, const Image::Value& b) {
+    return a.attr != b.attr ? a.attr < b.attr : a.pos < b.pos;
+  });
+  size_t i = 0;
+  while (i < sorted.size()) {
+    size_t end = i + 1;
+    while (end < sorted.size() && sorted[end].attr == sorted[i].attr)
+      ++end;
+    if (!Value(iFeature.id, sorted, iMade, i, end, AttrNumber(sorted[i].attr, 0)))
+      return false;
+    i = end;
+  }
   return true;
 }
 
@@ -495,24 +521,26 @@ bool DocumentSink::NamedFeatures(QAXSpecFeature* iOwner) {
     const QAXSpecAttrKeyImpl* key = KeyOf(iOwner, v.attr);
     if (key->HoldsFeatures()) {
       const bool components = key->HoldsComponents();
-      // The single slot, then the list's: one loop, whose body is made inline.
+      // The single slot, then the list's: one loop, whose body is made inline. Each feature
+      // named is pointed at as it is put in, in the order PointValue takes them.
       const size_t count = v.items.size();
       for (size_t k = 0; k <= count; ++k) {
         Element& e = k == 0 ? v.single : v.items[k - 1];
-        const int64_t* id = NamedId(e);
-        if (!id)
-          continue;
-        QAXSpecFeature* target = _state.FindFeature(*id);
-        if (!target)
-          return BadValue(iOwner, v.attr, "no feature " + std::to_string(*id));
-        e.emplace<QAXSpecFeature*>(target);
-        if (components && (target->Father() != iOwner || target->FatherAttr() != v.attr))
-          return BadValue(iOwner, v.attr, "a component whose father is another feature");
+        if (const int64_t* id = NamedId(e)) {
+          QAXSpecFeature* target = _state.FindFeature(*id);
+          if (!target)
+            return BadValue(iOwner, v.attr, "no feature " + std::to_string(*id));
+          e.emplace<QAXSpecFeature*>(target);
+          if (components && (target->Father() != iOwner || target->FatherAttr() != v.attr))
+            return BadValue(iOwner, v.attr, "a component whose father is another feature");
+        }
+        if (QAXSpecFeature* target = FeatureOf(e))
+          target->AddPointing({iOwner, v.attr, false});
       }
+    } else if (key->ValueKind() == QAXSpecKindLink) {
+      // Link names are pointed at too: features hold no links.
+      PointValue(iOwner, v, true);
     }
-    // Only features and link names are pointed at.
-    if (key->HoldsFeatures() || key->ValueKind() == QAXSpecKindLink)
-      PointValue(iOwner, v, key->ValueKind() == QAXSpecKindLink);
   }
   return true;
 }

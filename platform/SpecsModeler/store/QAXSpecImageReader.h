@@ -59,11 +59,17 @@ private:
   bool OriginStartUp(QAXSpecFeature* iFeature);
   bool Values(QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade);
   bool UngroupedValues(QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade);
-  bool Value(int64_t iId, std::vector<QAXSpecDocImage::Value>& iValues, QAXSpecFeature* iMade,
-             size_t iBegin, size_t iEnd, int iAttr);
+  // Run for each attribute's values: made inline in the two loops over them.
+  [[gnu::always_inline]] inline bool Value(int64_t iId,
+                                           std::vector<QAXSpecDocImage::Value>& iValues,
+                                           QAXSpecFeature* iMade, size_t iBegin, size_t iEnd,
+                                           int iAttr);
+  [[gnu::noinline, gnu::cold]] bool BadRun(int64_t iId, const std::string& iAttr,
+                                           const char* iWhat);
   bool NamedFeatures(QAXSpecFeature* iOwner);
   // FindKey of the feature, remembered by start-up and attribute for features that add none.
-  const QAXSpecAttrKeyImpl* KeyOf(const QAXSpecFeature* iFeature, int iAttr) {
+  [[gnu::always_inline]] const QAXSpecAttrKeyImpl* KeyOf(const QAXSpecFeature* iFeature,
+                                                         int iAttr) {
     if (iFeature == _keyFeature && _keyData) {
       const KnownKey& known = _keys[KeyPlace(_keyData, iAttr)];
       if (known.data == _keyData && known.attr == iAttr)
@@ -79,7 +85,7 @@ private:
   void Pointing(QAXSpecFeature* iOwner);
   void ForgetNamed();
   // iWord: the name's place in the file's dictionary, 0 when unknown.
-  int AttrNumber(const std::string& iName, uint32_t iWord) {
+  [[gnu::always_inline]] int AttrNumber(const std::string& iName, uint32_t iWord) {
     // A name met before at this place of the dictionary: no text compared.
     if (iWord != 0 && iWord < _byWord.size() && _byWord[iWord] != 0)
       return _byWord[iWord];

@@ -426,6 +426,38 @@ TEST_F(RoundTripTest, NamesOfAnyUnitsAreSavedAsTheirText) {
     EXPECT_EQ(names[i], rows[i].saved) << i;
 }
 
+// A loaded name is read a word at a time: every length around the words' sizes and the record's
+// room (4, 8, 15) reads back, plain or with a unit beyond ASCII at either end.
+TEST_F(RoundTripTest, NamesOfEveryLengthReadBackIdentically) {
+  std::vector<std::u16string> names;
+  for (size_t n = 1; n <= 20; ++n) {
+    std::u16string plain;
+    for (size_t i = 0; i < n; ++i)
+      plain += char16_t(u'a' + i);
+    names.push_back(plain);
+    names.push_back(u"\u00E9" + plain);
+    names.push_back(plain + u"\u00FF");
+  }
+  for (size_t i = 0; i < names.size(); ++i) {
+    QAXISpecObject_var f = Make("Part", ("f" + std::to_string(i)).c_str());
+    ASSERT_NE(f, NULL_var);
+    ASSERT_EQ(f->SetName(QAXUnicodeString(names[i])), S_OK) << i;
+  }
+  const std::string before = feature_dump::Dump(_doc);
+  ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, QAXUnicodeString(File("lengths.catalog").c_str())),
+            S_OK);
+  _container = NULL_var;
+  QAXDocument* doc = Reopen(_doc);
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(feature_dump::Dump(doc), before);
+  for (const std::u16string& name : names) {
+    const QAXUnicodeString wanted(name);
+    QAXISpecObject_var f = Member(doc, "catalogContainer", wanted.ToUTF8().c_str());
+    ASSERT_NE(f, NULL_var) << wanted.ToUTF8();
+    EXPECT_TRUE(f->GetName() == wanted) << wanted.ToUTF8();
+  }
+}
+
 // After a load, the features pointing at one feature are listed in the order of the containers,
 // then of their members, whatever order the values were set in, however the file lists the
 // features, and when some wait for a reference listed after them.
