@@ -76,6 +76,11 @@ private:
   void OpenLiteralsAndSubscribe();
   void MakeUIActive(QAXBaseUnknown* iChapter);
   bool RootHasModelEvents();
+  // RootHasModelEvents answered true for the root container as it is.
+  bool RootKnownToHaveEvents() {
+    return _rootChecked && _rootHasEvents &&
+           _checkedRoot == static_cast<QAXBaseUnknown*>(_rootContainer);
+  }
   QAXCatalogPendingEvents& Pending();
   // The changes of a path, with the features' identifiers in the document, their fathers and
   // start-ups when known (else null).

@@ -409,6 +409,14 @@ QAXCatalogPendingEvents& QAXCATALOGDocEditAndInitExt::Pending() {
 
 void QAXCATALOGDocEditAndInitExt::BatchListener::TakeChange(
     const QAXSpecChangeBatch::Change& iChange) {
+  // Most of a build's changes are of its values: one feature made from the start-up found last
+  // to be only logged, which DeferChange would log after asking again what it knows.
+  if (iChange.size == 1 && iChange.event == QAXDocEvents::CHANGE && owner->_pending &&
+      iChange.startUps[0] && iChange.startUps[0] == owner->_pending->loggedStartUp &&
+      owner->RootKnownToHaveEvents()) {
+    owner->_pending->Log(iChange.path[0]);
+    return;
+  }
   auto is = [&](const char* iEvent) {
     return iChange.event == iEvent || std::strcmp(iChange.event, iEvent) == 0;
   };
@@ -467,6 +475,7 @@ void QAXCATALOGDocEditAndInitExt::DeferChange(QAXBaseUnknown* const* iPath,
     unsigned char startUpKind = 0;
     const bool startUpKnown = startUp && pending.KindOfStartUp(startUp, startUpKind);
     if (startUpKnown && OnlyRedrawn(startUpKind)) {
+      pending.loggedStartUp = startUp;
       pending.Log(object);
       continue;
     }

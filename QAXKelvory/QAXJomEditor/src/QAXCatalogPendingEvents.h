@@ -123,6 +123,8 @@ public:
     }
     return high << 32 | _log[iAt / kLogChunk].lows[iAt % kLogChunk];
   }
+  // The start-up whose objects' changes were logged last (held by the kinds kept).
+  QAXBaseUnknown* loggedStartUp = nullptr;
   // The chapter that ended the last change's path, when it did; null otherwise.
   QAXBaseUnknown_var lastChapter;
 
