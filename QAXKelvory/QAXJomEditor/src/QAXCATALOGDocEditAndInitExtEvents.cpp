@@ -411,9 +411,9 @@ void QAXCATALOGDocEditAndInitExt::BatchListener::TakeChange(
     const QAXSpecChangeBatch::Change& iChange) {
   // Most of a build's changes are of its values: one feature made from the start-up found last
   // to be only logged, which DeferChange would log after asking again what it knows.
-  if (iChange.size == 1 && iChange.event == QAXDocEvents::CHANGE && owner->_pending &&
-      iChange.startUps[0] && iChange.startUps[0] == owner->_pending->loggedStartUp &&
-      owner->RootKnownToHaveEvents()) {
+  if (iChange.size == 1 && iChange.path[0] && iChange.event == QAXDocEvents::CHANGE &&
+      owner->_pending && iChange.startUps[0] &&
+      iChange.startUps[0] == owner->_pending->loggedStartUp && owner->RootKnownToHaveEvents()) {
     owner->_pending->Log(iChange.path[0]);
     return;
   }
@@ -456,9 +456,9 @@ void QAXCATALOGDocEditAndInitExt::DeferChange(QAXBaseUnknown* const* iPath,
                                               const std::int64_t* iIds,
                                               QAXBaseUnknown* const* iFathers,
                                               QAXBaseUnknown* const* iStartUps, int iSize) {
-  if (!RootHasModelEvents())
+  if (!RootKnownToHaveEvents() && !RootHasModelEvents())
     return;
-  QAXCatalogPendingEvents& pending = Pending();
+  QAXCatalogPendingEvents& pending = _pending ? *_pending : Pending();
   bool lastIsChapter = false;
   // The path's previous object when a chapter: [chapter, its new description] is how a build
   // adds each row.
