@@ -82,11 +82,12 @@ private:
            _checkedRoot == static_cast<QAXBaseUnknown*>(_rootContainer);
   }
   QAXCatalogPendingEvents& Pending();
-  // The changes of a path, with the features' identifiers in the document, their fathers and
-  // start-ups when known (else null).
+  // The changes of a path, with the features' identifiers in the document, their fathers,
+  // start-ups and references (of those without father) when known (else null).
   void DeferDeletion(QAXBaseUnknown* const* iPath, int iSize);
   void DeferChange(QAXBaseUnknown* const* iPath, const std::int64_t* iIds,
-                   QAXBaseUnknown* const* iFathers, QAXBaseUnknown* const* iStartUps, int iSize);
+                   QAXBaseUnknown* const* iFathers, QAXBaseUnknown* const* iStartUps,
+                   QAXBaseUnknown* const* iReferences, int iSize);
   void DeferNotified(const QAXSpecNotification& iChange, bool iDeletion);
   void SendPendingEvents();
 

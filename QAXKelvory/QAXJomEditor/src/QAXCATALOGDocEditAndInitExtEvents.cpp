@@ -421,7 +421,8 @@ void QAXCATALOGDocEditAndInitExt::BatchListener::TakeChange(
     return iChange.event == iEvent || std::strcmp(iChange.event, iEvent) == 0;
   };
   if (is(QAXDocEvents::CHANGE))
-    owner->DeferChange(iChange.path, iChange.ids, iChange.fathers, iChange.startUps, iChange.size);
+    owner->DeferChange(iChange.path, iChange.ids, iChange.fathers, iChange.startUps,
+                       iChange.references, iChange.size);
   else if (is(QAXDocEvents::DELETION))
     owner->DeferDeletion(iChange.path, iChange.size);
 }
@@ -436,7 +437,7 @@ void QAXCATALOGDocEditAndInitExt::DeferNotified(const QAXSpecNotification& iChan
   if (iDeletion)
     DeferDeletion(objects.data(), int(objects.size()));
   else
-    DeferChange(objects.data(), nullptr, nullptr, nullptr, int(objects.size()));
+    DeferChange(objects.data(), nullptr, nullptr, nullptr, nullptr, int(objects.size()));
 }
 
 void QAXCATALOGDocEditAndInitExt::DeferDeletion(QAXBaseUnknown* const* iPath, int iSize) {
@@ -455,7 +456,8 @@ void QAXCATALOGDocEditAndInitExt::DeferDeletion(QAXBaseUnknown* const* iPath, in
 void QAXCATALOGDocEditAndInitExt::DeferChange(QAXBaseUnknown* const* iPath,
                                               const std::int64_t* iIds,
                                               QAXBaseUnknown* const* iFathers,
-                                              QAXBaseUnknown* const* iStartUps, int iSize) {
+                                              QAXBaseUnknown* const* iStartUps,
+                                              QAXBaseUnknown* const* iReferences, int iSize) {
   if (!RootKnownToHaveEvents() && !RootHasModelEvents())
     return;
   QAXCatalogPendingEvents& pending = _pending ? *_pending : Pending();
@@ -491,7 +493,8 @@ void QAXCATALOGDocEditAndInitExt::DeferChange(QAXBaseUnknown* const* iPath,
       if (QAXBaseUnknown* father = iFathers ? iFathers[i] : nullptr;
           QAXICatalogChapter* holder =
               pending.HolderOf(entry, iFathers != nullptr, father,
-                               father && father == before ? chapterBefore : nullptr)) {
+                               father && father == before ? chapterBefore : nullptr,
+                               iReferences ? iReferences[i] : nullptr)) {
         ResetKeywordCache(pending, holder);
         holder->Release();
       }

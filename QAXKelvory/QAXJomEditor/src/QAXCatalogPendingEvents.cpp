@@ -185,7 +185,8 @@ QAXBaseUnknown* FatherOf(QAXISpecObject* iFeature) {
 
 QAXICatalogChapter* QAXCatalogPendingEvents::HolderOf(const Entry& iEntry, bool iFatherKnown,
                                                       QAXBaseUnknown* iFather,
-                                                      QAXICatalogChapter* iFatherChapter) {
+                                                      QAXICatalogChapter* iFatherChapter,
+                                                      QAXBaseUnknown* iReference) {
   if (!iEntry.handles)
     return nullptr;
   Handles& kept = _handles[iEntry.handles - 1];
@@ -218,9 +219,31 @@ QAXICatalogChapter* QAXCatalogPendingEvents::HolderOf(const Entry& iEntry, bool 
       return iFatherChapter;
     }
   }
+  // Without father, a catalog description's first place to look is its reference's father.
+  const bool byReference = iFatherKnown && !iFather && iReference && kept.fatherFirst;
+  ReferenceChapter& known = _referenceChapter;
+  if (byReference && static_cast<QAXBaseUnknown*>(known.reference) == iReference) {
+    if (QAXBaseUnknown* now = FatherOf(known.feature);
+        now && now == known.father && !now->IsNull()) {
+      QAXICatalogChapter* chapter = known.chapter;
+      chapter->AddRef();
+      return chapter;
+    }
+  }
   QAXICatalogChapter* chapter = nullptr;
   if (FAILED(kept.description->GetChapter(chapter)) || !chapter)
     return nullptr;
+  if (byReference) {
+    known = ReferenceChapter();
+    // The chapter found is the reference's father only when their implementations are one.
+    QAXISpecObject_var feature(iReference);
+    if (QAXBaseUnknown* father = FatherOf(feature); father && father == chapter->GetImpl()) {
+      known.reference = iReference;
+      known.feature = feature;
+      known.father = father;
+      known.chapter = chapter;
+    }
+  }
   // A chapter found past the father (through a reference) is asked for again each time.
   if (QAXBaseUnknown* now = FatherOf(kept.feature); now && now == chapter->GetImpl()) {
     kept.holder = chapter;

@@ -52,13 +52,17 @@ public:
   // the description has that father. iFather, when iFatherKnown, is the description's father
   // (null for none), which spares asking for it; iFatherChapter, when given, is a chapter that
   // may be that father, which a catalog description answers as its chapter without asking.
+  // iReference, when given with a father known to be none, is the description's reference: a
+  // catalog description's chapter is then its reference's father when that is a chapter (a new
+  // description is made from its chapter's default values), kept for the next one.
   // True when the holder HolderOf found last for the entry is the description's father.
   bool HolderIsFather(const Entry& iEntry) const {
     return iEntry.handles && _handles[iEntry.handles - 1].father;
   }
   QAXICatalogChapter* HolderOf(const Entry& iEntry, bool iFatherKnown = false,
                                QAXBaseUnknown* iFather = nullptr,
-                               QAXICatalogChapter* iFatherChapter = nullptr);
+                               QAXICatalogChapter* iFatherChapter = nullptr,
+                               QAXBaseUnknown* iReference = nullptr);
 
   // The kind bits answered earlier in the batch for an object of the entry's late types (the
   // interfaces an object answers are those of its late types), with true; false when none was
@@ -158,6 +162,15 @@ private:
   std::vector<std::pair<std::size_t, std::uint64_t>> _logHighs;
   std::uint64_t _logHigh = 0;
   std::vector<Handles> _handles;
+  // The reference HolderOf met last for a description without father, and the chapter that is
+  // its father (held: the father is kept alive by it).
+  struct ReferenceChapter {
+    QAXBaseUnknown_var reference;
+    QAXISpecObject_var feature;
+    QAXBaseUnknown* father = nullptr;
+    QAXICatalogChapter_var chapter;
+  };
+  ReferenceChapter _referenceChapter;
   // Open addressing over _entries by implementation: position + 1, 0 for a free slot. Made when
   // an object comes without an identifier, with every entry made before; kept from then on.
   std::vector<std::uint32_t> _slots;

@@ -27,19 +27,20 @@ void Publish(QAXDocument* iDocument, QAXSpecFeature* iFeature, QAXSpecFeature* i
     change.event = iEvent;
     change.kind = iKind;
     change.size = iComponent ? 2 : 1;
-    auto fatherOf = [](QAXSpecFeature* iOf) -> QAXBaseUnknown* {
-      return iOf->IsDead() ? nullptr : static_cast<QAXBaseUnknown*>(iOf->Father());
+    auto put = [&change](int iAt, QAXSpecFeature* iOf) {
+      change.path[iAt] = static_cast<QAXBaseUnknown*>(iOf);
+      change.ids[iAt] = iOf->Id();
+      if (!iOf->IsDead()) {
+        QAXSpecFeature* father = iOf->Father();
+        change.fathers[iAt] = static_cast<QAXBaseUnknown*>(father);
+        if (!father)
+          change.references[iAt] = static_cast<QAXBaseUnknown*>(iOf->Reference());
+      }
+      change.startUps[iAt] = static_cast<QAXBaseUnknown*>(iOf->StartUpFeature());
     };
-    change.path[0] = static_cast<QAXBaseUnknown*>(iFeature);
-    change.ids[0] = iFeature->Id();
-    change.fathers[0] = fatherOf(iFeature);
-    change.startUps[0] = static_cast<QAXBaseUnknown*>(iFeature->StartUpFeature());
-    if (iComponent) {
-      change.path[1] = static_cast<QAXBaseUnknown*>(iComponent);
-      change.ids[1] = iComponent->Id();
-      change.fathers[1] = fatherOf(iComponent);
-      change.startUps[1] = static_cast<QAXBaseUnknown*>(iComponent->StartUpFeature());
-    }
+    put(0, iFeature);
+    if (iComponent)
+      put(1, iComponent);
     if (QAXSpecChangeBatch::HandToListener(*doc, change))
       return;
   }

@@ -38,7 +38,8 @@ public:
   // or DELETION), its kind (QAXSpecNotification::Kind) and its path, [feature] or [father,
   // component], with each feature's identifier in its document (distinct features of a document
   // have distinct ones, given in the order they were made), its father (null for none) and the
-  // start-up it was made from (features made from one have the same late types).
+  // start-up it was made from (features made from one have the same late types). A live feature
+  // without father has its reference too, the feature it is an instance of (null otherwise).
   struct Change {
     const char* event = nullptr;
     int kind = 0;
@@ -47,6 +48,7 @@ public:
     std::int64_t ids[2] = {0, 0};
     QAXBaseUnknown* fathers[2] = {nullptr, nullptr};
     QAXBaseUnknown* startUps[2] = {nullptr, nullptr};
+    QAXBaseUnknown* references[2] = {nullptr, nullptr};
   };
   class Listener {
   public:

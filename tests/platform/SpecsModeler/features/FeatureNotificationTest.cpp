@@ -173,10 +173,13 @@ public:
       line += ' ';
       line += NameOf(iChange.path[i]);
       ids[NameOf(iChange.path[i])] = iChange.ids[i];
+      references.push_back(iChange.references[i] ? NameOf(iChange.references[i]) : "-");
     }
     lines.push_back(line);
   }
   std::map<std::string, std::int64_t> ids;
+  // Of each path's features in turn, "-" for none.
+  std::vector<std::string> references;
 
 protected:
   ~ListeningRecorder() override { QAXSpecChangeBatch::StopListening(this); }
@@ -219,6 +222,19 @@ TEST_F(NotificationTest, InABatchAListenerTakesWhatOnlyItsSubscriptionHearsAsCal
 
     EXPECT_EQ(chapter->RemoveComponent(dv), S_OK);
     EXPECT_EQ(take(), Lines({"TAKE DELETION delete DV"}));
+
+    // A feature without father comes with its reference; one placed under a father, without.
+    QAXISpecObject_var proto = Make("Part", "Proto");
+    take();
+    listening->references.clear();
+    QAXISpecObject_var made = Adopt(proto->Instanciate(QAXUnicodeString("Copy")));
+    ASSERT_NE(made, NULL_var);
+    a->SetSpecObject(Key(chapter, "Child"), made);
+    QAXISpecAttrAccess_var m(made);
+    m->SetString(Key(made, "Label"), QAXUnicodeString("v"));
+    ASSERT_EQ(take(), Lines({"TAKE CHANGE create Copy", "TAKE CHANGE create Chapter Copy",
+                             "TAKE CHANGE modify Copy"}));
+    EXPECT_EQ(listening->references, Lines({"Proto", "-", "-", "-"}));
 
     QAXSpecChangeBatch::StopListening(listening);
     a->SetString(Key(chapter, "Label"), QAXUnicodeString("w"));
