@@ -253,10 +253,20 @@ void Classify(QAXCatalogPendingEvents& ioPending, QAXCatalogPendingEvents::Entry
   if (!!chapter)
     kind |= QAXCatalogPendingEvents::Chapter;
   QAXICatalogDescription_var description;
-  if (asked & QAXCatalogPendingEvents::Description)
+  // A live object of known late types answers as the others did: its description handle is
+  // asked for when first needed (a build's descriptions seldom need it).
+  const bool describeLater =
+      known && (asked & QAXCatalogPendingEvents::Description) && !iObject->IsNull();
+  if (describeLater)
+    kind |= QAXCatalogPendingEvents::Description |
+            (asked & QAXCatalogPendingEvents::CatalogDescription);
+  else if (asked & QAXCatalogPendingEvents::Description)
     description = QAXICatalogDescription_var(iObject);
-  if (!!description)
+  if (!!description) {
     kind |= QAXCatalogPendingEvents::Description;
+    if (QAXCatalogPendingEvents::IsCatalogDescription(description))
+      kind |= QAXCatalogPendingEvents::CatalogDescription;
+  }
   if (known)
     kind |= asked & QAXCatalogPendingEvents::CatalogEvents;
   else if (const QAXIModelEvents_var events(iObject); !events)
@@ -266,7 +276,7 @@ void Classify(QAXCatalogPendingEvents& ioPending, QAXCatalogPendingEvents::Entry
   if (!known)
     ioPending.KeepKind(kind, iStartUp);
   ioEntry.kind = kind;
-  ioPending.KeepHandles(ioEntry, chapter, description);
+  ioPending.KeepHandles(ioEntry, chapter, description, describeLater);
 }
 
 // Visits the entries' changes and deletions in the order of their times (each time is given to

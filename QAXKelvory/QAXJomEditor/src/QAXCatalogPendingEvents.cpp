@@ -154,17 +154,32 @@ void QAXCatalogPendingEvents::KeepStartUpKind(QAXBaseUnknown* iStartUp, unsigned
   _startUpKinds.push_back({QAXBaseUnknown_var(iStartUp), iKind});
 }
 
+bool QAXCatalogPendingEvents::IsCatalogDescription(QAXICatalogDescription* iDescription) {
+  // A catalog description's own rule (a class derived from it may have another).
+  return iDescription && typeid(*iDescription) == typeid(QAXCatalogDescriptionExt);
+}
+
+QAXICatalogDescription* QAXCatalogPendingEvents::Describe(Handles& ioKept) {
+  if (ioKept.describe) {
+    ioKept.describe = false;
+    ioKept.description = QAXICatalogDescription_var(ioKept.feature);
+  }
+  return ioKept.description;
+}
+
 void QAXCatalogPendingEvents::KeepHandles(Entry& ioEntry, QAXICatalogChapter* iChapter,
-                                          QAXICatalogDescription* iDescription) {
-  if (!iChapter && !iDescription)
+                                          QAXICatalogDescription* iDescription,
+                                          bool iDescribeLater) {
+  if (!iChapter && !iDescription && !iDescribeLater)
     return;
   Handles& kept = _handles.emplace_back();
   kept.chapter = iChapter;
   kept.description = iDescription;
-  if (iDescription) {
+  if (iDescription || iDescribeLater) {
     kept.feature = ioEntry.object;
-    // A catalog description's own rule (a class derived from it may have another).
-    kept.fatherFirst = typeid(*iDescription) == typeid(QAXCatalogDescriptionExt);
+    kept.fatherFirst = iDescribeLater ? (ioEntry.kind & CatalogDescription) != 0
+                                      : IsCatalogDescription(iDescription);
+    kept.describe = iDescribeLater;
   }
   ioEntry.handles = std::uint32_t(_handles.size());
 }
@@ -190,7 +205,7 @@ QAXICatalogChapter* QAXCatalogPendingEvents::HolderOf(const Entry& iEntry, bool 
   if (!iEntry.handles)
     return nullptr;
   Handles& kept = _handles[iEntry.handles - 1];
-  if (!kept.description)
+  if (!kept.description && !kept.describe)
     return nullptr;
   // The father is asked once, when it is not given and something is to be compared with it.
   QAXBaseUnknown* father = nullptr;
@@ -231,7 +246,8 @@ QAXICatalogChapter* QAXCatalogPendingEvents::HolderOf(const Entry& iEntry, bool 
     }
   }
   QAXICatalogChapter* chapter = nullptr;
-  if (FAILED(kept.description->GetChapter(chapter)) || !chapter)
+  QAXICatalogDescription* description = Describe(kept);
+  if (!description || FAILED(description->GetChapter(chapter)) || !chapter)
     return nullptr;
   if (byReference) {
     known = ReferenceChapter();

@@ -20,14 +20,16 @@ class QAXCatalogChapterExt;
 class QAXCatalogPendingEvents {
 public:
   // NoEvents: the object was found to answer no model events; CatalogEvents: its model events
-  // are the catalog's own.
+  // are the catalog's own; CatalogDescription: its description handle is the catalog's own.
   enum KindBits : unsigned char {
     Known = 1,
     Chapter = 2,
     Description = 4,
     NoEvents = 8,
-    CatalogEvents = 16
+    CatalogEvents = 16,
+    CatalogDescription = 32
   };
+  static bool IsCatalogDescription(QAXICatalogDescription* iDescription);
   struct Entry {
     QAXBaseUnknown_var object;      // as the notification gave it
     QAXBaseUnknown* impl = nullptr; // its implementation, kept alive by the handle
@@ -38,14 +40,15 @@ public:
   };
 
   // The object of a catalog entry as a chapter and as a description (asked with the kind), kept
-  // aside: most entries are value features, which have neither.
+  // aside: most entries are value features, which have neither. iDescribeLater: the entry is a
+  // description (its kind says which) whose handle is asked for when first needed.
   void KeepHandles(Entry& ioEntry, QAXICatalogChapter* iChapter,
-                   QAXICatalogDescription* iDescription);
+                   QAXICatalogDescription* iDescription, bool iDescribeLater = false);
   QAXICatalogChapter* ChapterOf(const Entry& iEntry) const {
     return iEntry.handles ? _handles[iEntry.handles - 1].chapter : nullptr;
   }
-  QAXICatalogDescription* DescriptionOf(const Entry& iEntry) const {
-    return iEntry.handles ? _handles[iEntry.handles - 1].description : nullptr;
+  QAXICatalogDescription* DescriptionOf(const Entry& iEntry) {
+    return iEntry.handles ? Describe(_handles[iEntry.handles - 1]) : nullptr;
   }
   // The chapter holding the description the entry stands for, with one reference; null when
   // none. The chapter found as the description's father is kept, and answered again as long as
@@ -145,7 +148,9 @@ private:
     QAXICatalogChapter_var holder;    // the chapter of its father, when that is its holder
     QAXBaseUnknown* father = nullptr; // that father, kept alive by the holder
     bool fatherFirst = false;         // its chapter is its father when that is a chapter
+    bool describe = false;            // the description handle is still to be asked for
   };
+  static QAXICatalogDescription* Describe(Handles& ioKept);
 
   std::vector<Entry> _entries;
   // The log in chunks of a fixed size: a build logs a change or more per value, and a vector
