@@ -96,6 +96,7 @@ private:
   struct BatchListener : QAXSpecChangeBatch::Listener {
     QAXCATALOGDocEditAndInitExt* owner = nullptr;
     void TakeChange(const QAXSpecChangeBatch::Change& iChange) override;
+    bool TakeChangeOf(QAXBaseUnknown* iFeature) override;
   };
   BatchListener _listener;
 

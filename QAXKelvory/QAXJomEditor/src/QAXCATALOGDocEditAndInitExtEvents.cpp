@@ -437,6 +437,16 @@ void QAXCATALOGDocEditAndInitExt::BatchListener::TakeChange(
     owner->DeferDeletion(iChange.path, iChange.size);
 }
 
+bool QAXCATALOGDocEditAndInitExt::BatchListener::TakeChangeOf(QAXBaseUnknown* iFeature) {
+  // The start-up was marked by the events waiting now: a change of a value of a build.
+  QAXCatalogPendingEvents* pending = owner->_pending.get();
+  if (!iFeature || !pending || !loggedStartUp || pending->loggedStartUp != loggedStartUp ||
+      !owner->RootKnownToHaveEvents())
+    return false;
+  pending->Log(iFeature);
+  return true;
+}
+
 void QAXCATALOGDocEditAndInitExt::DeferNotified(const QAXSpecNotification& iChange,
                                                 bool iDeletion) {
   const QAXListValQAXBaseUnknown_var& path = iChange.GivePath();
@@ -488,6 +498,7 @@ void QAXCATALOGDocEditAndInitExt::DeferChange(QAXBaseUnknown* const* iPath,
     const bool startUpKnown = startUp && pending.KindOfStartUp(startUp, startUpKind);
     if (startUpKnown && OnlyRedrawn(startUpKind)) {
       pending.loggedStartUp = startUp;
+      _listener.loggedStartUp = startUp;
       pending.Log(object);
       continue;
     }

@@ -23,6 +23,15 @@ void Publish(QAXDocument* iDocument, QAXSpecFeature* iFeature, QAXSpecFeature* i
   if (!doc || doc->IsLoading())
     return;
   if (QAXSpecChangeBatch::IsOpen()) {
+    bool none = false;
+    QAXSpecChangeBatch::Listener* listener = QAXSpecChangeBatch::ListenerFor(*doc, iEvent, none);
+    if (none)
+      return;
+    QAXSpecFeature* startUp = iFeature->StartUpFeature();
+    if (listener && !iComponent && iEvent == QAXDocEvents::CHANGE &&
+        listener->loggedStartUp == static_cast<QAXBaseUnknown*>(startUp) &&
+        listener->TakeChangeOf(static_cast<QAXBaseUnknown*>(iFeature)))
+      return;
     QAXSpecChangeBatch::Change change;
     change.event = iEvent;
     change.kind = iKind;
@@ -36,13 +45,17 @@ void Publish(QAXDocument* iDocument, QAXSpecFeature* iFeature, QAXSpecFeature* i
         if (!father)
           change.references[iAt] = static_cast<QAXBaseUnknown*>(iOf->Reference());
       }
-      change.startUps[iAt] = static_cast<QAXBaseUnknown*>(iOf->StartUpFeature());
     };
     put(0, iFeature);
-    if (iComponent)
+    change.startUps[0] = static_cast<QAXBaseUnknown*>(startUp);
+    if (iComponent) {
       put(1, iComponent);
-    if (QAXSpecChangeBatch::HandToListener(*doc, change))
+      change.startUps[1] = static_cast<QAXBaseUnknown*>(iComponent->StartUpFeature());
+    }
+    if (listener) {
+      listener->TakeChange(change);
       return;
+    }
   }
   if (!doc->HasCallback(iEvent))
     return;
