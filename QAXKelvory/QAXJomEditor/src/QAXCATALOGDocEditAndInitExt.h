@@ -76,12 +76,18 @@ private:
   void OpenLiteralsAndSubscribe();
   void MakeUIActive(QAXBaseUnknown* iChapter);
   bool RootHasModelEvents();
+  // RootHasModelEvents answered true for the root container as it is.
+  bool RootKnownToHaveEvents() {
+    return _rootChecked && _rootHasEvents &&
+           _checkedRoot == static_cast<QAXBaseUnknown*>(_rootContainer);
+  }
   QAXCatalogPendingEvents& Pending();
-  // The changes of a path, with the features' identifiers in the document, their fathers and
-  // start-ups when known (else null).
+  // The changes of a path, with the features' identifiers in the document, their fathers,
+  // start-ups and references (of those without father) when known (else null).
   void DeferDeletion(QAXBaseUnknown* const* iPath, int iSize);
   void DeferChange(QAXBaseUnknown* const* iPath, const std::int64_t* iIds,
-                   QAXBaseUnknown* const* iFathers, QAXBaseUnknown* const* iStartUps, int iSize);
+                   QAXBaseUnknown* const* iFathers, QAXBaseUnknown* const* iStartUps,
+                   QAXBaseUnknown* const* iReferences, int iSize);
   void DeferNotified(const QAXSpecNotification& iChange, bool iDeletion);
   void SendPendingEvents();
 
@@ -90,6 +96,7 @@ private:
   struct BatchListener : QAXSpecChangeBatch::Listener {
     QAXCATALOGDocEditAndInitExt* owner = nullptr;
     void TakeChange(const QAXSpecChangeBatch::Change& iChange) override;
+    bool TakeChangeOf(QAXBaseUnknown* iFeature) override;
   };
   BatchListener _listener;
 

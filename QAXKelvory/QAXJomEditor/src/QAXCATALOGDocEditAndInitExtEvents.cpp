@@ -253,10 +253,20 @@ void Classify(QAXCatalogPendingEvents& ioPending, QAXCatalogPendingEvents::Entry
   if (!!chapter)
     kind |= QAXCatalogPendingEvents::Chapter;
   QAXICatalogDescription_var description;
-  if (asked & QAXCatalogPendingEvents::Description)
+  // A live object of known late types answers as the others did: its description handle is
+  // asked for when first needed (a build's descriptions seldom need it).
+  const bool describeLater =
+      known && (asked & QAXCatalogPendingEvents::Description) && !iObject->IsNull();
+  if (describeLater)
+    kind |= QAXCatalogPendingEvents::Description |
+            (asked & QAXCatalogPendingEvents::CatalogDescription);
+  else if (asked & QAXCatalogPendingEvents::Description)
     description = QAXICatalogDescription_var(iObject);
-  if (!!description)
+  if (!!description) {
     kind |= QAXCatalogPendingEvents::Description;
+    if (QAXCatalogPendingEvents::IsCatalogDescription(description))
+      kind |= QAXCatalogPendingEvents::CatalogDescription;
+  }
   if (known)
     kind |= asked & QAXCatalogPendingEvents::CatalogEvents;
   else if (const QAXIModelEvents_var events(iObject); !events)
@@ -266,7 +276,7 @@ void Classify(QAXCatalogPendingEvents& ioPending, QAXCatalogPendingEvents::Entry
   if (!known)
     ioPending.KeepKind(kind, iStartUp);
   ioEntry.kind = kind;
-  ioPending.KeepHandles(ioEntry, chapter, description);
+  ioPending.KeepHandles(ioEntry, chapter, description, describeLater);
 }
 
 // Visits the entries' changes and deletions in the order of their times (each time is given to
@@ -409,13 +419,32 @@ QAXCatalogPendingEvents& QAXCATALOGDocEditAndInitExt::Pending() {
 
 void QAXCATALOGDocEditAndInitExt::BatchListener::TakeChange(
     const QAXSpecChangeBatch::Change& iChange) {
+  // Most of a build's changes are of its values: one feature made from the start-up found last
+  // to be only logged, which DeferChange would log after asking again what it knows.
+  if (iChange.size == 1 && iChange.path[0] && iChange.event == QAXDocEvents::CHANGE &&
+      owner->_pending && iChange.startUps[0] &&
+      iChange.startUps[0] == owner->_pending->loggedStartUp && owner->RootKnownToHaveEvents()) {
+    owner->_pending->Log(iChange.path[0]);
+    return;
+  }
   auto is = [&](const char* iEvent) {
     return iChange.event == iEvent || std::strcmp(iChange.event, iEvent) == 0;
   };
   if (is(QAXDocEvents::CHANGE))
-    owner->DeferChange(iChange.path, iChange.ids, iChange.fathers, iChange.startUps, iChange.size);
+    owner->DeferChange(iChange.path, iChange.ids, iChange.fathers, iChange.startUps,
+                       iChange.references, iChange.size);
   else if (is(QAXDocEvents::DELETION))
     owner->DeferDeletion(iChange.path, iChange.size);
+}
+
+bool QAXCATALOGDocEditAndInitExt::BatchListener::TakeChangeOf(QAXBaseUnknown* iFeature) {
+  // The start-up was marked by the events waiting now: a change of a value of a build.
+  QAXCatalogPendingEvents* pending = owner->_pending.get();
+  if (!iFeature || !pending || !loggedStartUp || pending->loggedStartUp != loggedStartUp ||
+      !owner->RootKnownToHaveEvents())
+    return false;
+  pending->Log(iFeature);
+  return true;
 }
 
 void QAXCATALOGDocEditAndInitExt::DeferNotified(const QAXSpecNotification& iChange,
@@ -428,7 +457,7 @@ void QAXCATALOGDocEditAndInitExt::DeferNotified(const QAXSpecNotification& iChan
   if (iDeletion)
     DeferDeletion(objects.data(), int(objects.size()));
   else
-    DeferChange(objects.data(), nullptr, nullptr, nullptr, int(objects.size()));
+    DeferChange(objects.data(), nullptr, nullptr, nullptr, nullptr, int(objects.size()));
 }
 
 void QAXCATALOGDocEditAndInitExt::DeferDeletion(QAXBaseUnknown* const* iPath, int iSize) {
@@ -447,10 +476,11 @@ void QAXCATALOGDocEditAndInitExt::DeferDeletion(QAXBaseUnknown* const* iPath, in
 void QAXCATALOGDocEditAndInitExt::DeferChange(QAXBaseUnknown* const* iPath,
                                               const std::int64_t* iIds,
                                               QAXBaseUnknown* const* iFathers,
-                                              QAXBaseUnknown* const* iStartUps, int iSize) {
-  if (!RootHasModelEvents())
+                                              QAXBaseUnknown* const* iStartUps,
+                                              QAXBaseUnknown* const* iReferences, int iSize) {
+  if (!RootKnownToHaveEvents() && !RootHasModelEvents())
     return;
-  QAXCatalogPendingEvents& pending = Pending();
+  QAXCatalogPendingEvents& pending = _pending ? *_pending : Pending();
   bool lastIsChapter = false;
   // The path's previous object when a chapter: [chapter, its new description] is how a build
   // adds each row.
@@ -467,6 +497,8 @@ void QAXCATALOGDocEditAndInitExt::DeferChange(QAXBaseUnknown* const* iPath,
     unsigned char startUpKind = 0;
     const bool startUpKnown = startUp && pending.KindOfStartUp(startUp, startUpKind);
     if (startUpKnown && OnlyRedrawn(startUpKind)) {
+      pending.loggedStartUp = startUp;
+      _listener.loggedStartUp = startUp;
       pending.Log(object);
       continue;
     }
@@ -482,7 +514,8 @@ void QAXCATALOGDocEditAndInitExt::DeferChange(QAXBaseUnknown* const* iPath,
       if (QAXBaseUnknown* father = iFathers ? iFathers[i] : nullptr;
           QAXICatalogChapter* holder =
               pending.HolderOf(entry, iFathers != nullptr, father,
-                               father && father == before ? chapterBefore : nullptr)) {
+                               father && father == before ? chapterBefore : nullptr,
+                               iReferences ? iReferences[i] : nullptr)) {
         ResetKeywordCache(pending, holder);
         holder->Release();
       }

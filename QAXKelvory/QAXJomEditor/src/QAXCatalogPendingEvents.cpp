@@ -154,17 +154,32 @@ void QAXCatalogPendingEvents::KeepStartUpKind(QAXBaseUnknown* iStartUp, unsigned
   _startUpKinds.push_back({QAXBaseUnknown_var(iStartUp), iKind});
 }
 
+bool QAXCatalogPendingEvents::IsCatalogDescription(QAXICatalogDescription* iDescription) {
+  // A catalog description's own rule (a class derived from it may have another).
+  return iDescription && typeid(*iDescription) == typeid(QAXCatalogDescriptionExt);
+}
+
+QAXICatalogDescription* QAXCatalogPendingEvents::Describe(Handles& ioKept) {
+  if (ioKept.describe) {
+    ioKept.describe = false;
+    ioKept.description = QAXICatalogDescription_var(ioKept.feature);
+  }
+  return ioKept.description;
+}
+
 void QAXCatalogPendingEvents::KeepHandles(Entry& ioEntry, QAXICatalogChapter* iChapter,
-                                          QAXICatalogDescription* iDescription) {
-  if (!iChapter && !iDescription)
+                                          QAXICatalogDescription* iDescription,
+                                          bool iDescribeLater) {
+  if (!iChapter && !iDescription && !iDescribeLater)
     return;
   Handles& kept = _handles.emplace_back();
   kept.chapter = iChapter;
   kept.description = iDescription;
-  if (iDescription) {
+  if (iDescription || iDescribeLater) {
     kept.feature = ioEntry.object;
-    // A catalog description's own rule (a class derived from it may have another).
-    kept.fatherFirst = typeid(*iDescription) == typeid(QAXCatalogDescriptionExt);
+    kept.fatherFirst = iDescribeLater ? (ioEntry.kind & CatalogDescription) != 0
+                                      : IsCatalogDescription(iDescription);
+    kept.describe = iDescribeLater;
   }
   ioEntry.handles = std::uint32_t(_handles.size());
 }
@@ -185,11 +200,12 @@ QAXBaseUnknown* FatherOf(QAXISpecObject* iFeature) {
 
 QAXICatalogChapter* QAXCatalogPendingEvents::HolderOf(const Entry& iEntry, bool iFatherKnown,
                                                       QAXBaseUnknown* iFather,
-                                                      QAXICatalogChapter* iFatherChapter) {
+                                                      QAXICatalogChapter* iFatherChapter,
+                                                      QAXBaseUnknown* iReference) {
   if (!iEntry.handles)
     return nullptr;
   Handles& kept = _handles[iEntry.handles - 1];
-  if (!kept.description)
+  if (!kept.description && !kept.describe)
     return nullptr;
   // The father is asked once, when it is not given and something is to be compared with it.
   QAXBaseUnknown* father = nullptr;
@@ -218,9 +234,32 @@ QAXICatalogChapter* QAXCatalogPendingEvents::HolderOf(const Entry& iEntry, bool 
       return iFatherChapter;
     }
   }
+  // Without father, a catalog description's first place to look is its reference's father.
+  const bool byReference = iFatherKnown && !iFather && iReference && kept.fatherFirst;
+  ReferenceChapter& known = _referenceChapter;
+  if (byReference && static_cast<QAXBaseUnknown*>(known.reference) == iReference) {
+    if (QAXBaseUnknown* now = FatherOf(known.feature);
+        now && now == known.father && !now->IsNull()) {
+      QAXICatalogChapter* chapter = known.chapter;
+      chapter->AddRef();
+      return chapter;
+    }
+  }
   QAXICatalogChapter* chapter = nullptr;
-  if (FAILED(kept.description->GetChapter(chapter)) || !chapter)
+  QAXICatalogDescription* description = Describe(kept);
+  if (!description || FAILED(description->GetChapter(chapter)) || !chapter)
     return nullptr;
+  if (byReference) {
+    known = ReferenceChapter();
+    // The chapter found is the reference's father only when their implementations are one.
+    QAXISpecObject_var feature(iReference);
+    if (QAXBaseUnknown* father = FatherOf(feature); father && father == chapter->GetImpl()) {
+      known.reference = iReference;
+      known.feature = feature;
+      known.father = father;
+      known.chapter = chapter;
+    }
+  }
   // A chapter found past the father (through a reference) is asked for again each time.
   if (QAXBaseUnknown* now = FatherOf(kept.feature); now && now == chapter->GetImpl()) {
     kept.holder = chapter;

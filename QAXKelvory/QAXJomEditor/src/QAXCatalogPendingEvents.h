@@ -20,14 +20,16 @@ class QAXCatalogChapterExt;
 class QAXCatalogPendingEvents {
 public:
   // NoEvents: the object was found to answer no model events; CatalogEvents: its model events
-  // are the catalog's own.
+  // are the catalog's own; CatalogDescription: its description handle is the catalog's own.
   enum KindBits : unsigned char {
     Known = 1,
     Chapter = 2,
     Description = 4,
     NoEvents = 8,
-    CatalogEvents = 16
+    CatalogEvents = 16,
+    CatalogDescription = 32
   };
+  static bool IsCatalogDescription(QAXICatalogDescription* iDescription);
   struct Entry {
     QAXBaseUnknown_var object;      // as the notification gave it
     QAXBaseUnknown* impl = nullptr; // its implementation, kept alive by the handle
@@ -38,27 +40,32 @@ public:
   };
 
   // The object of a catalog entry as a chapter and as a description (asked with the kind), kept
-  // aside: most entries are value features, which have neither.
+  // aside: most entries are value features, which have neither. iDescribeLater: the entry is a
+  // description (its kind says which) whose handle is asked for when first needed.
   void KeepHandles(Entry& ioEntry, QAXICatalogChapter* iChapter,
-                   QAXICatalogDescription* iDescription);
+                   QAXICatalogDescription* iDescription, bool iDescribeLater = false);
   QAXICatalogChapter* ChapterOf(const Entry& iEntry) const {
     return iEntry.handles ? _handles[iEntry.handles - 1].chapter : nullptr;
   }
-  QAXICatalogDescription* DescriptionOf(const Entry& iEntry) const {
-    return iEntry.handles ? _handles[iEntry.handles - 1].description : nullptr;
+  QAXICatalogDescription* DescriptionOf(const Entry& iEntry) {
+    return iEntry.handles ? Describe(_handles[iEntry.handles - 1]) : nullptr;
   }
   // The chapter holding the description the entry stands for, with one reference; null when
   // none. The chapter found as the description's father is kept, and answered again as long as
   // the description has that father. iFather, when iFatherKnown, is the description's father
   // (null for none), which spares asking for it; iFatherChapter, when given, is a chapter that
   // may be that father, which a catalog description answers as its chapter without asking.
+  // iReference, when given with a father known to be none, is the description's reference: a
+  // catalog description's chapter is then its reference's father when that is a chapter (a new
+  // description is made from its chapter's default values), kept for the next one.
   // True when the holder HolderOf found last for the entry is the description's father.
   bool HolderIsFather(const Entry& iEntry) const {
     return iEntry.handles && _handles[iEntry.handles - 1].father;
   }
   QAXICatalogChapter* HolderOf(const Entry& iEntry, bool iFatherKnown = false,
                                QAXBaseUnknown* iFather = nullptr,
-                               QAXICatalogChapter* iFatherChapter = nullptr);
+                               QAXICatalogChapter* iFatherChapter = nullptr,
+                               QAXBaseUnknown* iReference = nullptr);
 
   // The kind bits answered earlier in the batch for an object of the entry's late types (the
   // interfaces an object answers are those of its late types), with true; false when none was
@@ -123,6 +130,8 @@ public:
     }
     return high << 32 | _log[iAt / kLogChunk].lows[iAt % kLogChunk];
   }
+  // The start-up whose objects' changes were logged last (held by the kinds kept).
+  QAXBaseUnknown* loggedStartUp = nullptr;
   // The chapter that ended the last change's path, when it did; null otherwise.
   QAXBaseUnknown_var lastChapter;
 
@@ -139,7 +148,9 @@ private:
     QAXICatalogChapter_var holder;    // the chapter of its father, when that is its holder
     QAXBaseUnknown* father = nullptr; // that father, kept alive by the holder
     bool fatherFirst = false;         // its chapter is its father when that is a chapter
+    bool describe = false;            // the description handle is still to be asked for
   };
+  static QAXICatalogDescription* Describe(Handles& ioKept);
 
   std::vector<Entry> _entries;
   // The log in chunks of a fixed size: a build logs a change or more per value, and a vector
@@ -156,6 +167,15 @@ private:
   std::vector<std::pair<std::size_t, std::uint64_t>> _logHighs;
   std::uint64_t _logHigh = 0;
   std::vector<Handles> _handles;
+  // The reference HolderOf met last for a description without father, and the chapter that is
+  // its father (held: the father is kept alive by it).
+  struct ReferenceChapter {
+    QAXBaseUnknown_var reference;
+    QAXISpecObject_var feature;
+    QAXBaseUnknown* father = nullptr;
+    QAXICatalogChapter_var chapter;
+  };
+  ReferenceChapter _referenceChapter;
   // Open addressing over _entries by implementation: position + 1, 0 for a free slot. Made when
   // an object comes without an identifier, with every entry made before; kept from then on.
   std::vector<std::uint32_t> _slots;

@@ -23,25 +23,39 @@ void Publish(QAXDocument* iDocument, QAXSpecFeature* iFeature, QAXSpecFeature* i
   if (!doc || doc->IsLoading())
     return;
   if (QAXSpecChangeBatch::IsOpen()) {
+    bool none = false;
+    QAXSpecChangeBatch::Listener* listener = QAXSpecChangeBatch::ListenerFor(*doc, iEvent, none);
+    if (none)
+      return;
+    QAXSpecFeature* startUp = iFeature->StartUpFeature();
+    if (listener && !iComponent && iEvent == QAXDocEvents::CHANGE &&
+        listener->loggedStartUp == static_cast<QAXBaseUnknown*>(startUp) &&
+        listener->TakeChangeOf(static_cast<QAXBaseUnknown*>(iFeature)))
+      return;
     QAXSpecChangeBatch::Change change;
     change.event = iEvent;
     change.kind = iKind;
     change.size = iComponent ? 2 : 1;
-    auto fatherOf = [](QAXSpecFeature* iOf) -> QAXBaseUnknown* {
-      return iOf->IsDead() ? nullptr : static_cast<QAXBaseUnknown*>(iOf->Father());
+    auto put = [&change](int iAt, QAXSpecFeature* iOf) {
+      change.path[iAt] = static_cast<QAXBaseUnknown*>(iOf);
+      change.ids[iAt] = iOf->Id();
+      if (!iOf->IsDead()) {
+        QAXSpecFeature* father = iOf->Father();
+        change.fathers[iAt] = static_cast<QAXBaseUnknown*>(father);
+        if (!father)
+          change.references[iAt] = static_cast<QAXBaseUnknown*>(iOf->Reference());
+      }
     };
-    change.path[0] = static_cast<QAXBaseUnknown*>(iFeature);
-    change.ids[0] = iFeature->Id();
-    change.fathers[0] = fatherOf(iFeature);
-    change.startUps[0] = static_cast<QAXBaseUnknown*>(iFeature->StartUpFeature());
+    put(0, iFeature);
+    change.startUps[0] = static_cast<QAXBaseUnknown*>(startUp);
     if (iComponent) {
-      change.path[1] = static_cast<QAXBaseUnknown*>(iComponent);
-      change.ids[1] = iComponent->Id();
-      change.fathers[1] = fatherOf(iComponent);
+      put(1, iComponent);
       change.startUps[1] = static_cast<QAXBaseUnknown*>(iComponent->StartUpFeature());
     }
-    if (QAXSpecChangeBatch::HandToListener(*doc, change))
+    if (listener) {
+      listener->TakeChange(change);
       return;
+    }
   }
   if (!doc->HasCallback(iEvent))
     return;

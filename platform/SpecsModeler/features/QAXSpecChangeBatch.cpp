@@ -110,36 +110,41 @@ void QAXSpecChangeBatch::StopListening(const QAXEventSubscriber* iSubscriber) {
   std::erase_if(listening, [&](const Listening& l) { return l.subscriber == iSubscriber; });
 }
 
+QAXSpecChangeBatch::Listener* QAXSpecChangeBatch::ListenerFor(const QAXEventPublisher& iPublisher,
+                                                              const char* iEvent, bool& oNone) {
+  oNone = false;
+  if (depth == 0 || !iEvent)
+    return nullptr;
+  const std::uint64_t version = iPublisher.GetSubscriptionsVersion();
+  for (const Found& f : found)
+    if (f.publisher == &iPublisher && f.version == version &&
+        f.listeningVersion == listeningVersion && f.event == iEvent) {
+      oNone = f.none;
+      return f.listener;
+    }
+  const bool keep = iEvent == QAXDocEvents::CHANGE || iEvent == QAXDocEvents::DELETION;
+  Found known{&iPublisher, version, listeningVersion, keep ? iEvent : nullptr};
+  QAXEventSubscriber* subscriber = nullptr;
+  const int count = iPublisher.GetSubscribers(iEvent, &subscriber, 1);
+  known.none = count == 0;
+  if (count == 1)
+    for (const Listening& l : listening)
+      if (l.subscriber == subscriber)
+        known.listener = l.listener;
+  if (keep)
+    found[nextFound++ % 2] = known;
+  oNone = known.none;
+  return known.listener;
+}
+
 bool QAXSpecChangeBatch::HandToListener(const QAXEventPublisher& iPublisher,
                                         const Change& iChange) {
-  if (depth == 0 || !iChange.event)
-    return false;
-  const std::uint64_t version = iPublisher.GetSubscriptionsVersion();
-  Found* known = nullptr;
-  for (Found& f : found)
-    if (f.publisher == &iPublisher && f.version == version &&
-        f.listeningVersion == listeningVersion && f.event == iChange.event) {
-      known = &f;
-      break;
-    }
-  Found once;
-  if (!known) {
-    const bool keep =
-        iChange.event == QAXDocEvents::CHANGE || iChange.event == QAXDocEvents::DELETION;
-    known = keep ? &found[nextFound++ % 2] : &once;
-    *known = Found{&iPublisher, version, listeningVersion, keep ? iChange.event : nullptr};
-    QAXEventSubscriber* subscriber = nullptr;
-    const int count = iPublisher.GetSubscribers(iChange.event, &subscriber, 1);
-    known->none = count == 0;
-    if (count == 1)
-      for (const Listening& l : listening)
-        if (l.subscriber == subscriber)
-          known->listener = l.listener;
-  }
-  if (known->none)
+  bool none = false;
+  Listener* listener = ListenerFor(iPublisher, iChange.event, none);
+  if (none)
     return true;
-  if (!known->listener)
+  if (!listener)
     return false;
-  known->listener->TakeChange(iChange);
+  listener->TakeChange(iChange);
   return true;
 }

@@ -38,7 +38,8 @@ public:
   // or DELETION), its kind (QAXSpecNotification::Kind) and its path, [feature] or [father,
   // component], with each feature's identifier in its document (distinct features of a document
   // have distinct ones, given in the order they were made), its father (null for none) and the
-  // start-up it was made from (features made from one have the same late types).
+  // start-up it was made from (features made from one have the same late types). A live feature
+  // without father has its reference too, the feature it is an instance of (null otherwise).
   struct Change {
     const char* event = nullptr;
     int kind = 0;
@@ -47,11 +48,17 @@ public:
     std::int64_t ids[2] = {0, 0};
     QAXBaseUnknown* fathers[2] = {nullptr, nullptr};
     QAXBaseUnknown* startUps[2] = {nullptr, nullptr};
+    QAXBaseUnknown* references[2] = {nullptr, nullptr};
   };
   class Listener {
   public:
     // Does what the subscriber's callback for the event does with that notification in a batch.
     virtual void TakeChange(const Change& iChange) = 0;
+    // A change [feature] (CHANGE, a modification or a creation) of a feature made from
+    // loggedStartUp, which the listener may take as it is: false to have it by TakeChange.
+    virtual bool TakeChangeOf(QAXBaseUnknown* /*iFeature*/) { return false; }
+    // The start-up whose features' changes are offered to TakeChangeOf first (null: none).
+    QAXBaseUnknown* loggedStartUp = nullptr;
 
   protected:
     ~Listener() = default;
@@ -64,6 +71,11 @@ public:
   // the change is handed to it, and true; true too when nothing subscribes to the event. False
   // otherwise: the change is to be published.
   static bool HandToListener(const QAXEventPublisher& iPublisher, const Change& iChange);
+  // What HandToListener finds for the publisher's event: the listener to hand its changes to,
+  // else null with oNone true when nothing subscribes to it (false: the change is to be
+  // published). Null and false when no batch is open.
+  static Listener* ListenerFor(const QAXEventPublisher& iPublisher, const char* iEvent,
+                               bool& oNone);
 
 private:
   int _unwinding;

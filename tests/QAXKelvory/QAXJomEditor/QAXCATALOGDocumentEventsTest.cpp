@@ -19,6 +19,7 @@ using namespace kelvory::test::events;
 using kelvory::test::Ask;
 using kelvory::test::Ref;
 using kelvory::test::SetFeature;
+using kelvory::test::SingleFeature;
 using kelvory::test::chapterkw::DisplayNames;
 using Texts = std::vector<std::string>;
 
@@ -350,6 +351,41 @@ TEST_F(CatalogDocumentEventsTest, InABatchAChangeOfANewDescriptionDropsItsChapte
     ASSERT_TRUE(access);
     EXPECT_EQ(access->Touch(0, 0), S_OK);
     EXPECT_EQ(DisplayNames(*holder), Texts{"Colour"});
+  }
+}
+
+// A description made and not yet put in a chapter belongs to the chapter it was made from (its
+// reference's father): that chapter's keyword cache is dropped, whichever chapter the one made
+// before came from.
+TEST_F(CatalogDocumentEventsTest, InABatchADescriptionMadeWithoutFatherDropsItsOriginsCache) {
+  Ref<QAXICatalogChapter> nuts = MakeChapter("Nuts");
+  ASSERT_TRUE(nuts);
+  QAXICatalogChapter* bolts = _chapter.get();
+  QAXSpecChangeBatch batch;
+  int added = 0;
+  std::vector<Ref<QAXISpecObject>> made;
+  for (QAXICatalogChapter* origin : {bolts, bolts, nuts.get(), bolts, nuts.get()}) {
+    SCOPED_TRACE(added);
+    // A keyword put in the origin's list behind its cache, while nothing listens.
+    const Texts before = DisplayNames(*origin);
+    _doc->RemoveAllCallbacks(nullptr, nullptr);
+    const std::string name = "K" + std::to_string(added++);
+    QAXICatalogKeyword* keyword = nullptr;
+    ASSERT_EQ(_keywordFactory->CreateKeyword(QAXUnicodeString(name.c_str()),
+                                             QAXUnicodeString("String"), keyword),
+              S_OK);
+    Ref<QAXICatalogKeyword> kept(keyword);
+    SetFeature(origin, "Keywords", Ask<QAXISpecObject>(keyword, IID_QAXISpecObject).get());
+    InitAgain();
+    ASSERT_EQ(DisplayNames(*origin), before);
+
+    Ref<QAXISpecObject> values = SingleFeature(origin, "DefaultValues");
+    ASSERT_TRUE(values);
+    made.emplace_back(values->Instanciate(QAXUnicodeString(), _container.get()));
+    ASSERT_TRUE(made.back());
+    Texts after = before;
+    after.push_back(name);
+    EXPECT_EQ(DisplayNames(*origin), after);
   }
 }
 

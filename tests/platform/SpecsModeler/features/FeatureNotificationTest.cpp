@@ -173,10 +173,13 @@ public:
       line += ' ';
       line += NameOf(iChange.path[i]);
       ids[NameOf(iChange.path[i])] = iChange.ids[i];
+      references.push_back(iChange.references[i] ? NameOf(iChange.references[i]) : "-");
     }
     lines.push_back(line);
   }
   std::map<std::string, std::int64_t> ids;
+  // Of each path's features in turn, "-" for none.
+  std::vector<std::string> references;
 
 protected:
   ~ListeningRecorder() override { QAXSpecChangeBatch::StopListening(this); }
@@ -220,10 +223,79 @@ TEST_F(NotificationTest, InABatchAListenerTakesWhatOnlyItsSubscriptionHearsAsCal
     EXPECT_EQ(chapter->RemoveComponent(dv), S_OK);
     EXPECT_EQ(take(), Lines({"TAKE DELETION delete DV"}));
 
+    // A feature without father comes with its reference; one placed under a father, without.
+    QAXISpecObject_var proto = Make("Part", "Proto");
+    take();
+    listening->references.clear();
+    QAXISpecObject_var made = Adopt(proto->Instanciate(QAXUnicodeString("Copy")));
+    ASSERT_NE(made, NULL_var);
+    a->SetSpecObject(Key(chapter, "Child"), made);
+    QAXISpecAttrAccess_var m(made);
+    m->SetString(Key(made, "Label"), QAXUnicodeString("v"));
+    ASSERT_EQ(take(), Lines({"TAKE CHANGE create Copy", "TAKE CHANGE create Chapter Copy",
+                             "TAKE CHANGE modify Copy"}));
+    EXPECT_EQ(listening->references, Lines({"Proto", "-", "-", "-"}));
+
     QAXSpecChangeBatch::StopListening(listening);
     a->SetString(Key(chapter, "Label"), QAXUnicodeString("w"));
     EXPECT_EQ(take(), Lines({"CHANGE Chapter"})) << "no longer listening";
   }
+  listening->Release();
+}
+
+// A listener that takes the changes of one start-up's features as they are: the first change
+// it is handed names the start-up.
+class ValueListener : public ListeningRecorder {
+public:
+  void TakeChange(const QAXSpecChangeBatch::Change& iChange) override {
+    if (!loggedStartUp && iChange.size == 1)
+      loggedStartUp = iChange.startUps[0];
+    ListeningRecorder::TakeChange(iChange);
+  }
+  bool TakeChangeOf(QAXBaseUnknown* iFeature) override {
+    lines.push_back("OF " + NameOf(iFeature) + (accept ? "" : " refused"));
+    return accept;
+  }
+  bool accept = true;
+
+protected:
+  ~ValueListener() override = default;
+};
+
+TEST_F(NotificationTest, InABatchAListenerMayTakeTheChangesOfOneStartUpsFeaturesAsTheyAre) {
+  QAXIDocEvents_var events(static_cast<QAXBaseUnknown*>(_doc));
+  events->RemoveCallback(_recorder, nullptr);
+  auto* listening = new ValueListener;
+  auto method = static_cast<QAXSubscriberMethod>(&Recorder::OnEvent);
+  events->AddCallback(listening, QAXDocEvents::CHANGE, method, (void*)"CHANGE");
+  events->AddCallback(listening, QAXDocEvents::DELETION, method, (void*)"DELETION");
+  QAXSpecChangeBatch::Listen(listening, listening);
+  auto take = [&] {
+    std::vector<std::string> out;
+    out.swap(listening->lines);
+    return out;
+  };
+  {
+    QAXSpecChangeBatch batch;
+    QAXISpecObject_var part = Make("Part", "P");
+    QAXISpecObject_var bolt = Make("Bolt", "B");
+    QAXISpecObject_var child = Make("Part", "C");
+    EXPECT_EQ(take(), Lines({"TAKE CHANGE create P", "TAKE CHANGE create B", "OF C"}));
+    QAXISpecAttrAccess_var a(part);
+    a->SetString(Key(part, "Label"), QAXUnicodeString("x"));
+    QAXISpecAttrAccess_var(bolt)->SetString(Key(bolt, "Label"), QAXUnicodeString("y"));
+    a->SetSpecObject(Key(part, "Child"), child);
+    EXPECT_EQ(take(), Lines({"OF P", "TAKE CHANGE modify B", "TAKE CHANGE create P C"}))
+        << "another start-up's feature, a path of two";
+    listening->accept = false;
+    a->SetString(Key(part, "Label"), QAXUnicodeString("z"));
+    EXPECT_EQ(take(), Lines({"OF P refused", "TAKE CHANGE modify P"}));
+    EXPECT_EQ(part->RemoveComponent(child), S_OK);
+    EXPECT_EQ(take(), Lines({"TAKE DELETION delete C"}));
+  }
+  QAXISpecObject_var after = Make("Part", "Q");
+  EXPECT_EQ(take(), Lines({"CHANGE Q"})) << "outside a batch";
+  QAXSpecChangeBatch::StopListening(listening);
   listening->Release();
 }
 
