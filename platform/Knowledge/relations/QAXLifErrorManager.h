@@ -32,6 +32,8 @@ public:
   // innermost scope that were not yet handled; they become handled and are not passed on by
   // CloseScope. 0 when no scope is open. iObject is accepted and not used.
   int HandleErrorClass(const char* iClass, int iLevel, QAXBaseUnknown* iObject);
+  // Whether the innermost scope holds any error (when not, HandleErrorClass has none to handle).
+  bool HasErrorsInScope() const { return !_scopes.empty() && !_scopes.back().empty(); }
 
   void AddError(const char* iClass, int iLevel, const QAXUnicodeString& iText, int iPosition = -1);
 

@@ -14,13 +14,6 @@ using qax::knowledge::AttributeName;
 using qax::knowledge::InstanceBridge;
 using qax::knowledge::Value;
 
-namespace {
-
-// The positions of the kept list read in one pass.
-constexpr int kChunk = 256;
-
-} // namespace
-
 bool QAXCatalogChapterExtForExprReader::GetAttribute(const QAXUnicodeString& iName, Value& oValue) {
   const AttributeName name(iName);
   const Value* found = _owner.ReadAttribute(name, oValue);
@@ -33,6 +26,9 @@ bool QAXCatalogChapterExtForExprReader::GetAttribute(const QAXUnicodeString& iNa
 
 const Value* QAXCatalogChapterExtForExprReader::FindAttribute(const AttributeName& iName,
                                                               Value& ioScratch) {
+  // Most reads of a walk end here, without the full read's frame.
+  if (const Value* kept = _owner.KeptColumnValue(iName))
+    return kept->IsUnknown() ? nullptr : kept;
   return _owner.ReadAttribute(iName, ioScratch);
 }
 
@@ -45,20 +41,12 @@ const Value* QAXCatalogChapterExtForExpr::ReadThroughValue(const QAXUnicodeStrin
   return found && !ioScratch.IsUnknown() ? &ioScratch : nullptr;
 }
 
-const Value* QAXCatalogChapterExtForExpr::ReadAttribute(const AttributeName& iName,
-                                                        Value& ioScratch) {
+[[gnu::noinline]] const Value*
+QAXCatalogChapterExtForExpr::ReadAttribute(const AttributeName& iName, Value& ioScratch) {
   // The common case first: a walk of the kept list in the model it was read from, a name met
   // before, its column's chunk read.
-  const unsigned slotHint = (unsigned)iName.GetSlotHint(_layout);
-  if (_mapOn && _index > 0 && slotHint < _keywords.size() && _descriptions == _keptList &&
-      _descriptions && _nullPositions.empty() && IsKeptValid()) {
-    const Keyword& keyword = _keywords[slotHint];
-    const std::size_t at = std::size_t(_index - 1);
-    if (at < keyword.column.size() && keyword.chunks[at / kChunk]) {
-      const Value& value = keyword.column[at];
-      return value.IsUnknown() ? nullptr : &value;
-    }
-  }
+  if (const Value* kept = KeptColumnValue(iName))
+    return kept->IsUnknown() ? nullptr : kept;
   // The soft checks of null keyword handles are made by GetValue alone.
   if (!_mapOn || !_nullPositions.empty())
     return ReadThroughValue(iName.GetText(), ioScratch);
