@@ -57,8 +57,6 @@ const Value* Evaluator::OtherOperand(const ExprNode& n, EvalFrame& f, Value& s) 
   switch (n.kind) {
   case NodeKind::Attribute:
     return Attribute(n, f, s);
-  case NodeKind::Compare:
-    return Compare(n, f, s);
   default:
     return Evaluate(n, f, s);
   }

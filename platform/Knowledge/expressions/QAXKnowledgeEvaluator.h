@@ -28,6 +28,8 @@ private:
       return &iNode.literal;
     if (iNode.kind == NodeKind::Attribute && iNode.children[0]->kind == NodeKind::Slot)
       return Read(iNode, ioFrame.GetSlot(iNode.children[0]->slot), ioFrame, ioScratch);
+    if (iNode.kind == NodeKind::Compare)
+      return Compare(iNode, ioFrame, ioScratch);
     return OtherOperand(iNode, ioFrame, ioScratch);
   }
   static const Value* OtherOperand(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);
