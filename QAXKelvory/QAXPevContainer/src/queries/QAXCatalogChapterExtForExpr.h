@@ -137,7 +137,7 @@ private:
   // was taken, else a fresh one (kept from now on). Null when the chapter gives none.
   std::shared_ptr<const Descriptions> ListDescriptions();
   // True while what is kept was read in the model as it is.
-  bool IsKeptValid() const { return _keptCount == QAXSpecObjServices::GetChangeCount(); }
+  bool IsKeptValid() const { return _keptCount == *_changeCount; }
   void ClearMap();
   void DropKept();
   const qax::knowledge::Value* ReadThroughValue(const QAXUnicodeString& iName,
@@ -161,6 +161,7 @@ private:
   QAXCatalogChapterExtForExprReader _reader{*this};
 
   // What is kept between walks, valid while the model's change count is _keptCount.
+  const std::uint64_t* _changeCount = QAXSpecObjServices::GetChangeCountAddress();
   unsigned long long _keptCount = 0;
   bool _kept = false; // the keyword map and the list below were read at _keptCount
   std::shared_ptr<const Descriptions> _keptList;
