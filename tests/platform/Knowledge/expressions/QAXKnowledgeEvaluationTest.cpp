@@ -152,6 +152,15 @@ const Row kRows[] = {
     {" ( ToString(x.\"Size\").Search(\"1\")>=0)", On::Bolt, B(true), false, ""},
     {" ( ToString(x.\"Size\").Search(\"1\")>=0)", On::Nut, B(false), false, ""},
     {"((x.\"D\">10) AND (x.\"L\"<5))", On::Bolt, B(true), false, ""},
+    // Either side computed or read: a left side built in the answer's room, a right side that
+    // is no constant
+    {"x.\"Size\" * 2 == 20", On::Bolt, B(true), false, ""},
+    {"ToString(x.\"Size\") == \"10\"", On::Bolt, B(true), false, ""},
+    {"ToString(x.\"Size\") <> \"10\"", On::Bolt, B(false), false, ""},
+    {"10 == x.\"Size\"", On::Bolt, B(true), false, ""},
+    {"x.\"Size\" + 1 > x.\"Size\"", On::Bolt, B(true), false, ""},
+    {"x.\"Material\" == x.\"Material\"", On::Bolt, B(true), false, ""},
+    {"\"Steel\" == x.\"Material\"", On::Nut, B(false), false, ""},
     {"x.\"Size\" + x.\"Diameter\"", On::Bolt, R(10.01), false, ""},
     {"x.\"Name\" + \" (\" + x.\"Material\" + \")\"", On::Bolt, S("Bolt M10 (Steel)"), false, ""},
     {"x.\"Size\" * 2 / 4", On::Bolt, R(5), false, ""},
