@@ -51,8 +51,6 @@ private:
   static const Value* Not(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);
   static const Value* Sign(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);
   static const Value* Compare(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);
-  static const Value* Ordered(const ExprNode& iNode, bool iEquality, const Value& iLeft,
-                              const Value& iRight, EvalFrame& ioFrame, Value& ioScratch);
   static const Value* Arithmetic(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);
   static bool Combine(Operator iOp, int iPosition, Value& ioLeft, const Value& iRight,
                       EvalFrame& ioFrame);

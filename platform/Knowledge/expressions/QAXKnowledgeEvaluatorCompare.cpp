@@ -59,14 +59,6 @@ const Value* Evaluator::Compare(const ExprNode& n, EvalFrame& f, Value& s) {
     return &s;
   }
 
-  // A term against a constant, the usual query: the constant is read in place.
-  if (rightNode.kind == NodeKind::Literal) {
-    const Value* a = Operand(leftNode, f, s);
-    if (!a)
-      return nullptr;
-    return Ordered(n, equality, *a, rightNode.literal, f, s);
-  }
-
   // The left operand may use s: the answer is written there only once both are read.
   Value rightScratch;
   const Value* a = Operand(leftNode, f, s);
@@ -75,29 +67,23 @@ const Value* Evaluator::Compare(const ExprNode& n, EvalFrame& f, Value& s) {
   const Value* b = Operand(rightNode, f, rightScratch);
   if (!b)
     return nullptr;
-  return Ordered(n, equality, *a, *b, f, s);
-}
-
-// The answer of comparison n of a and b, neither a NULL literal, written into s (which a may be).
-const Value* Evaluator::Ordered(const ExprNode& n, bool equality, const Value& a, const Value& b,
-                                EvalFrame& f, Value& s) {
-  const ValueKind ka = a.GetKind(), kb = b.GetKind();
+  const ValueKind ka = a->GetKind(), kb = b->GetKind();
 
   // Reals and texts, the usual operands of a query, first: they answer as below.
   if (ka == kb && (ka == ValueKind::Real || ka == ValueKind::String)) {
     int order = 0;
     if (ka == ValueKind::Real) {
-      const double x = a.GetReal(), y = b.GetReal();
+      const double x = a->GetReal(), y = b->GetReal();
       order = Near(x, y) ? 0 : x < y ? -1 : 1;
     } else if (equality) {
       // Equal or not is all the operator asks: texts of other lengths are never equal.
-      const std::u16string_view x = a.GetText(), y = b.GetText();
+      const std::u16string_view x = a->GetText(), y = b->GetText();
       order =
           x.size() == y.size() && std::memcmp(x.data(), y.data(), x.size() * sizeof(char16_t)) == 0
               ? 0
               : 1;
     } else {
-      order = a.GetText().compare(b.GetText());
+      order = a->GetText().compare(b->GetText());
     }
     s.SetBoolean(Holds(n.op, order));
     return &s;
@@ -109,14 +95,14 @@ const Value* Evaluator::Ordered(const ExprNode& n, bool equality, const Value& a
     return &EvalFrame::Unknown();
 
   int order = 0;
-  if (a.IsNumber() && b.IsNumber())
-    order = Order(a, b);
+  if (a->IsNumber() && b->IsNumber())
+    order = Order(*a, *b);
   else if (ka == ValueKind::String && kb == ValueKind::String)
-    order = a.GetText().compare(b.GetText());
+    order = a->GetText().compare(b->GetText());
   else if (equality && ka == kb && ka == ValueKind::Boolean)
-    order = a.GetBoolean() == b.GetBoolean() ? 0 : 1;
+    order = a->GetBoolean() == b->GetBoolean() ? 0 : 1;
   else if (equality && ka == kb && ka == ValueKind::Instance)
-    order = a.GetInstance() == b.GetInstance() ? 0 : 1;
+    order = a->GetInstance() == b->GetInstance() ? 0 : 1;
   else
     return f.Fail(n.position, QAXUnicodeString(equality ? "cannot compare " : "cannot order ") +
                                   QAXUnicodeString(DescribeKind(ka)) +
