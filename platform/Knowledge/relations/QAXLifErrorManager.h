@@ -8,6 +8,8 @@
 // "QAXLifEvalUnsetError".
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "QAXLifErrorRecord.h"
@@ -51,5 +53,14 @@ private:
   void Report(const QAXLifErrorRecord& iRecord);
 
   std::vector<std::vector<QAXLifErrorRecord>> _scopes;
+  // By scope: how many of its records HandleErrorClass last looked at, and for which class and
+  // level. A record looked at is handled or never matches them: asking again after every row of
+  // a walk whose rows all fail looks at each new record once.
+  struct Looked {
+    std::string errorClass;
+    int level = 0;
+    std::size_t count = 0;
+  };
+  std::vector<Looked> _looked;
   std::vector<QAXLifErrorRecord> _reported;
 };
