@@ -5,6 +5,7 @@
 
 #include "QAXKnowledgeEvalFrame.h"
 #include "QAXKnowledgeExprNode.h"
+#include "QAXKnowledgeInstanceAccess.h"
 #include "QAXKnowledgeValue.h"
 
 namespace qax::knowledge {
@@ -20,11 +21,31 @@ public:
 
 private:
   // A comparison's or a logic operand: literals and x."name" are read in place, without a
-  // dispatch; anything else goes through Evaluate. Same values and errors as Evaluate.
-  static const Value* Operand(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);
+  // dispatch; anything else goes through Evaluate. Same values and errors as Evaluate. Inline:
+  // every row of a query passes here.
+  static const Value* Operand(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch) {
+    if (iNode.kind == NodeKind::Literal || iNode.kind == NodeKind::Null)
+      return &iNode.literal;
+    if (iNode.kind == NodeKind::Attribute && iNode.children[0]->kind == NodeKind::Slot)
+      return Read(iNode, ioFrame.GetSlot(iNode.children[0]->slot), ioFrame, ioScratch);
+    if (iNode.kind == NodeKind::Compare)
+      return Compare(iNode, ioFrame, ioScratch);
+    return OtherOperand(iNode, ioFrame, ioScratch);
+  }
+  static const Value* OtherOperand(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);
   // Attribute iNode read from iReceiver, the value of its receiver.
   static const Value* Read(const ExprNode& iNode, const Value& iReceiver, EvalFrame& ioFrame,
-                           Value& ioScratch);
+                           Value& ioScratch) {
+    if (iReceiver.GetKind() != ValueKind::Instance)
+      return ReadOfNoInstance(iNode, iReceiver, ioFrame);
+    const Value* v = iReceiver.GetInstance()->FindAttribute(*iNode.attribute, ioScratch);
+    if (!v || v->IsUnknown())
+      return ioFrame.Unset(iNode.position, iNode.attribute->GetText());
+    return v;
+  }
+  // Read's answer for a receiver that is no instance (Unknown included).
+  static const Value* ReadOfNoInstance(const ExprNode& iNode, const Value& iReceiver,
+                                       EvalFrame& ioFrame);
   static const Value* Attribute(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);
   static const Value* Logic(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);
   static const Value* Not(const ExprNode& iNode, EvalFrame& ioFrame, Value& ioScratch);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace qax::knowledge {
 
@@ -74,6 +75,13 @@ const Value* Evaluator::Compare(const ExprNode& n, EvalFrame& f, Value& s) {
     if (ka == ValueKind::Real) {
       const double x = a->GetReal(), y = b->GetReal();
       order = Near(x, y) ? 0 : x < y ? -1 : 1;
+    } else if (equality) {
+      // Equal or not is all the operator asks: texts of other lengths are never equal.
+      const std::u16string_view x = a->GetText(), y = b->GetText();
+      order =
+          x.size() == y.size() && std::memcmp(x.data(), y.data(), x.size() * sizeof(char16_t)) == 0
+              ? 0
+              : 1;
     } else {
       order = a->GetText().compare(b->GetText());
     }

@@ -50,6 +50,7 @@ bool QAXLifErrorManager::IsOfClass(const std::string& iRecordClass, const char* 
 
 void QAXLifErrorManager::OpenScope() {
   _scopes.emplace_back();
+  _looked.emplace_back();
 }
 
 void QAXLifErrorManager::CloseScope(int iLevel) {
@@ -57,6 +58,7 @@ void QAXLifErrorManager::CloseScope(int iLevel) {
     return;
   std::vector<QAXLifErrorRecord> closing = std::move(_scopes.back());
   _scopes.pop_back();
+  _looked.pop_back();
   for (QAXLifErrorRecord& r : closing) {
     if (r.handled || r.level < iLevel)
       continue;
@@ -73,14 +75,24 @@ void QAXLifErrorManager::CloseAllScopes(int iLevel) {
 }
 
 int QAXLifErrorManager::HandleErrorClass(const char* iClass, int iLevel, QAXBaseUnknown*) {
-  if (_scopes.empty())
+  if (_scopes.empty() || !iClass)
     return 0;
+  std::vector<QAXLifErrorRecord>& records = _scopes.back();
+  Looked& looked = _looked.back();
+  std::size_t from = 0;
+  if (looked.level == iLevel && looked.errorClass == iClass && looked.count <= records.size())
+    from = looked.count;
   int count = 0;
-  for (QAXLifErrorRecord& r : _scopes.back())
+  for (std::size_t i = from; i < records.size(); ++i) {
+    QAXLifErrorRecord& r = records[i];
     if (!r.handled && r.level >= iLevel && IsOfClass(r.errorClass, iClass)) {
       r.handled = true;
       ++count;
     }
+  }
+  looked.errorClass = iClass;
+  looked.level = iLevel;
+  looked.count = records.size();
   return count;
 }
 
@@ -105,5 +117,6 @@ void QAXLifErrorManager::Report(const QAXLifErrorRecord& iRecord) {
 
 void QAXLifErrorManager::Reset() {
   _scopes.clear();
+  _looked.clear();
   _reported.clear();
 }

@@ -8,6 +8,8 @@
 // "QAXLifEvalUnsetError".
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "QAXLifErrorRecord.h"
@@ -32,6 +34,8 @@ public:
   // innermost scope that were not yet handled; they become handled and are not passed on by
   // CloseScope. 0 when no scope is open. iObject is accepted and not used.
   int HandleErrorClass(const char* iClass, int iLevel, QAXBaseUnknown* iObject);
+  // Whether the innermost scope holds any error (when not, HandleErrorClass has none to handle).
+  bool HasErrorsInScope() const { return !_scopes.empty() && !_scopes.back().empty(); }
 
   void AddError(const char* iClass, int iLevel, const QAXUnicodeString& iText, int iPosition = -1);
 
@@ -49,5 +53,14 @@ private:
   void Report(const QAXLifErrorRecord& iRecord);
 
   std::vector<std::vector<QAXLifErrorRecord>> _scopes;
+  // By scope: how many of its records HandleErrorClass last looked at, and for which class and
+  // level. A record looked at is handled or never matches them: asking again after every row of
+  // a walk whose rows all fail looks at each new record once.
+  struct Looked {
+    std::string errorClass;
+    int level = 0;
+    std::size_t count = 0;
+  };
+  std::vector<Looked> _looked;
   std::vector<QAXLifErrorRecord> _reported;
 };

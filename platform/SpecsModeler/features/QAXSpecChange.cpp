@@ -85,6 +85,10 @@ uint64_t ChangeCount() {
   return changes;
 }
 
+const uint64_t* ChangeCounter() {
+  return &changes;
+}
+
 namespace {
 // Stamp's work, answering the feature's document (null for none): a change that also publishes
 // asks for it once.

@@ -16,6 +16,8 @@ namespace qax::spec {
 int64_t Now();
 // The count of changes so far: every call below except Now moves it.
 uint64_t ChangeCount();
+// Where that count is kept, for the whole process.
+const uint64_t* ChangeCounter();
 // Stamps and dirty flag only.
 void Stamp(QAXSpecFeature* iFeature);
 // A feature made (by a start-up or an instantiation) with no father: CHANGE [feature].

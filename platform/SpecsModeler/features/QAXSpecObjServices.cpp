@@ -53,6 +53,10 @@ unsigned long long QAXSpecObjServices::GetChangeCount() {
   return qax::spec::ChangeCount();
 }
 
+const std::uint64_t* QAXSpecObjServices::GetChangeCountAddress() {
+  return qax::spec::ChangeCounter();
+}
+
 HRESULT QAXSpecObjServices::GetTimeStamps(QAXISpecObject* iFeature, QAXTime& oCreation,
                                           QAXTime& oModification) {
   QAXSpecFeature* f = Live(iFeature);

@@ -2,6 +2,8 @@
 // hook that makes a feature outside any catalog.
 #pragma once
 
+#include <cstdint>
+
 #include "QAXISpecObject.h"
 #include "QAXSpecIterator.h"
 #include "QAXTime.h"
@@ -27,6 +29,9 @@ public:
   // a modification stamp or removes a feature (in any document, also while one loads). Readers
   // that keep what they read compare it to know that nothing changed since.
   static unsigned long long GetChangeCount();
+  // Where that count is kept, for the life of the process: a reader comparing it at every read
+  // reads it there without a call.
+  static const std::uint64_t* GetChangeCountAddress();
   static HRESULT GetTimeStamps(QAXISpecObject* iFeature, QAXTime& oCreation,
                                QAXTime& oModification);
   // Test hook: a feature of late type iLateType whose start-up is itself, outside any catalog,

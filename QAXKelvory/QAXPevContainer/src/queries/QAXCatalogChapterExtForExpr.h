@@ -38,6 +38,8 @@
 #include "QAXIFepParm.h"
 #include "QAXIFepParmFactory.h"
 #include "QAXKelvoryExport.h"
+#include "QAXKnowledgeAttributeName.h"
+#include "QAXKnowledgeValue.h"
 #include "QAXListValQAXICatalogDescription_var.h"
 #include "QAXSpecObjServices.h"
 
@@ -60,6 +62,18 @@ public:
   // current description, null when GetValue would answer null.
   const qax::knowledge::Value* ReadAttribute(const qax::knowledge::AttributeName& iName,
                                              qax::knowledge::Value& ioScratch);
+  // ReadAttribute's common case, a name met before in a walk of the kept list whose column chunk
+  // is read: the value held there (Unknown for none). Null when ReadAttribute must answer.
+  const qax::knowledge::Value* KeptColumnValue(const qax::knowledge::AttributeName& iName) const {
+    const unsigned slot = (unsigned)iName.GetSlotHint(_layout);
+    if (!_mapOn || _index <= 0 || slot >= _keywords.size() || !_descriptions ||
+        _descriptions != _keptList || !_nullPositions.empty() || !IsKeptValid())
+      return nullptr;
+    const Keyword& keyword = _keywords[slot];
+    const std::size_t at = std::size_t(_index - 1);
+    return at < keyword.column.size() && keyword.chunks[at / kChunk] ? &keyword.column[at]
+                                                                     : nullptr;
+  }
 
   // The first description of a fresh list of the chapter's descriptions.
   ExportedByQAXKelvory int GoToFirstDescription();
@@ -87,6 +101,8 @@ protected:
   ~QAXCatalogChapterExtForExpr() override;
 
 private:
+  // The positions of the kept list read in one pass.
+  static constexpr int kChunk = 256;
   enum class Kind { Integer, Boolean, String, Real };
   struct Keyword {
     QAXICatalogKeyword_var keyword;
@@ -121,7 +137,7 @@ private:
   // was taken, else a fresh one (kept from now on). Null when the chapter gives none.
   std::shared_ptr<const Descriptions> ListDescriptions();
   // True while what is kept was read in the model as it is.
-  bool IsKeptValid() const { return _keptCount == QAXSpecObjServices::GetChangeCount(); }
+  bool IsKeptValid() const { return _keptCount == *_changeCount; }
   void ClearMap();
   void DropKept();
   const qax::knowledge::Value* ReadThroughValue(const QAXUnicodeString& iName,
@@ -145,6 +161,7 @@ private:
   QAXCatalogChapterExtForExprReader _reader{*this};
 
   // What is kept between walks, valid while the model's change count is _keptCount.
+  const std::uint64_t* _changeCount = QAXSpecObjServices::GetChangeCountAddress();
   unsigned long long _keptCount = 0;
   bool _kept = false; // the keyword map and the list below were read at _keptCount
   std::shared_ptr<const Descriptions> _keptList;

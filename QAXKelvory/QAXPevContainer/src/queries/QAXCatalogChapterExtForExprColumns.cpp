@@ -14,13 +14,6 @@ using qax::knowledge::AttributeName;
 using qax::knowledge::InstanceBridge;
 using qax::knowledge::Value;
 
-namespace {
-
-// The positions of the kept list read in one pass.
-constexpr int kChunk = 256;
-
-} // namespace
-
 bool QAXCatalogChapterExtForExprReader::GetAttribute(const QAXUnicodeString& iName, Value& oValue) {
   const AttributeName name(iName);
   const Value* found = _owner.ReadAttribute(name, oValue);
@@ -33,6 +26,9 @@ bool QAXCatalogChapterExtForExprReader::GetAttribute(const QAXUnicodeString& iNa
 
 const Value* QAXCatalogChapterExtForExprReader::FindAttribute(const AttributeName& iName,
                                                               Value& ioScratch) {
+  // Most reads of a walk end here, without the full read's frame.
+  if (const Value* kept = _owner.KeptColumnValue(iName))
+    return kept->IsUnknown() ? nullptr : kept;
   return _owner.ReadAttribute(iName, ioScratch);
 }
 
@@ -45,20 +41,12 @@ const Value* QAXCatalogChapterExtForExpr::ReadThroughValue(const QAXUnicodeStrin
   return found && !ioScratch.IsUnknown() ? &ioScratch : nullptr;
 }
 
-const Value* QAXCatalogChapterExtForExpr::ReadAttribute(const AttributeName& iName,
-                                                        Value& ioScratch) {
+[[gnu::noinline]] const Value*
+QAXCatalogChapterExtForExpr::ReadAttribute(const AttributeName& iName, Value& ioScratch) {
   // The common case first: a walk of the kept list in the model it was read from, a name met
   // before, its column's chunk read.
-  const unsigned slotHint = (unsigned)iName.GetSlotHint(_layout);
-  if (_mapOn && _index > 0 && slotHint < _keywords.size() && _descriptions == _keptList &&
-      _descriptions && _nullPositions.empty() && IsKeptValid()) {
-    const Keyword& keyword = _keywords[slotHint];
-    const std::size_t at = std::size_t(_index - 1);
-    if (at < keyword.column.size() && keyword.chunks[at / kChunk]) {
-      const Value& value = keyword.column[at];
-      return value.IsUnknown() ? nullptr : &value;
-    }
-  }
+  if (const Value* kept = KeptColumnValue(iName))
+    return kept->IsUnknown() ? nullptr : kept;
   // The soft checks of null keyword handles are made by GetValue alone.
   if (!_mapOn || !_nullPositions.empty())
     return ReadThroughValue(iName.GetText(), ioScratch);
@@ -82,39 +70,47 @@ const Value* QAXCatalogChapterExtForExpr::ReadAttribute(const AttributeName& iNa
 namespace {
 
 // The engine value of keyword iIndex in the bound description, as a parameter of the keyword's
-// kind valuated with the description's value gives it; Unknown when there is none.
-Value ReadSlot(QAXCatalogValueSlots& iSlots, int iIndex, bool iInteger, bool iBoolean,
-               bool iString) {
+// kind valuated with the description's value gives it, into oValue (Unknown before); it stays
+// Unknown when there is none. ioText: room reused from one read to the next.
+void ReadSlot(QAXCatalogValueSlots& iSlots, int iIndex, bool iInteger, bool iBoolean, bool iString,
+              std::string& ioText, Value& oValue) {
   if (iInteger) {
     int value = 0;
-    return SUCCEEDED(iSlots.GetInteger(iIndex, value)) ? Value::OfInteger(value) : Value();
+    if (SUCCEEDED(iSlots.GetInteger(iIndex, value)))
+      oValue.SetInteger(value);
+    return;
   }
   if (iBoolean) {
     unsigned char value = 0;
-    return SUCCEEDED(iSlots.GetBoolean(iIndex, value)) ? Value::OfBoolean(value != 0) : Value();
+    if (SUCCEEDED(iSlots.GetBoolean(iIndex, value)))
+      oValue.SetBoolean(value != 0);
+    return;
   }
   if (iString) {
     // Plain ASCII as stored gives the same units, widened one by one.
-    std::string text;
-    const HRESULT ascii = iSlots.GetAsciiString(iIndex, text);
+    const HRESULT ascii = iSlots.GetAsciiString(iIndex, ioText);
     if (FAILED(ascii))
-      return Value();
+      return;
     if (ascii == S_OK) {
       char16_t units[64];
-      if (text.size() <= std::size(units)) {
-        std::copy(text.begin(), text.end(), units);
-        return Value::OfString(std::u16string_view(units, text.size()));
+      if (ioText.size() <= std::size(units)) {
+        std::copy(ioText.begin(), ioText.end(), units);
+        oValue.SetString(std::u16string_view(units, ioText.size()));
+        return;
       }
-      const std::u16string widened(text.begin(), text.end());
-      return Value::OfString(std::u16string_view(widened));
+      const std::u16string widened(ioText.begin(), ioText.end());
+      oValue.SetString(std::u16string_view(widened));
+      return;
     }
     QAXUnicodeString value;
-    return SUCCEEDED(iSlots.GetString(iIndex, value)) ? Value::OfString(value) : Value();
+    if (SUCCEEDED(iSlots.GetString(iIndex, value)))
+      oValue.SetString(value);
+    return;
   }
   // A real parameter takes no value that is not finite.
   double value = 0.0;
-  return SUCCEEDED(iSlots.GetDouble(iIndex, value)) && std::isfinite(value) ? Value::OfReal(value)
-                                                                            : Value();
+  if (SUCCEEDED(iSlots.GetDouble(iIndex, value)) && std::isfinite(value))
+    oValue.SetReal(value);
 }
 
 } // namespace
@@ -152,6 +148,7 @@ void QAXCatalogChapterExtForExpr::ReadChunk(int iChunk) {
   const Descriptions& list = *_keptList;
   QAXCatalogValueSlots& slots = Slots();
   const int last = std::min(list.Size(), (iChunk + 1) * kChunk);
+  std::string text;
   for (int position = iChunk * kChunk + 1; position <= last; ++position) {
     QAXICatalogDescription* description = list[position];
     if (!description)
@@ -159,9 +156,10 @@ void QAXCatalogChapterExtForExpr::ReadChunk(int iChunk) {
     slots.Bind(description, _slotProgress[position - 1]);
     for (int index : wanted) {
       Keyword& keyword = _keywords[index];
-      keyword.column[position - 1] =
-          ReadSlot(slots, index, keyword.kind == Kind::Integer, keyword.kind == Kind::Boolean,
-                   keyword.kind == Kind::String);
+      Value& value = keyword.column[position - 1];
+      value.SetUnknown();
+      ReadSlot(slots, index, keyword.kind == Kind::Integer, keyword.kind == Kind::Boolean,
+               keyword.kind == Kind::String, text, value);
     }
     _slotProgress[position - 1] = slots.Progress();
   }

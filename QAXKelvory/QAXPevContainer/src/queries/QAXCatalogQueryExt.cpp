@@ -100,7 +100,8 @@ Walked Walk(QAXICatalogChapter* iChapter, QAXIType* iType, const QAXUnicodeStrin
     return Walked::LeftOut;
   while (index != 0) {
     const bool selected = walk.Evaluate();
-    ioErrors.HandleErrorClass(iErrorClass, 2, nullptr);
+    if (ioErrors.HasErrorsInScope())
+      ioErrors.HandleErrorClass(iErrorClass, 2, nullptr);
     if (selected)
       ioSelected.Append(*instance->GetCurrentHandle());
     index = instance->GoToNextDescription();

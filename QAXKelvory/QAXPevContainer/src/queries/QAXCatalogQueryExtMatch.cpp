@@ -67,7 +67,8 @@ QAXICatalogDescription* QAXCatalogQueryExt::FindFirstDescription(const QAXUnicod
   while (index != 0) {
     const bool selected = walk.Evaluate();
     // A failed evaluation is no match, as in a walk of RunQuery.
-    errors->HandleErrorClass("QAXLifEvaluationError", 2, nullptr);
+    if (errors->HasErrorsInScope())
+      errors->HandleErrorClass("QAXLifEvaluationError", 2, nullptr);
     if (selected)
       return instance->GetCurrentDescription();
     index = instance->GoToNextDescription();

@@ -61,8 +61,3 @@ bool QAXCatalogQueryExtWalk::Prepare() {
   _call = std::make_unique<QAXFepFunctionCall>(_function, _instanceItf);
   return _call->IsReady();
 }
-
-bool QAXCatalogQueryExtWalk::Evaluate() {
-  // Only an evaluation that succeeds with True selects.
-  return _call && _call->IsTrue();
-}

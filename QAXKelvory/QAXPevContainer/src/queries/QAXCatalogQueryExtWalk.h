@@ -33,7 +33,8 @@ public:
   QAXCatalogChapterExtForExpr* Instance() const { return _instance; }
   // Makes the call of the function with x; false when it cannot be made.
   bool Prepare();
-  bool Evaluate();
+  // Only an evaluation that succeeds with True selects.
+  bool Evaluate() { return _call && _call->IsTrue(); }
 
 private:
   bool _valid = false;

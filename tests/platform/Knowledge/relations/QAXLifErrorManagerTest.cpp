@@ -48,6 +48,34 @@ TEST_F(QAXLifErrorManagerTest, HandleCountsByClassWithInclusionAndLevel) {
   EXPECT_TRUE(m->Reported().empty()) << "handled errors are not passed on";
 }
 
+// Asked again and again as a walk asks after every row: errors added between two asks, asks of
+// another class or level in between, and errors an inner scope passes on are each counted once,
+// and those no ask matched are passed on.
+TEST_F(QAXLifErrorManagerTest, RepeatedHandlingCountsEachNewErrorOnce) {
+  m->OpenScope();
+  m->AddError(kEval, 2, "e1");
+  EXPECT_EQ(m->HandleErrorClass(kUnset, 2, nullptr), 0);
+  m->AddError(kUnset, 2, "u1");
+  EXPECT_EQ(m->HandleErrorClass(kUnset, 2, nullptr), 1);
+  EXPECT_EQ(m->HandleErrorClass(kUnset, 2, nullptr), 0);
+  m->AddError(kUnset, 1, "low");
+  EXPECT_EQ(m->HandleErrorClass(kUnset, 2, nullptr), 0) << "below the level";
+  EXPECT_EQ(m->HandleErrorClass(kUnset, 1, nullptr), 1) << "another level looks again";
+  m->OpenScope();
+  m->AddError(kUnset, 2, "inner");
+  m->CloseScope(2);
+  EXPECT_EQ(m->HandleErrorClass(kUnset, 1, nullptr), 1) << "passed on by the inner scope";
+  m->AddError(kEval, 2, "e2");
+  EXPECT_EQ(m->HandleErrorClass(kUnset, 1, nullptr), 0);
+  EXPECT_EQ(m->HandleErrorClass(kEval, 2, nullptr), 2) << "another class looks at every error";
+  m->AddError(kEval, 3, "e3");
+  m->AddError(kUnset, 2, "u2");
+  EXPECT_EQ(m->HandleErrorClass(kUnset, 2, nullptr), 1);
+  m->CloseScope(0);
+  ASSERT_EQ(m->Reported().size(), 1u);
+  EXPECT_EQ(m->Reported()[0].text.ToUTF8(), "e3");
+}
+
 TEST_F(QAXLifErrorManagerTest, EvaluationClassIncludesUnset) {
   EXPECT_TRUE(QAXLifErrorManager::IsOfClass(kUnset, kEval));
   EXPECT_TRUE(QAXLifErrorManager::IsOfClass(kEval, kEval));
