@@ -26,7 +26,7 @@ public:
   // iDescription under iName; one already there moves to iName.
   void Add(const void* iDescription, std::u16string_view iName) {
     Remove(iDescription);
-    if (Slots(_count + 1) > _descriptions.size())
+    if (_count + 1 > Fill(_descriptions.size()))
       RehashDescriptions(Slots(_count + 1));
     const std::uint32_t name = Enter(iName);
     std::size_t slot = DescriptionSlot(iDescription);
@@ -72,9 +72,10 @@ private:
   };
 
   // A table's places for that many entries: a power of two, filled to seven eighths at most.
+  static std::size_t Fill(std::size_t iSlots) { return iSlots - iSlots / 8; }
   static std::size_t Slots(std::size_t iCount) {
     std::size_t n = 16;
-    while (n - n / 8 < iCount)
+    while (Fill(n) < iCount)
       n *= 2;
     return n;
   }
@@ -82,9 +83,13 @@ private:
     const std::size_t h = std::hash<std::u16string_view>()(iName);
     return std::uint32_t(h ^ (h >> 32));
   }
+  // Objects lie at regular steps: every bit of the address is mixed into the low ones.
   std::size_t DescriptionSlot(const void* iDescription) const {
-    const auto p = std::uint64_t(reinterpret_cast<std::uintptr_t>(iDescription));
-    return std::size_t((p * 0x9E3779B97F4A7C15ull) >> 32) & (_descriptions.size() - 1);
+    auto h = std::uint64_t(reinterpret_cast<std::uintptr_t>(iDescription));
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    return std::size_t(h) & (_descriptions.size() - 1);
   }
   std::u16string_view TextOf(const Name& iName) const {
     return std::u16string_view(_text).substr(iName.at, iName.size);
@@ -122,7 +127,7 @@ private:
       ++_names[_byName[slot] - 1].count;
       return _byName[slot] - 1;
     }
-    if (Slots(_named + 1) > _byName.size())
+    if (_named + 1 > Fill(_byName.size()))
       RehashNames(Slots(_named + 1));
     if (_garbage > 4096 && _garbage > _text.size() / 2)
       CompactText();
