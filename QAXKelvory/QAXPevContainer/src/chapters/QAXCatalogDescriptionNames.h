@@ -1,6 +1,6 @@
 // The names of a chapter's descriptions, for the uniqueness test of a description's name: each
 // description (its implementation object) under one name, and how many bear each name. The texts
-// lie end to end in one buffer and both indexes are open tables of small places: some 30 bytes a
+// lie end to end in one buffer and both indexes are open tables of small places: some 40 bytes a
 // description beyond its name's units, where maps of nodes took over 130.
 #pragma once
 
