@@ -120,8 +120,7 @@ HRESULT QAXCatalogChapterExt::IsDescriptionNameUsed(const QAXUnicodeString& iNam
   if (iExcept) {
     // The implementation object is the key; asking for it changes nothing.
     auto* except = const_cast<QAXBaseUnknown*>(iExcept)->GetImpl();
-    std::u16string_view own;
-    if (_descriptionNames.NameOf(except, own) && own == iName.Units())
+    if (_descriptionNames.IsUnder(except, iName.Units()))
       --others;
   }
   oUsed = others > 0 ? 1 : 0;
@@ -140,8 +139,7 @@ void QAXCatalogChapterExt::NoteDescriptionRenamed(const QAXBaseUnknown* iDescrip
     NameInSet(description->GetImpl(), iNewName);
     return;
   }
-  std::u16string_view own;
-  if (!_descriptionNames.NameOf(description->GetImpl(), own) || own != iOldName.Units()) {
+  if (!_descriptionNames.IsUnder(description->GetImpl(), iOldName.Units())) {
     // Out of step with the model: read again on next use.
     _namesValid = 0;
     return;

@@ -1,11 +1,13 @@
 // The names of a chapter's descriptions, for the uniqueness test of a description's name: each
 // description (its implementation object) under one name, and how many bear each name. The texts
-// lie end to end in one buffer and both indexes are open tables of small places: some 40 bytes a
-// description beyond its name's units, where maps of nodes took over 130.
+// lie end to end in one buffer, a byte a unit when every unit fits in one, and both indexes are
+// open tables of small places: some 40 bytes a description beyond its name's text, where maps of
+// nodes took over 130.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -47,13 +49,10 @@ public:
     return true;
   }
   bool Has(const void* iDescription) const { return FindDescription(iDescription) != kNone; }
-  // The name iDescription is under; false when it is not there.
-  bool NameOf(const void* iDescription, std::u16string_view& oName) const {
+  // True when iDescription is there under iName.
+  bool IsUnder(const void* iDescription, std::u16string_view iName) const {
     const std::size_t slot = FindDescription(iDescription);
-    if (slot == kNone)
-      return false;
-    oName = TextOf(_names[_nameAt[slot]]);
-    return true;
+    return slot != kNone && Equal(_names[_nameAt[slot]], iName);
   }
   // How many descriptions bear iName.
   int Count(std::u16string_view iName) const {
@@ -64,12 +63,17 @@ public:
 
 private:
   static constexpr std::size_t kNone = ~std::size_t(0);
+  static constexpr std::uint32_t kWide = 0x80000000u;
   struct Name {
-    std::uint32_t at = 0;   // in _text
-    std::uint32_t size = 0; // units
+    std::uint32_t at = 0;   // in _text, in bytes
+    std::uint32_t size = 0; // units, kWide set when they lie two bytes each
     std::uint32_t hash = 0;
     std::uint32_t count = 0; // 0: free, its index in _free
   };
+  static std::size_t Units(const Name& iName) { return iName.size & ~kWide; }
+  static std::size_t Bytes(const Name& iName) {
+    return iName.size & kWide ? 2 * Units(iName) : Units(iName);
+  }
 
   // A table's places for that many entries: a power of two, filled to seven eighths at most.
   static std::size_t Fill(std::size_t iSlots) { return iSlots - iSlots / 8; }
@@ -83,6 +87,17 @@ private:
     const std::size_t h = std::hash<std::u16string_view>()(iName);
     return std::uint32_t(h ^ (h >> 32));
   }
+  bool Equal(const Name& iName, std::u16string_view iText) const {
+    if (Units(iName) != iText.size())
+      return false;
+    const char* text = _text.data() + iName.at;
+    if (iName.size & kWide)
+      return std::memcmp(text, iText.data(), Bytes(iName)) == 0;
+    for (std::size_t i = 0; i < iText.size(); ++i)
+      if (char16_t((unsigned char)text[i]) != iText[i])
+        return false;
+    return true;
+  }
   // Objects lie at regular steps: every bit of the address is mixed into the low ones.
   std::size_t DescriptionSlot(const void* iDescription) const {
     auto h = std::uint64_t(reinterpret_cast<std::uintptr_t>(iDescription));
@@ -90,9 +105,6 @@ private:
     h *= 0xFF51AFD7ED558CCDull;
     h ^= h >> 33;
     return std::size_t(h) & (_descriptions.size() - 1);
-  }
-  std::u16string_view TextOf(const Name& iName) const {
-    return std::u16string_view(_text).substr(iName.at, iName.size);
   }
 
   std::size_t FindDescription(const void* iDescription) const {
@@ -115,9 +127,16 @@ private:
       if (!at)
         return kNone;
       const Name& name = _names[at - 1];
-      if (name.hash == iHash && TextOf(name) == iName)
+      if (name.hash == iHash && Equal(name, iName))
         return slot;
     }
+  }
+  // The slot of the name of that index (it is entered).
+  std::size_t SlotOf(std::uint32_t iIndex) const {
+    for (std::size_t slot = _names[iIndex].hash & (_byName.size() - 1);;
+         slot = (slot + 1) & (_byName.size() - 1))
+      if (_byName[slot] == iIndex + 1)
+        return slot;
   }
 
   // The name's index, entered when new, with one more bearer.
@@ -136,7 +155,16 @@ private:
     made.size = std::uint32_t(iName.size());
     made.hash = hash;
     made.count = 1;
-    _text.append(iName);
+    bool narrow = true;
+    for (char16_t unit : iName)
+      narrow = narrow && unit < 0x100;
+    if (narrow) {
+      for (char16_t unit : iName)
+        _text.push_back(char(unit));
+    } else {
+      made.size |= kWide;
+      _text.append(reinterpret_cast<const char*>(iName.data()), 2 * iName.size());
+    }
     std::uint32_t index;
     if (!_free.empty()) {
       index = _free.back();
@@ -158,8 +186,8 @@ private:
     Name& name = _names[iIndex];
     if (--name.count > 0)
       return;
-    EraseName(FindName(TextOf(name), name.hash));
-    _garbage += name.size;
+    EraseName(SlotOf(iIndex));
+    _garbage += Bytes(name);
     name = Name();
     _free.push_back(iIndex);
     --_named;
@@ -220,21 +248,21 @@ private:
   }
   // The texts of names that left are dropped once they are half the buffer.
   void CompactText() {
-    std::u16string text;
+    std::string text;
     text.reserve(_text.size() - _garbage);
     for (Name& name : _names) {
       if (!name.count)
         continue;
       const std::uint32_t at = std::uint32_t(text.size());
-      text.append(TextOf(name));
+      text.append(_text, name.at, Bytes(name));
       name.at = at;
     }
     _text.swap(text);
     _garbage = 0;
   }
 
-  std::u16string _text;
-  std::size_t _garbage = 0; // units of _text no name uses
+  std::string _text;
+  std::size_t _garbage = 0; // bytes of _text no name uses
   std::vector<Name> _names;
   std::vector<std::uint32_t> _free;
   std::size_t _named = 0;

@@ -21,8 +21,9 @@ const void* Description(std::size_t i) {
   return &objects[i % objects.size()];
 }
 
+// Every third name has a unit beyond one byte, kept two bytes a unit.
 std::u16string Name(std::size_t i) {
-  std::u16string name = u"P";
+  std::u16string name = i % 3 == 0 ? u"\u87ba" : u"P";
   for (char c : std::to_string(i))
     name += char16_t(c);
   return name;
@@ -50,11 +51,10 @@ void ExpectSame(const QAXCatalogDescriptionNames& iNames, const Reference& iRefe
   for (std::size_t i = 0; i < iDescriptions; ++i) {
     const void* d = Description(i);
     const auto it = iReference.All().find(d);
-    std::u16string_view name;
-    ASSERT_EQ(iNames.NameOf(d, name), it != iReference.All().end()) << i;
     ASSERT_EQ(iNames.Has(d), it != iReference.All().end()) << i;
     if (it != iReference.All().end()) {
-      ASSERT_EQ(std::u16string(name), it->second) << i;
+      ASSERT_TRUE(iNames.IsUnder(d, it->second)) << i;
+      ASSERT_FALSE(iNames.IsUnder(d, it->second + u"x")) << i;
     }
   }
   std::map<std::u16string, int> counts;
@@ -112,9 +112,8 @@ TEST(QAXCatalogDescriptionNamesTest, AnswersAsAPlainMapThroughGrowthRemovalsAndR
 
 TEST(QAXCatalogDescriptionNamesTest, EdgesOfNamesAndDescriptions) {
   QAXCatalogDescriptionNames names;
-  std::u16string_view name;
   EXPECT_FALSE(names.Has(nullptr));
-  EXPECT_FALSE(names.NameOf(Description(1), name));
+  EXPECT_FALSE(names.IsUnder(Description(1), u""));
   EXPECT_EQ(names.Count(u""), 0);
   EXPECT_FALSE(names.Remove(Description(1)));
 
@@ -128,16 +127,27 @@ TEST(QAXCatalogDescriptionNamesTest, EdgesOfNamesAndDescriptions) {
   EXPECT_EQ(names.Count(u"M6"), 2);
   EXPECT_EQ(names.Count(u"m6"), 1);
   EXPECT_EQ(names.Count(u"M6 "), 1);
-  ASSERT_TRUE(names.NameOf(Description(1), name));
-  EXPECT_EQ(name, u"");
+  EXPECT_TRUE(names.IsUnder(Description(1), u""));
+  EXPECT_FALSE(names.IsUnder(Description(1), u"M6"));
+  // Units of one byte and of two compare as units: U+00C9 is not U+0045 U+0301, nor U+0149.
+  names.Add(Description(6), u"\u00c9crou");
+  names.Add(Description(7), u"\u0149");
+  EXPECT_EQ(names.Count(u"\u00c9crou"), 1);
+  EXPECT_EQ(names.Count(u"E\u0301crou"), 0);
+  EXPECT_EQ(names.Count(u"\u0049"), 0);
+  EXPECT_EQ(names.Count(u"\u0149"), 1);
+  EXPECT_TRUE(names.IsUnder(Description(7), u"\u0149"));
+  EXPECT_FALSE(names.IsUnder(Description(7), u"\u0049"));
+  names.Remove(Description(6));
+  names.Remove(Description(7));
 
   // A description given again moves to its new name.
   names.Add(Description(2), u"M8");
   EXPECT_EQ(names.Count(u"M6"), 1);
   EXPECT_EQ(names.Count(u"M8"), 1);
   EXPECT_EQ(names.Size(), 5u);
-  ASSERT_TRUE(names.NameOf(Description(2), name));
-  EXPECT_EQ(name, u"M8");
+  EXPECT_TRUE(names.IsUnder(Description(2), u"M8"));
+  EXPECT_FALSE(names.IsUnder(Description(2), u"M6"));
 
   names.Clear();
   EXPECT_EQ(names.Size(), 0u);
