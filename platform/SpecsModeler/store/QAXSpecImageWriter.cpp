@@ -20,7 +20,8 @@ namespace {
 using Image = QAXSpecDocImage;
 
 // Writes into what the slot held before, so a feature's strings and vectors keep their room.
-void Put(Image::Data& oData, const Element& iElement) {
+// Inlined: it runs once per value.
+[[gnu::always_inline]] inline void Put(Image::Data& oData, const Element& iElement) {
   if (const int64_t* i = std::get_if<int64_t>(&iElement)) {
     oData = *i;
   } else if (const double* r = std::get_if<double>(&iElement)) {
@@ -51,7 +52,7 @@ public:
     if (_n + iCount > _values.capacity())
       _values.reserve(_n + iCount);
   }
-  Image::Value& Add(const std::string& iAttr, int iPos) {
+  [[gnu::always_inline]] Image::Value& Add(const std::string& iAttr, int iPos) {
     if (_n == _values.size())
       _values.emplace_back();
     Image::Value& v = _values[_n++];
@@ -88,7 +89,8 @@ const QAXSpecAttrKeyImpl* DocumentSource::NewKey(KnownKey& oKnown, const QAXSpec
   return oKnown.key;
 }
 
-void DocumentSource::AddValues(const QAXSpecFeature* iFeature, std::vector<Image::Value>& oValues) {
+void DocumentSource::AddValues(const QAXSpecFeature* iFeature, bool iOwnKeys,
+                               std::vector<Image::Value>& oValues) {
   Values out(oValues);
   size_t count = 0;
   for (const LocalValue& v : iFeature->Values().All())
@@ -103,13 +105,12 @@ void DocumentSource::AddValues(const QAXSpecFeature* iFeature, std::vector<Image
   if (count == 0)
     return;
   out.Expect(count);
-  const bool ownKeys = !iFeature->AddedKeys().empty();
   const QAXSpecStartUpData* data = iFeature->StartUpData();
   const QAXSpecFeature* reference = iFeature->Reference();
   for (const LocalValue& v : iFeature->Values().All()) {
     const std::string& attr = NameOf(v.attr);
     const QAXSpecAttrKeyImpl* key =
-        ownKeys ? iFeature->FindKey(v.attr) : KeyOf(iFeature, data, reference, v.attr);
+        iOwnKeys ? iFeature->FindKey(v.attr) : KeyOf(iFeature, data, reference, v.attr);
     if (key && key->IsOctetList()) {
       const OctetsBox* o = OctetsOf(v.single);
       if (o && !o->empty())
@@ -239,9 +240,10 @@ const QAXSpecDocImage::Feature* DocumentSource::Next() {
   out.modified = f->Modified();
   out.instanceCounter = f->InstanceCounter();
   out.addedAttrs.clear();
-  for (const QAXSpecAttrKeyImpl* k : f->AddedKeys())
+  const std::vector<QAXSpecAttrKeyImpl*>& added = f->AddedKeys();
+  for (const QAXSpecAttrKeyImpl* k : added)
     out.addedAttrs.push_back(k->Def());
-  AddValues(f, out.values);
+  AddValues(f, !added.empty(), out.values);
   return &out;
 }
 

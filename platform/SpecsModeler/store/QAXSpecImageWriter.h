@@ -33,7 +33,9 @@ public:
 private:
   void UseStartUp(const QAXSpecFeature* iStartUp);
   void UseValuesOf(uint32_t iPlace);
-  void AddValues(const QAXSpecFeature* iFeature, std::vector<QAXSpecDocImage::Value>& oValues);
+  // iOwnKeys: the feature has attributes of its own.
+  void AddValues(const QAXSpecFeature* iFeature, bool iOwnKeys,
+                 std::vector<QAXSpecDocImage::Value>& oValues);
   static constexpr int kNoFather = INT_MIN;
   static constexpr size_t kKnownKeys = 256;
   static constexpr int kCachedNames = 1 << 16;

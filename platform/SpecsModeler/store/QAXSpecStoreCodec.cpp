@@ -30,10 +30,11 @@ void Encoder::Bytes(const void* iData, size_t iSize) {
 }
 
 void Encoder::LongWord(std::string_view iText) {
-  Recent& recent = _recent[RecentSlot(iText)];
+  Recent* recent = _recent[RecentSlot(iText)];
   auto it = _words.find(iText);
   if (it != _words.end()) {
-    recent = {it->first, it->second};
+    recent[1] = recent[0];
+    recent[0] = {it->first, it->second};
     Unsigned(it->second + 1);
     return;
   }

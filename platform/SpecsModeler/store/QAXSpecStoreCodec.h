@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace qax::store {
@@ -34,12 +35,15 @@ public:
   void Bytes(std::string_view iText) { Bytes(iText.data(), iText.size()); }
   // A text through the dictionary. A word met lately is taken here, without a call.
   void Word(std::string_view iText) {
-    const Recent& recent = _recent[RecentSlot(iText)];
-    if (recent.text.size() == iText.size() && recent.text.data() &&
-        SameBytes(recent.text.data(), iText.data(), iText.size()))
-      Unsigned(recent.index + 1);
-    else
+    Recent* recent = _recent[RecentSlot(iText)];
+    if (Is(recent[0], iText)) {
+      Unsigned(recent[0].index + 1);
+    } else if (Is(recent[1], iText)) {
+      std::swap(recent[0], recent[1]);
+      Unsigned(recent[0].index + 1);
+    } else {
       LongWord(iText);
+    }
   }
 
   std::vector<unsigned char>& Buffer() { return _out; }
@@ -59,19 +63,28 @@ private:
     return ((a0 ^ b0) | (a1 ^ b1)) == 0;
   }
   static size_t RecentSlot(std::string_view iText) {
-    return (iText.size() * 31 + (iText.empty() ? 0 : (unsigned char)iText.back())) % 64;
+    if (iText.empty())
+      return 0;
+    return (iText.size() * 31 + (unsigned char)iText.back() + (unsigned char)iText.front() * 7) %
+           kRecentSets;
   }
   void LongUnsigned(uint64_t iValue);
   void LongWord(std::string_view iText);
   std::vector<unsigned char> _out;
   std::deque<std::string> _texts;
   std::unordered_map<std::string_view, uint64_t> _words;
-  // Words met lately, found without hashing: a document repeats a few of them.
+  // Words met lately, found without hashing: a document repeats a few of them. Two words share
+  // a set, the last one met first: two words often met together seldom push each other out.
   struct Recent {
     std::string_view text; // in _texts
     uint64_t index = 0;
   };
-  Recent _recent[64];
+  static bool Is(const Recent& iRecent, std::string_view iText) {
+    return iRecent.text.size() == iText.size() && iRecent.text.data() &&
+           SameBytes(iRecent.text.data(), iText.data(), iText.size());
+  }
+  static constexpr size_t kRecentSets = 64;
+  Recent _recent[kRecentSets][2];
 };
 
 // Equal bytes, compared inline: the texts a reader compares are mostly short.

@@ -19,6 +19,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "QAXCatalogDescriptionNames.h"
 #include "QAXHashDico.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogKeyword.h"
@@ -150,10 +151,7 @@ private:
   // through SetName are noted, and a list that changed size behind its back is read again.
   unsigned char _namesValid = 0;
   int _namesListSize = 0;
-  // A description's name is the key of its entry in _named (an entry lives while it counts
-  // one): the text is kept once.
-  std::unordered_map<const QAXBaseUnknown*, const QAXUnicodeString*> _nameOf;
-  std::unordered_map<QAXUnicodeString, int> _named;
+  QAXCatalogDescriptionNames _descriptionNames;
   void NameInSet(const QAXBaseUnknown* iDescription, const QAXUnicodeString& iName);
   // The description added last, counted in the list but not yet named in the set: a new
   // description is most often renamed at once, and its first name is then never asked.

@@ -2,7 +2,9 @@
 // names: one lookup in place of a walk over "Descriptions" for every name given.
 #include "QAXCatalogChapterExt.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "QAXCatalogChapterExtInternal.h"
 #include "QAXCatalogServices.h"
@@ -14,16 +16,14 @@ using namespace QAXCatalogChapterExtInternal;
 
 void QAXCatalogChapterExt::LoadDescriptionNames() {
   _waitingName = NULL_var;
-  _nameOf.clear();
-  _named.clear();
+  _descriptionNames.Clear();
   _namesValid = 0;
   QAXISpecAttrAccess_var access(static_cast<QAXBaseUnknown*>(this));
   QAXISpecAttrKey_var key = KeyOf(access, strPevDescriptions);
   if (!key)
     return;
   const int count = access->GetListSize(key);
-  _nameOf.reserve(count);
-  _named.reserve(count);
+  _descriptionNames.Reserve(size_t(std::max(count, 0)));
   for (int i = 1; i <= count; ++i) {
     QAXISpecObject_var feature = QAXAdopt(access->GetSpecObject(key, i));
     if (!!feature)
@@ -35,8 +35,7 @@ void QAXCatalogChapterExt::LoadDescriptionNames() {
 
 void QAXCatalogChapterExt::DropDescriptionNames() {
   _waitingName = NULL_var;
-  std::unordered_map<const QAXBaseUnknown*, const QAXUnicodeString*>().swap(_nameOf);
-  std::unordered_map<QAXUnicodeString, int>().swap(_named);
+  _descriptionNames.Clear();
   _namesValid = 0;
   _namesListSize = 0;
 }
@@ -48,7 +47,7 @@ void QAXCatalogChapterExt::RecordAppendedNames(QAXISpecAttrAccess* iAccess, QAXI
   RecordWaitingName();
   for (int i = _namesListSize + 1; i <= iSize; ++i) {
     QAXISpecObject_var feature = QAXAdopt(iAccess->GetSpecObject(iKey, i));
-    if (!feature || _nameOf.count(feature->GetImpl())) {
+    if (!feature || _descriptionNames.Has(feature->GetImpl())) {
       _namesValid = 0;
       return;
     }
@@ -69,9 +68,7 @@ void QAXCatalogChapterExt::RecordDescriptionName(QAXBaseUnknown* iDescription) {
 
 void QAXCatalogChapterExt::NameInSet(const QAXBaseUnknown* iDescription,
                                      const QAXUnicodeString& iName) {
-  auto& entry = *_named.try_emplace(iName, 0).first;
-  _nameOf.emplace(iDescription, &entry.first);
-  ++entry.second;
+  _descriptionNames.Add(iDescription, iName.Units());
 }
 
 void QAXCatalogChapterExt::RecordWaitingName() {
@@ -89,13 +86,7 @@ void QAXCatalogChapterExt::ForgetDescriptionName(QAXBaseUnknown* iDescription) {
     _waitingName = NULL_var;
     return;
   }
-  auto it = _nameOf.find(iDescription->GetImpl());
-  if (it == _nameOf.end())
-    return;
-  auto count = _named.find(*it->second);
-  _nameOf.erase(it);
-  if (count != _named.end() && --count->second <= 0)
-    _named.erase(count);
+  _descriptionNames.Remove(iDescription->GetImpl());
 }
 
 HRESULT QAXCatalogChapterExt::IsDescriptionNameUsed(const QAXUnicodeString& iName,
@@ -123,15 +114,13 @@ HRESULT QAXCatalogChapterExt::IsDescriptionNameUsed(const QAXUnicodeString& iNam
   if (!!_waitingName &&
       (!iExcept || _waitingName->GetImpl() != const_cast<QAXBaseUnknown*>(iExcept)->GetImpl()))
     RecordWaitingName();
-  auto count = _named.find(iName);
-  if (count == _named.end())
+  int others = _descriptionNames.Count(iName.Units());
+  if (others == 0)
     return S_OK;
-  int others = count->second;
   if (iExcept) {
     // The implementation object is the key; asking for it changes nothing.
     auto* except = const_cast<QAXBaseUnknown*>(iExcept)->GetImpl();
-    auto own = _nameOf.find(except);
-    if (own != _nameOf.end() && *own->second == iName)
+    if (_descriptionNames.IsUnder(except, iName.Units()))
       --others;
   }
   oUsed = others > 0 ? 1 : 0;
@@ -150,8 +139,7 @@ void QAXCatalogChapterExt::NoteDescriptionRenamed(const QAXBaseUnknown* iDescrip
     NameInSet(description->GetImpl(), iNewName);
     return;
   }
-  auto own = _nameOf.find(description->GetImpl());
-  if (own == _nameOf.end() || !(*own->second == iOldName)) {
+  if (!_descriptionNames.IsUnder(description->GetImpl(), iOldName.Units())) {
     // Out of step with the model: read again on next use.
     _namesValid = 0;
     return;
