@@ -1,6 +1,7 @@
 #include "QAXSpecDocImageCheck.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -243,6 +244,18 @@ unsigned char* Put(unsigned char* p, uint64_t iValue) {
   *p++ = (unsigned char)iValue;
   return p;
 }
+// The varint at p; p steps past it.
+uint64_t Get(const unsigned char*& p) {
+  if (*p < 0x80)
+    return *p++;
+  uint64_t v = 0;
+  for (int shift = 0;; shift += 7) {
+    const unsigned char b = *p++;
+    v |= uint64_t(b & 0x7F) << shift;
+    if (!(b & 0x80))
+      return v;
+  }
+}
 } // namespace
 
 // Reads back what Keep wrote, feature by feature.
@@ -282,17 +295,7 @@ private:
     }
     return true;
   }
-  uint64_t Get() {
-    if (*_p < 0x80)
-      return *_p++;
-    uint64_t v = 0;
-    for (int shift = 0;; shift += 7) {
-      const unsigned char b = *_p++;
-      v |= uint64_t(b & 0x7F) << shift;
-      if (!(b & 0x80))
-        return v;
-    }
-  }
+  uint64_t Get() { return ::Get(_p); }
   const Block* _block;
   const Block* _blocks;
   const unsigned char* _p = nullptr;
@@ -330,12 +333,98 @@ void QAXSpecDocImageChecker::Keep(const QAXSpecDocImage::Feature& f) {
     p = Put(p, Zigzag(f.id, named));
   _kept.back().size += size_t(p - begin);
   _keptBytes += size_t(p - begin);
-  _rising = _rising && (_count == 0 || f.id > _high);
-  _low = _count == 0 ? f.id : std::min(_low, f.id);
-  _high = _count == 0 ? f.id : std::max(_high, f.id);
+  Place(f.id);
+}
+
+bool QAXSpecDocImageChecker::Before(int64_t iId, int64_t iBy) const {
+  if (_count == 0 || iId < _low || iId > _high || iId >= iBy)
+    return false;
+  const uint64_t b = uint64_t(iId - _low);
+  return (_present[size_t(b / 64)] >> (b % 64) & 1) != 0;
+}
+
+bool QAXSpecDocImageChecker::Settles(const QAXSpecDocImage::Feature& f) const {
+  if (_count != 0 && (f.id <= _high || uint64_t(f.id - _low) >= 8 * uint64_t(_count + 1) + 1024))
+    return false;
+  // A reference or father present already and before it is never missing, never on a chain
+  // that comes back.
+  return (!f.referenceId || Before(f.referenceId, f.id)) &&
+         (!f.fatherId || Before(f.fatherId, f.id));
+}
+
+void QAXSpecDocImageChecker::Pend(int64_t iId) {
+  // Values naming features not yet present (lists of the features that follow, mostly): in the
+  // stream's form, feature by feature.
+  size_t count = 0;
+  for (int64_t named : _named)
+    count += !Before(named, iId);
+  if (count == 0)
+    return;
+  const size_t at = _pending.size();
+  _pending.resize(at + 10 * (2 + count));
+  unsigned char* p = Put(_pending.data() + at, Zigzag(_lastPending, iId));
+  _lastPending = iId;
+  p = Put(p, count);
+  for (int64_t named : _named)
+    if (!Before(named, iId))
+      p = Put(p, Zigzag(iId, named));
+  _pending.resize(size_t(p - _pending.data()));
+}
+
+void QAXSpecDocImageChecker::Unsettle() {
+  // What End must look at of the settled features is their identifiers, in the order they came
+  // (rising), and their pending values.
+  _settled = false;
+  const unsigned char* q = _pending.data();
+  const unsigned char* const end = q + _pending.size();
+  int64_t pendingId = 0;
+  size_t pendingCount = 0;
+  auto nextPending = [&] {
+    if (q == end)
+      return;
+    pendingId = Unzigzag(pendingId, Get(q));
+    pendingCount = size_t(Get(q));
+  };
+  nextPending();
+  for (size_t w = 0; w < _present.size(); ++w)
+    for (uint64_t bits = _present[w]; bits; bits &= bits - 1) {
+      const int64_t id = _low + int64_t(64 * w + size_t(std::countr_zero(bits)));
+      const size_t named = pendingId == id ? pendingCount : 0;
+      unsigned char* const begin = Room(10 * (3 + named));
+      unsigned char* p = Put(begin, Zigzag(_lastId, id));
+      _lastId = id;
+      p = Put(p, 0);
+      p = Put(p, named);
+      if (named) {
+        for (size_t i = 0; i < named; ++i)
+          p = Put(p, Zigzag(id, Unzigzag(id, Get(q))));
+        nextPending();
+      }
+      _kept.back().size += size_t(p - begin);
+      _keptBytes += size_t(p - begin);
+    }
+  std::vector<unsigned char>().swap(_pending);
+}
+
+void QAXSpecDocImageChecker::SettledEnd() {
+  const unsigned char* q = _pending.data();
+  const unsigned char* const end = q + _pending.size();
+  for (int64_t id = 0; q != end;) {
+    id = Unzigzag(id, Get(q));
+    for (size_t n = size_t(Get(q)); n > 0; --n)
+      if (const int64_t to = Unzigzag(id, Get(q)); !Before(to, _high + 1))
+        return Fail(MissingFeature,
+                    FeatureText(id) + "a value naming no feature " + std::to_string(to));
+  }
+}
+
+void QAXSpecDocImageChecker::Place(int64_t iId) {
+  _rising = _rising && (_count == 0 || iId > _high);
+  _low = _count == 0 ? iId : std::min(_low, iId);
+  _high = _count == 0 ? iId : std::max(_high, iId);
   ++_count;
   // Rising identifiers close together: their presence bits are set as they come.
-  const uint64_t b = uint64_t(f.id - _low);
+  const uint64_t b = uint64_t(iId - _low);
   if (!_rising || b >= 8 * uint64_t(_count) + 1024) {
     if (_bitsKept)
       std::vector<uint64_t>().swap(_present);
@@ -372,7 +461,14 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
     return Fail(Unsound, FeatureText(f.id) + e);
   if (std::string e = CheckValues(f); !e.empty())
     return Fail(Unsound, e);
-  Keep(f);
+  if (_settled && Settles(f)) {
+    Pend(f.id);
+    Place(f.id);
+  } else {
+    if (_settled)
+      Unsettle();
+    Keep(f);
+  }
   // A long list's room is given back: kept across features it would outlast its feature's image.
   constexpr size_t kLong = 4096;
   if (f.values.size() > kLong) {
@@ -384,6 +480,12 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
 const QAXSpecDocImageChecker::Finding& QAXSpecDocImageChecker::End() {
   if (_finding)
     return _finding;
+  if (_settled) {
+    SettledEnd();
+    std::vector<uint64_t>().swap(_present);
+    std::vector<unsigned char>().swap(_pending);
+    return _finding;
+  }
   if (_count && uint64_t(_high) - uint64_t(_low) < 8 * uint64_t(_count) + 1024)
     DenseEnd(_low, _high);
   else

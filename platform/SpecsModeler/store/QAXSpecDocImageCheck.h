@@ -6,7 +6,9 @@
 //
 // The checker takes a document as it streams by: the header (an image whose features it
 // ignores), then each feature. What a feature names further on is settled at End. After the
-// first broken rule it ignores the rest and keeps that finding. What it keeps of each feature
+// first broken rule it ignores the rest and keeps that finding. While features only name
+// features before them (or values naming features further on) it keeps a bit per identifier and
+// those values; after that, what it keeps of each feature
 // until End is a few bytes: its identifier, reference, father and the features its values name,
 // as differences, packed.
 #pragma once
@@ -53,6 +55,13 @@ private:
   void DenseEnd(int64_t iLow, int64_t iHigh);
   void SparseEnd();
   void Keep(const QAXSpecDocImage::Feature& iFeature);
+  // Whether the feature keeps every feature so far settled (see _settled).
+  bool Settles(const QAXSpecDocImage::Feature& iFeature) const;
+  bool Before(int64_t iId, int64_t iBy) const; // present, below iBy: while settled
+  void Pend(int64_t iId);                      // the feature's values naming no feature yet
+  void Unsettle();                             // keeps the settled features, as End reads them
+  void SettledEnd();
+  void Place(int64_t iId);
   std::string CheckValues(const QAXSpecDocImage::Feature& iFeature);
 
   Finding _finding;
@@ -78,6 +87,11 @@ private:
   // While rising and close together: a bit per identifier from the lowest, set by Keep.
   std::vector<uint64_t> _present;
   bool _bitsKept = true;
+  // While each feature's identifier rises, close to those before, and what it names came before
+  // it: End has nothing to settle, and only the presence bits are kept.
+  bool _settled = true;
+  std::vector<unsigned char> _pending; // while settled: values naming features not yet present
+  int64_t _lastPending = 0;
   std::vector<int64_t> _named; // the feature's values' targets, while it is checked
   std::vector<std::pair<std::string_view, int>> _valueKeys;
 };

@@ -68,6 +68,27 @@ const RelationCase kRelationCases[] = {
        FindFeature(im, 12)->values.push_back({"Components", 2, Image::FeatureRef{99}});
      },
      Rule::MissingFeature, "feature 12: a value naming no feature 98"},
+    // Features naming only features before them, or in values features further on, come
+    // first; the later ones decide whether those values name a feature at all.
+    {"ValueNamingItsOwnFeature",
+     [](Image& im) {
+       FindFeature(im, 12)->values.push_back({"Components", 1, Image::FeatureRef{12}});
+     },
+     Rule::Sound, ""},
+    {"ValueNamingAFeatureThatComesLastBelowTheOthers",
+     [](Image& im) {
+       FindFeature(im, 10)->values.push_back({"Components", 1, Image::FeatureRef{9}});
+       Image::Feature late = *FindFeature(im, 13);
+       late.id = 9;
+       im.features.push_back(late);
+     },
+     Rule::Sound, ""},
+    {"MissingValueTargetBeforeALaterCycle",
+     [](Image& im) {
+       FindFeature(im, 10)->values.push_back({"Components", 1, Image::FeatureRef{98}});
+       FindFeature(im, 13)->referenceId = 14;
+     },
+     Rule::MissingFeature, "feature 10: a value naming no feature 98"},
 };
 
 // Identifiers moved far apart (each a billion beyond the one before), with what names them.
