@@ -166,61 +166,65 @@ bool RunsOfDistinctPositions(const std::vector<std::pair<std::string_view, int>>
 }
 } // namespace
 
-std::string QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature) {
+void QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature, bool iSettles) {
   _valueKeys.clear();
   _named.clear();
   const std::vector<Image::Value>& values = iFeature.values;
-  const bool few = values.size() <= 16; // a feature's few values: compared in place, no sorting
-  for (const Image::Value& v : values) {
+  const size_t n = values.size();
+  const bool few = n <= 16; // a feature's few values: compared in place, no sorting
+  // Of the few: position, name length and the name's ends, which mostly tell names apart.
+  uint64_t keys[16];
+  const Image::Value* dup = nullptr;
+  for (size_t i = 0; i < n; ++i) {
+    const Image::Value& v = values[i];
     auto what = [&] {
       return FeatureText(iFeature.id) + "value \"" + v.attr + "\" at " + std::to_string(v.pos) +
              ": ";
     };
     if (v.attr.empty())
-      return FeatureText(iFeature.id) + "a value without an attribute name";
+      return Fail(Unsound, FeatureText(iFeature.id) + "a value without an attribute name");
     if (v.pos < -1)
-      return what() + "a position below -1";
+      return Fail(Unsound, what() + "a position below -1");
     if (v.pos == -1 && v.data.index() != 0)
-      return what() + "the empty-list marker holds a value";
+      return Fail(Unsound, what() + "the empty-list marker holds a value");
     if (const double* r = std::get_if<double>(&v.data); r && std::isnan(*r))
-      return what() + "a real that is NaN";
+      return Fail(Unsound, what() + "a real that is NaN");
     if (const Image::FeatureRef* f = std::get_if<Image::FeatureRef>(&v.data))
-      _named.push_back(f->id);
-    if (!few)
+      if (!iSettles || !Before(f->id, iFeature.id))
+        _named.push_back(f->id);
+    if (!few) {
       _valueKeys.emplace_back(v.attr, v.pos);
+      continue;
+    }
+    const uint64_t key = uint64_t(uint32_t(v.pos)) << 32 | uint64_t(v.attr.size() & 0xFFFF) << 16 |
+                         uint64_t((unsigned char)v.attr.front()) << 8 |
+                         uint64_t((unsigned char)v.attr.back());
+    keys[i] = key;
+    if (!dup)
+      for (size_t j = 0; j < i; ++j)
+        if (keys[j] == key && values[j].attr == v.attr) {
+          dup = &v;
+          break;
+        }
   }
   std::string_view dupAttr;
   int dupPos = 0;
-  bool dup = false;
-  if (few) {
-    // Names of one length mostly differ at an end: those are compared before the whole.
-    auto same = [](const Image::Value& a, const Image::Value& b) {
-      return a.pos == b.pos && a.attr.size() == b.attr.size() &&
-             (a.attr.empty() || (a.attr.front() == b.attr.front() &&
-                                 a.attr.back() == b.attr.back() && a.attr == b.attr));
-    };
-    for (size_t i = 1; i < values.size() && !dup; ++i)
-      for (size_t j = 0; j < i && !dup; ++j)
-        if (same(values[i], values[j])) {
-          dup = true;
-          dupAttr = values[i].attr;
-          dupPos = values[i].pos;
-        }
-  } else if (RunsOfDistinctPositions(_valueKeys)) {
+  if (dup) {
+    dupAttr = dup->attr;
+    dupPos = dup->pos;
+  } else if (few || RunsOfDistinctPositions(_valueKeys)) {
     // Stored list by list, element by element: no two alike without sorting.
   } else {
     std::sort(_valueKeys.begin(), _valueKeys.end());
     auto it = std::adjacent_find(_valueKeys.begin(), _valueKeys.end());
-    if (it != _valueKeys.end()) {
-      dup = true;
-      dupAttr = it->first;
-      dupPos = it->second;
-    }
+    if (it == _valueKeys.end())
+      return;
+    dupAttr = it->first;
+    dupPos = it->second;
   }
-  if (dup)
-    return FeatureText(iFeature.id) + "two values of \"" + std::string(dupAttr) + "\" at " +
-           std::to_string(dupPos);
-  return {};
+  if (!dupAttr.empty())
+    Fail(Unsound, FeatureText(iFeature.id) + "two values of \"" + std::string(dupAttr) + "\" at " +
+                      std::to_string(dupPos));
 }
 
 namespace {
@@ -355,19 +359,13 @@ bool QAXSpecDocImageChecker::Settles(const QAXSpecDocImage::Feature& f) const {
 void QAXSpecDocImageChecker::Pend(int64_t iId) {
   // Values naming features not yet present (lists of the features that follow, mostly): in the
   // stream's form, feature by feature.
-  size_t count = 0;
-  for (int64_t named : _named)
-    count += !Before(named, iId);
-  if (count == 0)
-    return;
   const size_t at = _pending.size();
-  _pending.resize(at + 10 * (2 + count));
+  _pending.resize(at + 10 * (2 + _named.size()));
   unsigned char* p = Put(_pending.data() + at, Zigzag(_lastPending, iId));
   _lastPending = iId;
-  p = Put(p, count);
+  p = Put(p, _named.size());
   for (int64_t named : _named)
-    if (!Before(named, iId))
-      p = Put(p, Zigzag(iId, named));
+    p = Put(p, Zigzag(iId, named));
   _pending.resize(size_t(p - _pending.data()));
 }
 
@@ -441,8 +439,11 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
     return;
   if (f.id <= 0)
     return Fail(Unsound, FeatureText(f.id) + "not a positive identifier");
-  if (!_containers.count(f.containerId))
-    return Fail(Unsound, FeatureText(f.id) + "no container " + std::to_string(f.containerId));
+  if (f.containerId == 0 || f.containerId != _lastContainer) {
+    if (!_containers.count(f.containerId))
+      return Fail(Unsound, FeatureText(f.id) + "no container " + std::to_string(f.containerId));
+    _lastContainer = f.containerId;
+  }
   // Features of one start-up tend to come together: the last one found is asked first, by its
   // place in the file's start-ups when it came from one.
   const uint32_t place = f.startUpPlace.index;
@@ -457,13 +458,25 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
     _lastKnown = true;
   }
   _lastPlace = place;
-  if (std::string e = CheckAttrDefs(f.addedAttrs); !e.empty())
-    return Fail(Unsound, FeatureText(f.id) + e);
-  if (std::string e = CheckValues(f); !e.empty())
-    return Fail(Unsound, e);
-  if (_settled && Settles(f)) {
-    Pend(f.id);
-    Place(f.id);
+  if (!f.addedAttrs.empty())
+    if (std::string e = CheckAttrDefs(f.addedAttrs); !e.empty())
+      return Fail(Unsound, FeatureText(f.id) + e);
+  const bool settles = _settled && Settles(f);
+  CheckValues(f, settles);
+  if (_finding)
+    return;
+  if (settles) {
+    if (!_named.empty())
+      Pend(f.id);
+    // Rising and close together (Settles): its bit is set, the bounds follow.
+    if (_count == 0)
+      _low = f.id;
+    _high = f.id;
+    ++_count;
+    const uint64_t b = uint64_t(f.id - _low);
+    if (b / 64 >= _present.size())
+      _present.resize(size_t(b / 64) + 1, 0);
+    _present[size_t(b / 64)] |= uint64_t(1) << (b % 64);
   } else {
     if (_settled)
       Unsettle();

@@ -62,10 +62,13 @@ private:
   void Unsettle();                             // keeps the settled features, as End reads them
   void SettledEnd();
   void Place(int64_t iId);
-  std::string CheckValues(const QAXSpecDocImage::Feature& iFeature);
+  // Fails on the first broken rule; gathers the features the values name (only those not
+  // before it when iSettles).
+  void CheckValues(const QAXSpecDocImage::Feature& iFeature, bool iSettles);
 
   Finding _finding;
   std::unordered_set<int64_t> _containers;
+  int64_t _lastContainer = 0;                // the last one found, 0 none
   std::unordered_set<std::string> _startUps; // catalog '\n' name
   std::string _key, _lastCatalog, _lastStartUp;
   bool _lastKnown = false;
