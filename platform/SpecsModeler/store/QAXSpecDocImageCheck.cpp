@@ -144,8 +144,10 @@ void QAXSpecDocImageChecker::Header(const QAXSpecDocImage& iImage) {
   }
   if (std::string e = CheckStartUps(iImage); !e.empty())
     return Fail(Unsound, e);
-  for (const QAXSpecStartUpDef& s : iImage.startUps)
+  for (const QAXSpecStartUpDef& s : iImage.startUps) {
     _startUps.insert(s.catalog + '\n' + s.name);
+    _placed.emplace_back(s.catalog, s.name);
+  }
 }
 
 namespace {
@@ -166,14 +168,32 @@ bool RunsOfDistinctPositions(const std::vector<std::pair<std::string_view, int>>
 }
 } // namespace
 
+inline bool QAXSpecDocImageChecker::Before(int64_t iId, int64_t iBy) const {
+  if (_count == 0 || iId < _low || iId > _high || iId >= iBy)
+    return false;
+  const uint64_t b = uint64_t(iId - _low);
+  return (_present[size_t(b / 64)] >> (b % 64) & 1) != 0;
+}
+
+inline bool QAXSpecDocImageChecker::Settles(const QAXSpecDocImage::Feature& f) const {
+  if (_count != 0 && (f.id <= _high || uint64_t(f.id - _low) >= 8 * uint64_t(_count + 1) + 1024))
+    return false;
+  // A reference or father present already and before it is never missing, never on a chain
+  // that comes back.
+  return (!f.referenceId || Before(f.referenceId, f.id)) &&
+         (!f.fatherId || Before(f.fatherId, f.id));
+}
+
 void QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature, bool iSettles) {
   _valueKeys.clear();
   _named.clear();
   const std::vector<Image::Value>& values = iFeature.values;
   const size_t n = values.size();
   const bool few = n <= 16; // a feature's few values: compared in place, no sorting
-  // Of the few: position, name length and the name's ends, which mostly tell names apart.
+  // Of the few: position, name length and the name's ends, which mostly tell values apart; in
+  // a small open table by key, the value's place + 1.
   uint64_t keys[16];
+  unsigned char table[32] = {};
   const Image::Value* dup = nullptr;
   for (size_t i = 0; i < n; ++i) {
     const Image::Value& v = values[i];
@@ -196,16 +216,23 @@ void QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature, bool iS
       _valueKeys.emplace_back(v.attr, v.pos);
       continue;
     }
+    if (n == 1 || dup)
+      continue;
     const uint64_t key = uint64_t(uint32_t(v.pos)) << 32 | uint64_t(v.attr.size() & 0xFFFF) << 16 |
                          uint64_t((unsigned char)v.attr.front()) << 8 |
                          uint64_t((unsigned char)v.attr.back());
     keys[i] = key;
-    if (!dup)
-      for (size_t j = 0; j < i; ++j)
-        if (keys[j] == key && values[j].attr == v.attr) {
-          dup = &v;
-          break;
-        }
+    for (size_t h = size_t((key * 0x9E3779B97F4A7C15u) >> 59);; h = (h + 1) % 32) {
+      if (table[h] == 0) {
+        table[h] = (unsigned char)(i + 1);
+        break;
+      }
+      const size_t j = table[h] - 1u;
+      if (keys[j] == key && values[j].attr == v.attr) {
+        dup = &v;
+        break;
+      }
+    }
   }
   std::string_view dupAttr;
   int dupPos = 0;
@@ -340,22 +367,6 @@ void QAXSpecDocImageChecker::Keep(const QAXSpecDocImage::Feature& f) {
   Place(f.id);
 }
 
-bool QAXSpecDocImageChecker::Before(int64_t iId, int64_t iBy) const {
-  if (_count == 0 || iId < _low || iId > _high || iId >= iBy)
-    return false;
-  const uint64_t b = uint64_t(iId - _low);
-  return (_present[size_t(b / 64)] >> (b % 64) & 1) != 0;
-}
-
-bool QAXSpecDocImageChecker::Settles(const QAXSpecDocImage::Feature& f) const {
-  if (_count != 0 && (f.id <= _high || uint64_t(f.id - _low) >= 8 * uint64_t(_count + 1) + 1024))
-    return false;
-  // A reference or father present already and before it is never missing, never on a chain
-  // that comes back.
-  return (!f.referenceId || Before(f.referenceId, f.id)) &&
-         (!f.fatherId || Before(f.fatherId, f.id));
-}
-
 void QAXSpecDocImageChecker::Pend(int64_t iId) {
   // Values naming features not yet present (lists of the features that follow, mostly): in the
   // stream's form, feature by feature.
@@ -448,7 +459,12 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
   // place in the file's start-ups when it came from one.
   const uint32_t place = f.startUpPlace.index;
   const bool samePlace = place != 0 && place == _lastPlace;
-  if (!samePlace &&
+  // Else by the start-up at that place, or as the last one found.
+  auto placed = [&] {
+    return place != 0 && place <= _placed.size() && f.startUp == _placed[place - 1].second &&
+           f.startUpCatalog == _placed[place - 1].first;
+  };
+  if (!samePlace && !placed() &&
       (!_lastKnown || f.startUp != _lastStartUp || f.startUpCatalog != _lastCatalog)) {
     _key.assign(f.startUpCatalog).append(1, '\n').append(f.startUp);
     if (!_startUps.count(_key))

@@ -68,8 +68,9 @@ private:
 
   Finding _finding;
   std::unordered_set<int64_t> _containers;
-  int64_t _lastContainer = 0;                // the last one found, 0 none
-  std::unordered_set<std::string> _startUps; // catalog '\n' name
+  int64_t _lastContainer = 0;                               // the last one found, 0 none
+  std::unordered_set<std::string> _startUps;                // catalog '\n' name
+  std::vector<std::pair<std::string, std::string>> _placed; // catalog and name, by place - 1
   std::string _key, _lastCatalog, _lastStartUp;
   bool _lastKnown = false;
   uint32_t _lastPlace = 0; // of the last start-up found, 0 unknown
