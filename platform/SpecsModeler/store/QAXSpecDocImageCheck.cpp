@@ -168,11 +168,15 @@ bool RunsOfDistinctPositions(const std::vector<std::pair<std::string_view, int>>
 }
 } // namespace
 
-inline bool QAXSpecDocImageChecker::Before(int64_t iId, int64_t iBy) const {
-  if (_count == 0 || iId < _low || iId > _high || iId >= iBy)
+inline bool QAXSpecDocImageChecker::Present(int64_t iId) const {
+  if (_count == 0 || iId < _low || iId > _high)
     return false;
   const uint64_t b = uint64_t(iId - _low);
   return (_present[size_t(b / 64)] >> (b % 64) & 1) != 0;
+}
+
+inline bool QAXSpecDocImageChecker::Before(int64_t iId, int64_t iBy) const {
+  return iId < iBy && Present(iId);
 }
 
 inline bool QAXSpecDocImageChecker::Settles(const QAXSpecDocImage::Feature& f) const {
@@ -193,7 +197,9 @@ void QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature, bool iS
   // Of the few: position, name length and the name's ends, which mostly tell values apart; in
   // a small open table by key, the value's place + 1.
   uint64_t keys[16];
-  unsigned char table[32] = {};
+  unsigned char table[32];
+  if (few && n > 1)
+    std::fill(std::begin(table), std::end(table), 0);
   const Image::Value* dup = nullptr;
   for (size_t i = 0; i < n; ++i) {
     const Image::Value& v = values[i];
@@ -370,14 +376,22 @@ void QAXSpecDocImageChecker::Keep(const QAXSpecDocImage::Feature& f) {
 void QAXSpecDocImageChecker::Pend(int64_t iId) {
   // Values naming features not yet present (lists of the features that follow, mostly): in the
   // stream's form, feature by feature.
+  // A varint takes at most ten bytes; a short list is written on the stack first.
+  unsigned char near[10 * (2 + 16)];
   const size_t at = _pending.size();
-  _pending.resize(at + 10 * (2 + _named.size()));
-  unsigned char* p = Put(_pending.data() + at, Zigzag(_lastPending, iId));
+  const bool isNear = _named.size() <= 16;
+  if (!isNear)
+    _pending.resize(at + 10 * (2 + _named.size()));
+  unsigned char* const begin = isNear ? near : _pending.data() + at;
+  unsigned char* p = Put(begin, Zigzag(_lastPending, iId));
   _lastPending = iId;
   p = Put(p, _named.size());
   for (int64_t named : _named)
     p = Put(p, Zigzag(iId, named));
-  _pending.resize(size_t(p - _pending.data()));
+  if (isNear)
+    _pending.insert(_pending.end(), near, p);
+  else
+    _pending.resize(at + size_t(p - begin));
 }
 
 void QAXSpecDocImageChecker::Unsettle() {
@@ -421,7 +435,7 @@ void QAXSpecDocImageChecker::SettledEnd() {
   for (int64_t id = 0; q != end;) {
     id = Unzigzag(id, Get(q));
     for (size_t n = size_t(Get(q)); n > 0; --n)
-      if (const int64_t to = Unzigzag(id, Get(q)); !Before(to, _high + 1))
+      if (const int64_t to = Unzigzag(id, Get(q)); !Present(to))
         return Fail(MissingFeature,
                     FeatureText(id) + "a value naming no feature " + std::to_string(to));
   }

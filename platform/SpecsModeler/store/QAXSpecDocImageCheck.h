@@ -6,11 +6,11 @@
 //
 // The checker takes a document as it streams by: the header (an image whose features it
 // ignores), then each feature. What a feature names further on is settled at End. After the
-// first broken rule it ignores the rest and keeps that finding. While features only name
-// features before them (or values naming features further on) it keeps a bit per identifier and
-// those values; after that, what it keeps of each feature
-// until End is a few bytes: its identifier, reference, father and the features its values name,
-// as differences, packed.
+// first broken rule it ignores the rest and keeps that finding. While features come rising and
+// name only features before them (but in values), it keeps a bit per identifier and the values
+// naming features further on. After that, what it keeps of each feature until End is a few
+// bytes: its identifier, reference, father and the features its values name, as differences,
+// packed.
 #pragma once
 
 #include <memory>
@@ -57,7 +57,8 @@ private:
   void Keep(const QAXSpecDocImage::Feature& iFeature);
   // Whether the feature keeps every feature so far settled (see _settled).
   bool Settles(const QAXSpecDocImage::Feature& iFeature) const;
-  bool Before(int64_t iId, int64_t iBy) const; // present, below iBy: while settled
+  bool Present(int64_t iId) const;             // while settled
+  bool Before(int64_t iId, int64_t iBy) const; // present, below iBy
   void Pend(int64_t iId);                      // the feature's values naming no feature yet
   void Unsettle();                             // keeps the settled features, as End reads them
   void SettledEnd();
