@@ -198,7 +198,15 @@ void QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature, bool iS
   // a small open table by key, the value's place + 1.
   uint64_t keys[16];
   unsigned char table[32];
-  if (few && n > 1)
+  // Names from the file's dictionary at the places and positions of a feature found sound
+  // before are told apart already.
+  const std::vector<uint32_t>& words = iFeature.valueAttrWords.of;
+  const bool worded = few && n > 1 && words.size() == n;
+  bool known = worded && _layoutWords.size() == n &&
+               std::equal(words.begin(), words.end(), _layoutWords.begin());
+  for (size_t i = 0; known && i < n; ++i)
+    known = values[i].pos == _layoutPositions[i];
+  if (few && n > 1 && !known)
     std::fill(std::begin(table), std::end(table), 0);
   const Image::Value* dup = nullptr;
   for (size_t i = 0; i < n; ++i) {
@@ -222,7 +230,7 @@ void QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature, bool iS
       _valueKeys.emplace_back(v.attr, v.pos);
       continue;
     }
-    if (n == 1 || dup)
+    if (n == 1 || known || dup)
       continue;
     const uint64_t key = uint64_t(uint32_t(v.pos)) << 32 | uint64_t(v.attr.size() & 0xFFFF) << 16 |
                          uint64_t((unsigned char)v.attr.front()) << 8 |
@@ -239,6 +247,12 @@ void QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature, bool iS
         break;
       }
     }
+  }
+  if (worded && !known && !dup && std::find(words.begin(), words.end(), 0u) == words.end()) {
+    _layoutWords.assign(words.begin(), words.end());
+    _layoutPositions.resize(n);
+    for (size_t i = 0; i < n; ++i)
+      _layoutPositions[i] = values[i].pos;
   }
   std::string_view dupAttr;
   int dupPos = 0;

@@ -99,6 +99,9 @@ private:
   int64_t _lastPending = 0;
   std::vector<int64_t> _named; // the feature's values' targets, while it is checked
   std::vector<std::pair<std::string_view, int>> _valueKeys;
+  // The dictionary places and positions of the last few values found unique, all places known.
+  std::vector<uint32_t> _layoutWords;
+  std::vector<int> _layoutPositions;
 };
 
 // "" when the image is sound, else the first broken rule.
