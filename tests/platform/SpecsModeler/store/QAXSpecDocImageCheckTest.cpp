@@ -107,8 +107,8 @@ struct WordedValue {
 
 struct WordedCase {
   const char* name;
-  std::vector<WordedValue>
-      values; // of the second feature; the first has Name, Size, Size at 0, 1, 2
+  // Of the second feature; the first has Name, Size, Size at 0, 1, 2.
+  std::vector<WordedValue> values;
   bool sound;
 };
 
