@@ -1,6 +1,7 @@
 #include "QAXSpecDocImageCheck.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -143,8 +144,10 @@ void QAXSpecDocImageChecker::Header(const QAXSpecDocImage& iImage) {
   }
   if (std::string e = CheckStartUps(iImage); !e.empty())
     return Fail(Unsound, e);
-  for (const QAXSpecStartUpDef& s : iImage.startUps)
+  for (const QAXSpecStartUpDef& s : iImage.startUps) {
     _startUps.insert(s.catalog + '\n' + s.name);
+    _placed.emplace_back(s.catalog, s.name);
+  }
 }
 
 namespace {
@@ -165,61 +168,110 @@ bool RunsOfDistinctPositions(const std::vector<std::pair<std::string_view, int>>
 }
 } // namespace
 
-std::string QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature) {
+inline bool QAXSpecDocImageChecker::Present(int64_t iId) const {
+  if (_count == 0 || iId < _low || iId > _high)
+    return false;
+  const uint64_t b = uint64_t(iId - _low);
+  return (_present[size_t(b / 64)] >> (b % 64) & 1) != 0;
+}
+
+inline bool QAXSpecDocImageChecker::Before(int64_t iId, int64_t iBy) const {
+  return iId < iBy && Present(iId);
+}
+
+inline bool QAXSpecDocImageChecker::Settles(const QAXSpecDocImage::Feature& f) const {
+  if (_count != 0 && (f.id <= _high || uint64_t(f.id - _low) >= 8 * uint64_t(_count + 1) + 1024))
+    return false;
+  // A reference or father present already and before it is never missing, never on a chain
+  // that comes back.
+  return (!f.referenceId || Before(f.referenceId, f.id)) &&
+         (!f.fatherId || Before(f.fatherId, f.id));
+}
+
+void QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature, bool iSettles) {
   _valueKeys.clear();
   _named.clear();
   const std::vector<Image::Value>& values = iFeature.values;
-  const bool few = values.size() <= 16; // a feature's few values: compared in place, no sorting
-  for (const Image::Value& v : values) {
+  const size_t n = values.size();
+  const bool few = n <= 16; // a feature's few values: compared in place, no sorting
+  // Of the few: position, name length and the name's ends, which mostly tell values apart; in
+  // a small open table by key, the value's place + 1.
+  uint64_t keys[16];
+  unsigned char table[32];
+  // Names from the file's dictionary at the places and positions of a feature found sound
+  // before are told apart already.
+  const std::vector<uint32_t>& words = iFeature.valueAttrWords.of;
+  const bool worded = few && n > 1 && words.size() == n;
+  bool known = worded && _layoutWords.size() == n &&
+               std::equal(words.begin(), words.end(), _layoutWords.begin());
+  for (size_t i = 0; known && i < n; ++i)
+    known = values[i].pos == _layoutPositions[i];
+  if (few && n > 1 && !known)
+    std::fill(std::begin(table), std::end(table), 0);
+  const Image::Value* dup = nullptr;
+  for (size_t i = 0; i < n; ++i) {
+    const Image::Value& v = values[i];
     auto what = [&] {
       return FeatureText(iFeature.id) + "value \"" + v.attr + "\" at " + std::to_string(v.pos) +
              ": ";
     };
     if (v.attr.empty())
-      return FeatureText(iFeature.id) + "a value without an attribute name";
+      return Fail(Unsound, FeatureText(iFeature.id) + "a value without an attribute name");
     if (v.pos < -1)
-      return what() + "a position below -1";
+      return Fail(Unsound, what() + "a position below -1");
     if (v.pos == -1 && v.data.index() != 0)
-      return what() + "the empty-list marker holds a value";
+      return Fail(Unsound, what() + "the empty-list marker holds a value");
     if (const double* r = std::get_if<double>(&v.data); r && std::isnan(*r))
-      return what() + "a real that is NaN";
+      return Fail(Unsound, what() + "a real that is NaN");
     if (const Image::FeatureRef* f = std::get_if<Image::FeatureRef>(&v.data))
-      _named.push_back(f->id);
-    if (!few)
+      if (!iSettles || !Before(f->id, iFeature.id))
+        _named.push_back(f->id);
+    if (!few) {
       _valueKeys.emplace_back(v.attr, v.pos);
+      continue;
+    }
+    if (n == 1 || known || dup)
+      continue;
+    const uint64_t key = uint64_t(uint32_t(v.pos)) << 32 | uint64_t(v.attr.size() & 0xFFFF) << 16 |
+                         uint64_t((unsigned char)v.attr.front()) << 8 |
+                         uint64_t((unsigned char)v.attr.back());
+    keys[i] = key;
+    for (size_t h = size_t((key * 0x9E3779B97F4A7C15u) >> 59);; h = (h + 1) % 32) {
+      if (table[h] == 0) {
+        table[h] = (unsigned char)(i + 1);
+        break;
+      }
+      const size_t j = table[h] - 1u;
+      if (keys[j] == key && values[j].attr == v.attr) {
+        dup = &v;
+        break;
+      }
+    }
+  }
+  if (worded && !known && !dup && std::find(words.begin(), words.end(), 0u) == words.end()) {
+    _layoutWords.assign(words.begin(), words.end());
+    _layoutPositions.resize(n);
+    for (size_t i = 0; i < n; ++i)
+      _layoutPositions[i] = values[i].pos;
   }
   std::string_view dupAttr;
   int dupPos = 0;
-  bool dup = false;
-  if (few) {
-    // Names of one length mostly differ at an end: those are compared before the whole.
-    auto same = [](const Image::Value& a, const Image::Value& b) {
-      return a.pos == b.pos && a.attr.size() == b.attr.size() &&
-             (a.attr.empty() || (a.attr.front() == b.attr.front() &&
-                                 a.attr.back() == b.attr.back() && a.attr == b.attr));
-    };
-    for (size_t i = 1; i < values.size() && !dup; ++i)
-      for (size_t j = 0; j < i && !dup; ++j)
-        if (same(values[i], values[j])) {
-          dup = true;
-          dupAttr = values[i].attr;
-          dupPos = values[i].pos;
-        }
-  } else if (RunsOfDistinctPositions(_valueKeys)) {
+  if (dup) {
+    dupAttr = dup->attr;
+    dupPos = dup->pos;
+  } else if (few || RunsOfDistinctPositions(_valueKeys)) {
     // Stored list by list, element by element: no two alike without sorting.
   } else {
     std::sort(_valueKeys.begin(), _valueKeys.end());
     auto it = std::adjacent_find(_valueKeys.begin(), _valueKeys.end());
-    if (it != _valueKeys.end()) {
-      dup = true;
-      dupAttr = it->first;
-      dupPos = it->second;
-    }
+    if (it == _valueKeys.end())
+      return;
+    dupAttr = it->first;
+    dupPos = it->second;
   }
-  if (dup)
-    return FeatureText(iFeature.id) + "two values of \"" + std::string(dupAttr) + "\" at " +
-           std::to_string(dupPos);
-  return {};
+  if (!dupAttr.empty())
+    Fail(Unsound, FeatureText(iFeature.id) + "two values of \"" + std::string(dupAttr) + "\" at " +
+                      std::to_string(dupPos));
 }
 
 namespace {
@@ -242,6 +294,18 @@ unsigned char* Put(unsigned char* p, uint64_t iValue) {
   }
   *p++ = (unsigned char)iValue;
   return p;
+}
+// The varint at p; p steps past it.
+uint64_t Get(const unsigned char*& p) {
+  if (*p < 0x80)
+    return *p++;
+  uint64_t v = 0;
+  for (int shift = 0;; shift += 7) {
+    const unsigned char b = *p++;
+    v |= uint64_t(b & 0x7F) << shift;
+    if (!(b & 0x80))
+      return v;
+  }
 }
 } // namespace
 
@@ -282,17 +346,7 @@ private:
     }
     return true;
   }
-  uint64_t Get() {
-    if (*_p < 0x80)
-      return *_p++;
-    uint64_t v = 0;
-    for (int shift = 0;; shift += 7) {
-      const unsigned char b = *_p++;
-      v |= uint64_t(b & 0x7F) << shift;
-      if (!(b & 0x80))
-        return v;
-    }
-  }
+  uint64_t Get() { return ::Get(_p); }
   const Block* _block;
   const Block* _blocks;
   const unsigned char* _p = nullptr;
@@ -330,12 +384,84 @@ void QAXSpecDocImageChecker::Keep(const QAXSpecDocImage::Feature& f) {
     p = Put(p, Zigzag(f.id, named));
   _kept.back().size += size_t(p - begin);
   _keptBytes += size_t(p - begin);
-  _rising = _rising && (_count == 0 || f.id > _high);
-  _low = _count == 0 ? f.id : std::min(_low, f.id);
-  _high = _count == 0 ? f.id : std::max(_high, f.id);
+  Place(f.id);
+}
+
+void QAXSpecDocImageChecker::Pend(int64_t iId) {
+  // Values naming features not yet present (lists of the features that follow, mostly): in the
+  // stream's form, feature by feature.
+  // A varint takes at most ten bytes; a short list is written on the stack first.
+  unsigned char near[10 * (2 + 16)];
+  const size_t at = _pending.size();
+  const bool isNear = _named.size() <= 16;
+  if (!isNear)
+    _pending.resize(at + 10 * (2 + _named.size()));
+  unsigned char* const begin = isNear ? near : _pending.data() + at;
+  unsigned char* p = Put(begin, Zigzag(_lastPending, iId));
+  _lastPending = iId;
+  p = Put(p, _named.size());
+  for (int64_t named : _named)
+    p = Put(p, Zigzag(iId, named));
+  if (isNear)
+    _pending.insert(_pending.end(), near, p);
+  else
+    _pending.resize(at + size_t(p - begin));
+}
+
+void QAXSpecDocImageChecker::Unsettle() {
+  // What End must look at of the settled features is their identifiers, in the order they came
+  // (rising), and their pending values.
+  _settled = false;
+  const unsigned char* q = _pending.data();
+  const unsigned char* const end = q + _pending.size();
+  int64_t pendingId = 0;
+  size_t pendingCount = 0;
+  auto nextPending = [&] {
+    if (q == end)
+      return;
+    pendingId = Unzigzag(pendingId, Get(q));
+    pendingCount = size_t(Get(q));
+  };
+  nextPending();
+  for (size_t w = 0; w < _present.size(); ++w)
+    for (uint64_t bits = _present[w]; bits; bits &= bits - 1) {
+      const int64_t id = _low + int64_t(64 * w + size_t(std::countr_zero(bits)));
+      const size_t named = pendingId == id ? pendingCount : 0;
+      unsigned char* const begin = Room(10 * (3 + named));
+      unsigned char* p = Put(begin, Zigzag(_lastId, id));
+      _lastId = id;
+      p = Put(p, 0);
+      p = Put(p, named);
+      if (named) {
+        for (size_t i = 0; i < named; ++i)
+          p = Put(p, Zigzag(id, Unzigzag(id, Get(q))));
+        nextPending();
+      }
+      _kept.back().size += size_t(p - begin);
+      _keptBytes += size_t(p - begin);
+    }
+  std::vector<unsigned char>().swap(_pending);
+}
+
+void QAXSpecDocImageChecker::SettledEnd() {
+  const unsigned char* q = _pending.data();
+  const unsigned char* const end = q + _pending.size();
+  for (int64_t id = 0; q != end;) {
+    id = Unzigzag(id, Get(q));
+    for (size_t n = size_t(Get(q)); n > 0; --n)
+      if (const int64_t to = Unzigzag(id, Get(q)); !Present(to))
+        return Fail(MissingFeature,
+                    FeatureText(id) + "a value naming no feature " + std::to_string(to));
+  }
+}
+
+void QAXSpecDocImageChecker::Place(int64_t iId) {
+  _rising = _rising && (_count == 0 || iId > _high);
+  _low = _count == 0 ? iId : std::min(_low, iId);
+  _high = _count == 0 ? iId : std::max(_high, iId);
   ++_count;
   // Rising identifiers close together: their presence bits are set as they come.
-  const uint64_t b = uint64_t(f.id - _low);
+  const uint64_t b = uint64_t(iId - _low);
   if (!_rising || b >= 8 * uint64_t(_count) + 1024) {
     if (_bitsKept)
       std::vector<uint64_t>().swap(_present);
@@ -352,13 +478,21 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
     return;
   if (f.id <= 0)
     return Fail(Unsound, FeatureText(f.id) + "not a positive identifier");
-  if (!_containers.count(f.containerId))
-    return Fail(Unsound, FeatureText(f.id) + "no container " + std::to_string(f.containerId));
+  if (f.containerId == 0 || f.containerId != _lastContainer) {
+    if (!_containers.count(f.containerId))
+      return Fail(Unsound, FeatureText(f.id) + "no container " + std::to_string(f.containerId));
+    _lastContainer = f.containerId;
+  }
   // Features of one start-up tend to come together: the last one found is asked first, by its
   // place in the file's start-ups when it came from one.
   const uint32_t place = f.startUpPlace.index;
   const bool samePlace = place != 0 && place == _lastPlace;
-  if (!samePlace &&
+  // Else by the start-up at that place, or as the last one found.
+  auto placed = [&] {
+    return place != 0 && place <= _placed.size() && f.startUp == _placed[place - 1].second &&
+           f.startUpCatalog == _placed[place - 1].first;
+  };
+  if (!samePlace && !placed() &&
       (!_lastKnown || f.startUp != _lastStartUp || f.startUpCatalog != _lastCatalog)) {
     _key.assign(f.startUpCatalog).append(1, '\n').append(f.startUp);
     if (!_startUps.count(_key))
@@ -368,11 +502,30 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
     _lastKnown = true;
   }
   _lastPlace = place;
-  if (std::string e = CheckAttrDefs(f.addedAttrs); !e.empty())
-    return Fail(Unsound, FeatureText(f.id) + e);
-  if (std::string e = CheckValues(f); !e.empty())
-    return Fail(Unsound, e);
-  Keep(f);
+  if (!f.addedAttrs.empty())
+    if (std::string e = CheckAttrDefs(f.addedAttrs); !e.empty())
+      return Fail(Unsound, FeatureText(f.id) + e);
+  const bool settles = _settled && Settles(f);
+  CheckValues(f, settles);
+  if (_finding)
+    return;
+  if (settles) {
+    if (!_named.empty())
+      Pend(f.id);
+    // Rising and close together (Settles): its bit is set, the bounds follow.
+    if (_count == 0)
+      _low = f.id;
+    _high = f.id;
+    ++_count;
+    const uint64_t b = uint64_t(f.id - _low);
+    if (b / 64 >= _present.size())
+      _present.resize(size_t(b / 64) + 1, 0);
+    _present[size_t(b / 64)] |= uint64_t(1) << (b % 64);
+  } else {
+    if (_settled)
+      Unsettle();
+    Keep(f);
+  }
   // A long list's room is given back: kept across features it would outlast its feature's image.
   constexpr size_t kLong = 4096;
   if (f.values.size() > kLong) {
@@ -384,6 +537,12 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
 const QAXSpecDocImageChecker::Finding& QAXSpecDocImageChecker::End() {
   if (_finding)
     return _finding;
+  if (_settled) {
+    SettledEnd();
+    std::vector<uint64_t>().swap(_present);
+    std::vector<unsigned char>().swap(_pending);
+    return _finding;
+  }
   if (_count && uint64_t(_high) - uint64_t(_low) < 8 * uint64_t(_count) + 1024)
     DenseEnd(_low, _high);
   else

@@ -6,9 +6,11 @@
 //
 // The checker takes a document as it streams by: the header (an image whose features it
 // ignores), then each feature. What a feature names further on is settled at End. After the
-// first broken rule it ignores the rest and keeps that finding. What it keeps of each feature
-// until End is a few bytes: its identifier, reference, father and the features its values name,
-// as differences, packed.
+// first broken rule it ignores the rest and keeps that finding. While features come rising and
+// name only features before them (but in values), it keeps a bit per identifier and the values
+// naming features further on. After that, what it keeps of each feature until End is a few
+// bytes: its identifier, reference, father and the features its values name, as differences,
+// packed.
 #pragma once
 
 #include <memory>
@@ -53,11 +55,23 @@ private:
   void DenseEnd(int64_t iLow, int64_t iHigh);
   void SparseEnd();
   void Keep(const QAXSpecDocImage::Feature& iFeature);
-  std::string CheckValues(const QAXSpecDocImage::Feature& iFeature);
+  // Whether the feature keeps every feature so far settled (see _settled).
+  bool Settles(const QAXSpecDocImage::Feature& iFeature) const;
+  bool Present(int64_t iId) const;             // while settled
+  bool Before(int64_t iId, int64_t iBy) const; // present, below iBy
+  void Pend(int64_t iId);                      // the feature's values naming no feature yet
+  void Unsettle();                             // keeps the settled features, as End reads them
+  void SettledEnd();
+  void Place(int64_t iId);
+  // Fails on the first broken rule; gathers the features the values name (only those not
+  // before it when iSettles).
+  void CheckValues(const QAXSpecDocImage::Feature& iFeature, bool iSettles);
 
   Finding _finding;
   std::unordered_set<int64_t> _containers;
-  std::unordered_set<std::string> _startUps; // catalog '\n' name
+  int64_t _lastContainer = 0;                               // the last one found, 0 none
+  std::unordered_set<std::string> _startUps;                // catalog '\n' name
+  std::vector<std::pair<std::string, std::string>> _placed; // catalog and name, by place - 1
   std::string _key, _lastCatalog, _lastStartUp;
   bool _lastKnown = false;
   uint32_t _lastPlace = 0; // of the last start-up found, 0 unknown
@@ -78,8 +92,16 @@ private:
   // While rising and close together: a bit per identifier from the lowest, set by Keep.
   std::vector<uint64_t> _present;
   bool _bitsKept = true;
+  // While each feature's identifier rises, close to those before, and what it names came before
+  // it: End has nothing to settle, and only the presence bits are kept.
+  bool _settled = true;
+  std::vector<unsigned char> _pending; // while settled: values naming features not yet present
+  int64_t _lastPending = 0;
   std::vector<int64_t> _named; // the feature's values' targets, while it is checked
   std::vector<std::pair<std::string_view, int>> _valueKeys;
+  // The dictionary places and positions of the last few values found unique, all places known.
+  std::vector<uint32_t> _layoutWords;
+  std::vector<int> _layoutPositions;
 };
 
 // "" when the image is sound, else the first broken rule.

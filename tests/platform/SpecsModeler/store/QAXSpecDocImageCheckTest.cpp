@@ -94,3 +94,66 @@ INSTANTIATE_TEST_SUITE_P(Orders, ImageCheckLongValues, ::testing::ValuesIn(kCase
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// Features read from a file name their values' attributes by places in its dictionary: the
+// features after one found sound, with the same places, are still checked position by position.
+struct WordedValue {
+  const char* attr;
+  uint32_t word;
+  int pos;
+};
+
+struct WordedCase {
+  const char* name;
+  // Of the second feature; the first has Name, Size, Size at 0, 1, 2.
+  std::vector<WordedValue> values;
+  bool sound;
+};
+
+const WordedCase kWordedCases[] = {
+    {"SamePlacesAndPositions", {{"Name", 1, 0}, {"Size", 2, 1}, {"Size", 2, 2}}, true},
+    {"SamePlacesOnePositionTwice", {{"Name", 1, 0}, {"Size", 2, 1}, {"Size", 2, 1}}, false},
+    {"OnePlaceTwice", {{"Name", 1, 0}, {"Name", 1, 0}, {"Size", 2, 2}}, false},
+    {"PlacesUnknown", {{"Name", 0, 0}, {"Size", 0, 2}, {"Size", 0, 2}}, false},
+};
+
+class ImageCheckWordedValues : public ::testing::TestWithParam<WordedCase> {};
+
+TEST_P(ImageCheckWordedValues, DuplicatesFoundAfterASoundFeature) {
+  Image im = BaseImage();
+  Image::Feature first = *FindFeature(im, 12);
+  first.values.clear();
+  first.valueAttrWords.of.clear();
+  for (const WordedValue& v :
+       std::vector<WordedValue>{{"Name", 1, 0}, {"Size", 2, 1}, {"Size", 2, 2}}) {
+    first.values.push_back({v.attr, v.pos, int64_t(v.pos)});
+    first.valueAttrWords.of.push_back(v.word);
+  }
+  Image::Feature second = first;
+  second.id = 15;
+  second.values.clear();
+  second.valueAttrWords.of.clear();
+  for (const WordedValue& v : GetParam().values) {
+    second.values.push_back({v.attr, v.pos, int64_t(v.pos)});
+    second.valueAttrWords.of.push_back(v.word);
+  }
+  QAXSpecDocImageChecker checker;
+  checker.Header(im);
+  checker.Feature(first);
+  ASSERT_FALSE(checker.Current()) << checker.Current().text;
+  checker.Feature(second);
+  if (GetParam().sound) {
+    EXPECT_FALSE(checker.Current()) << checker.Current().text;
+  } else {
+    ASSERT_TRUE(checker.Current());
+    EXPECT_NE(checker.Current().text.find("feature 15: two values of"), std::string::npos)
+        << checker.Current().text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImageCheckWordedValues, ::testing::ValuesIn(kWordedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

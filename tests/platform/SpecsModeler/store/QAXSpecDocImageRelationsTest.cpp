@@ -4,6 +4,7 @@
 // checker settles in two different ways.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "QAXSpecDocImageCheck.h"
@@ -68,6 +69,27 @@ const RelationCase kRelationCases[] = {
        FindFeature(im, 12)->values.push_back({"Components", 2, Image::FeatureRef{99}});
      },
      Rule::MissingFeature, "feature 12: a value naming no feature 98"},
+    // Features naming only features before them, or in values features further on, come
+    // first; the later ones decide whether those values name a feature at all.
+    {"ValueNamingItsOwnFeature",
+     [](Image& im) {
+       FindFeature(im, 12)->values.push_back({"Components", 1, Image::FeatureRef{12}});
+     },
+     Rule::Sound, ""},
+    {"ValueNamingAFeatureThatComesLastBelowTheOthers",
+     [](Image& im) {
+       FindFeature(im, 10)->values.push_back({"Components", 1, Image::FeatureRef{9}});
+       Image::Feature late = *FindFeature(im, 13);
+       late.id = 9;
+       im.features.push_back(late);
+     },
+     Rule::Sound, ""},
+    {"MissingValueTargetBeforeALaterCycle",
+     [](Image& im) {
+       FindFeature(im, 10)->values.push_back({"Components", 1, Image::FeatureRef{98}});
+       FindFeature(im, 13)->referenceId = 14;
+     },
+     Rule::MissingFeature, "feature 10: a value naming no feature 98"},
 };
 
 // Identifiers moved far apart (each a billion beyond the one before), with what names them.
@@ -91,6 +113,30 @@ std::string SpreadText(std::string iText) {
       return "feature " + std::to_string(id * 1000000000) + ":" + iText.substr(from.size());
   }
   return iText;
+}
+
+// Identifiers moved up so that the last is the highest there is.
+void MoveToTheTop(Image& ioImage) {
+  constexpr int64_t kShift = INT64_MAX - 14;
+  auto top = [](int64_t iId) { return iId == 0 ? 0 : iId < 90 ? iId + kShift : iId; };
+  for (Image::Feature& f : ioImage.features) {
+    f.id = top(f.id);
+    f.referenceId = top(f.referenceId);
+    f.fatherId = top(f.fatherId);
+    for (Image::Value& v : f.values)
+      if (auto* ref = std::get_if<Image::FeatureRef>(&v.data))
+        ref->id = top(ref->id);
+  }
+}
+
+TEST(ImageCheckTopIdentifiers, ValuesNamingFeaturesFurtherOnUpToTheHighest) {
+  Image im = BaseImage();
+  FindFeature(im, 13)->values.push_back({"Components", 1, Image::FeatureRef{14}});
+  MoveToTheTop(im);
+  EXPECT_EQ(QAXSpecCheckDocImage(im), "");
+  FindFeature(im, INT64_MAX)->values.push_back({"Components", 1, Image::FeatureRef{99}});
+  EXPECT_EQ(QAXSpecCheckDocImage(im),
+            "feature " + std::to_string(INT64_MAX) + ": a value naming no feature 99");
 }
 
 class ImageCheckRelations : public ::testing::TestWithParam<std::tuple<RelationCase, bool>> {};
