@@ -1,5 +1,6 @@
 #include "QAXSpecInstances.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -68,6 +69,9 @@ std::u16string_view InstanceName(QAXSpecFeature* iReference, const QAXUnicodeStr
   return std::u16string_view(units, size);
 }
 
+// The most entries an instance's value table is made for before it valuates them.
+constexpr size_t kReservedMost = 8;
+
 // NewFeature with the state of the container's document at hand: an instance's components are
 // made in its own document.
 QAXSpecFeature* MakeFeature(QAXSpecDocState& ioState, QAXSpecContainer* iContainer,
@@ -110,6 +114,11 @@ QAXSpecFeature* InstantiateIn(QAXSpecDocState& ioState, QAXSpecFeature* iReferen
     std::u16string longName;
     f = MakeFeature(ioState, iContainer, iReference->StartUpFeature(),
                     InstanceName(iReference, iName, room, longName));
+    // An instance mostly comes to valuate as many attributes as the one made before it (a build's
+    // descriptions all get the same values): its table is made that large at once rather than
+    // grown one entry at a time.
+    if (const QAXSpecFeature* last = iReference->LastInstance())
+      f->Values().Reserve(std::min<size_t>(last->Values().All().size(), kReservedMost));
     f->SetReference(iReference);
     for (const ComponentValue& c : ComponentsOf(iReference)) {
       std::vector<Element> copies;
