@@ -133,8 +133,10 @@ int QAXCatalogBatchBuilder::SetValue(int iIndex, const QAXUnicodeString& iField,
     break;
   }
   }
-  // One line per value of every row: written from its pieces.
-  if (withUnit)
+  // One line per value of every row: made in place, or written from its pieces.
+  if (keyword.plainLine)
+    _report.WriteLine(keyword.lineHead, *shown, withUnit ? keyword.unitTail : keyword.lineTail);
+  else if (withUnit)
     _report.WritePieces(
         {u"  ", keyword.name.Units(), u" = ", *shown, u" ", keyword.unitText.Units(), u"\n"});
   else

@@ -14,14 +14,54 @@ QAXCatalogBuildReport::~QAXCatalogBuildReport() {
 }
 
 void QAXCatalogBuildReport::KeepMessage() {
-  if (_lastPending && _message)
-    *_message = QAXUnicodeString(_last);
+  if (_lastPending && _message) {
+    if (_lastInPending) {
+      const char* bytes = _pending.get() + _lastAt;
+      *_message = QAXUnicodeString(std::u16string(bytes, bytes + _lastSize));
+    } else {
+      *_message = QAXUnicodeString(_last);
+    }
+  }
   _lastPending = false;
 }
 
 std::u16string& QAXCatalogBuildReport::StartText() {
+  _lastInPending = false;
   _last.clear();
   return _last;
+}
+
+void QAXCatalogBuildReport::WriteLine(std::string_view iHead, std::u16string_view iText,
+                                      std::string_view iTail) {
+  const std::size_t size = iHead.size() + iText.size() + iTail.size();
+  if (size <= kPiece - _used) {
+    // Narrowed into the free part of the pending bytes, and kept there if it is plain ASCII
+    // without a null character, as Put would keep it.
+    char* out = _pending.get() + _used;
+    std::memcpy(out, iHead.data(), iHead.size());
+    char* text = out + iHead.size();
+    unsigned other = 0;
+    for (std::size_t i = 0; i < iText.size(); ++i) {
+      other |= unsigned(iText[i]) - 1u >= 0x7Fu;
+      text[i] = static_cast<char>(iText[i]);
+    }
+    if (!other) {
+      std::memcpy(text + iText.size(), iTail.data(), iTail.size());
+      // The bytes stay where they are until the next Flush, which first keeps them as the
+      // message.
+      _lastInPending = true;
+      _lastAt = _used;
+      _lastSize = size;
+      _lastPending = true;
+      _used += size;
+      return;
+    }
+  }
+  std::u16string& line = StartText();
+  line.assign(iHead.begin(), iHead.end());
+  line.append(iText);
+  line.append(iTail.begin(), iTail.end());
+  EndText();
 }
 
 void QAXCatalogBuildReport::EndText() {

@@ -65,6 +65,9 @@ public:
   }
   // Makes the pieces, one after the other, the current message and writes them.
   void WritePieces(std::initializer_list<std::u16string_view> iPieces);
+  // As WritePieces with iHead, iText and iTail, where iHead and iTail are plain ASCII (no null
+  // character): a line of every row, made in place.
+  void WriteLine(std::string_view iHead, std::u16string_view iText, std::string_view iTail);
   // Makes the key's text the current message without writing it (a failing step).
   void Fail(const char* iKey, std::initializer_list<QAXUnicodeString> iParams = {});
 
@@ -93,6 +96,11 @@ private:
   QAXUnicodeString* _message;
   std::u16string _last;      // the last text written
   bool _lastPending = false; // _last is the current message, not yet in the caller's buffer
+  // The current message is rather the _lastSize pending bytes from _lastAt on (until the next
+  // Flush).
+  bool _lastInPending = false;
+  std::size_t _lastAt = 0;
+  std::size_t _lastSize = 0;
   static constexpr std::size_t kPiece = std::size_t(1) << 16;
   std::string _utf8;
   std::unique_ptr<char[]> _pending; // kPiece bytes: the texts not written yet
