@@ -48,12 +48,18 @@ public:
     static bool Cut(const std::u16string& iMarked, char16_t iMark, int iCount,
                     std::vector<std::u16string>& oPieces, std::vector<int>& oOrder);
     QAXUnicodeString Join(std::initializer_list<QAXUnicodeString> iParams) const;
+    // Writes the text as WriteTo would, made in place, when the pieces, iBefore and the parameters
+    // are plain and it fits in the report's pending bytes; false (nothing written) otherwise.
+    bool PutPlain(QAXCatalogBuildReport& ioReport, std::u16string_view iBefore,
+                  std::initializer_list<QAXUnicodeString> iParams) const;
 
     const char* _key;
     int _params = -1; // the number of parameters the pieces were cut for; -1: not cut yet
     bool _cut = false;
     std::vector<std::u16string> _pieces; // the texts around the parameters
     std::vector<int> _order;             // the parameter after each piece but the last
+    bool _plain = false;                 // every piece is plain ASCII: _narrow holds them
+    std::vector<std::string> _narrow;
   };
 
   // Makes the text the current message and writes it.
@@ -88,6 +94,12 @@ private:
   // The text being made, then written by EndText as Write would.
   std::u16string& StartText();
   void EndText();
+  // Writes iText narrowed at oOut; whether it is plain ASCII without a null character (the
+  // units narrowed are then its UTF-8).
+  static bool Narrow(char* oOut, std::u16string_view iText);
+  // Makes the iSize bytes made at the end of the pending ones part of them and the current
+  // message.
+  void KeepInPending(std::size_t iSize);
   // The caller's buffer gets the current message at the end of the report's writes (no one reads
   // it while the build runs), not a string made per line.
   void KeepMessage();
