@@ -121,7 +121,8 @@ QAXSpecFeature* InstantiateIn(QAXSpecDocState& ioState, QAXSpecFeature* iReferen
       f->Values().Reserve(std::min<size_t>(last->Values().All().size(), kReservedMost));
     f->SetReference(iReference);
     for (const ComponentValue& c : ComponentsOf(iReference)) {
-      std::vector<Element> copies;
+      // Made as the list they become, not as a vector copied into one.
+      ElementList copies;
       copies.reserve(c.components.size());
       for (QAXSpecFeature* component : c.components)
         copies.emplace_back(CopyComponent(ioState, component, f, c.attr));
@@ -129,7 +130,7 @@ QAXSpecFeature* InstantiateIn(QAXSpecDocState& ioState, QAXSpecFeature* iReferen
       if (c.isList)
         v.items = std::move(copies);
       else if (!copies.empty())
-        v.single = copies.front();
+        v.single = copies[0];
       if (c.isList)
         for (const Element& e : v.items)
           Point(f, c.attr, FeatureOf(e));
