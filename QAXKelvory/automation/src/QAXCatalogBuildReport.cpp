@@ -160,15 +160,18 @@ bool QAXCatalogBuildReport::Text::Prepare(std::initializer_list<QAXUnicodeString
 }
 
 bool QAXCatalogBuildReport::Text::PutPlain(QAXCatalogBuildReport& ioReport,
+                                           std::string_view iPlainBefore,
                                            std::u16string_view iBefore,
                                            std::initializer_list<QAXUnicodeString> iParams) const {
-  std::size_t size = iBefore.size() + _narrow[0].size();
+  std::size_t size = iPlainBefore.size() + iBefore.size() + _narrow[0].size();
   for (std::size_t i = 0; i < _order.size(); ++i)
     size += iParams.begin()[_order[i]].Units().size() + _narrow[i + 1].size();
   if (size > kPiece - ioReport._used)
     return false;
   // Made in the free part of the report's pending bytes, and kept there when it is plain.
   char* out = ioReport._pending.get() + ioReport._used;
+  std::memcpy(out, iPlainBefore.data(), iPlainBefore.size());
+  out += iPlainBefore.size();
   if (!Narrow(out, iBefore))
     return false;
   out += iBefore.size();
@@ -198,13 +201,21 @@ void QAXCatalogBuildReport::Text::WriteTo(QAXCatalogBuildReport& ioReport,
     ioReport.Write(QAXUnicodeString(std::u16string(iBefore) + Message(_key, iParams).Units()));
     return;
   }
-  if (_plain && PutPlain(ioReport, iBefore, iParams))
+  if (_plain && PutPlain(ioReport, {}, iBefore, iParams))
     return;
   std::u16string& text = ioReport.StartText();
   text.append(iBefore).append(_pieces[0]);
   for (std::size_t i = 0; i < _order.size(); ++i)
     text.append(iParams.begin()[_order[i]].Units()).append(_pieces[i + 1]);
   ioReport.EndText();
+}
+
+void QAXCatalogBuildReport::Text::WriteAfter(QAXCatalogBuildReport& ioReport,
+                                             std::string_view iPlainBefore,
+                                             std::initializer_list<QAXUnicodeString> iParams) {
+  if (Prepare(iParams) && _plain && PutPlain(ioReport, iPlainBefore, {}, iParams))
+    return;
+  WriteTo(ioReport, std::u16string(iPlainBefore.begin(), iPlainBefore.end()), iParams);
 }
 
 void QAXCatalogBuildReport::WriteTo(unsigned int iReportFd, const QAXUnicodeString& iText) {

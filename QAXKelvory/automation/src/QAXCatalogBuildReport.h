@@ -40,6 +40,9 @@ public:
     // string of it.
     void WriteTo(QAXCatalogBuildReport& ioReport, std::u16string_view iBefore,
                  std::initializer_list<QAXUnicodeString> iParams);
+    // As WriteTo, with iPlainBefore plain ASCII (no null character) before the text.
+    void WriteAfter(QAXCatalogBuildReport& ioReport, std::string_view iPlainBefore,
+                    std::initializer_list<QAXUnicodeString> iParams);
 
   private:
     // Whether the text is cut for that many parameters (cut at its first use with them).
@@ -48,9 +51,11 @@ public:
     static bool Cut(const std::u16string& iMarked, char16_t iMark, int iCount,
                     std::vector<std::u16string>& oPieces, std::vector<int>& oOrder);
     QAXUnicodeString Join(std::initializer_list<QAXUnicodeString> iParams) const;
-    // Writes the text as WriteTo would, made in place, when the pieces, iBefore and the parameters
-    // are plain and it fits in the report's pending bytes; false (nothing written) otherwise.
-    bool PutPlain(QAXCatalogBuildReport& ioReport, std::u16string_view iBefore,
+    // Writes the text as WriteTo would (after iPlainBefore and iBefore), made in place, when the
+    // pieces, iBefore and the parameters are plain and it fits in the report's pending bytes; false
+    // (nothing written) otherwise.
+    bool PutPlain(QAXCatalogBuildReport& ioReport, std::string_view iPlainBefore,
+                  std::u16string_view iBefore,
                   std::initializer_list<QAXUnicodeString> iParams) const;
 
     const char* _key;
