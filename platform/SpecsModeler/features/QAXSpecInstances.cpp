@@ -120,22 +120,36 @@ QAXSpecFeature* InstantiateIn(QAXSpecDocState& ioState, QAXSpecFeature* iReferen
     if (const QAXSpecFeature* last = iReference->LastInstance())
       f->Values().Reserve(std::min<size_t>(last->Values().All().size(), kReservedMost));
     f->SetReference(iReference);
-    for (const ComponentValue& c : ComponentsOf(iReference)) {
+    // The reference's component values, read in place: copying its components changes none of
+    // its own values.
+    for (const LocalValue& r : iReference->Values().All()) {
+      const QAXSpecAttrKeyImpl* key = iReference->FindKey(r.attr);
+      if (!key || !key->HoldsComponents())
+        continue;
+      QAXSpecFeature* single = FeatureOf(r.single);
+      std::size_t count = single ? 1 : 0;
+      for (const Element& e : r.items)
+        count += FeatureOf(e) ? 1 : 0;
       // Made as the list they become, not as a vector copied into one.
       ElementList copies;
-      copies.reserve(c.components.size());
-      for (QAXSpecFeature* component : c.components)
-        copies.emplace_back(CopyComponent(ioState, component, f, c.attr));
-      LocalValue& v = f->Values().Ensure(c.attr, c.isList);
-      if (c.isList)
+      copies.reserve(count);
+      if (single)
+        copies.emplace_back(CopyComponent(ioState, single, f, r.attr));
+      for (const Element& e : r.items)
+        if (QAXSpecFeature* component = FeatureOf(e))
+          copies.emplace_back(CopyComponent(ioState, component, f, r.attr));
+      const int attr = r.attr;
+      const bool isList = r.isList;
+      LocalValue& v = f->Values().Ensure(attr, isList);
+      if (isList)
         v.items = std::move(copies);
       else if (!copies.empty())
         v.single = copies[0];
-      if (c.isList)
+      if (isList)
         for (const Element& e : v.items)
-          Point(f, c.attr, FeatureOf(e));
+          Point(f, attr, FeatureOf(e));
       else
-        Point(f, c.attr, FeatureOf(v.single));
+        Point(f, attr, FeatureOf(v.single));
     }
   }
   f->AddRef();
