@@ -170,7 +170,8 @@ bool QAXCatalogBuildReport::Text::PutPlain(QAXCatalogBuildReport& ioReport,
     return false;
   // Made in the free part of the report's pending bytes, and kept there when it is plain.
   char* out = ioReport._pending.get() + ioReport._used;
-  std::memcpy(out, iPlainBefore.data(), iPlainBefore.size());
+  if (!iPlainBefore.empty()) // an empty view may have no data to copy from
+    std::memcpy(out, iPlainBefore.data(), iPlainBefore.size());
   out += iPlainBefore.size();
   if (!Narrow(out, iBefore))
     return false;
