@@ -52,6 +52,10 @@ private:
     Kind kind = Kind::String;
     QAXIFepUnit_var unit; // magnitudes only
     QAXIFepType_var type; // magnitudes only
+    // The report's line of a value, around the value: "  <name> = " and "\n" (" <unit>\n" for a
+    // bare number of a magnitude), narrowed once; plainLine: the name and unit are plain ASCII.
+    std::string lineHead, lineTail, unitTail;
+    bool plainLine = false;
   };
   struct Block {
     bool firstLine = true;
@@ -78,6 +82,8 @@ private:
   int CreateChapter();
   void SetIcon();
   int AddKeywords();
+  // The report line pieces of a keyword's values, made once its name and unit are known.
+  static void PrepareLine(Keyword& ioKeyword);
   int ResolveType(Keyword& ioKeyword);
 
   int AddDescriptionRow(const QAXUnicodeString& iName);

@@ -138,6 +138,27 @@ int QAXCatalogBatchBuilder::ResolveType(Keyword& ioKeyword) {
   return QAXBuildDone;
 }
 
+void QAXCatalogBatchBuilder::PrepareLine(Keyword& ioKeyword) {
+  // Plain ASCII without a null character: the units narrowed are the text's UTF-8.
+  auto narrow = [](const std::u16string& iUnits, std::string& oText) {
+    oText.clear();
+    for (const char16_t unit : iUnits) {
+      if (unsigned(unit) - 1u >= 0x7Fu)
+        return false;
+      oText += static_cast<char>(unit);
+    }
+    return true;
+  };
+  std::string name, unit;
+  ioKeyword.plainLine =
+      narrow(ioKeyword.name.Units(), name) && narrow(ioKeyword.unitText.Units(), unit);
+  if (!ioKeyword.plainLine)
+    return;
+  ioKeyword.lineHead = "  " + name + " = ";
+  ioKeyword.lineTail = "\n";
+  ioKeyword.unitTail = " " + unit + "\n";
+}
+
 int QAXCatalogBatchBuilder::AddKeywords() {
   for (Keyword& keyword : _block.keywords) {
     if (const int code = ResolveType(keyword))
@@ -184,6 +205,8 @@ int QAXCatalogBatchBuilder::AddKeywords() {
     else
       _report.WriteKey("NewKeyword.Message", {keyword.name, keyword.typeText});
   }
+  for (Keyword& keyword : _block.keywords)
+    PrepareLine(keyword);
   std::vector<QAXUnicodeString> names;
   names.reserve(_block.keywords.size());
   for (const Keyword& keyword : _block.keywords)

@@ -41,8 +41,8 @@ int QAXCatalogBatchBuilder::AddDescriptionRow(const QAXUnicodeString& iName) {
     return QAXBuildDescriptionRefused;
   }
   _block.values->Bind(description);
-  static const std::u16string rule = u"\n" + std::u16string(61, u'-') + u"\n";
-  _texts.definition.WriteTo(_report, rule, {number});
+  static const std::string rule = "\n" + std::string(61, '-') + "\n";
+  _texts.definition.WriteAfter(_report, rule, {number});
 
   // A name the chapter refuses (another description bears it) is reported as refused, not as
   // given; the row goes on under the description's own name.
@@ -133,8 +133,10 @@ int QAXCatalogBatchBuilder::SetValue(int iIndex, const QAXUnicodeString& iField,
     break;
   }
   }
-  // One line per value of every row: written from its pieces.
-  if (withUnit)
+  // One line per value of every row: made in place, or written from its pieces.
+  if (keyword.plainLine)
+    _report.WriteLine(keyword.lineHead, *shown, withUnit ? keyword.unitTail : keyword.lineTail);
+  else if (withUnit)
     _report.WritePieces(
         {u"  ", keyword.name.Units(), u" = ", *shown, u" ", keyword.unitText.Units(), u"\n"});
   else

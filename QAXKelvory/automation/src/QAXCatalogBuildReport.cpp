@@ -14,14 +14,60 @@ QAXCatalogBuildReport::~QAXCatalogBuildReport() {
 }
 
 void QAXCatalogBuildReport::KeepMessage() {
-  if (_lastPending && _message)
-    *_message = QAXUnicodeString(_last);
+  if (_lastPending && _message) {
+    if (_lastInPending) {
+      const char* bytes = _pending.get() + _lastAt;
+      *_message = QAXUnicodeString(std::u16string(bytes, bytes + _lastSize));
+    } else {
+      *_message = QAXUnicodeString(_last);
+    }
+  }
   _lastPending = false;
 }
 
 std::u16string& QAXCatalogBuildReport::StartText() {
+  _lastInPending = false;
   _last.clear();
   return _last;
+}
+
+bool QAXCatalogBuildReport::Narrow(char* oOut, std::u16string_view iText) {
+  // Plain ASCII without a null character, as Put keeps it.
+  unsigned other = 0;
+  for (std::size_t i = 0; i < iText.size(); ++i) {
+    other |= unsigned(iText[i]) - 1u >= 0x7Fu;
+    oOut[i] = static_cast<char>(iText[i]);
+  }
+  return !other;
+}
+
+void QAXCatalogBuildReport::KeepInPending(std::size_t iSize) {
+  // The bytes stay where they are until the next Flush, which first keeps them as the message.
+  _lastInPending = true;
+  _lastAt = _used;
+  _lastSize = iSize;
+  _lastPending = true;
+  _used += iSize;
+}
+
+void QAXCatalogBuildReport::WriteLine(std::string_view iHead, std::u16string_view iText,
+                                      std::string_view iTail) {
+  const std::size_t size = iHead.size() + iText.size() + iTail.size();
+  if (size <= kPiece - _used) {
+    // Made in the free part of the pending bytes, and kept there when it is plain.
+    char* out = _pending.get() + _used;
+    std::memcpy(out, iHead.data(), iHead.size());
+    if (Narrow(out + iHead.size(), iText)) {
+      std::memcpy(out + iHead.size() + iText.size(), iTail.data(), iTail.size());
+      KeepInPending(size);
+      return;
+    }
+  }
+  std::u16string& line = StartText();
+  line.assign(iHead.begin(), iHead.end());
+  line.append(iText);
+  line.append(iTail.begin(), iTail.end());
+  EndText();
 }
 
 void QAXCatalogBuildReport::EndText() {
@@ -102,8 +148,46 @@ bool QAXCatalogBuildReport::Text::Prepare(std::initializer_list<QAXUnicodeString
       _cut = Join(iParams) == QAXMsgCatalog::BuildMessage(QAXCatalogBuildMessages(), key, given,
                                                           count, QAXUnicodeString());
     }
+    // Pieces of plain ASCII are also kept narrowed, for texts written in place.
+    _plain = _cut;
+    _narrow.assign(_pieces.size(), std::string());
+    for (std::size_t i = 0; _plain && i < _pieces.size(); ++i) {
+      _narrow[i].resize(_pieces[i].size());
+      _plain = Narrow(_narrow[i].data(), _pieces[i]);
+    }
   }
   return _cut;
+}
+
+bool QAXCatalogBuildReport::Text::PutPlain(QAXCatalogBuildReport& ioReport,
+                                           std::string_view iPlainBefore,
+                                           std::u16string_view iBefore,
+                                           std::initializer_list<QAXUnicodeString> iParams) const {
+  std::size_t size = iPlainBefore.size() + iBefore.size() + _narrow[0].size();
+  for (std::size_t i = 0; i < _order.size(); ++i)
+    size += iParams.begin()[_order[i]].Units().size() + _narrow[i + 1].size();
+  if (size > kPiece - ioReport._used)
+    return false;
+  // Made in the free part of the report's pending bytes, and kept there when it is plain.
+  char* out = ioReport._pending.get() + ioReport._used;
+  if (!iPlainBefore.empty()) // an empty view may have no data to copy from
+    std::memcpy(out, iPlainBefore.data(), iPlainBefore.size());
+  out += iPlainBefore.size();
+  if (!Narrow(out, iBefore))
+    return false;
+  out += iBefore.size();
+  std::memcpy(out, _narrow[0].data(), _narrow[0].size());
+  out += _narrow[0].size();
+  for (std::size_t i = 0; i < _order.size(); ++i) {
+    const std::u16string& param = iParams.begin()[_order[i]].Units();
+    if (!Narrow(out, param))
+      return false;
+    out += param.size();
+    std::memcpy(out, _narrow[i + 1].data(), _narrow[i + 1].size());
+    out += _narrow[i + 1].size();
+  }
+  ioReport.KeepInPending(size);
+  return true;
 }
 
 QAXUnicodeString
@@ -118,11 +202,21 @@ void QAXCatalogBuildReport::Text::WriteTo(QAXCatalogBuildReport& ioReport,
     ioReport.Write(QAXUnicodeString(std::u16string(iBefore) + Message(_key, iParams).Units()));
     return;
   }
+  if (_plain && PutPlain(ioReport, {}, iBefore, iParams))
+    return;
   std::u16string& text = ioReport.StartText();
   text.append(iBefore).append(_pieces[0]);
   for (std::size_t i = 0; i < _order.size(); ++i)
     text.append(iParams.begin()[_order[i]].Units()).append(_pieces[i + 1]);
   ioReport.EndText();
+}
+
+void QAXCatalogBuildReport::Text::WriteAfter(QAXCatalogBuildReport& ioReport,
+                                             std::string_view iPlainBefore,
+                                             std::initializer_list<QAXUnicodeString> iParams) {
+  if (Prepare(iParams) && _plain && PutPlain(ioReport, iPlainBefore, {}, iParams))
+    return;
+  WriteTo(ioReport, std::u16string(iPlainBefore.begin(), iPlainBefore.end()), iParams);
 }
 
 void QAXCatalogBuildReport::WriteTo(unsigned int iReportFd, const QAXUnicodeString& iText) {

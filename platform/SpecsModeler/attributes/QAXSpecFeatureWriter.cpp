@@ -1,6 +1,8 @@
 #include "QAXSpecFeatureWriter.h"
 
 #include <cmath>
+#include <span>
+#include <string_view>
 #include <utility>
 
 #include "QAXISpecObject.h"
@@ -13,13 +15,12 @@
 
 using namespace qax::spec;
 
-HRESULT QAXSpecFeatureWriter::Write(QAXISpecAttrKey* iKey, Element iValue, int iPos,
-                                    int iKind) const {
-  QAXSpecFeature* f = _feature.Feature();
-  const QAXSpecAttrKeyImpl* k;
-  if (!_feature.Resolve(iKey, k) || f->IsCatalogStartUp() || k->IsOctetList() ||
-      k->ValueKind() != iKind)
-    return E_FAIL;
+namespace {
+
+// iValue stored at iPos of the resolved attribute k of f, as Write stores an element: the typed
+// setters hand their value on as it is, and it is assigned in place of the old one.
+template <class T>
+HRESULT Store(QAXSpecFeature* f, const QAXSpecAttrKeyImpl* k, T&& iValue, int iPos, int iKind) {
   const bool link = iKind == QAXSpecKindLink;
   // The reverse index follows links to features of the same document.
   auto unpoint = [&](const Element& e) {
@@ -44,43 +45,77 @@ HRESULT QAXSpecFeatureWriter::Write(QAXISpecAttrKey* iKey, Element iValue, int i
       slot = &list.items[size_t(iPos - 1)];
       unpoint(*slot);
     }
-    *slot = std::move(iValue);
+    *slot = std::forward<T>(iValue);
     point(*slot);
   } else {
     if (iPos != 0)
       return E_FAIL;
     LocalValue& v = f->Values().Ensure(k->Id(), false);
     unpoint(v.single);
-    v.single = std::move(iValue);
+    v.single = std::forward<T>(iValue);
     point(v.single);
   }
   Modified(f);
   return S_OK;
 }
 
+} // namespace
+
+bool QAXSpecFeatureWriter::Accepts(QAXISpecAttrKey* iKey, int iKind,
+                                   const QAXSpecAttrKeyImpl*& oKey) const {
+  return _feature.Resolve(iKey, oKey) && !_feature.Feature()->IsCatalogStartUp() &&
+         !oKey->IsOctetList() && oKey->ValueKind() == iKind;
+}
+
+HRESULT QAXSpecFeatureWriter::Write(QAXISpecAttrKey* iKey, Element iValue, int iPos,
+                                    int iKind) const {
+  const QAXSpecAttrKeyImpl* k;
+  if (!Accepts(iKey, iKind, k))
+    return E_FAIL;
+  return Store(_feature.Feature(), k, std::move(iValue), iPos, iKind);
+}
+
 HRESULT QAXSpecFeatureWriter::SetInteger(QAXISpecAttrKey* iKey, int iValue, int iPos) const {
-  return Write(iKey, Element(int64_t(iValue)), iPos, QAXSpecKindInteger);
+  const QAXSpecAttrKeyImpl* k;
+  if (!Accepts(iKey, QAXSpecKindInteger, k))
+    return E_FAIL;
+  return Store(_feature.Feature(), k, int64_t(iValue), iPos, QAXSpecKindInteger);
 }
 
 HRESULT QAXSpecFeatureWriter::SetReal(QAXISpecAttrKey* iKey, double iValue, int iPos) const {
   if (std::isnan(iValue))
     return E_FAIL; // a document cannot store it
-  return Write(iKey, Element(iValue), iPos, QAXSpecKindReal);
+  const QAXSpecAttrKeyImpl* k;
+  if (!Accepts(iKey, QAXSpecKindReal, k))
+    return E_FAIL;
+  return Store(_feature.Feature(), k, iValue, iPos, QAXSpecKindReal);
 }
 
 HRESULT QAXSpecFeatureWriter::SetString(QAXISpecAttrKey* iKey, const QAXUnicodeString& iValue,
                                         int iPos) const {
-  return Write(iKey, Element(iValue.ToUTF8()), iPos, QAXSpecKindString);
+  const QAXSpecAttrKeyImpl* k;
+  if (!Accepts(iKey, QAXSpecKindString, k))
+    return E_FAIL;
+  // The text as ToUTF8 gives it (as far as its first null character), without a copy of it.
+  return Store(_feature.Feature(), k, Text(std::string_view(iValue.ConvertToChar())), iPos,
+               QAXSpecKindString);
 }
 
 HRESULT QAXSpecFeatureWriter::SetBoolean(QAXISpecAttrKey* iKey, unsigned char iValue,
                                          int iPos) const {
-  return Write(iKey, Element(int64_t(iValue ? 1 : 0)), iPos, QAXSpecKindBoolean);
+  const QAXSpecAttrKeyImpl* k;
+  if (!Accepts(iKey, QAXSpecKindBoolean, k))
+    return E_FAIL;
+  return Store(_feature.Feature(), k, int64_t(iValue ? 1 : 0), iPos, QAXSpecKindBoolean);
 }
 
 HRESULT QAXSpecFeatureWriter::SetLinkName(QAXISpecAttrKey* iKey, const _SEQUENCE_octet& iName,
                                           int iPos) const {
-  return Write(iKey, Element(Octets(iName.get_buffer(), iName.get_buffer() + iName.length())), iPos,
+  const QAXSpecAttrKeyImpl* k;
+  if (!Accepts(iKey, QAXSpecKindLink, k))
+    return E_FAIL;
+  return Store(_feature.Feature(), k,
+               OctetsBox(std::span<const unsigned char>(iName.get_buffer(), iName.length())), iPos,
                QAXSpecKindLink);
 }
 

@@ -15,6 +15,7 @@
 class QAXISpecAttrKey;
 class QAXISpecObject;
 class QAXSpecFeature;
+class QAXSpecAttrKeyImpl;
 
 class QAXSpecFeatureWriter {
 public:
@@ -39,5 +40,8 @@ public:
   HRESULT Write(QAXISpecAttrKey* iKey, qax::spec::Element iValue, int iPos, int iKind) const;
 
 private:
+  // Whether iKey names a writable attribute of kind iKind of the feature; oKey: its resolution.
+  bool Accepts(QAXISpecAttrKey* iKey, int iKind, const QAXSpecAttrKeyImpl*& oKey) const;
+
   QAXSpecFeatureReader _feature;
 };

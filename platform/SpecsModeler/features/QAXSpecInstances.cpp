@@ -1,5 +1,6 @@
 #include "QAXSpecInstances.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -68,6 +69,9 @@ std::u16string_view InstanceName(QAXSpecFeature* iReference, const QAXUnicodeStr
   return std::u16string_view(units, size);
 }
 
+// The most entries an instance's value table is made for before it valuates them.
+constexpr size_t kReservedMost = 8;
+
 // NewFeature with the state of the container's document at hand: an instance's components are
 // made in its own document.
 QAXSpecFeature* MakeFeature(QAXSpecDocState& ioState, QAXSpecContainer* iContainer,
@@ -110,22 +114,42 @@ QAXSpecFeature* InstantiateIn(QAXSpecDocState& ioState, QAXSpecFeature* iReferen
     std::u16string longName;
     f = MakeFeature(ioState, iContainer, iReference->StartUpFeature(),
                     InstanceName(iReference, iName, room, longName));
+    // An instance mostly comes to valuate as many attributes as the one made before it (a build's
+    // descriptions all get the same values): its table is made that large at once rather than
+    // grown one entry at a time.
+    if (const QAXSpecFeature* last = iReference->LastInstance())
+      f->Values().Reserve(std::min<size_t>(last->Values().All().size(), kReservedMost));
     f->SetReference(iReference);
-    for (const ComponentValue& c : ComponentsOf(iReference)) {
-      std::vector<Element> copies;
-      copies.reserve(c.components.size());
-      for (QAXSpecFeature* component : c.components)
-        copies.emplace_back(CopyComponent(ioState, component, f, c.attr));
-      LocalValue& v = f->Values().Ensure(c.attr, c.isList);
-      if (c.isList)
+    // The reference's component values, read in place: copying its components changes none of
+    // its own values.
+    for (const LocalValue& r : iReference->Values().All()) {
+      const QAXSpecAttrKeyImpl* key = iReference->FindKey(r.attr);
+      if (!key || !key->HoldsComponents())
+        continue;
+      QAXSpecFeature* single = FeatureOf(r.single);
+      std::size_t count = single ? 1 : 0;
+      for (const Element& e : r.items)
+        count += FeatureOf(e) ? 1 : 0;
+      // Made as the list they become, not as a vector copied into one.
+      ElementList copies;
+      copies.reserve(count);
+      if (single)
+        copies.emplace_back(CopyComponent(ioState, single, f, r.attr));
+      for (const Element& e : r.items)
+        if (QAXSpecFeature* component = FeatureOf(e))
+          copies.emplace_back(CopyComponent(ioState, component, f, r.attr));
+      const int attr = r.attr;
+      const bool isList = r.isList;
+      LocalValue& v = f->Values().Ensure(attr, isList);
+      if (isList)
         v.items = std::move(copies);
       else if (!copies.empty())
-        v.single = copies.front();
-      if (c.isList)
+        v.single = copies[0];
+      if (isList)
         for (const Element& e : v.items)
-          Point(f, c.attr, FeatureOf(e));
+          Point(f, attr, FeatureOf(e));
       else
-        Point(f, c.attr, FeatureOf(v.single));
+        Point(f, attr, FeatureOf(v.single));
     }
   }
   f->AddRef();

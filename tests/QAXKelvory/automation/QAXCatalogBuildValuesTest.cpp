@@ -45,5 +45,33 @@ TEST_F(AutomationTest, RowValuesReachTheirKeywordsAndANameKeywordRenames) {
   }
 }
 
+// Each value gets its line in the report, in the row's order: names and texts beyond ASCII in
+// their UTF-8 (a description's name too), a bare number of a magnitude followed by its keyword's
+// unit, a number with a unit as written.
+TEST_F(AutomationTest, EachValueIsReportedOnItsLineAsTheRowWroteIt) {
+  const std::string description =
+      "ENDCHAPTER;Bolts\nKeywords;Label;Gr\u00f6\u00dfe;Diameter;L\u00e4nge\n"
+      "Types;String;Integer;mm;mm\n"
+      "M6;\"caf\u00e9\";6;6;7cm\nM\u00e48;plain;8;6.5mm;8\nEND\n";
+  ASSERT_EQ(Build(description), S_OK) << Report();
+  const std::string report = Report();
+  const std::string named = Msg("DescriptionName.Message", {"M\u00e48"});
+  const char* lines[] = {"  Label = caf\u00e9\n",
+                         "  Gr\u00f6\u00dfe = 6\n",
+                         "  Diameter = 6 mm\n",
+                         "  L\u00e4nge = 7cm\n",
+                         named.c_str(),
+                         "  Label = plain\n",
+                         "  Gr\u00f6\u00dfe = 8\n",
+                         "  Diameter = 6.5mm\n",
+                         "  L\u00e4nge = 8 mm\n"};
+  std::size_t at = 0;
+  for (const char* line : lines) {
+    SCOPED_TRACE(line);
+    at = report.find(line, at);
+    ASSERT_NE(at, std::string::npos) << report;
+  }
+}
+
 } // namespace
 } // namespace kelvory::test::automation

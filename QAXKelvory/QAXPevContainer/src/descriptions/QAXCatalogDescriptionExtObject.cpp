@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "QAXCatalogDescriptionExt.h"
 #include "QAXCatalogDocIdTexts.h"
@@ -35,20 +36,21 @@ namespace {
 
 // Whether the UTF-8 form of iText, read up to a first NUL, ends with the ASCII iEnd; told from
 // the units, as each ASCII unit is one byte of that form and no other unit makes an ASCII byte.
-bool EndsWith(const QAXUnicodeString& iText, const char* iEnd) {
-  const std::u16string& units = iText.Units();
-  const std::size_t length = std::min(units.size(), units.find(u'\0'));
+bool EndsWith(std::u16string_view iText, const char* iEnd) {
   const std::size_t size = std::strlen(iEnd);
-  if (length < size)
+  if (iText.size() < size)
     return false;
   for (std::size_t i = 0; i < size; ++i)
-    if (units[length - size + i] != char16_t(static_cast<unsigned char>(iEnd[i])))
+    if (iText[iText.size() - size + i] != char16_t(static_cast<unsigned char>(iEnd[i])))
       return false;
   return true;
 }
 
 bool NamesModelOrLibrary(const QAXUnicodeString& iName) {
-  return EndsWith(iName, ".library") || EndsWith(iName, ".model");
+  // The name as far as its first null character, found once for both endings.
+  const std::u16string& units = iName.Units();
+  const std::u16string_view name(units.data(), std::min(units.size(), units.find(u'\0')));
+  return EndsWith(name, ".library") || EndsWith(name, ".model");
 }
 
 // The working directory of the live FixedWorkingDirectory scopes.
