@@ -94,7 +94,8 @@ namespace {
 
 ULONG QAXBaseUnknown::AddRef() {
   const Node* node = _omNode;
-  if (!node || node->role == Role::Component)
+  // Only an adapter, or an extension object's first user, does more than count.
+  if (!node || node->role == Role::Component || (node->role == Role::Extension && _refCount != 0))
     return ++_refCount;
   return AddRefBound(this, node);
 }
