@@ -180,58 +180,68 @@ const QAXMetaClass* QAXBaseUnknown::MetaObject() {
 
 namespace {
 // Extension objects, adapters and change notifications of a few words come and go by the hundred
-// thousand when many components are each asked once for a transient interface or changed once, and
-// a walk over many components makes one extension object each: blocks of those sizes are cut from
-// large slabs, without the general heap's work and header per block, and freed ones are kept for
-// the next. Not under the address sanitizer, which must see every block.
+// thousand when many components are each asked once for a transient interface or changed once:
+// their blocks are kept for reuse, a few thousand at most per size. Larger extension objects, which
+// a walk over many components makes one each and which stay with their components, are cut from
+// large slabs, without the general heap's work and header per block; freed ones are kept for the
+// next. Not under the address sanitizer, which must see every block.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kPooled = false;
 #else
 constexpr bool kPooled = true;
 #endif
 constexpr std::size_t kPoolStep = 16;
-constexpr std::size_t kPoolLargest = 128; // an object with its live link
+constexpr std::size_t kPoolLargest = 96;  // an object with its live link
+constexpr std::size_t kSlabLargest = 128; // the same
+constexpr unsigned kPoolKept = 4096;
 constexpr std::size_t kSlabBytes = 64 * 1024;
 struct FreeBlock {
   FreeBlock* next;
 };
 struct Pool {
   FreeBlock* head = nullptr;
-  unsigned char* next = nullptr; // the unused rest of the newest slab
+  unsigned count = 0;
+  unsigned char* next = nullptr; // slab sizes: the unused rest of the newest slab
   unsigned char* end = nullptr;
 };
 Pool& PoolFor(std::size_t iSize) {
-  static Pool pools[kPoolLargest / kPoolStep];
+  static Pool pools[kSlabLargest / kPoolStep];
   return pools[(iSize - 1) / kPoolStep];
 }
 } // namespace
 
 namespace {
 void* Allocate(std::size_t n) {
-  if (kPooled && n <= kPoolLargest) {
-    Pool& pool = PoolFor(n);
-    if (FreeBlock* block = pool.head) {
-      pool.head = block->next;
-      return block;
-    }
-    const std::size_t size = (n + kPoolStep - 1) / kPoolStep * kPoolStep;
-    if (std::size_t(pool.end - pool.next) < size) {
-      pool.next = static_cast<unsigned char*>(::operator new(kSlabBytes));
-      pool.end = pool.next + kSlabBytes;
-    }
-    void* block = pool.next;
-    pool.next += size;
+  if (!kPooled || n > kSlabLargest)
+    return ::operator new(n);
+  Pool& pool = PoolFor(n);
+  if (FreeBlock* block = pool.head) {
+    pool.head = block->next;
+    --pool.count;
     return block;
   }
-  return ::operator new(n);
+  const std::size_t size = (n + kPoolStep - 1) / kPoolStep * kPoolStep;
+  if (n <= kPoolLargest)
+    return ::operator new(size);
+  if (std::size_t(pool.end - pool.next) < size) {
+    pool.next = static_cast<unsigned char*>(::operator new(kSlabBytes));
+    pool.end = pool.next + kSlabBytes;
+  }
+  void* block = pool.next;
+  pool.next += size;
+  return block;
 }
 void Free(void* p, std::size_t n) {
-  if (kPooled && n <= kPoolLargest) {
+  if (kPooled && n <= kSlabLargest) {
     Pool& pool = PoolFor(n);
-    auto* block = static_cast<FreeBlock*>(p);
-    block->next = pool.head;
-    pool.head = block;
-    return;
+    // A slab's block has no way back to the heap.
+    if (n > kPoolLargest || pool.count < kPoolKept) {
+      auto* block = static_cast<FreeBlock*>(p);
+      block->next = pool.head;
+      pool.head = block;
+      ++pool.count;
+      return;
+    }
   }
   ::operator delete(p);
 }
