@@ -192,7 +192,7 @@ constexpr bool kPooled = true;
 #endif
 constexpr std::size_t kPoolStep = 16;
 constexpr std::size_t kPoolLargest = 96;  // an object with its live link
-constexpr std::size_t kSlabLargest = 128; // the same
+constexpr std::size_t kSlabLargest = 128; // up to this, from slabs
 constexpr unsigned kPoolKept = 4096;
 constexpr std::size_t kSlabBytes = 64 * 1024;
 struct FreeBlock {
