@@ -50,40 +50,61 @@ HRESULT QAXBaseUnknown::QueryInterface(const char* iInterfaceName, void** oPtr) 
   return QueryInterface(iid, oPtr);
 }
 
-ULONG QAXBaseUnknown::AddRef() {
-  if (_omNode && _omNode->role == Role::Adapter)
-    return Tie_AddRef(this);
-  ULONG n = ++_refCount;
-  if (n == 1 && _omNode && _omNode->role == Role::Extension)
-    if (QAXBaseUnknown* component = AsBinding(_omNode)->component)
+namespace {
+// What a count change does beyond the count itself, out of the common path: adapters forward,
+// an extension object holds its component while it has users, the last release destroys.
+[[gnu::noinline]] ULONG AddRefBound(QAXBaseUnknown* iObject, const Node* iNode) {
+  if (iNode->role == Role::Adapter)
+    return Tie_AddRef(iObject);
+  ULONG n = ++Access::Count(iObject);
+  if (n == 1)
+    if (QAXBaseUnknown* component = AsBinding(Access::NodeOf(iObject))->component)
       component->AddRef();
   return n;
 }
 
-ULONG QAXBaseUnknown::Release() {
-  if (_omNode && _omNode->role == Role::Adapter)
-    return Tie_Release(this);
-  if (_refCount == 0) {
+[[gnu::noinline]] ULONG ReleaseRest(QAXBaseUnknown* iObject) {
+  Node* node = Access::NodeOf(iObject);
+  if (node && node->role == Role::Adapter)
+    return Tie_Release(iObject);
+  uint32_t& count = Access::Count(iObject);
+  if (count == 0) {
     // A release while a component tears itself down, or one too many.
-    if (_omNode && _omNode->dying)
+    if (node && node->dying)
       return 0;
     QAXFatalError("AssertionFailed:_refCount > 0", __FILE__, __LINE__);
   }
-  ULONG n = --_refCount;
+  ULONG n = --count;
   if (n != 0)
     return n;
-  if (_omNode && _omNode->role == Role::Extension) {
+  if (node && node->role == Role::Extension) {
     // The component keeps its extension objects; this one only stops holding it.
-    QAXBaseUnknown* component = AsBinding(_omNode)->component;
+    QAXBaseUnknown* component = AsBinding(node)->component;
     if (component) {
-      qax::om::DropIfUnused(this); // a transient one nobody uses goes now
+      qax::om::DropIfUnused(iObject); // a transient one nobody uses goes now
       component->Release();
     } else
-      delete this; // orphaned: its component is gone
+      Access::Delete(iObject); // orphaned: its component is gone
     return 0;
   }
-  qax::om::DestroyComponent(this);
+  qax::om::DestroyComponent(iObject);
   return 0;
+}
+} // namespace
+
+ULONG QAXBaseUnknown::AddRef() {
+  const Node* node = _omNode;
+  // Only an adapter, or an extension object's first user, does more than count.
+  if (!node || node->role == Role::Component || (node->role == Role::Extension && _refCount != 0))
+    return ++_refCount;
+  return AddRefBound(this, node);
+}
+
+ULONG QAXBaseUnknown::Release() {
+  const Node* node = _omNode;
+  if ((!node || node->role != Role::Adapter) && _refCount > 1)
+    return --_refCount;
+  return ReleaseRest(this);
 }
 
 QAXBaseUnknown* QAXBaseUnknown::GetImpl(int) {
@@ -160,46 +181,61 @@ const QAXMetaClass* QAXBaseUnknown::MetaObject() {
 namespace {
 // Extension objects, adapters and change notifications of a few words come and go by the hundred
 // thousand when many components are each asked once for a transient interface or changed once:
-// their blocks are kept for reuse, a few thousand at most per size. Not under the address
-// sanitizer, which must see every block.
+// their blocks are kept for reuse, a few thousand at most per size. Larger extension objects, which
+// a walk over many components makes one each and which stay with their components, are cut from
+// large slabs, without the general heap's work and header per block; freed ones are kept for the
+// next. Not under the address sanitizer, which must see every block.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kPooled = false;
 #else
 constexpr bool kPooled = true;
 #endif
 constexpr std::size_t kPoolStep = 16;
-constexpr std::size_t kPoolLargest = 96; // an object with its live link
+constexpr std::size_t kPoolLargest = 96;  // an object with its live link
+constexpr std::size_t kSlabLargest = 128; // up to this, from slabs
 constexpr unsigned kPoolKept = 4096;
+constexpr std::size_t kSlabBytes = 64 * 1024;
 struct FreeBlock {
   FreeBlock* next;
 };
 struct Pool {
   FreeBlock* head = nullptr;
   unsigned count = 0;
+  unsigned char* next = nullptr; // slab sizes: the unused rest of the newest slab
+  unsigned char* end = nullptr;
 };
 Pool& PoolFor(std::size_t iSize) {
-  static Pool pools[kPoolLargest / kPoolStep];
+  static Pool pools[kSlabLargest / kPoolStep];
   return pools[(iSize - 1) / kPoolStep];
 }
 } // namespace
 
 namespace {
 void* Allocate(std::size_t n) {
-  if (kPooled && n <= kPoolLargest) {
-    Pool& pool = PoolFor(n);
-    if (FreeBlock* block = pool.head) {
-      pool.head = block->next;
-      --pool.count;
-      return block;
-    }
-    return ::operator new((n + kPoolStep - 1) / kPoolStep * kPoolStep);
+  if (!kPooled || n > kSlabLargest)
+    return ::operator new(n);
+  Pool& pool = PoolFor(n);
+  if (FreeBlock* block = pool.head) {
+    pool.head = block->next;
+    --pool.count;
+    return block;
   }
-  return ::operator new(n);
+  const std::size_t size = (n + kPoolStep - 1) / kPoolStep * kPoolStep;
+  if (n <= kPoolLargest)
+    return ::operator new(size);
+  if (std::size_t(pool.end - pool.next) < size) {
+    pool.next = static_cast<unsigned char*>(::operator new(kSlabBytes));
+    pool.end = pool.next + kSlabBytes;
+  }
+  void* block = pool.next;
+  pool.next += size;
+  return block;
 }
 void Free(void* p, std::size_t n) {
-  if (kPooled && n <= kPoolLargest) {
+  if (kPooled && n <= kSlabLargest) {
     Pool& pool = PoolFor(n);
-    if (pool.count < kPoolKept) {
+    // A slab's block has no way back to the heap.
+    if (n > kPoolLargest || pool.count < kPoolKept) {
       auto* block = static_cast<FreeBlock*>(p);
       block->next = pool.head;
       pool.head = block;

@@ -235,6 +235,18 @@ ExtensionNode& Access::BindExtension(QAXBaseUnknown* iObject) {
   return Bind<ExtensionNode>(iObject->_omNode, Role::Extension, gSpareExtensions);
 }
 
+void Access::AttachExtension(QAXBaseUnknown* iComponent, QAXBaseUnknown* iMade,
+                             const QAXMetaClass* iClass) {
+  ExtensionNode& ext = Bind<ExtensionNode>(iMade->_omNode, Role::Extension, gSpareExtensions);
+  ext.component = iComponent;
+  ext.meta = iClass;
+  ext.transient = iClass->IsTransient();
+  // The component's table holds it uncounted; its own count is that of its users.
+  iMade->_refCount = 0;
+  EnsureNode(iComponent).Append(iClass, iMade);
+  ++TheCounters().extensionsMade;
+}
+
 AdapterNode& Access::BindAdapter(QAXBaseUnknown* iObject) {
   return Bind<AdapterNode>(iObject->_omNode, Role::Adapter, gSpareAdapters);
 }

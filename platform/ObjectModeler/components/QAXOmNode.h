@@ -74,6 +74,10 @@ struct Access {
   // Makes the object an extension object or an adapter (it must hold no binding yet).
   static ExtensionNode& BindExtension(QAXBaseUnknown* iObject);
   static AdapterNode& BindAdapter(QAXBaseUnknown* iObject);
+  // Binds a new object (holding no binding) as the component's extension object of that class,
+  // uncounted, and enters it into the component's table.
+  static void AttachExtension(QAXBaseUnknown* iComponent, QAXBaseUnknown* iMade,
+                              const QAXMetaClass* iClass);
   static uint32_t& Count(QAXBaseUnknown* iObject) { return iObject->_refCount; }
   static void Delete(QAXBaseUnknown* iObject) { delete iObject; }
   // The objects made by QAXBaseUnknown's operator new and not yet deleted, that one excepted

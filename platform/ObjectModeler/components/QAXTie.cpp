@@ -41,15 +41,8 @@ QAXBaseUnknown* ExtensionOf(QAXBaseUnknown* iComponent, const QAXMetaClass* iCla
     made->Release();
     return nullptr;
   }
-  ExtensionNode& ext = Access::BindExtension(made);
-  ext.component = iComponent;
-  ext.meta = iClass;
-  ext.transient = iClass->IsTransient();
-  // The component's table holds it uncounted; its own count is that of its users.
-  Access::Count(made) = 0;
   // A creation function may have bound and dropped others meanwhile: the node is looked up again.
-  Access::EnsureNode(iComponent).Append(iClass, made);
-  ++TheCounters().extensionsMade;
+  Access::AttachExtension(iComponent, made, iClass);
   return made;
 }
 } // namespace

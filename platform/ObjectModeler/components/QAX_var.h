@@ -83,6 +83,11 @@ public:
   }
 
 private:
+  template <class Y> friend QAX_var<Y> QAXAdopt(Y* iPtr);
+  // Takes over the reference iPtr carries: no count changes hands.
+  struct Adopting {};
+  QAX_var(X* iPtr, Adopting) noexcept : _ptr(iPtr) {}
+
   template <class Y> void Take(Y* iPtr) {
     if (!iPtr)
       return;
@@ -104,8 +109,5 @@ typedef QAX_var<QAXBaseUnknown> QAXBaseUnknown_var;
 
 // A handle that takes over the one reference a getter handed out with iPtr (null stays null).
 template <class X> QAX_var<X> QAXAdopt(X* iPtr) {
-  QAX_var<X> handle(iPtr);
-  if (iPtr)
-    iPtr->Release();
-  return handle;
+  return QAX_var<X>(iPtr, typename QAX_var<X>::Adopting{});
 }

@@ -83,6 +83,23 @@ TEST_F(QAXHandleTest, AssigningAPointerWithAReferenceAddsASecondOne) {
   EXPECT_EQ(ComponentsGone(), gone + 1);
 }
 
+TEST_F(QAXHandleTest, AnAdoptedPointerHandsItsReferenceToTheHandle) {
+  long gone = ComponentsGone();
+  QAXBaseUnknown* obj = new QAXObject("QAXTestComponent");
+  void* p = nullptr;
+  ASSERT_EQ(obj->QueryInterface(IID_QAXITestGreeter, &p), S_OK);
+  obj->Release(); // the interface pointer's reference alone keeps the component
+  {
+    QAXITestGreeter_var held = QAXAdopt(static_cast<QAXITestGreeter*>(p));
+    EXPECT_EQ(held->Greet(), 1);
+    QAXITestGreeter_var moved = std::move(held);
+    EXPECT_TRUE(!held);
+    EXPECT_EQ(ComponentsGone(), gone);
+  }
+  EXPECT_EQ(ComponentsGone(), gone + 1); // the handle's end was the last release
+  EXPECT_TRUE(!QAXAdopt(static_cast<QAXITestGreeter*>(nullptr)));
+}
+
 } // namespace
 
 namespace {
