@@ -105,6 +105,10 @@ public:
   struct ValueNames {
     std::vector<QAXUnicodeString> names;
     QAXISpecAttrKey_var keys[3];
+    // Where the name lookup tries first (the position after the last one found), and whether the
+    // names are pairwise different (-1: not yet known), without which a hit proves no first.
+    mutable std::size_t next = 0;
+    mutable int distinct = -1;
   };
   // What a walk verified of the value features: the cut names at the positions of
   // "KeywordsValues" are iNames->names (one each), in the model as it is now. The name rule then
