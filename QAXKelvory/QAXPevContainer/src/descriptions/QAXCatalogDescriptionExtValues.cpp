@@ -110,6 +110,8 @@ void QAXCatalogDescriptionExt::NoteValueNames(std::shared_ptr<ValueNames> iNames
     return;
   _valueNameHashes.clear();
   _valueNameHashes.shrink_to_fit();
+  // A feature listed before may have made way for this one at the same place.
+  iNames->readOf = nullptr;
   _valueNames = std::move(iNames);
   _valueNamesAt = QAXSpecObjServices::GetChangeCount();
   _valueNamesRead = true;
@@ -238,7 +240,18 @@ QAXSpecFeatureReader QAXCatalogDescriptionExt::FindValueReader(const QAXUnicodeS
     LoadValueNames(self, key);
   if (_valueNames) {
     const int at = NotedPosition(iKeyword);
-    return at ? self.FeatureAt(key, at) : QAXSpecFeatureReader();
+    if (!at)
+      return QAXSpecFeatureReader();
+    // The list as FeatureAt reads it, read once for the description's row of getters.
+    const ValueNames& noted = *_valueNames;
+    const unsigned long long now = QAXSpecObjServices::GetChangeCount();
+    if (noted.readOf != self.Feature() || noted.readAt != now) {
+      self.ListFeatures(key, noted.read);
+      noted.readOf = self.Feature();
+      noted.readAt = now;
+    }
+    return std::size_t(at) <= noted.read.size() ? noted.read[std::size_t(at) - 1]
+                                                : self.FeatureAt(key, at);
   }
   const int size = int(_valueNameHashes.size());
   const std::uint32_t hash = NameHash(iKeyword);
