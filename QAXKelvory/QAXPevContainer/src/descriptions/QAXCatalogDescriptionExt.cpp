@@ -286,9 +286,11 @@ HRESULT QAXCatalogDescriptionExt::GetSubChapter(const QAXSpecFeatureReader& iFea
 unsigned char QAXCatalogDescriptionExt::IsObjectASubchapter(const QAXSpecFeatureReader& iFeature) {
   static const std::string name = strPevItIsAChapter.ToUTF8();
   QAXISpecAttrKey_var key = QAXAdopt(iFeature.GetAttrKey(name.c_str()));
-  if (!key || !iFeature.IsValuated(key))
+  // One read for IsValuated and GetBoolean, whose answer is the value's low byte.
+  int value = 0;
+  if (!key || !iFeature.ReadInteger(key, value))
     return 0;
-  return iFeature.GetBoolean(key) ? 1 : 0;
+  return static_cast<unsigned char>(value) ? 1 : 0;
 }
 
 // --- Object filter --------------------------------------------------------------------------

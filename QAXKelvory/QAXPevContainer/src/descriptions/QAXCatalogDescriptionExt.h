@@ -105,6 +105,15 @@ public:
   struct ValueNames {
     std::vector<QAXUnicodeString> names;
     QAXISpecAttrKey_var keys[3];
+    // Where the name lookup tries first (the position after the last one found), and whether the
+    // names are pairwise different (-1: not yet known), without which a hit proves no first.
+    mutable std::size_t next = 0;
+    mutable int distinct = -1;
+    // The value features of the description feature last read by name, by position, as they were
+    // at change count readAt (readOf null: none); a row's getters then list them once.
+    mutable const void* readOf = nullptr;
+    mutable unsigned long long readAt = 0;
+    mutable std::vector<QAXSpecFeatureReader> read;
   };
   // What a walk verified of the value features: the cut names at the positions of
   // "KeywordsValues" are iNames->names (one each), in the model as it is now. The name rule then

@@ -110,16 +110,35 @@ void QAXCatalogDescriptionExt::NoteValueNames(std::shared_ptr<ValueNames> iNames
     return;
   _valueNameHashes.clear();
   _valueNameHashes.shrink_to_fit();
+  // A feature listed before may have made way for this one at the same place.
+  iNames->readOf = nullptr;
   _valueNames = std::move(iNames);
   _valueNamesAt = QAXSpecObjServices::GetChangeCount();
   _valueNamesRead = true;
 }
 
 int QAXCatalogDescriptionExt::NotedPosition(const QAXUnicodeString& iKeyword) const {
-  const std::vector<QAXUnicodeString>& names = _valueNames->names;
+  const ValueNames& noted = *_valueNames;
+  const std::vector<QAXUnicodeString>& names = noted.names;
+  // Readers of a row mostly ask the keywords in their order: the name after the last one found
+  // is tried first. Only among different names is an equal one the first equal.
+  if (noted.distinct < 0) {
+    noted.distinct = 1;
+    for (std::size_t i = 0; i < names.size() && noted.distinct; ++i)
+      for (std::size_t j = i + 1; j < names.size() && noted.distinct; ++j)
+        if (names[i] == names[j])
+          noted.distinct = 0;
+  }
+  if (noted.distinct && noted.next < names.size() && names[noted.next] == iKeyword) {
+    const std::size_t at = noted.next;
+    noted.next = at + 1 < names.size() ? at + 1 : 0;
+    return int(at) + 1;
+  }
   for (std::size_t i = 0; i < names.size(); ++i)
-    if (names[i] == iKeyword)
+    if (names[i] == iKeyword) {
+      noted.next = i + 1 < names.size() ? i + 1 : 0;
       return int(i) + 1;
+    }
   return 0;
 }
 
@@ -221,7 +240,18 @@ QAXSpecFeatureReader QAXCatalogDescriptionExt::FindValueReader(const QAXUnicodeS
     LoadValueNames(self, key);
   if (_valueNames) {
     const int at = NotedPosition(iKeyword);
-    return at ? self.FeatureAt(key, at) : QAXSpecFeatureReader();
+    if (!at)
+      return QAXSpecFeatureReader();
+    // The list as FeatureAt reads it, read once for the description's row of getters.
+    const ValueNames& noted = *_valueNames;
+    const unsigned long long now = QAXSpecObjServices::GetChangeCount();
+    if (noted.readOf != self.Feature() || noted.readAt != now) {
+      self.ListFeatures(key, noted.read);
+      noted.readOf = self.Feature();
+      noted.readAt = now;
+    }
+    return std::size_t(at) <= noted.read.size() ? noted.read[std::size_t(at) - 1]
+                                                : self.FeatureAt(key, at);
   }
   const int size = int(_valueNameHashes.size());
   const std::uint32_t hash = NameHash(iKeyword);

@@ -3,6 +3,7 @@
 // the features no longer stand in the keywords' order.
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "QAXCatalogQueryMode.h"
@@ -202,6 +203,46 @@ TEST_F(ValuePositionsTest, ADescriptionsOwnReadsAfterAWalkFollowTheNameRule) {
   EXPECT_EQ(value(*m3, "Size"), "(none)");
   EXPECT_EQ(value(*m3, "Material"), "(none)") << "the renamed feature holds no string";
   EXPECT_EQ(value(*m3, "Ratio"), "0.50000");
+}
+
+// After a walk has checked every position, reads by name in any order — a row's keywords forwards
+// or backwards, twice in a row, or alternating between descriptions — answer what they answered
+// before the walk, and a value written in between is read back while the others stay.
+TEST_F(ValuePositionsTest, ReadsAfterAWalkInAnyOrderAnswerAsBefore) {
+  const char* const descriptions[] = {"M3", "M4", "M5", "M6 nylon", "Blank"};
+  const char* const keywords[] = {"Size", "Ratio", "Material", "Coated", "Diameter"};
+  const auto value = [&](const char* iDescription, const char* iKeyword) {
+    Ref<QAXICatalogDescription> description = DescriptionNamed(*_screws, iDescription);
+    QAXUnicodeString text;
+    return description && SUCCEEDED(description->GetValue(iKeyword, text)) ? text.ToUTF8()
+                                                                           : "(none)";
+  };
+  std::map<std::pair<std::string, std::string>, std::string> before;
+  for (const char* d : descriptions)
+    for (const char* k : keywords)
+      before[{d, k}] = value(d, k);
+  EXPECT_EQ(Run(_screws.get(), "(x.\"Diameter\">=0mm)", CatalogQueryOnChapter),
+            (Names{"M3", "M4", "M5", "M6 nylon"}));
+  struct Read {
+    const char* description;
+    const char* keyword;
+  };
+  const Read reads[] = {
+      {"M3", "Size"},       {"M3", "Ratio"},    {"M3", "Material"},    {"M3", "Coated"},
+      {"M3", "Diameter"},   {"M4", "Diameter"}, {"M4", "Coated"},      {"M4", "Material"},
+      {"M4", "Ratio"},      {"M4", "Size"},     {"M5", "Material"},    {"M5", "Material"},
+      {"M6 nylon", "Size"}, {"M5", "Size"},     {"M6 nylon", "Ratio"}, {"M5", "Coated"},
+      {"Blank", "Size"},    {"M3", "Coated"},   {"Blank", "Material"}, {"M3", "Size"}};
+  for (const Read& read : reads)
+    EXPECT_EQ(value(read.description, read.keyword), (before[{read.description, read.keyword}]))
+        << read.description << " " << read.keyword;
+  Ref<QAXICatalogDescription> m4 = DescriptionNamed(*_screws, "M4");
+  ASSERT_TRUE(m4);
+  ASSERT_EQ(m4->SetInteger("Size", 7), S_OK);
+  before[{"M4", "Size"}] = "7";
+  for (const Read& read : reads)
+    EXPECT_EQ(value(read.description, read.keyword), (before[{read.description, read.keyword}]))
+        << read.description << " " << read.keyword << " after the write";
 }
 
 // After a walk has checked every position, the descriptions' typed reads and writes still find
