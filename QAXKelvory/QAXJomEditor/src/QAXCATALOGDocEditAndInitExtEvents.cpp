@@ -557,7 +557,8 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
       for (const Entry& entry : pending->Entries())
         if (entry.lastChange)
           keep(entry.impl, entry.lastChange);
-      for (std::size_t i = 0; i < loggedCount; ++i)
+      // The changes given back were all earlier than any asked about from now on.
+      for (std::size_t i = pending->FirstKeptLogged(); i < loggedCount; ++i)
         keep(ImplOf(pending->LoggedObject(i)), pending->LoggedTime(i));
     }
     return lastTimes[ImplOf(iObject)] == iAt;
@@ -570,7 +571,9 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
       if (QAXRedrawEventLog::IsHeard() && isLast(object, at) && !object->IsNull())
         Redraw(object);
     }
+    pending->ReleaseLoggedBefore(nextLogged);
   };
+  pending->DropLookups();
   InTimeOrder(pending->Entries(), [&](Entry& iEntry, bool iDeletion) {
     sendLogged(iDeletion ? iEntry.lastDeletion : iEntry.lastChange);
     QAXBaseUnknown* object = iEntry.object;
@@ -578,6 +581,12 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
       SendDeletion(object, root);
       return;
     }
+    // Its change is told once: what was kept to tell it goes after.
+    struct DropHandles {
+      QAXCatalogPendingEvents& pending;
+      const Entry& entry;
+      ~DropHandles() { pending.DropHandles(entry); }
+    } dropHandles{*pending, iEntry};
     // Neither chapter nor description and without model events: only a redraw could be told
     // of it. Most of a build's objects are such (its values), and are not looked at then.
     if (OnlyRedrawn(iEntry.kind) &&

@@ -118,6 +118,24 @@ public:
     ++_logged;
   }
   std::size_t LoggedCount() const { return _logged; }
+  // The first logged change still kept: ReleaseLoggedBefore gives back the chunks passed.
+  std::size_t FirstKeptLogged() const { return _released * kLogChunk; }
+  void ReleaseLoggedBefore(std::size_t iAt) {
+    for (; _released < iAt / kLogChunk; ++_released)
+      _log[_released] = LogChunk();
+  }
+  // Once the events are being sent no entry is looked for again: the tables to find them go, and
+  // an entry's handles go after its change is told (they keep its description alive).
+  void DropLookups() {
+    std::vector<std::uint32_t>().swap(_slots);
+    std::vector<std::uint32_t>().swap(_byId);
+    for (std::uint32_t& recent : _recent)
+      recent = 0;
+  }
+  void DropHandles(const Entry& iEntry) {
+    if (iEntry.handles)
+      _handles[iEntry.handles - 1] = Handles();
+  }
   QAXBaseUnknown* LoggedObject(std::size_t iAt) const {
     return _log[iAt / kLogChunk].objects[iAt % kLogChunk];
   }
@@ -164,6 +182,7 @@ private:
   void AddLogChunk();
   std::vector<LogChunk> _log;
   std::size_t _logged = 0;
+  std::size_t _released = 0; // chunks given back
   std::vector<std::pair<std::size_t, std::uint64_t>> _logHighs;
   std::uint64_t _logHigh = 0;
   std::vector<Handles> _handles;
