@@ -13,6 +13,10 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "QAXCATALOGDocEditAndInitExt.h"
 
 #include "QAXCatalogChapterExt.h"
@@ -210,6 +214,14 @@ QAXBaseUnknown_var ReactToChange(QAXBaseUnknown* iObject, QAXICatalogChapter* iO
 void SendModify(QAXBaseUnknown* iObject, QAXNotificationDispatcher* iRoot) {
   QAXIModelEvents_var own(iObject);
   Send(new QAXModify(iObject, IID_QAXBaseUnknown), iRoot, own);
+}
+
+// What was freed goes back to the system: the memory the batch's end allocates comes from the
+// heap's top, where the chunks it frees are not.
+void GiveBackFreed() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 // The object's implementation, as the pending entries are keyed.
@@ -571,7 +583,8 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
       if (QAXRedrawEventLog::IsHeard() && isLast(object, at) && !object->IsNull())
         Redraw(object);
     }
-    pending->ReleaseLoggedBefore(nextLogged);
+    if (pending->ReleaseLoggedBefore(nextLogged))
+      GiveBackFreed();
   };
   pending->DropLookups();
   InTimeOrder(pending->Entries(), [&](Entry& iEntry, bool iDeletion) {

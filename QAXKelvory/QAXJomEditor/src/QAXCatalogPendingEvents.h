@@ -120,15 +120,19 @@ public:
   std::size_t LoggedCount() const { return _logged; }
   // The first logged change still kept: ReleaseLoggedBefore gives back the chunks passed.
   std::size_t FirstKeptLogged() const { return _released * kLogChunk; }
-  void ReleaseLoggedBefore(std::size_t iAt) {
+  // True when a chunk was given back.
+  bool ReleaseLoggedBefore(std::size_t iAt) {
+    const std::size_t released = _released;
     for (; _released < iAt / kLogChunk; ++_released)
       _log[_released] = LogChunk();
+    return _released != released;
   }
   // Once the events are being sent no entry is looked for again: the tables to find them go, and
   // an entry's handles go after its change is told (they keep its description alive).
   void DropLookups() {
     std::vector<std::uint32_t>().swap(_slots);
-    std::vector<std::uint32_t>().swap(_byId);
+    std::vector<std::int64_t>().swap(_ids);
+    std::vector<std::uint32_t>().swap(_idEntries);
     for (std::uint32_t& recent : _recent)
       recent = 0;
   }
@@ -198,8 +202,10 @@ private:
   // Open addressing over _entries by implementation: position + 1, 0 for a free slot. Made when
   // an object comes without an identifier, with every entry made before; kept from then on.
   std::vector<std::uint32_t> _slots;
-  // The entries by identifier: position + 1, 0 for none.
-  std::vector<std::uint32_t> _byId;
+  // The entries by identifier, in increasing identifiers, with their positions + 1. An entry made
+  // for an identifier out of order is found by _slots instead.
+  std::vector<std::int64_t> _ids;
+  std::vector<std::uint32_t> _idEntries;
   // The entries asked for lately, position + 1 (0: none): the changes of a row's few objects
   // (its description, its chapter, the value being set) come in turns, and a look here spares a
   // probe into tables too large for the processor's caches.
