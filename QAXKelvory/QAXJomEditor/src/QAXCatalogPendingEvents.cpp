@@ -94,7 +94,8 @@ std::uint32_t QAXCatalogPendingEvents::Find(QAXBaseUnknown* iObject, QAXBaseUnkn
 void QAXCatalogPendingEvents::AddLogChunk() {
   LogChunk& chunk = _log.emplace_back();
   chunk.objects.reserve(kLogChunk);
-  chunk.lows.reserve(kLogChunk);
+  chunk.offsets.reserve(kLogChunk);
+  chunk.bases.reserve(kLogChunk / kLogSegment);
 }
 
 void QAXCatalogPendingEvents::Grow() {
