@@ -21,7 +21,7 @@
 
 namespace kelvory::host {
 
-void PrepareHeap() {
+void PrepareHeap(bool iHugePages) {
 #if defined(__GLIBC__) && !defined(KELVORY_HOST_SANITIZED)
   // A command lives for one job and its objects are small and many: hundreds of megabytes of
   // them for a large catalog. Touched page by page, such a heap costs a fault per 4 KiB and a
@@ -46,7 +46,7 @@ void PrepareHeap() {
   const auto from = (reinterpret_cast<std::uintptr_t>(block) + kHugePage - 1) & ~(kHugePage - 1);
   std::free(block);
   const auto to = reinterpret_cast<std::uintptr_t>(sbrk(0)) & ~(kHugePage - 1);
-  if (to > from)
+  if (iHugePages && to > from)
     madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE); // a hint: failure is fine
 #endif
 }

@@ -198,7 +198,10 @@ int Main(int argc, char** argv) {
 } // namespace kelvory::host
 
 int main(int argc, char** argv) {
-  kelvory::host::PrepareHeap();
+  // A build's heap is freed and touched again in places (its batch's end, its save): on huge
+  // pages each place would be resident 2 MiB at a time, which is the build's peak.
+  const bool build = argc > 1 && std::strcmp(argv[1], "build") == 0;
+  kelvory::host::PrepareHeap(!build);
   try {
     return kelvory::host::Main(argc, argv);
   } catch (const QAXFatalErrorException& e) {

@@ -13,6 +13,10 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "QAXCATALOGDocEditAndInitExt.h"
 
 #include "QAXCatalogChapterExt.h"
@@ -210,6 +214,14 @@ QAXBaseUnknown_var ReactToChange(QAXBaseUnknown* iObject, QAXICatalogChapter* iO
 void SendModify(QAXBaseUnknown* iObject, QAXNotificationDispatcher* iRoot) {
   QAXIModelEvents_var own(iObject);
   Send(new QAXModify(iObject, IID_QAXBaseUnknown), iRoot, own);
+}
+
+// What was freed goes back to the system: the memory the batch's end allocates comes from the
+// heap's top, where the chunks it frees are not.
+void GiveBackFreed() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 // The object's implementation, as the pending entries are keyed.
@@ -557,7 +569,8 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
       for (const Entry& entry : pending->Entries())
         if (entry.lastChange)
           keep(entry.impl, entry.lastChange);
-      for (std::size_t i = 0; i < loggedCount; ++i)
+      // The changes given back were all earlier than any asked about from now on.
+      for (std::size_t i = pending->FirstKeptLogged(); i < loggedCount; ++i)
         keep(ImplOf(pending->LoggedObject(i)), pending->LoggedTime(i));
     }
     return lastTimes[ImplOf(iObject)] == iAt;
@@ -570,7 +583,10 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
       if (QAXRedrawEventLog::IsHeard() && isLast(object, at) && !object->IsNull())
         Redraw(object);
     }
+    if (pending->ReleaseLoggedBefore(nextLogged))
+      GiveBackFreed();
   };
+  pending->DropLookups();
   InTimeOrder(pending->Entries(), [&](Entry& iEntry, bool iDeletion) {
     sendLogged(iDeletion ? iEntry.lastDeletion : iEntry.lastChange);
     QAXBaseUnknown* object = iEntry.object;
@@ -578,6 +594,12 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
       SendDeletion(object, root);
       return;
     }
+    // Its change is told once: what was kept to tell it goes after.
+    struct DropHandles {
+      QAXCatalogPendingEvents& pending;
+      const Entry& entry;
+      ~DropHandles() { pending.DropHandles(entry); }
+    } dropHandles{*pending, iEntry};
     // Neither chapter nor description and without model events: only a redraw could be told
     // of it. Most of a build's objects are such (its values), and are not looked at then.
     if (OnlyRedrawn(iEntry.kind) &&

@@ -25,18 +25,30 @@ QAXCatalogPendingEvents::Entry& QAXCatalogPendingEvents::Of(QAXBaseUnknown* iObj
   for (const std::uint32_t recent : _recent)
     if (recent && _entries[recent - 1].impl == impl)
       return _entries[recent - 1];
-  // Identifiers far past the entries made would make a sparse table: those go by the hash.
-  const auto limit = std::int64_t(16 * (_entries.size() + 1) + (1u << 20));
-  if (iId > 0 && iId < limit) {
-    const auto id = std::size_t(iId);
-    std::uint32_t at = id < _byId.size() ? _byId[id] : 0;
+  if (iId > 0) {
+    // A build's new features come in the order of their identifiers: most are added at the end.
+    std::size_t pos = _ids.size();
+    bool listed = false;
+    std::uint32_t at = 0;
+    if (!_ids.empty() && iId <= _ids.back()) {
+      pos = std::size_t(std::lower_bound(_ids.begin(), _ids.end(), iId) - _ids.begin());
+      listed = _ids[pos] == iId;
+      if (listed)
+        at = _idEntries[pos];
+    }
     if (!at || _entries[at - 1].impl != impl) {
       at = _slots.empty() ? 0 : Find(iObject, impl, false);
       if (!at)
         at = Make(iObject, impl);
-      if (id >= _byId.size())
-        _byId.resize(std::max(id + 1, 2 * _byId.size()), 0);
-      _byId[id] = at;
+      if (listed) {
+        _idEntries[pos] = at;
+      } else if (pos == _ids.size()) {
+        _ids.push_back(iId);
+        _idEntries.push_back(at);
+      } else if (_slots.empty()) {
+        // Not in order: found by the hash from now on, as every entry is once it exists.
+        Grow();
+      }
     }
     Remember(at);
     return _entries[at - 1];
@@ -82,7 +94,8 @@ std::uint32_t QAXCatalogPendingEvents::Find(QAXBaseUnknown* iObject, QAXBaseUnkn
 void QAXCatalogPendingEvents::AddLogChunk() {
   LogChunk& chunk = _log.emplace_back();
   chunk.objects.reserve(kLogChunk);
-  chunk.lows.reserve(kLogChunk);
+  chunk.offsets.reserve(kLogChunk);
+  chunk.bases.reserve(kLogChunk / kLogSegment);
 }
 
 void QAXCatalogPendingEvents::Grow() {

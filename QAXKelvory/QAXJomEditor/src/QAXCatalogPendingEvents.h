@@ -5,6 +5,7 @@
 // sent, so that an entry never stands for another object at the same address.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -108,27 +109,55 @@ public:
     const std::uint64_t at = Next();
     if (_logged % kLogChunk == 0)
       AddLogChunk();
-    if (const std::uint64_t high = at >> 32; high != _logHigh) {
-      _logHighs.push_back({_logged, high});
-      _logHigh = high;
-    }
     LogChunk& chunk = _log.back();
+    const std::size_t in = _logged % kLogChunk;
+    if (in % kLogSegment == 0)
+      chunk.bases.push_back(at);
     chunk.objects.emplace_back(iObject);
-    chunk.lows.push_back(std::uint32_t(at));
+    if (const std::uint64_t offset = at - chunk.bases.back(); offset < kFar) {
+      chunk.offsets.push_back(std::uint16_t(offset));
+    } else {
+      chunk.offsets.push_back(kFar);
+      chunk.far.push_back({std::uint32_t(in), at});
+    }
     ++_logged;
   }
   std::size_t LoggedCount() const { return _logged; }
+  // The first logged change still kept: ReleaseLoggedBefore gives back the chunks passed.
+  std::size_t FirstKeptLogged() const { return _released * kLogChunk; }
+  // True when a chunk was given back.
+  bool ReleaseLoggedBefore(std::size_t iAt) {
+    const std::size_t released = _released;
+    for (; _released < iAt / kLogChunk; ++_released)
+      _log[_released] = LogChunk();
+    return _released != released;
+  }
+  // Once the events are being sent no entry is looked for again: the tables to find them go, and
+  // an entry's handles go after its change is told (they keep its description alive).
+  void DropLookups() {
+    std::vector<std::uint32_t>().swap(_slots);
+    std::vector<std::int64_t>().swap(_ids);
+    std::vector<std::uint32_t>().swap(_idEntries);
+    for (std::uint32_t& recent : _recent)
+      recent = 0;
+  }
+  void DropHandles(const Entry& iEntry) {
+    if (iEntry.handles)
+      _handles[iEntry.handles - 1] = Handles();
+  }
   QAXBaseUnknown* LoggedObject(std::size_t iAt) const {
     return _log[iAt / kLogChunk].objects[iAt % kLogChunk];
   }
   std::uint64_t LoggedTime(std::size_t iAt) const {
-    std::uint64_t high = 0;
-    for (const auto& [from, value] : _logHighs) {
-      if (from > iAt)
-        break;
-      high = value;
-    }
-    return high << 32 | _log[iAt / kLogChunk].lows[iAt % kLogChunk];
+    const LogChunk& chunk = _log[iAt / kLogChunk];
+    const std::size_t in = iAt % kLogChunk;
+    const std::uint16_t offset = chunk.offsets[in];
+    if (offset != kFar)
+      return chunk.bases[in / kLogSegment] + offset;
+    const auto far = std::lower_bound(chunk.far.begin(), chunk.far.end(), std::uint32_t(in),
+                                      [](const std::pair<std::uint32_t, std::uint64_t>& a,
+                                         std::uint32_t b) { return a.first < b; });
+    return far->second;
   }
   // The start-up whose objects' changes were logged last (held by the kinds kept).
   QAXBaseUnknown* loggedStartUp = nullptr;
@@ -154,18 +183,21 @@ private:
 
   std::vector<Entry> _entries;
   // The log in chunks of a fixed size: a build logs a change or more per value, and a vector
-  // doubling would hold twice what it needs while it grows. The times' low halves only, with
-  // where their high half changes (a batch of four billion changes).
+  // doubling would hold twice what it needs while it grows. A time is kept as its distance from
+  // the first of its segment's, those that do not fit aside.
   static constexpr std::size_t kLogChunk = 1u << 16;
+  static constexpr std::size_t kLogSegment = 1u << 10;
+  static constexpr std::uint16_t kFar = 0xFFFF;
   struct LogChunk {
     std::vector<QAXBaseUnknown_var> objects;
-    std::vector<std::uint32_t> lows;
+    std::vector<std::uint16_t> offsets;
+    std::vector<std::uint64_t> bases;                         // a segment's first time
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> far; // by position in the chunk
   };
   void AddLogChunk();
   std::vector<LogChunk> _log;
   std::size_t _logged = 0;
-  std::vector<std::pair<std::size_t, std::uint64_t>> _logHighs;
-  std::uint64_t _logHigh = 0;
+  std::size_t _released = 0; // chunks given back
   std::vector<Handles> _handles;
   // The reference HolderOf met last for a description without father, and the chapter that is
   // its father (held: the father is kept alive by it).
@@ -179,8 +211,10 @@ private:
   // Open addressing over _entries by implementation: position + 1, 0 for a free slot. Made when
   // an object comes without an identifier, with every entry made before; kept from then on.
   std::vector<std::uint32_t> _slots;
-  // The entries by identifier: position + 1, 0 for none.
-  std::vector<std::uint32_t> _byId;
+  // The entries by identifier, in increasing identifiers, with their positions + 1. An entry made
+  // for an identifier out of order is found by _slots instead.
+  std::vector<std::int64_t> _ids;
+  std::vector<std::uint32_t> _idEntries;
   // The entries asked for lately, position + 1 (0: none): the changes of a row's few objects
   // (its description, its chapter, the value being set) come in turns, and a look here spares a
   // probe into tables too large for the processor's caches.
