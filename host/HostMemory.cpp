@@ -1,5 +1,7 @@
 #include "HostMemory.h"
 
+#include "QAXSpecValue.h"
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -22,6 +24,7 @@
 namespace kelvory::host {
 
 void PrepareHeap(bool iHugePages) {
+  qax::spec::AdviseHugeSlabs(iHugePages);
 #if defined(__GLIBC__) && !defined(KELVORY_HOST_SANITIZED)
   // A command lives for one job and its objects are small and many: hundreds of megabytes of
   // them for a large catalog. Touched page by page, such a heap costs a fault per 4 KiB and a

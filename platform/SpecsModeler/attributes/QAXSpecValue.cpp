@@ -58,10 +58,12 @@ void UnlinkSlab(Slab* iSlab) {
   iSlab->withRoom = false;
 }
 // Slabs are cut from 2 MiB chunks the kernel may back with huge pages: a catalog of 100 000
-// descriptions fills ~150 MB of them, and faulting that in 4 KiB at a time costs more than filling it.
+// descriptions fills ~150 MB of them, and faulting that in 4 KiB at a time costs more than filling
+// it.
 constexpr std::size_t kChunkBytes = 2u << 20;
 unsigned char* gChunkNext = nullptr;
 unsigned char* gChunkEnd = nullptr;
+bool gHugeChunks = true;
 void* MapAligned(std::size_t iBytes) {
   void* mapped =
       mmap(nullptr, 2 * iBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -80,7 +82,8 @@ Slab* NewSlab(uint32_t iSize) {
     gChunkNext = static_cast<unsigned char*>(MapAligned(kChunkBytes));
     gChunkEnd = gChunkNext + kChunkBytes;
     // Only a hint: without huge pages the chunk is paged as before.
-    madvise(gChunkNext, kChunkBytes, MADV_HUGEPAGE);
+    if (gHugeChunks)
+      madvise(gChunkNext, kChunkBytes, MADV_HUGEPAGE);
   }
   const auto at = reinterpret_cast<std::uintptr_t>(gChunkNext);
   gChunkNext += kSlabBytes;
@@ -116,6 +119,10 @@ auto Lower(ValueTable::Entries& v, int iAttr) {
                           [](const LocalValue& a, int b) { return a.attr < b; });
 }
 } // namespace
+
+void AdviseHugeSlabs(bool iAdvise) {
+  gHugeChunks = iAdvise;
+}
 
 void* AllocateSmall(std::size_t iSize) {
   if (!kSlabbed || iSize == 0 || iSize > kLargest)

@@ -27,6 +27,9 @@ namespace qax::spec {
 // block. Freed with the size they were allocated with.
 void* AllocateSmall(std::size_t iSize);
 void FreeSmall(void* iPtr, std::size_t iSize);
+// Whether the slabs made from now on are advised for huge pages (the default): fewer faults for
+// a large catalog, a little more resident memory where slabs are freed and made again.
+void AdviseHugeSlabs(bool iAdvise);
 
 using Octets = std::vector<unsigned char>;
 
