@@ -522,15 +522,18 @@ void QAXCATALOGDocEditAndInitExt::DeferChange(QAXBaseUnknown* const* iPath,
       previousChapter = pending.ChapterOf(entry);
       ResetKeywordCache(pending, previousChapter);
     }
-    if (entry.kind & QAXCatalogPendingEvents::Description)
-      if (QAXBaseUnknown* father = iFathers ? iFathers[i] : nullptr;
-          QAXICatalogChapter* holder =
-              pending.HolderOf(entry, iFathers != nullptr, father,
-                               father && father == before ? chapterBefore : nullptr,
-                               iReferences ? iReferences[i] : nullptr)) {
+    if (entry.kind & QAXCatalogPendingEvents::Description) {
+      QAXBaseUnknown* father = iFathers ? iFathers[i] : nullptr;
+      if (QAXICatalogChapter* kept = pending.KeptHolder(entry, father)) {
+        ResetKeywordCache(pending, kept);
+      } else if (QAXICatalogChapter* holder =
+                     pending.HolderOf(entry, iFathers != nullptr, father,
+                                      father && father == before ? chapterBefore : nullptr,
+                                      iReferences ? iReferences[i] : nullptr)) {
         ResetKeywordCache(pending, holder);
         holder->Release();
       }
+    }
     entry.lastChange = pending.Next();
     lastIsChapter = (entry.kind & QAXCatalogPendingEvents::Chapter) != 0;
   }

@@ -67,6 +67,17 @@ public:
                                QAXBaseUnknown* iFather = nullptr,
                                QAXICatalogChapter* iFatherChapter = nullptr,
                                QAXBaseUnknown* iReference = nullptr);
+  // What HolderOf answers first, without taking a reference: the holder kept for the entry
+  // when iFather, its father now, is the one it was found under; null otherwise (HolderOf then
+  // looks further). A description changed again and again keeps its father.
+  QAXICatalogChapter* KeptHolder(const Entry& iEntry, QAXBaseUnknown* iFather) const {
+    if (!iEntry.handles || !iFather)
+      return nullptr;
+    const Handles& kept = _handles[iEntry.handles - 1];
+    if (!kept.holder || (!kept.description && !kept.describe) || iFather->GetImpl() != kept.father)
+      return nullptr;
+    return kept.holder;
+  }
 
   // The kind bits answered earlier in the batch for an object of the entry's late types (the
   // interfaces an object answers are those of its late types), with true; false when none was

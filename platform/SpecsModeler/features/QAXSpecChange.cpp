@@ -17,55 +17,69 @@ namespace qax::spec {
 namespace {
 uint64_t changes = 0;
 
-void Publish(QAXDocument* iDocument, QAXSpecFeature* iFeature, QAXSpecFeature* iComponent,
-             const char* iEvent, QAXSpecNotification::Kind iKind) {
-  QAXDocument* doc = iDocument;
-  if (!doc || doc->IsLoading())
-    return;
-  if (QAXSpecChangeBatch::IsOpen()) {
-    bool none = false;
-    QAXSpecChangeBatch::Listener* listener = QAXSpecChangeBatch::ListenerFor(*doc, iEvent, none);
-    if (none)
-      return;
-    QAXSpecFeature* startUp = iFeature->StartUpFeature();
-    if (listener && !iComponent && iEvent == QAXDocEvents::CHANGE &&
-        listener->loggedStartUp == static_cast<QAXBaseUnknown*>(startUp) &&
-        listener->TakeChangeOf(static_cast<QAXBaseUnknown*>(iFeature)))
-      return;
-    QAXSpecChangeBatch::Change change;
-    change.event = iEvent;
-    change.kind = iKind;
-    change.size = iComponent ? 2 : 1;
-    auto put = [&change](int iAt, QAXSpecFeature* iOf) {
-      change.path[iAt] = static_cast<QAXBaseUnknown*>(iOf);
-      change.ids[iAt] = iOf->Id();
-      if (!iOf->IsDead()) {
-        QAXSpecFeature* father = iOf->Father();
-        change.fathers[iAt] = static_cast<QAXBaseUnknown*>(father);
-        if (!father)
-          change.references[iAt] = static_cast<QAXBaseUnknown*>(iOf->Reference());
-      }
-    };
-    put(0, iFeature);
-    change.startUps[0] = static_cast<QAXBaseUnknown*>(startUp);
-    if (iComponent) {
-      put(1, iComponent);
-      change.startUps[1] = static_cast<QAXBaseUnknown*>(iComponent->StartUpFeature());
+// The change as a call to the batch's listener.
+[[gnu::noinline]] void HandOver(QAXSpecChangeBatch::Listener& iListener, QAXSpecFeature* iFeature,
+                                QAXSpecFeature* iStartUp, QAXSpecFeature* iComponent,
+                                const char* iEvent, QAXSpecNotification::Kind iKind) {
+  QAXSpecChangeBatch::Change change;
+  change.event = iEvent;
+  change.kind = iKind;
+  change.size = iComponent ? 2 : 1;
+  auto put = [&change](int iAt, QAXSpecFeature* iOf) {
+    change.path[iAt] = static_cast<QAXBaseUnknown*>(iOf);
+    change.ids[iAt] = iOf->Id();
+    if (!iOf->IsDead()) {
+      QAXSpecFeature* father = iOf->Father();
+      change.fathers[iAt] = static_cast<QAXBaseUnknown*>(father);
+      if (!father)
+        change.references[iAt] = static_cast<QAXBaseUnknown*>(iOf->Reference());
     }
-    if (listener) {
-      listener->TakeChange(change);
-      return;
-    }
+  };
+  put(0, iFeature);
+  change.startUps[0] = static_cast<QAXBaseUnknown*>(iStartUp);
+  if (iComponent) {
+    put(1, iComponent);
+    change.startUps[1] = static_cast<QAXBaseUnknown*>(iComponent->StartUpFeature());
   }
-  if (!doc->HasCallback(iEvent))
+  iListener.TakeChange(change);
+}
+
+// The change as a notification to the document's subscribers.
+[[gnu::noinline]] void Notify(QAXDocument* iDocument, QAXSpecFeature* iFeature,
+                              QAXSpecFeature* iComponent, const char* iEvent,
+                              QAXSpecNotification::Kind iKind) {
+  if (!iDocument->HasCallback(iEvent))
     return;
   QAXListValQAXBaseUnknown_var path;
   path.Append(QAXBaseUnknown_var(static_cast<QAXBaseUnknown*>(iFeature)));
   if (iComponent)
     path.Append(QAXBaseUnknown_var(static_cast<QAXBaseUnknown*>(iComponent)));
   auto* n = new QAXSpecNotification(iKind, std::move(path));
-  doc->Publish(iEvent, n);
+  iDocument->Publish(iEvent, n);
   n->Release();
+}
+
+// Most changes of a batch are taken by a listener as they are: that path stays short.
+void Publish(QAXDocument* iDocument, QAXSpecFeature* iFeature, QAXSpecFeature* iComponent,
+             const char* iEvent, QAXSpecNotification::Kind iKind) {
+  QAXDocument* doc = iDocument;
+  if (!doc || doc->IsLoading())
+    return;
+  // Null, and not none, when no batch is open.
+  bool none = false;
+  QAXSpecChangeBatch::Listener* listener = QAXSpecChangeBatch::ListenerFor(*doc, iEvent, none);
+  if (none)
+    return;
+  if (!listener) {
+    Notify(doc, iFeature, iComponent, iEvent, iKind);
+    return;
+  }
+  QAXSpecFeature* startUp = iFeature->StartUpFeature();
+  if (!iComponent && iEvent == QAXDocEvents::CHANGE &&
+      listener->loggedStartUp == static_cast<QAXBaseUnknown*>(startUp) &&
+      listener->TakeChangeOf(static_cast<QAXBaseUnknown*>(iFeature)))
+    return;
+  HandOver(*listener, iFeature, startUp, iComponent, iEvent, iKind);
 }
 } // namespace
 

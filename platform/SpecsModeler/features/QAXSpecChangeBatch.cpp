@@ -110,20 +110,13 @@ void QAXSpecChangeBatch::StopListening(const QAXEventSubscriber* iSubscriber) {
   std::erase_if(listening, [&](const Listening& l) { return l.subscriber == iSubscriber; });
 }
 
-QAXSpecChangeBatch::Listener* QAXSpecChangeBatch::ListenerFor(const QAXEventPublisher& iPublisher,
-                                                              const char* iEvent, bool& oNone) {
-  oNone = false;
-  if (depth == 0 || !iEvent)
-    return nullptr;
-  const std::uint64_t version = iPublisher.GetSubscriptionsVersion();
-  for (const Found& f : found)
-    if (f.publisher == &iPublisher && f.version == version &&
-        f.listeningVersion == listeningVersion && f.event == iEvent) {
-      oNone = f.none;
-      return f.listener;
-    }
+namespace {
+// What ListenerFor finds when nothing kept answers: asked of the publisher's subscriptions.
+[[gnu::noinline]] QAXSpecChangeBatch::Listener* FindListener(const QAXEventPublisher& iPublisher,
+                                                             const char* iEvent,
+                                                             std::uint64_t iVersion, bool& oNone) {
   const bool keep = iEvent == QAXDocEvents::CHANGE || iEvent == QAXDocEvents::DELETION;
-  Found known{&iPublisher, version, listeningVersion, keep ? iEvent : nullptr};
+  Found known{&iPublisher, iVersion, listeningVersion, keep ? iEvent : nullptr};
   QAXEventSubscriber* subscriber = nullptr;
   const int count = iPublisher.GetSubscribers(iEvent, &subscriber, 1);
   known.none = count == 0;
@@ -135,6 +128,22 @@ QAXSpecChangeBatch::Listener* QAXSpecChangeBatch::ListenerFor(const QAXEventPubl
     found[nextFound++ % 2] = known;
   oNone = known.none;
   return known.listener;
+}
+} // namespace
+
+QAXSpecChangeBatch::Listener* QAXSpecChangeBatch::ListenerFor(const QAXEventPublisher& iPublisher,
+                                                              const char* iEvent, bool& oNone) {
+  oNone = false;
+  if (depth == 0 || !iEvent)
+    return nullptr;
+  const std::uint64_t version = iPublisher.GetSubscriptionsVersion();
+  for (const Found& f : found)
+    if (f.event == iEvent && f.publisher == &iPublisher && f.version == version &&
+        f.listeningVersion == listeningVersion) [[likely]] {
+      oNone = f.none;
+      return f.listener;
+    }
+  return FindListener(iPublisher, iEvent, version, oNone);
 }
 
 bool QAXSpecChangeBatch::HandToListener(const QAXEventPublisher& iPublisher,
