@@ -1,5 +1,7 @@
 #include "QAXCatalogValueSlots.h"
 
+#include <cstring>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 
@@ -18,16 +20,60 @@ const QAXUnicodeString& AttrName(int iAttr) {
   return *names[iAttr];
 }
 
+// Whether the units are one or more groups of a dot and digits, as a cut removes them.
+bool IsNumberSuffix(std::basic_string_view<unsigned char> iUnits) {
+  const unsigned char* p = iUnits.data();
+  const unsigned char* const end = p + iUnits.size();
+  while (p != end && *p == '.') {
+    const unsigned char* const digits = ++p;
+    while (p != end && static_cast<unsigned char>(*p - '0') < 10)
+      ++p;
+    if (p == digits)
+      return false;
+    if (p == end)
+      return true;
+  }
+  return false;
+}
+
 QAXISpecAttrKey_var KeyNamed(const QAXSpecFeatureReader& iFeature, const QAXUnicodeString& iName) {
   return QAXAdopt(iFeature.GetAttrKey(iName.ToUTF8().c_str()));
 }
 
+// A feature's name with a unit above 0xFF, cut and compared to the name: kept out of the walk's
+// common path.
+[[gnu::noinline]] bool WideNameIs(const QAXSpecFeatureReader& iFeature, std::u16string& ioUnits,
+                                  const QAXUnicodeString& iName) {
+  iFeature.GetNameUnits(ioUnits);
+  return QAXCatalogServices::CutNameIs(ioUnits, iName);
+}
+
 } // namespace
+
+inline bool QAXCatalogValueSlots::NameAtIs(const QAXSpecFeatureReader& iFeature, int iIndex) {
+  // Names of one-byte units are compared where they are stored; a keyword name with a wider unit
+  // is none of them once cut.
+  std::basic_string_view<unsigned char> narrow;
+  if (!iFeature.GetNarrowName(narrow))
+    return WideNameIs(iFeature, _nameUnits, _names[iIndex]);
+  if (!_isNarrow[iIndex])
+    return false;
+  const std::basic_string<unsigned char>& name = _narrowNames[iIndex];
+  const std::size_t n = name.size();
+  if (n == 0)
+    return QAXCatalogServices::CutNameIs(narrow, name);
+  // Cut to the name, the feature's name is the name itself or the name and a number suffix.
+  if (narrow.size() < n || std::memcmp(narrow.data(), name.data(), n) != 0)
+    return false;
+  if (narrow.size() == n)
+    return _cutSelf[iIndex];
+  return _cutStops[iIndex] && IsNumberSuffix(narrow.substr(n));
+}
 
 QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
     : _names(std::move(iNames)), _byName(_names.size(), 0), _isName(_names.size(), 0),
-      _narrowNames(_names.size()), _isNarrow(_names.size(), 1), _features(_names.size()),
-      _looked(_names.size(), 0) {
+      _narrowNames(_names.size()), _isNarrow(_names.size(), 1), _cutSelf(_names.size(), 0),
+      _cutStops(_names.size(), 0), _features(_names.size()), _looked(_names.size(), 0) {
   std::unordered_set<QAXUnicodeString> seen;
   for (std::size_t k = 0; k < _names.size(); ++k) {
     _byName[k] = !seen.insert(_names[k]).second;
@@ -38,6 +84,14 @@ QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
         break;
       }
       _narrowNames[k].push_back(static_cast<unsigned char>(unit));
+    }
+    if (_isNarrow[k]) {
+      const std::basic_string<unsigned char>& name = _narrowNames[k];
+      _cutSelf[k] = QAXCatalogServices::CutNameIs(name, name);
+      std::basic_string<unsigned char> numbered = name;
+      numbered.push_back('.');
+      numbered.push_back('1');
+      _cutStops[k] = QAXCatalogServices::CutNameIs(numbered, name);
     }
   }
 }
@@ -136,16 +190,6 @@ QAXSpecFeatureReader QAXCatalogValueSlots::ValueFeature(int iIndex) {
   if (iIndex < _verified)
     return _features[iIndex];
   return ByNameRule(iIndex);
-}
-
-bool QAXCatalogValueSlots::NameAtIs(const QAXSpecFeatureReader& iFeature, int iIndex) {
-  // Names of one-byte units are compared where they are stored; a keyword name with a wider unit
-  // is none of them once cut.
-  std::basic_string_view<unsigned char> narrow;
-  if (iFeature.GetNarrowName(narrow))
-    return _isNarrow[iIndex] && QAXCatalogServices::CutNameIs(narrow, _narrowNames[iIndex]);
-  iFeature.GetNameUnits(_nameUnits);
-  return QAXCatalogServices::CutNameIs(_nameUnits, _names[iIndex]);
 }
 
 QAXISpecAttrKey* QAXCatalogValueSlots::KeyOf(const QAXSpecFeatureReader& iFeature,

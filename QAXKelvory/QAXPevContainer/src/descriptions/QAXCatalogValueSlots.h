@@ -90,6 +90,11 @@ private:
   std::vector<unsigned char> _isName; // 1: the name matches "Name"
   std::vector<std::basic_string<unsigned char>> _narrowNames; // the names' units as bytes
   std::vector<unsigned char> _isNarrow; // 1: no unit of the name is above 0xFF
+  // For a narrow name: 1 when the name is its own cut; 1 when a number suffix after it is cut at
+  // the name and not further (the name's own tail decides), so that a name check is a prefix
+  // comparison and a scan of the suffix.
+  std::vector<unsigned char> _cutSelf;
+  std::vector<unsigned char> _cutStops;
   QAXISpecAttrKey_var _listKey;
   QAXISpecAttrKey_var _versionKey;
   QAXISpecAttrKey_var _valueKeys[ValueAttrs];

@@ -85,6 +85,15 @@ const Layout kLayouts[] = {
      [](ValuePositionsTest& t) { t.RenameValue("M4", 1, "Size\u03a9.1"); }},
     {"a feature renamed with an accent",
      [](ValuePositionsTest& t) { t.RenameValue("M5", 2, "Mat\u00e9rial.2"); }},
+    // Number suffixes that a cut removes whole, in part or not at all.
+    {"features renamed with number suffixes",
+     [](ValuePositionsTest& t) {
+       t.RenameValue("M3", 1, "Size");
+       t.RenameValue("M4", 1, "Size..1");
+       t.RenameValue("M5", 1, "Size.2.30");
+       t.RenameValue("M6 nylon", 1, "Size1.2");
+       t.RenameValue("Blank", 2, "Material.1.");
+     }},
     {"a keyword removed",
      [](ValuePositionsTest& t) {
        Ref<QAXICatalogKeyword> ratio(t._screws->FindKeyword("Ratio"));
