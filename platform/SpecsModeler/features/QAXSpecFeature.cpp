@@ -1,6 +1,7 @@
 #include "QAXSpecFeature.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <unordered_set>
 
@@ -115,6 +116,42 @@ bool qax::spec::FeatureName::AssignAscii(std::string_view iText) {
   delete[] Block();
   std::memcpy(_bytes, bytes, sizeof bytes);
   return true;
+}
+
+void qax::spec::FeatureName::AssignNumbered(const FeatureName& iBase, int64_t iNumber) {
+  bool wide = false;
+  const unsigned char* base = nullptr;
+  const size_t n = iBase.Length(wide, base);
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, iNumber).ptr;
+  const size_t count = size_t(end - digits);
+  const size_t size = n + 1 + count;
+  if (wide || size > 0x7FFFFFFFu) {
+    std::u16string units(size, u'.');
+    iBase.CopyUnits(units.data());
+    for (size_t i = 0; i < count; ++i)
+      units[n + 1 + i] = char16_t(digits[i]);
+    Assign(units);
+    return;
+  }
+  // One byte a unit, as the base's: written where they stay, with no wide copy between.
+  unsigned char bytes[16] = {};
+  unsigned char* units = bytes + 1;
+  unsigned char* block = nullptr;
+  if (size <= kInline) {
+    bytes[0] = static_cast<unsigned char>(size << 1 | 1);
+  } else {
+    block = new unsigned char[4 + size];
+    const uint32_t header = uint32_t(size) << 1;
+    std::memcpy(block, &header, 4);
+    units = block + 4;
+    std::memcpy(bytes + 8, &block, sizeof block);
+  }
+  std::memcpy(units, base, n);
+  units[n] = '.';
+  std::memcpy(units + n + 1, digits, count);
+  delete[] Block();
+  std::memcpy(_bytes, bytes, sizeof bytes);
 }
 
 size_t qax::spec::FeatureName::Length(bool& oWide, const unsigned char*& oUnits) const {
@@ -237,6 +274,29 @@ QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, QAXSpe
     Tie(_father, &FarLinks::father, iLoaded.father);
     _fatherAttr = iLoaded.fatherAttr;
   }
+}
+
+QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
+                               QAXSpecFeature* iReference, int64_t iNumber,
+                               std::u16string_view iName)
+    : _container(iContainer) {
+  if (iName.empty())
+    _name.AssignNumbered(iReference->_name, iNumber);
+  else
+    _name.Assign(iName);
+  SetId(iId);
+  QAXSpecFeature* startUp = iReference->StartUpFeature();
+  Tie(_startUp, &FarLinks::startUp, startUp);
+  if (startUp)
+    startUp->AddRef();
+  // What SetReference does for a feature that has no reference and no siblings yet.
+  Tie(_reference, &FarLinks::reference, iReference);
+  Extra& e = iReference->Extras();
+  if (e.lastInstance)
+    ChainSiblings(e.lastInstance, this);
+  else
+    e.firstInstance = this;
+  e.lastInstance = this;
 }
 
 QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
