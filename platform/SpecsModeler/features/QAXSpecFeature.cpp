@@ -119,6 +119,27 @@ bool qax::spec::FeatureName::AssignAscii(std::string_view iText) {
 }
 
 void qax::spec::FeatureName::AssignNumbered(const FeatureName& iBase, int64_t iNumber) {
+  // The common case, an inline base that stays inline: its bytes taken whole (those past its
+  // units are zero, as every inline name leaves them) and the digits written in place.
+  if (iBase.IsInline() && iNumber >= 0) {
+    const size_t n = iBase._bytes[0] >> 1;
+    uint64_t k = uint64_t(iNumber);
+    size_t count = 1;
+    for (uint64_t t = k; t >= 10; t /= 10)
+      ++count;
+    const size_t size = n + 1 + count;
+    if (size <= kInline) {
+      alignas(8) unsigned char bytes[16];
+      std::memcpy(bytes, iBase._bytes, sizeof bytes);
+      bytes[0] = static_cast<unsigned char>(size << 1 | 1);
+      bytes[1 + n] = '.';
+      for (size_t i = size; i > n + 1; --i, k /= 10)
+        bytes[i] = static_cast<unsigned char>('0' + k % 10);
+      delete[] Block();
+      std::memcpy(_bytes, bytes, sizeof bytes);
+      return;
+    }
+  }
   bool wide = false;
   const unsigned char* base = nullptr;
   const size_t n = iBase.Length(wide, base);
