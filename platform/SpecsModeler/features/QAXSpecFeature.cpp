@@ -124,17 +124,33 @@ void qax::spec::FeatureName::AssignNumbered(const FeatureName& iBase, int64_t iN
   if (iBase.IsInline() && iNumber >= 0) {
     const size_t n = iBase._bytes[0] >> 1;
     uint64_t k = uint64_t(iNumber);
-    size_t count = 1;
-    for (uint64_t t = k; t >= 10; t /= 10)
+    // Instance numbers are mostly below 100 000: counted without a loop.
+    size_t count = 1 + size_t(k >= 10) + size_t(k >= 100) + size_t(k >= 1000) + size_t(k >= 10000);
+    for (uint64_t power = 100000; count < 20 && k >= power; power *= 10)
       ++count;
     const size_t size = n + 1 + count;
     if (size <= kInline) {
+      // Two digits at a time, from the last.
+      static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324"
+                                       "25262728293031323334353637383940414243444546474849"
+                                       "50515253545556575859606162636465666768697071727374"
+                                       "75767778798081828384858687888990919293949596979899";
       alignas(8) unsigned char bytes[16];
       std::memcpy(bytes, iBase._bytes, sizeof bytes);
       bytes[0] = static_cast<unsigned char>(size << 1 | 1);
       bytes[1 + n] = '.';
-      for (size_t i = size; i > n + 1; --i, k /= 10)
-        bytes[i] = static_cast<unsigned char>('0' + k % 10);
+      size_t i = size;
+      for (; k >= 100; k /= 100, i -= 2) {
+        const size_t d = size_t(k % 100) * 2;
+        bytes[i] = static_cast<unsigned char>(kPairs[d + 1]);
+        bytes[i - 1] = static_cast<unsigned char>(kPairs[d]);
+      }
+      if (k >= 10) {
+        bytes[i] = static_cast<unsigned char>(kPairs[k * 2 + 1]);
+        bytes[i - 1] = static_cast<unsigned char>(kPairs[k * 2]);
+      } else {
+        bytes[i] = static_cast<unsigned char>('0' + k);
+      }
       delete[] Block();
       std::memcpy(_bytes, bytes, sizeof bytes);
       return;
