@@ -69,17 +69,18 @@ QAXSpecFeature* MakeInstance(QAXSpecDocState& ioState, QAXSpecContainer* iContai
   return f;
 }
 
+// iForCaller: one reference more for the caller (a component's copy needs none: its container
+// keeps it).
 QAXSpecFeature* InstantiateIn(QAXSpecDocState& ioState, QAXSpecFeature* iReference,
-                              std::u16string_view iName, QAXSpecContainer* iContainer,
-                              bool iNotify);
+                              std::u16string_view iName, QAXSpecContainer* iContainer, bool iNotify,
+                              bool iForCaller);
 
 // An instance of iComponent made a component of iOwner in iAttr (no notification).
 QAXSpecFeature* CopyComponent(QAXSpecDocState& ioState, QAXSpecFeature* iComponent,
                               QAXSpecFeature* iOwner, int iAttr) {
   QAXSpecFeature* copy =
-      InstantiateIn(ioState, iComponent, std::u16string_view(), iOwner->Container(), false);
+      InstantiateIn(ioState, iComponent, std::u16string_view(), iOwner->Container(), false, false);
   copy->SetFather(iOwner, iAttr);
-  copy->Release(); // the container keeps it
   return copy;
 }
 
@@ -89,8 +90,8 @@ QAXSpecFeature* CopyComponent(QAXSpecFeature* iComponent, QAXSpecFeature* iOwner
 }
 
 QAXSpecFeature* InstantiateIn(QAXSpecDocState& ioState, QAXSpecFeature* iReference,
-                              std::u16string_view iName, QAXSpecContainer* iContainer,
-                              bool iNotify) {
+                              std::u16string_view iName, QAXSpecContainer* iContainer, bool iNotify,
+                              bool iForCaller) {
   QAXSpecFeature* f = nullptr;
   if (iReference->IsCatalogStartUp()) {
     f = MakeFeature(ioState, iContainer, iReference, iName);
@@ -134,7 +135,8 @@ QAXSpecFeature* InstantiateIn(QAXSpecDocState& ioState, QAXSpecFeature* iReferen
         Point(f, attr, FeatureOf(v.single));
     }
   }
-  f->AddRef();
+  if (iForCaller)
+    f->AddRef();
   if (iNotify)
     Created(f);
   else
@@ -159,7 +161,7 @@ QAXSpecFeature* Instantiate(QAXSpecFeature* iReference, const QAXUnicodeString& 
   if (!iReference || iReference->IsDead() || !iContainer || iContainer->IsDead())
     return nullptr;
   return InstantiateIn(QAXSpecDocState::Of(iContainer->Document()), iReference,
-                       std::u16string_view(iName.Units()), iContainer, iNotify);
+                       std::u16string_view(iName.Units()), iContainer, iNotify, true);
 }
 
 void PropagateAppend(QAXSpecFeature* iOwner, int iAttr, QAXSpecFeature* iComponent) {
