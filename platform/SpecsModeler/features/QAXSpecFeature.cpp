@@ -1,6 +1,7 @@
 #include "QAXSpecFeature.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <unordered_set>
 
@@ -115,6 +116,79 @@ bool qax::spec::FeatureName::AssignAscii(std::string_view iText) {
   delete[] Block();
   std::memcpy(_bytes, bytes, sizeof bytes);
   return true;
+}
+
+void qax::spec::FeatureName::AssignNumbered(const FeatureName& iBase, int64_t iNumber) {
+  // The common case, an inline base that stays inline: its bytes taken whole (those past its
+  // units are zero, as every inline name leaves them) and the digits written in place.
+  if (iBase.IsInline() && iNumber >= 0) {
+    const size_t n = iBase._bytes[0] >> 1;
+    uint64_t k = uint64_t(iNumber);
+    // Instance numbers are mostly below 100 000: counted without a loop.
+    size_t count = 1 + size_t(k >= 10) + size_t(k >= 100) + size_t(k >= 1000) + size_t(k >= 10000);
+    for (uint64_t power = 100000; count < 20 && k >= power; power *= 10)
+      ++count;
+    const size_t size = n + 1 + count;
+    if (size <= kInline) {
+      // Two digits at a time, from the last.
+      static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324"
+                                       "25262728293031323334353637383940414243444546474849"
+                                       "50515253545556575859606162636465666768697071727374"
+                                       "75767778798081828384858687888990919293949596979899";
+      alignas(8) unsigned char bytes[16];
+      std::memcpy(bytes, iBase._bytes, sizeof bytes);
+      bytes[0] = static_cast<unsigned char>(size << 1 | 1);
+      bytes[1 + n] = '.';
+      size_t i = size;
+      for (; k >= 100; k /= 100, i -= 2) {
+        const size_t d = size_t(k % 100) * 2;
+        bytes[i] = static_cast<unsigned char>(kPairs[d + 1]);
+        bytes[i - 1] = static_cast<unsigned char>(kPairs[d]);
+      }
+      if (k >= 10) {
+        bytes[i] = static_cast<unsigned char>(kPairs[k * 2 + 1]);
+        bytes[i - 1] = static_cast<unsigned char>(kPairs[k * 2]);
+      } else {
+        bytes[i] = static_cast<unsigned char>('0' + k);
+      }
+      delete[] Block();
+      std::memcpy(_bytes, bytes, sizeof bytes);
+      return;
+    }
+  }
+  bool wide = false;
+  const unsigned char* base = nullptr;
+  const size_t n = iBase.Length(wide, base);
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, iNumber).ptr;
+  const size_t count = size_t(end - digits);
+  const size_t size = n + 1 + count;
+  if (wide || size > 0x7FFFFFFFu) {
+    std::u16string units(size, u'.');
+    iBase.CopyUnits(units.data());
+    for (size_t i = 0; i < count; ++i)
+      units[n + 1 + i] = char16_t(digits[i]);
+    Assign(units);
+    return;
+  }
+  // One byte a unit, as the base's: written where they stay, with no wide copy between.
+  unsigned char bytes[16] = {};
+  unsigned char* units = bytes + 1;
+  unsigned char* block = nullptr;
+  if (size <= kInline) {
+    bytes[0] = static_cast<unsigned char>(size << 1 | 1);
+  } else {
+    block = new unsigned char[4 + size];
+    const uint32_t header = uint32_t(size) << 1;
+    std::memcpy(block, &header, 4);
+    units = block + 4;
+    std::memcpy(bytes + 8, &block, sizeof block);
+  }
+  std::memcpy(units, base, n);
+  units[n] = '.';
+  std::memcpy(units + n + 1, digits, count);
+  delete[] Block();
+  std::memcpy(_bytes, bytes, sizeof bytes);
 }
 
 size_t qax::spec::FeatureName::Length(bool& oWide, const unsigned char*& oUnits) const {
@@ -237,6 +311,29 @@ QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, QAXSpe
     Tie(_father, &FarLinks::father, iLoaded.father);
     _fatherAttr = iLoaded.fatherAttr;
   }
+}
+
+QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
+                               QAXSpecFeature* iReference, int64_t iNumber,
+                               std::u16string_view iName)
+    : _container(iContainer) {
+  if (iName.empty())
+    _name.AssignNumbered(iReference->_name, iNumber);
+  else
+    _name.Assign(iName);
+  SetId(iId);
+  QAXSpecFeature* startUp = iReference->StartUpFeature();
+  Tie(_startUp, &FarLinks::startUp, startUp);
+  if (startUp)
+    startUp->AddRef();
+  // What SetReference does for a feature that has no reference and no siblings yet.
+  Tie(_reference, &FarLinks::reference, iReference);
+  Extra& e = iReference->Extras();
+  if (e.lastInstance)
+    ChainSiblings(e.lastInstance, this);
+  else
+    e.firstInstance = this;
+  e.lastInstance = this;
 }
 
 QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,

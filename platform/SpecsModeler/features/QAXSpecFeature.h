@@ -45,6 +45,8 @@ public:
   // The same from ASCII text, its bytes its units (a name read from a file); false, the name
   // unchanged, when a byte is not ASCII.
   bool AssignAscii(std::string_view iText);
+  // "<iBase>.<iNumber>", the name of an instance made from its reference's.
+  void AssignNumbered(const FeatureName& iBase, int64_t iNumber);
   std::u16string Units() const;
   // The number of units, and the units copied into room for that many.
   size_t Size() const;
@@ -152,6 +154,10 @@ public:
   };
   QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, QAXSpecFeature* iStartUp,
                  const Loaded& iLoaded);
+  // A new instance of iReference (its last) and of its start-up, named iName or, when empty,
+  // "<reference name>.<iNumber>".
+  QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, QAXSpecFeature* iReference,
+                 int64_t iNumber, std::u16string_view iName);
   // A start-up of a catalog, or a free feature (Kind::Free), its own start-up.
   QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, const QAXUnicodeString& iName,
                  std::unique_ptr<QAXSpecStartUpData> iData, Kind iKind);

@@ -1,7 +1,6 @@
 #include "QAXSpecInstances.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,32 +42,6 @@ std::vector<ComponentValue> ComponentsOf(QAXSpecFeature* iFeature) {
   return out;
 }
 
-// The name of a new instance of iReference: iName, or when empty "<reference name>.<k>", made in
-// oRoom when it fits there (most do) and in oLong otherwise, so that no string is made only to be
-// encoded into the feature's name.
-constexpr size_t kNameRoom = 48;
-std::u16string_view InstanceName(QAXSpecFeature* iReference, const QAXUnicodeString& iName,
-                                 char16_t (&oRoom)[kNameRoom], std::u16string& oLong) {
-  const int64_t k = iReference->NextInstanceNumber();
-  if (!iName.IsEmpty())
-    return iName.Units();
-  char digits[24];
-  const char* end = std::to_chars(digits, digits + sizeof digits, k).ptr;
-  const size_t count = size_t(end - digits);
-  const size_t base = iReference->NameSize();
-  const size_t size = base + 1 + count;
-  char16_t* units = oRoom;
-  if (size > kNameRoom) {
-    oLong.resize(size);
-    units = oLong.data();
-  }
-  iReference->CopyNameUnits(units);
-  units[base] = u'.';
-  for (size_t i = 0; i < count; ++i)
-    units[base + 1 + i] = char16_t(digits[i]);
-  return std::u16string_view(units, size);
-}
-
 // The most entries an instance's value table is made for before it valuates them.
 constexpr size_t kReservedMost = 8;
 
@@ -84,17 +57,30 @@ QAXSpecFeature* MakeFeature(QAXSpecDocState& ioState, QAXSpecContainer* iContain
   return f;
 }
 
+// An instance of iReference, its last, made the same way.
+QAXSpecFeature* MakeInstance(QAXSpecDocState& ioState, QAXSpecContainer* iContainer,
+                             QAXSpecFeature* iReference, std::u16string_view iName) {
+  const int64_t k = iReference->NextInstanceNumber();
+  auto* f = new QAXSpecFeature(iContainer, ioState.NewFeatureId(), iReference, k, iName);
+  const int64_t now = Now();
+  f->SetStamps(now, now);
+  iContainer->AddMember(f);
+  ioState.Register(f);
+  return f;
+}
+
+// iForCaller: one reference more for the caller (a component's copy needs none: its container
+// keeps it).
 QAXSpecFeature* InstantiateIn(QAXSpecDocState& ioState, QAXSpecFeature* iReference,
-                              const QAXUnicodeString& iName, QAXSpecContainer* iContainer,
-                              bool iNotify);
+                              std::u16string_view iName, QAXSpecContainer* iContainer, bool iNotify,
+                              bool iForCaller);
 
 // An instance of iComponent made a component of iOwner in iAttr (no notification).
 QAXSpecFeature* CopyComponent(QAXSpecDocState& ioState, QAXSpecFeature* iComponent,
                               QAXSpecFeature* iOwner, int iAttr) {
   QAXSpecFeature* copy =
-      InstantiateIn(ioState, iComponent, QAXUnicodeString(), iOwner->Container(), false);
+      InstantiateIn(ioState, iComponent, std::u16string_view(), iOwner->Container(), false, false);
   copy->SetFather(iOwner, iAttr);
-  copy->Release(); // the container keeps it
   return copy;
 }
 
@@ -104,22 +90,19 @@ QAXSpecFeature* CopyComponent(QAXSpecFeature* iComponent, QAXSpecFeature* iOwner
 }
 
 QAXSpecFeature* InstantiateIn(QAXSpecDocState& ioState, QAXSpecFeature* iReference,
-                              const QAXUnicodeString& iName, QAXSpecContainer* iContainer,
-                              bool iNotify) {
+                              std::u16string_view iName, QAXSpecContainer* iContainer, bool iNotify,
+                              bool iForCaller) {
   QAXSpecFeature* f = nullptr;
   if (iReference->IsCatalogStartUp()) {
-    f = MakeFeature(ioState, iContainer, iReference, iName.Units());
+    f = MakeFeature(ioState, iContainer, iReference, iName);
   } else {
-    char16_t room[kNameRoom];
-    std::u16string longName;
-    f = MakeFeature(ioState, iContainer, iReference->StartUpFeature(),
-                    InstanceName(iReference, iName, room, longName));
     // An instance mostly comes to valuate as many attributes as the one made before it (a build's
     // descriptions all get the same values): its table is made that large at once rather than
     // grown one entry at a time.
-    if (const QAXSpecFeature* last = iReference->LastInstance())
+    const QAXSpecFeature* last = iReference->LastInstance();
+    f = MakeInstance(ioState, iContainer, iReference, iName);
+    if (last)
       f->Values().Reserve(std::min<size_t>(last->Values().All().size(), kReservedMost));
-    f->SetReference(iReference);
     // The reference's component values, read in place: copying its components changes none of
     // its own values.
     for (const LocalValue& r : iReference->Values().All()) {
@@ -152,7 +135,8 @@ QAXSpecFeature* InstantiateIn(QAXSpecDocState& ioState, QAXSpecFeature* iReferen
         Point(f, attr, FeatureOf(v.single));
     }
   }
-  f->AddRef();
+  if (iForCaller)
+    f->AddRef();
   if (iNotify)
     Created(f);
   else
@@ -176,8 +160,8 @@ QAXSpecFeature* Instantiate(QAXSpecFeature* iReference, const QAXUnicodeString& 
                             QAXSpecContainer* iContainer, bool iNotify) {
   if (!iReference || iReference->IsDead() || !iContainer || iContainer->IsDead())
     return nullptr;
-  return InstantiateIn(QAXSpecDocState::Of(iContainer->Document()), iReference, iName, iContainer,
-                       iNotify);
+  return InstantiateIn(QAXSpecDocState::Of(iContainer->Document()), iReference,
+                       std::u16string_view(iName.Units()), iContainer, iNotify, true);
 }
 
 void PropagateAppend(QAXSpecFeature* iOwner, int iAttr, QAXSpecFeature* iComponent) {

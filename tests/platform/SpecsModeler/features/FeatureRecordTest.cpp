@@ -135,6 +135,61 @@ TEST_F(FeatureRecordTest, IdentifiersAndStampsOfAnyValueReadBackExactly) {
   }
 }
 
+// An unnamed instance takes the next number of its reference's counter, however many digits it
+// has and whether or not the name still fits inline; the counter is read from a file.
+TEST_F(FeatureRecordTest, InstancesAreNumberedPastAStoredCounterOfAnyWidth) {
+  struct Case {
+    const char* reference;
+    int64_t counter;
+    const char* first;
+  };
+  const std::vector<Case> cases = {
+      {"A", 8, "A.9"},
+      {"B", 9, "B.10"},
+      {"C", 98, "C.99"},
+      {"D", 99, "D.100"},
+      {"E", 9998, "E.9999"},
+      {"F", 9999, "F.10000"},
+      {"G", 99999, "G.100000"},
+      {"H", 1234567, "H.1234568"},
+      {"Thirteen.five", 99, "Thirteen.five.100"}, // one past the inline room
+      {"I", 999999999999, "I.1000000000000"},     // the most digits inline after "I."
+      {"J", 9999999999999, "J.10000000000000"},   // one more digit: no longer inline
+      {"K", std::numeric_limits<int64_t>::max() - 1, "K.9223372036854775807"},
+      {"\xC3\xA9", 41, "\xC3\xA9.42"}, // a unit below 256 above 127
+      {"\xCE\xA9", 41, "\xCE\xA9.42"}, // a wide unit
+  };
+  for (const Case& c : cases)
+    ASSERT_TRUE(Make("Part", c.reference)) << c.reference;
+  ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, QAXUnicodeString(File("numbers").c_str())), S_OK);
+  QAXSpecDocImage image;
+  ASSERT_TRUE(QAXSpecStore::Load(_doc->StorageName().ToUTF8(), image).IsOk());
+  for (const Case& c : cases) {
+    bool found = false;
+    for (QAXSpecDocImage::Feature& f : image.features)
+      if (f.name == c.reference) {
+        f.instanceCounter = c.counter;
+        found = true;
+      }
+    ASSERT_TRUE(found) << c.reference;
+  }
+  const std::string stored = File("counters.catalog");
+  ASSERT_TRUE(QAXSpecStore::Save(stored, image).IsOk());
+
+  QAXDocument* doc = nullptr;
+  ASSERT_EQ(QAXDocumentServices::Open(QAXUnicodeString(stored.c_str()), doc), S_OK);
+  QAXBaseUnknown_var container = AppContainer(doc);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reference);
+    QAXISpecObject_var reference = Find(container, c.reference);
+    ASSERT_TRUE(reference);
+    QAXISpecObject_var first = Adopt(reference->Instanciate(QAXUnicodeString()));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetName().ToUTF8(), c.first);
+    EXPECT_EQ(Find(container, c.first), first) << "found by its name";
+  }
+}
+
 // A record links to another by distance when it fits, and says so when it does not: the owner
 // then keeps the pointer itself. Addresses only, never followed.
 TEST(FeatureRecordLinkTest, DistancesThatFitAreKeptAndOthersAreFar) {
