@@ -53,10 +53,20 @@ protected:
     _recorder->Release();
     FeatureTest::TearDown();
   }
-  std::vector<std::string> Take() {
+  std::vector<std::string> Take() { return Take(*_recorder); }
+  static std::vector<std::string> Take(Recorder& iFrom) {
     std::vector<std::string> out;
-    out.swap(_recorder->lines);
+    out.swap(iFrom.lines);
     return out;
+  }
+  // iListening hears the document's changes in the recorder's place and is the batch's listener.
+  template <class L> void ListenInstead(L* iListening) {
+    QAXIDocEvents_var events(static_cast<QAXBaseUnknown*>(_doc));
+    events->RemoveCallback(_recorder, nullptr);
+    auto method = static_cast<QAXSubscriberMethod>(&Recorder::OnEvent);
+    events->AddCallback(iListening, QAXDocEvents::CHANGE, method, (void*)"CHANGE");
+    events->AddCallback(iListening, QAXDocEvents::DELETION, method, (void*)"DELETION");
+    QAXSpecChangeBatch::Listen(iListening, iListening);
   }
   using Lines = std::vector<std::string>;
   Recorder* _recorder = nullptr;
@@ -186,18 +196,9 @@ protected:
 };
 
 TEST_F(NotificationTest, InABatchAListenerTakesWhatOnlyItsSubscriptionHearsAsCalls) {
-  QAXIDocEvents_var events(static_cast<QAXBaseUnknown*>(_doc));
-  events->RemoveCallback(_recorder, nullptr);
   auto* listening = new ListeningRecorder;
-  auto method = static_cast<QAXSubscriberMethod>(&Recorder::OnEvent);
-  events->AddCallback(listening, QAXDocEvents::CHANGE, method, (void*)"CHANGE");
-  events->AddCallback(listening, QAXDocEvents::DELETION, method, (void*)"DELETION");
-  QAXSpecChangeBatch::Listen(listening, listening);
-  auto take = [&] {
-    std::vector<std::string> out;
-    out.swap(listening->lines);
-    return out;
-  };
+  ListenInstead(listening);
+  auto take = [&] { return Take(*listening); };
 
   QAXISpecObject_var chapter = Make("Part", "Chapter");
   QAXISpecAttrAccess_var a(chapter);
@@ -214,6 +215,8 @@ TEST_F(NotificationTest, InABatchAListenerTakesWhatOnlyItsSubscriptionHearsAsCal
     EXPECT_GT(listening->ids["DV"], listening->ids["Chapter"]) << "made later";
 
     // Another subscriber hears the notification, and the listener's callback with it.
+    QAXIDocEvents_var events(static_cast<QAXBaseUnknown*>(_doc));
+    auto method = static_cast<QAXSubscriberMethod>(&Recorder::OnEvent);
     events->AddCallback(_recorder, QAXDocEvents::CHANGE, method, (void*)"CHANGE");
     a->SetString(Key(chapter, "Label"), QAXUnicodeString("z"));
     EXPECT_EQ(take(), Lines({"CHANGE Chapter"}));
@@ -263,18 +266,9 @@ protected:
 };
 
 TEST_F(NotificationTest, InABatchAListenerMayTakeTheChangesOfOneStartUpsFeaturesAsTheyAre) {
-  QAXIDocEvents_var events(static_cast<QAXBaseUnknown*>(_doc));
-  events->RemoveCallback(_recorder, nullptr);
   auto* listening = new ValueListener;
-  auto method = static_cast<QAXSubscriberMethod>(&Recorder::OnEvent);
-  events->AddCallback(listening, QAXDocEvents::CHANGE, method, (void*)"CHANGE");
-  events->AddCallback(listening, QAXDocEvents::DELETION, method, (void*)"DELETION");
-  QAXSpecChangeBatch::Listen(listening, listening);
-  auto take = [&] {
-    std::vector<std::string> out;
-    out.swap(listening->lines);
-    return out;
-  };
+  ListenInstead(listening);
+  auto take = [&] { return Take(*listening); };
   {
     QAXSpecChangeBatch batch;
     QAXISpecObject_var part = Make("Part", "P");
