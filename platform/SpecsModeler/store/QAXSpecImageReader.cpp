@@ -38,42 +38,55 @@ std::vector<QAXSpecStartUpDef> Definitions(const std::string& iCatalog, const Im
   return defs;
 }
 
-// One element of a value checked against the kind it must have, taking what the value holds. A
-// feature is named by its identifier, which the element holds until Finish. Made inline: it runs
-// for every element read, and the call cost as much as the work.
-[[gnu::always_inline]] inline bool ToElement(Image::Data& iData, int iKind, Element& oElement) {
+// An element made in place: in a value's slot, or at the end of a list, where it is made in one
+// step instead of made empty and then assigned.
+template <class T, class V> void Put(Element& oElement, const V& iValue) {
+  oElement.emplace<T>(iValue);
+}
+template <class T, class V> void Put(ElementList& oItems, const V& iValue) {
+  oItems.emplace_back(std::in_place_type<T>, iValue);
+}
+
+// One element of a value checked against the kind it must have, taking what the value holds,
+// into oOut (an element, or a list it is added to). A feature is named by its identifier, which
+// the element holds until Finish. Made inline: it runs for every element read, and the call cost
+// as much as the work.
+template <class Out>
+[[gnu::always_inline]] inline bool ToElement(Image::Data& iData, int iKind, Out& oOut) {
   switch (iKind) {
   case QAXSpecKindInteger:
   case QAXSpecKindBoolean: {
     const int64_t* i = std::get_if<int64_t>(&iData);
     if (!i || *i < INT_MIN || *i > INT_MAX || (iKind == QAXSpecKindBoolean && *i != 0 && *i != 1))
       return false;
-    oElement = *i;
+    Put<int64_t>(oOut, *i);
     return true;
   }
   case QAXSpecKindReal:
     if (const double* r = std::get_if<double>(&iData)) {
-      oElement = *r;
+      Put<double>(oOut, *r);
       return true;
     }
     return false;
   case QAXSpecKindString:
-    if (std::string* s = std::get_if<std::string>(&iData)) {
-      oElement.emplace<Text>(std::move(*s));
+    if (const std::string* s = std::get_if<std::string>(&iData)) {
+      Put<Text>(oOut, *s);
       return true;
     }
     return false;
   case QAXSpecKindLink:
   case QAXSpecKindOctet:
-    if (Octets* o = std::get_if<Octets>(&iData)) {
-      oElement.emplace<OctetsBox>(std::move(*o));
+    if (const Octets* o = std::get_if<Octets>(&iData)) {
+      Put<OctetsBox>(oOut, *o);
       return true;
     }
     return false;
   case QAXSpecKindFeature:
     if (const Image::FeatureRef* f = std::get_if<Image::FeatureRef>(&iData)) {
-      oElement = f->id;
-      return f->id > 0;
+      if (f->id <= 0)
+        return false;
+      Put<int64_t>(oOut, f->id);
+      return true;
     }
     return false;
   default:
@@ -327,8 +340,7 @@ namespace {
       for (size_t i = iBegin; i < iEnd; ++i) {
         if (iValues[i].pos != int(i - iBegin + 1))
           return "a list with a hole";
-        oValue.items.emplace_back();
-        if (!ToElement(iValues[i].data, iKey.ValueKind(), oValue.items.back()))
+        if (!ToElement(iValues[i].data, iKey.ValueKind(), oValue.items))
           return "an element of another kind";
       }
     }

@@ -78,8 +78,14 @@ private:
     return NewKeyOf(iFeature, iAttr);
   }
   const QAXSpecAttrKeyImpl* NewKeyOf(const QAXSpecFeature* iFeature, int iAttr);
+  // Start-ups' data may lie a multiple of the table's span apart: every bit of the address and
+  // the number takes part, the top ones kept.
   static size_t KeyPlace(const QAXSpecStartUpData* iData, int iAttr) {
-    return ((reinterpret_cast<uintptr_t>(iData) >> 4) * 31 + size_t(iAttr)) % kKnownKeys;
+    constexpr uint64_t kMix = 0x9E3779B97F4A7C15ull;
+    const uint64_t h =
+        ((uint64_t(reinterpret_cast<uintptr_t>(iData)) >> 4) + uint64_t(uint32_t(iAttr)) * kMix) *
+        kMix;
+    return size_t(h >> (64 - kKnownKeyBits));
   }
   // A feature holding a value that names features or links, in the order its values came.
   void Pointing(QAXSpecFeature* iOwner);
@@ -134,7 +140,8 @@ private:
     int attr = 0;
     const QAXSpecAttrKeyImpl* key = nullptr;
   };
-  static constexpr size_t kKnownKeys = 256;
+  static constexpr int kKnownKeyBits = 8;
+  static constexpr size_t kKnownKeys = size_t(1) << kKnownKeyBits;
   std::array<KnownKey, kKnownKeys> _keys;
   const QAXSpecFeature* _keyFeature = nullptr;  // the feature last asked, and its start-up's data
   const QAXSpecStartUpData* _keyData = nullptr; // (null: FindKey answers)
