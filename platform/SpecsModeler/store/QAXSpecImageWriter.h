@@ -37,7 +37,8 @@ private:
   void AddValues(const QAXSpecFeature* iFeature, bool iOwnKeys,
                  std::vector<QAXSpecDocImage::Value>& oValues);
   static constexpr int kNoFather = INT_MIN;
-  static constexpr size_t kKnownKeys = 256;
+  static constexpr int kKnownKeyBits = 8;
+  static constexpr size_t kKnownKeys = size_t(1) << kKnownKeyBits;
   static constexpr int kCachedNames = 1 << 16;
   static constexpr size_t kKeptValues = 1024;
   struct KnownKey {
@@ -58,10 +59,15 @@ private:
   // reference find the same one.
   const QAXSpecAttrKeyImpl* KeyOf(const QAXSpecFeature* iFeature, const QAXSpecStartUpData* iData,
                                   const QAXSpecFeature* iReference, int iAttr) {
-    const auto mix = (reinterpret_cast<std::uintptr_t>(iData) >> 4) * 7 +
-                     (reinterpret_cast<std::uintptr_t>(iReference) >> 4) * 3 +
-                     std::uintptr_t(iAttr);
-    KnownKey& known = _keys[mix % kKnownKeys];
+    // Start-ups and references may lie a multiple of the table's span apart: every bit of both
+    // addresses and the number takes part, the top ones kept.
+    constexpr uint64_t kMix = 0x9E3779B97F4A7C15ull;
+    const uint64_t h = (((uint64_t(reinterpret_cast<std::uintptr_t>(iData)) >> 4) * kMix +
+                         (uint64_t(reinterpret_cast<std::uintptr_t>(iReference)) >> 4)) *
+                            kMix +
+                        uint64_t(uint32_t(iAttr))) *
+                       kMix;
+    KnownKey& known = _keys[size_t(h >> (64 - kKnownKeyBits))];
     if (known.set && known.data == iData && known.reference == iReference && known.attr == iAttr)
       return known.key;
     return NewKey(known, iFeature, iData, iReference, iAttr);
