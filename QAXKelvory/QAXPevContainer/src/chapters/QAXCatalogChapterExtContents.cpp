@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "QAXCatalogChapterExt.h"
@@ -146,14 +147,17 @@ QAXCatalogChapterExt::ListDescriptions(QAXListValQAXICatalogDescription_var*& io
   // The descriptions among the list's iCount objects, in its order.
   auto list = [&](int iCount, auto&& iObjectAt) {
     if (!ioDescriptions)
-      ioDescriptions = new QAXListValQAXICatalogDescription_var;
+      ioDescriptions = new QAXListValQAXICatalogDescription_var(iCount);
     for (int i = 1; i <= iCount; ++i) {
       QAXISpecObject_var feature = QAXAdopt(iObjectAt(i));
       if (!feature)
         continue;
       QAXICatalogDescription_var description(feature);
-      if (!!description)
-        ioDescriptions->Append(description);
+      if (!description)
+        continue;
+      // Moved into an empty slot: the list takes the reference without another AddRef.
+      ioDescriptions->Append(QAXICatalogDescription_var());
+      (*ioDescriptions)[ioDescriptions->Size()] = std::move(description);
     }
     return S_OK;
   };

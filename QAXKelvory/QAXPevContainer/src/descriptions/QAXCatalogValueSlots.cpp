@@ -1,5 +1,6 @@
 #include "QAXCatalogValueSlots.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <unordered_set>
@@ -105,10 +106,8 @@ void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
   _size = 0;
   _verified = 0;
   _broken = false;
-  for (std::size_t k = 0; k < _features.size(); ++k) {
-    _features[k] = QAXSpecFeatureReader();
-    _looked[k] = 0;
-  }
+  std::fill(_features.begin(), _features.end(), QAXSpecFeatureReader());
+  std::fill(_looked.begin(), _looked.end(), 0);
   _cutNames.clear();
   auto* ext = QAXCatalogDescriptionExt::Of(iDescription);
   if (!ext)
