@@ -17,14 +17,9 @@ std::size_t Hash(const void* iImpl) {
 
 } // namespace
 
-QAXCatalogPendingEvents::Entry& QAXCatalogPendingEvents::Of(QAXBaseUnknown* iObject,
-                                                            std::int64_t iId) {
-  QAXBaseUnknown* impl = iObject->GetImpl();
-  if (!impl)
-    impl = iObject;
-  for (const std::uint32_t recent : _recent)
-    if (recent && _entries[recent - 1].impl == impl)
-      return _entries[recent - 1];
+QAXCatalogPendingEvents::Entry&
+QAXCatalogPendingEvents::OfOlder(QAXBaseUnknown* iObject, QAXBaseUnknown* iImpl, std::int64_t iId) {
+  QAXBaseUnknown* const impl = iImpl;
   if (iId > 0) {
     // A build's new features come in the order of their identifiers: most are added at the end.
     std::size_t pos = _ids.size();

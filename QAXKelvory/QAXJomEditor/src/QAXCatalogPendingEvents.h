@@ -106,7 +106,16 @@ public:
   // call. iId, when not 0, is the object's identifier as a feature of the document: the
   // identifiers of a build's new features follow each other, and an entry found by one spares a
   // probe into a table too large for the processor's caches.
-  Entry& Of(QAXBaseUnknown* iObject, std::int64_t iId = 0);
+  Entry& Of(QAXBaseUnknown* iObject, std::int64_t iId = 0) {
+    // Most are among the recent ones: that look stays inline.
+    QAXBaseUnknown* impl = iObject->GetImpl();
+    if (!impl)
+      impl = iObject;
+    for (const std::uint32_t recent : _recent)
+      if (recent && _entries[recent - 1].impl == impl)
+        return _entries[recent - 1];
+    return OfOlder(iObject, impl, iId);
+  }
   // The next time of a change: every call answers a later one.
   std::uint64_t Next() { return ++_clock; }
 
@@ -177,6 +186,8 @@ public:
 
 private:
   void Grow();
+  // Of, for an object not among the recent entries.
+  Entry& OfOlder(QAXBaseUnknown* iObject, QAXBaseUnknown* iImpl, std::int64_t iId);
   // The position + 1 of the object's entry by implementation, made when iMake; 0 when none.
   std::uint32_t Find(QAXBaseUnknown* iObject, QAXBaseUnknown* iImpl, bool iMake);
   std::uint32_t Make(QAXBaseUnknown* iObject, QAXBaseUnknown* iImpl);
