@@ -179,6 +179,19 @@ public:
                                          std::uint32_t b) { return a.first < b; });
     return far->second;
   }
+  // The change of one description DeferChange took last, when its chapter was the one kept for
+  // it: the same change again, with nothing else taken in between, resets that chapter's
+  // keywords and gives the entry a later time, nothing more (a row sets its description's
+  // attributes one after the other). Entry 0: none.
+  struct LastSingle {
+    QAXBaseUnknown* object = nullptr; // held by its entry
+    std::int64_t id = 0;
+    QAXBaseUnknown* father = nullptr; // kept alive by the holder
+    QAXBaseUnknown* startUp = nullptr;
+    std::uint32_t entry = 0;              // position + 1
+    QAXICatalogChapter* holder = nullptr; // held by the entry's handles
+  };
+  LastSingle lastSingle;
   // The start-up whose objects' changes were logged last (held by the kinds kept).
   QAXBaseUnknown* loggedStartUp = nullptr;
   // The chapter that ended the last change's path, when it did; null otherwise.
