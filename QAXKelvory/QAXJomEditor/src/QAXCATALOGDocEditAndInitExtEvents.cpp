@@ -64,17 +64,23 @@ QAXICatalogChapter* ChapterOfDescription(QAXBaseUnknown* iObject) {
 
 void ResetKeywordCache(QAXICatalogChapter* iChapter);
 
-// The same in a batch, where the chapters met are few and met again and again.
-void ResetKeywordCache(QAXCatalogPendingEvents& ioPending, QAXICatalogChapter* iChapter) {
-  QAXCatalogChapterExt* extension = nullptr;
-  if (!ioPending.ExtensionOf(iChapter, extension)) {
-    extension = dynamic_cast<QAXCatalogChapterExt*>(iChapter);
-    ioPending.KeepExtension(iChapter, extension);
-  }
+[[gnu::noinline]] void ResetKeywordCacheOfOther(QAXCatalogPendingEvents& ioPending,
+                                                QAXICatalogChapter* iChapter) {
+  QAXCatalogChapterExt* extension = dynamic_cast<QAXCatalogChapterExt*>(iChapter);
+  ioPending.KeepExtension(iChapter, extension);
   if (extension)
     extension->ResetKeywordCache();
   else
     ResetKeywordCache(iChapter);
+}
+
+// The same in a batch, where the chapters met are few and met again and again.
+inline void ResetKeywordCache(QAXCatalogPendingEvents& ioPending, QAXICatalogChapter* iChapter) {
+  QAXCatalogChapterExt* extension = nullptr;
+  if (ioPending.ExtensionOf(iChapter, extension) && extension)
+    extension->ResetKeywordCache();
+  else
+    ResetKeywordCacheOfOther(ioPending, iChapter);
 }
 
 void ResetKeywordCache(QAXICatalogChapter* iChapter) {

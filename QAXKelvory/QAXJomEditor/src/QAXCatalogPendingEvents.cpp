@@ -135,26 +135,6 @@ void QAXCatalogPendingEvents::KeepKind(unsigned char iKind, QAXBaseUnknown* iSta
   _kinds.push_back({_chain, iKind});
 }
 
-bool QAXCatalogPendingEvents::KindOfStartUp(QAXBaseUnknown* iStartUp, unsigned char& oKind) {
-  if (!iStartUp)
-    return false;
-  // Asked at every change: the one found last is looked at first, without a division.
-  const std::size_t count = _startUpKinds.size();
-  if (_lastStartUp < count &&
-      static_cast<QAXBaseUnknown*>(_startUpKinds[_lastStartUp].startUp) == iStartUp) {
-    oKind = _startUpKinds[_lastStartUp].kind;
-    return true;
-  }
-  for (std::size_t at = 0; at < count; ++at) {
-    if (static_cast<QAXBaseUnknown*>(_startUpKinds[at].startUp) == iStartUp) {
-      _lastStartUp = at;
-      oKind = _startUpKinds[at].kind;
-      return true;
-    }
-  }
-  return false;
-}
-
 void QAXCatalogPendingEvents::KeepStartUpKind(QAXBaseUnknown* iStartUp, unsigned char iKind) {
   if (!iStartUp)
     return;

@@ -88,7 +88,25 @@ public:
   void KeepKind(unsigned char iKind, QAXBaseUnknown* iStartUp = nullptr);
   // The same by the start-up the objects were made from (held here): objects made from one have
   // the same late types, and it is found without reading them.
-  bool KindOfStartUp(QAXBaseUnknown* iStartUp, unsigned char& oKind);
+  bool KindOfStartUp(QAXBaseUnknown* iStartUp, unsigned char& oKind) {
+    if (!iStartUp)
+      return false;
+    // Asked at every change: the one found last is looked at first, without a division.
+    const std::size_t count = _startUpKinds.size();
+    if (_lastStartUp < count &&
+        static_cast<QAXBaseUnknown*>(_startUpKinds[_lastStartUp].startUp) == iStartUp) {
+      oKind = _startUpKinds[_lastStartUp].kind;
+      return true;
+    }
+    for (std::size_t at = 0; at < count; ++at) {
+      if (static_cast<QAXBaseUnknown*>(_startUpKinds[at].startUp) == iStartUp) {
+        _lastStartUp = at;
+        oKind = _startUpKinds[at].kind;
+        return true;
+      }
+    }
+    return false;
+  }
   void KeepStartUpKind(QAXBaseUnknown* iStartUp, unsigned char iKind);
 
   // The chapter extension found last for a chapter handle, true when iChapter is that handle;
