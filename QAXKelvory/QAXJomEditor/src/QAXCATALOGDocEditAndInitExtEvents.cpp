@@ -64,17 +64,23 @@ QAXICatalogChapter* ChapterOfDescription(QAXBaseUnknown* iObject) {
 
 void ResetKeywordCache(QAXICatalogChapter* iChapter);
 
-// The same in a batch, where the chapters met are few and met again and again.
-void ResetKeywordCache(QAXCatalogPendingEvents& ioPending, QAXICatalogChapter* iChapter) {
-  QAXCatalogChapterExt* extension = nullptr;
-  if (!ioPending.ExtensionOf(iChapter, extension)) {
-    extension = dynamic_cast<QAXCatalogChapterExt*>(iChapter);
-    ioPending.KeepExtension(iChapter, extension);
-  }
+[[gnu::noinline]] void ResetKeywordCacheOfOther(QAXCatalogPendingEvents& ioPending,
+                                                QAXICatalogChapter* iChapter) {
+  QAXCatalogChapterExt* extension = dynamic_cast<QAXCatalogChapterExt*>(iChapter);
+  ioPending.KeepExtension(iChapter, extension);
   if (extension)
     extension->ResetKeywordCache();
   else
     ResetKeywordCache(iChapter);
+}
+
+// The same in a batch, where the chapters met are few and met again and again.
+inline void ResetKeywordCache(QAXCatalogPendingEvents& ioPending, QAXICatalogChapter* iChapter) {
+  QAXCatalogChapterExt* extension = nullptr;
+  if (ioPending.ExtensionOf(iChapter, extension) && extension)
+    extension->ResetKeywordCache();
+  else
+    ResetKeywordCacheOfOther(ioPending, iChapter);
 }
 
 void ResetKeywordCache(QAXICatalogChapter* iChapter) {
@@ -481,6 +487,7 @@ void QAXCATALOGDocEditAndInitExt::DeferDeletion(QAXBaseUnknown* const* iPath, in
       continue;
     QAXBaseUnknown_var target = DeletionTarget(object);
     QAXCatalogPendingEvents& pending = Pending();
+    pending.lastSingle = {};
     pending.Of(target).lastDeletion = pending.Next();
   }
 }
@@ -493,6 +500,16 @@ void QAXCATALOGDocEditAndInitExt::DeferChange(QAXBaseUnknown* const* iPath,
   if (!RootKnownToHaveEvents() && !RootHasModelEvents())
     return;
   QAXCatalogPendingEvents& pending = _pending ? *_pending : Pending();
+  // Only a change as a listener is handed it carries all that tells it is the same again.
+  const bool single = iSize == 1 && iIds && iFathers && iStartUps && iReferences;
+  if (const QAXCatalogPendingEvents::LastSingle& last = pending.lastSingle;
+      single && last.entry && last.object == iPath[0] && last.id == iIds[0] &&
+      last.father == iFathers[0] && last.startUp == iStartUps[0] && !iReferences[0]) {
+    ResetKeywordCache(pending, last.holder);
+    pending.Entries()[last.entry - 1].lastChange = pending.Next();
+    return;
+  }
+  pending.lastSingle = {};
   bool lastIsChapter = false;
   // The path's previous object when a chapter: [chapter, its new description] is how a build
   // adds each row.
@@ -526,6 +543,13 @@ void QAXCATALOGDocEditAndInitExt::DeferChange(QAXBaseUnknown* const* iPath,
       QAXBaseUnknown* father = iFathers ? iFathers[i] : nullptr;
       if (QAXICatalogChapter* kept = pending.KeptHolder(entry, father)) {
         ResetKeywordCache(pending, kept);
+        if (single && !(entry.kind & QAXCatalogPendingEvents::Chapter) && !iReferences[0])
+          pending.lastSingle = {object,
+                                iIds[0],
+                                father,
+                                startUp,
+                                std::uint32_t(&entry - pending.Entries().data()) + 1,
+                                kept};
       } else if (QAXICatalogChapter* holder =
                      pending.HolderOf(entry, iFathers != nullptr, father,
                                       father && father == before ? chapterBefore : nullptr,

@@ -17,14 +17,9 @@ std::size_t Hash(const void* iImpl) {
 
 } // namespace
 
-QAXCatalogPendingEvents::Entry& QAXCatalogPendingEvents::Of(QAXBaseUnknown* iObject,
-                                                            std::int64_t iId) {
-  QAXBaseUnknown* impl = iObject->GetImpl();
-  if (!impl)
-    impl = iObject;
-  for (const std::uint32_t recent : _recent)
-    if (recent && _entries[recent - 1].impl == impl)
-      return _entries[recent - 1];
+QAXCatalogPendingEvents::Entry&
+QAXCatalogPendingEvents::OfOlder(QAXBaseUnknown* iObject, QAXBaseUnknown* iImpl, std::int64_t iId) {
+  QAXBaseUnknown* const impl = iImpl;
   if (iId > 0) {
     // A build's new features come in the order of their identifiers: most are added at the end.
     std::size_t pos = _ids.size();
@@ -138,26 +133,6 @@ void QAXCatalogPendingEvents::KeepKind(unsigned char iKind, QAXBaseUnknown* iSta
   KeepStartUpKind(iStartUp, iKind);
   _lastKind = _kinds.size();
   _kinds.push_back({_chain, iKind});
-}
-
-bool QAXCatalogPendingEvents::KindOfStartUp(QAXBaseUnknown* iStartUp, unsigned char& oKind) {
-  if (!iStartUp)
-    return false;
-  // Asked at every change: the one found last is looked at first, without a division.
-  const std::size_t count = _startUpKinds.size();
-  if (_lastStartUp < count &&
-      static_cast<QAXBaseUnknown*>(_startUpKinds[_lastStartUp].startUp) == iStartUp) {
-    oKind = _startUpKinds[_lastStartUp].kind;
-    return true;
-  }
-  for (std::size_t at = 0; at < count; ++at) {
-    if (static_cast<QAXBaseUnknown*>(_startUpKinds[at].startUp) == iStartUp) {
-      _lastStartUp = at;
-      oKind = _startUpKinds[at].kind;
-      return true;
-    }
-  }
-  return false;
 }
 
 void QAXCatalogPendingEvents::KeepStartUpKind(QAXBaseUnknown* iStartUp, unsigned char iKind) {

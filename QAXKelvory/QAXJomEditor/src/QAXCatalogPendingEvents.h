@@ -88,7 +88,25 @@ public:
   void KeepKind(unsigned char iKind, QAXBaseUnknown* iStartUp = nullptr);
   // The same by the start-up the objects were made from (held here): objects made from one have
   // the same late types, and it is found without reading them.
-  bool KindOfStartUp(QAXBaseUnknown* iStartUp, unsigned char& oKind);
+  bool KindOfStartUp(QAXBaseUnknown* iStartUp, unsigned char& oKind) {
+    if (!iStartUp)
+      return false;
+    // Asked at every change: the one found last is looked at first, without a division.
+    const std::size_t count = _startUpKinds.size();
+    if (_lastStartUp < count &&
+        static_cast<QAXBaseUnknown*>(_startUpKinds[_lastStartUp].startUp) == iStartUp) {
+      oKind = _startUpKinds[_lastStartUp].kind;
+      return true;
+    }
+    for (std::size_t at = 0; at < count; ++at) {
+      if (static_cast<QAXBaseUnknown*>(_startUpKinds[at].startUp) == iStartUp) {
+        _lastStartUp = at;
+        oKind = _startUpKinds[at].kind;
+        return true;
+      }
+    }
+    return false;
+  }
   void KeepStartUpKind(QAXBaseUnknown* iStartUp, unsigned char iKind);
 
   // The chapter extension found last for a chapter handle, true when iChapter is that handle;
@@ -106,7 +124,16 @@ public:
   // call. iId, when not 0, is the object's identifier as a feature of the document: the
   // identifiers of a build's new features follow each other, and an entry found by one spares a
   // probe into a table too large for the processor's caches.
-  Entry& Of(QAXBaseUnknown* iObject, std::int64_t iId = 0);
+  Entry& Of(QAXBaseUnknown* iObject, std::int64_t iId = 0) {
+    // Most are among the recent ones: that look stays inline.
+    QAXBaseUnknown* impl = iObject->GetImpl();
+    if (!impl)
+      impl = iObject;
+    for (const std::uint32_t recent : _recent)
+      if (recent && _entries[recent - 1].impl == impl)
+        return _entries[recent - 1];
+    return OfOlder(iObject, impl, iId);
+  }
   // The next time of a change: every call answers a later one.
   std::uint64_t Next() { return ++_clock; }
 
@@ -170,6 +197,19 @@ public:
                                          std::uint32_t b) { return a.first < b; });
     return far->second;
   }
+  // The change of one description DeferChange took last, when its chapter was the one kept for
+  // it: the same change again, with nothing else taken in between, resets that chapter's
+  // keywords and gives the entry a later time, nothing more (a row sets its description's
+  // attributes one after the other). Entry 0: none.
+  struct LastSingle {
+    QAXBaseUnknown* object = nullptr; // held by its entry
+    std::int64_t id = 0;
+    QAXBaseUnknown* father = nullptr; // kept alive by the holder
+    QAXBaseUnknown* startUp = nullptr;
+    std::uint32_t entry = 0;              // position + 1
+    QAXICatalogChapter* holder = nullptr; // held by the entry's handles
+  };
+  LastSingle lastSingle;
   // The start-up whose objects' changes were logged last (held by the kinds kept).
   QAXBaseUnknown* loggedStartUp = nullptr;
   // The chapter that ended the last change's path, when it did; null otherwise.
@@ -177,6 +217,8 @@ public:
 
 private:
   void Grow();
+  // Of, for an object not among the recent entries.
+  Entry& OfOlder(QAXBaseUnknown* iObject, QAXBaseUnknown* iImpl, std::int64_t iId);
   // The position + 1 of the object's entry by implementation, made when iMake; 0 when none.
   std::uint32_t Find(QAXBaseUnknown* iObject, QAXBaseUnknown* iImpl, bool iMake);
   std::uint32_t Make(QAXBaseUnknown* iObject, QAXBaseUnknown* iImpl);

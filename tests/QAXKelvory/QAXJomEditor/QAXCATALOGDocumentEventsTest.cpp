@@ -354,6 +354,34 @@ TEST_F(CatalogDocumentEventsTest, InABatchAChangeOfANewDescriptionDropsItsChapte
   }
 }
 
+// The same change of a description again, nothing else heard in between: its chapter's keyword
+// cache, built again meanwhile, is dropped again.
+TEST_F(CatalogDocumentEventsTest, InABatchAChangeMadeAgainDropsTheChaptersCacheAgain) {
+  Ref<QAXISpecAttrAccess> access =
+      Ask<QAXISpecAttrAccess>(_description.get(), IID_QAXISpecAttrAccess);
+  ASSERT_TRUE(access);
+  QAXSpecChangeBatch batch;
+  const char* added[] = {"Colour", "Finish", "Grade"};
+  Texts expected{"Height"};
+  for (const char* name : added) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(access->Touch(0, 0), S_OK);
+    EXPECT_EQ(DisplayNames(*_chapter), expected); // built again
+    _doc->RemoveAllCallbacks(nullptr, nullptr);
+    QAXICatalogKeyword* keyword = nullptr;
+    ASSERT_EQ(
+        _keywordFactory->CreateKeyword(QAXUnicodeString(name), QAXUnicodeString("String"), keyword),
+        S_OK);
+    Ref<QAXICatalogKeyword> kept(keyword);
+    SetFeature(_chapter.get(), "Keywords", Ask<QAXISpecObject>(keyword, IID_QAXISpecObject).get());
+    InitAgain();
+    EXPECT_EQ(DisplayNames(*_chapter), expected); // behind the cache
+    expected.push_back(name);
+  }
+  EXPECT_EQ(access->Touch(0, 0), S_OK);
+  EXPECT_EQ(DisplayNames(*_chapter), expected);
+}
+
 // A description made and not yet put in a chapter belongs to the chapter it was made from (its
 // reference's father): that chapter's keyword cache is dropped, whichever chapter the one made
 // before came from.
