@@ -51,8 +51,9 @@ int QAXCatalogBatchBuilder::AddDescriptionRow(const QAXUnicodeString& iName) {
   else
     _report.WriteKey(_texts.nameRefused, {iName});
 
+  // One string for the row's fields: each read replaces the last.
+  QAXUnicodeString field;
   for (int k = 0; k < int(_block.keywords.size()); ++k) {
-    QAXUnicodeString field;
     if (!ReadNextField(field) || field.IsEmpty())
       continue;
     if (const int code = SetValue(k, field, number))

@@ -1,5 +1,6 @@
 #include "QAXCatalogBuildValues.h"
 
+#include <string>
 #include <utility>
 
 #include "QAXCatalogDescriptionExt.h"
@@ -17,10 +18,9 @@ public:
     // Asking for the last keyword's value checks the position of every value feature; when all
     // bear their keywords' names the description is told so, and its naming rule then finds (or
     // misses) a "Name" value without reading the names again.
-    if (const int last = _slots.Count() - 1; last >= 0 && iDescription) {
-      QAXUnicodeString ignored;
-      _slots.GetString(last, ignored);
-    }
+    // Its text is not wanted: read as bytes, it makes no wide string.
+    if (const int last = _slots.Count() - 1; last >= 0 && iDescription)
+      _slots.GetAsciiString(last, _ignored);
   }
   HRESULT SetInteger(int iIndex, int iValue) override { return _slots.SetInteger(iIndex, iValue); }
   HRESULT SetDouble(int iIndex, double iValue) override { return _slots.SetDouble(iIndex, iValue); }
@@ -33,6 +33,7 @@ public:
 
 private:
   QAXCatalogValueSlots _slots;
+  std::string _ignored;
   // The build changes no working directory: the rows' document paths are not each made against
   // a directory read again.
   QAXCatalogDescriptionExt::FixedWorkingDirectory _directory;

@@ -1,6 +1,7 @@
 #include "QAXPevDescriptionReader.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -10,6 +11,13 @@ const char* gPosition = "";
 
 QAXUnicodeString Text(const char* iStart, std::size_t iLength) {
   return QAXUnicodeString(qax::text::FromUTF8(iStart, iLength));
+}
+
+// A field the scan found to be ASCII widens as it is, without a second pass.
+QAXUnicodeString Text(const char* iStart, const char* iEnd, bool iAscii) {
+  if (iAscii)
+    return QAXUnicodeString(std::u16string(iStart, iEnd));
+  return Text(iStart, std::size_t(iEnd - iStart));
 }
 
 // Passes over the character that ended a field; a CR LF pair counts as one line end.
@@ -80,13 +88,15 @@ int ReadNextField(QAXUnicodeString& oField) {
     return 1;
   }
 
+  const char separator = gSeparator;
   const char* q = p;
-  while (*q && *q != gSeparator && !IsLineEnd(*q))
-    ++q;
+  unsigned char high = 0;
+  for (char c = *q; c && c != separator && !IsLineEnd(c); c = *++q)
+    high |= static_cast<unsigned char>(c);
   const char* end = q;
   while (end > p && end[-1] == ' ')
     --end;
-  oField = Text(p, (std::size_t)(end - p));
+  oField = Text(p, end, high < 0x80);
   gPosition = PassEnd(q);
   return 1;
 }

@@ -82,6 +82,8 @@ TEST_F(DescriptionReaderTest, FieldsAreConvertedFromUTF8) {
             (std::vector<std::string>{"Gr\xC3\xB6\xC3\x9F"
                                       "e",
                                       "\xE2\x82\xAC"}));
+  // A byte that begins no sequence becomes U+FFFD, after ASCII and before a separator alike.
+  EXPECT_EQ(Fields("ab\xFF;\x80\n"), (std::vector<std::string>{"ab\xEF\xBF\xBD", "\xEF\xBF\xBD"}));
 }
 
 // The lines of a file written with that content, as the reader delivers them.

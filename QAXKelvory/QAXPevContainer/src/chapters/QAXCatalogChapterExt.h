@@ -23,6 +23,7 @@
 #include "QAXHashDico.h"
 #include "QAXICatalogChapter.h"
 #include "QAXICatalogKeyword.h"
+#include "QAXISpecAttrKey.h"
 #include "QAXListValQAXICatalogKeyword_var.h"
 #include "QAX_var.h"
 
@@ -156,6 +157,10 @@ private:
   // The description added last, counted in the list but not yet named in the set: a new
   // description is most often renamed at once, and its first name is then never asked.
   QAXBaseUnknown_var _waitingName;
+  // The keys AddDescription reads and writes, once found: a feature's keys stay its own.
+  QAXISpecAttrKey_var _defaultValuesKey;
+  QAXISpecAttrKey_var _descriptionsKey;
+  QAXISpecAttrKey_var _countKey;
 };
 
 // The end-chapter flag forced to "intermediate" (2) on a chapter's implementation object.

@@ -215,9 +215,13 @@ HRESULT QAXCatalogChapterExt::AddDescription(QAXICatalogDescription*& oDescripti
   static const std::string valuesName = strPevDefaultValues.ToUTF8();
   static const std::string descriptionsName = strPevDescriptions.ToUTF8();
   static const std::string countName = strPevnumberOfDescriptions.ToUTF8();
-  auto keyOf = [&](const std::string& iName) { return QAXAdopt(reader.GetAttrKey(iName.c_str())); };
-  QAXISpecAttrKey_var valuesKey = keyOf(valuesName);
-  QAXISpecAttrKey_var descriptionsKey = keyOf(descriptionsName);
+  auto keyOf = [&](QAXISpecAttrKey_var& ioKey, const std::string& iName) -> QAXISpecAttrKey* {
+    if (!ioKey)
+      ioKey = QAXAdopt(reader.GetAttrKey(iName.c_str()));
+    return ioKey;
+  };
+  QAXISpecAttrKey* const valuesKey = keyOf(_defaultValuesKey, valuesName);
+  QAXISpecAttrKey* const descriptionsKey = keyOf(_descriptionsKey, descriptionsName);
   if (!valuesKey || !descriptionsKey)
     return E_FAIL;
   QAXISpecObject_var values = QAXAdopt(reader.GetSpecObject(valuesKey));
@@ -242,7 +246,7 @@ HRESULT QAXCatalogChapterExt::AddDescription(QAXICatalogDescription*& oDescripti
       access->RemoveValue(descriptionsKey, made);
     return E_FAIL;
   }
-  QAXISpecAttrKey_var countKey = keyOf(countName);
+  QAXISpecAttrKey* const countKey = keyOf(_countKey, countName);
   if (!countKey)
     return E_FAIL;
   writer.SetInteger(countKey, reader.GetInteger(countKey) + 1);

@@ -315,6 +315,16 @@ QAXUnicodeString QAXCatalogDescriptionExt::GetObjectFilter() {
 // --- Old descriptions -----------------------------------------------------------------------
 
 void QAXCatalogDescriptionExt::UpdateAttributes() {
+  // Nothing is added to a feature with a version key: it is looked up first, on the feature.
+  {
+    static const std::string versionName = strPevVersion.ToUTF8();
+    const QAXSpecFeatureReader own(static_cast<QAXBaseUnknown*>(this));
+    QAXISpecAttrKey_var version;
+    if (own.IsFeature())
+      version = QAXAdopt(own.GetAttrKey(versionName.c_str()));
+    if (!!version)
+      return;
+  }
   QAXISpecObject_var feature = Feature();
   if (!feature)
     return;
