@@ -194,15 +194,13 @@ constexpr std::size_t kPoolStep = 16;
 constexpr std::size_t kPoolLargest = 96;  // an object with its live link
 constexpr std::size_t kSlabLargest = 128; // up to this, from slabs
 constexpr unsigned kPoolKept = 4096;
-constexpr std::size_t kSlabBytes = 64 * 1024;
 struct FreeBlock {
   FreeBlock* next;
 };
 struct Pool {
   FreeBlock* head = nullptr;
   unsigned count = 0;
-  unsigned char* next = nullptr; // slab sizes: the unused rest of the newest slab
-  unsigned char* end = nullptr;
+  qax::om::SlabRest rest; // slab sizes
 };
 Pool& PoolFor(std::size_t iSize) {
   static Pool pools[kSlabLargest / kPoolStep];
@@ -223,13 +221,7 @@ void* Allocate(std::size_t n) {
   const std::size_t size = (n + kPoolStep - 1) / kPoolStep * kPoolStep;
   if (n <= kPoolLargest)
     return ::operator new(size);
-  if (std::size_t(pool.end - pool.next) < size) {
-    pool.next = static_cast<unsigned char*>(::operator new(kSlabBytes));
-    pool.end = pool.next + kSlabBytes;
-  }
-  void* block = pool.next;
-  pool.next += size;
-  return block;
+  return pool.rest.Cut(size);
 }
 void Free(void* p, std::size_t n) {
   if (kPooled && n <= kSlabLargest) {

@@ -26,14 +26,12 @@ constexpr bool kSlabs = true;
 #endif
 constexpr std::size_t kSlabStep = 8;
 constexpr std::size_t kSlabLargest = 32;
-constexpr std::size_t kSlabBytes = 64 * 1024;
 struct FreeBlock {
   FreeBlock* next;
 };
 struct SlabPool {
   FreeBlock* head = nullptr;
-  unsigned char* next = nullptr; // the unused rest of the newest slab
-  unsigned char* end = nullptr;
+  SlabRest rest;
 };
 SlabPool& SlabFor(std::size_t iSize) {
   static SlabPool pools[kSlabLargest / kSlabStep];
@@ -47,14 +45,7 @@ void* AllocBlock(std::size_t iSize) {
     pool.head = block->next;
     return block;
   }
-  const std::size_t size = (iSize + kSlabStep - 1) / kSlabStep * kSlabStep;
-  if (std::size_t(pool.end - pool.next) < size) {
-    pool.next = static_cast<unsigned char*>(::operator new(kSlabBytes));
-    pool.end = pool.next + kSlabBytes;
-  }
-  void* block = pool.next;
-  pool.next += size;
-  return block;
+  return pool.rest.Cut((iSize + kSlabStep - 1) / kSlabStep * kSlabStep);
 }
 void FreeBlockOf(void* iBlock, std::size_t iSize) {
   if (!kSlabs || iSize > kSlabLargest) {

@@ -3,7 +3,9 @@
 // or an adapter gets one when it is bound to its component.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "QAXSysTypes.h"
@@ -11,6 +13,24 @@
 #include "QAXBaseUnknown.h"
 
 namespace qax::om {
+
+// The unused rest of the newest slab: small blocks of one size cut one after the other, without
+// the general heap's work and header per block. Slabs stay for the process; their pools keep the
+// freed blocks.
+struct SlabRest {
+  static constexpr std::size_t kBytes = 64 * 1024;
+  unsigned char* next = nullptr;
+  unsigned char* end = nullptr;
+  void* Cut(std::size_t iSize) {
+    if (std::size_t(end - next) < iSize) {
+      next = static_cast<unsigned char*>(::operator new(kBytes));
+      end = next + kBytes;
+    }
+    void* block = next;
+    next += iSize;
+    return block;
+  }
+};
 
 enum class Role : unsigned char { Component, Extension, Adapter };
 

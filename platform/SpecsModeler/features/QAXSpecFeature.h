@@ -327,28 +327,12 @@ private:
   }
   // iBefore's next and iAfter's previous at once.
   static void ChainMembers(QAXSpecFeature* iBefore, QAXSpecFeature* iAfter) {
-    if (!kNearLinks) {
-      iBefore->SetNextMember(iAfter);
-      iAfter->SetPrevMember(iBefore);
-      return;
-    }
-    if (!qax::spec::NearLink::SetPair(iBefore->_nextMember, iAfter->_prevMember, iBefore, iAfter))
-        [[unlikely]] {
-      iBefore->TieFar(&FarLinks::nextMember, iAfter);
-      iAfter->TieFar(&FarLinks::prevMember, iBefore);
-    }
+    Chain(iBefore, iAfter, &QAXSpecFeature::_nextMember, &QAXSpecFeature::_prevMember,
+          &FarLinks::nextMember, &FarLinks::prevMember);
   }
   static void ChainSiblings(QAXSpecFeature* iBefore, QAXSpecFeature* iAfter) {
-    if (!kNearLinks) {
-      iBefore->SetNextSibling(iAfter);
-      iAfter->SetPrevSibling(iBefore);
-      return;
-    }
-    if (!qax::spec::NearLink::SetPair(iBefore->_nextSibling, iAfter->_prevSibling, iBefore, iAfter))
-        [[unlikely]] {
-      iBefore->TieFar(&FarLinks::nextSibling, iAfter);
-      iAfter->TieFar(&FarLinks::prevSibling, iBefore);
-    }
+    Chain(iBefore, iAfter, &QAXSpecFeature::_nextSibling, &QAXSpecFeature::_prevSibling,
+          &FarLinks::nextSibling, &FarLinks::prevSibling);
   }
 
   // First: it fills the padding behind the object base.
@@ -406,6 +390,17 @@ private:
     }
   }
   void TieFar(FarLink iFar, QAXSpecFeature* iTo);
+  // The two ends of one kind of link set together: one range check for both distances.
+  static void Chain(QAXSpecFeature* iBefore, QAXSpecFeature* iAfter,
+                    qax::spec::NearLink QAXSpecFeature::*iNext,
+                    qax::spec::NearLink QAXSpecFeature::*iPrev, FarLink iFarNext,
+                    FarLink iFarPrev) {
+    if (kNearLinks &&
+        qax::spec::NearLink::SetPair(iBefore->*iNext, iAfter->*iPrev, iBefore, iAfter)) [[likely]]
+      return;
+    iBefore->Tie(iBefore->*iNext, iFarNext, iAfter);
+    iAfter->Tie(iAfter->*iPrev, iFarPrev, iBefore);
+  }
   void SetId(int64_t iId);
   // The making out of line: callers stay small.
   Extra& Extras() {
