@@ -165,21 +165,25 @@ Figures Measure(int iRows) {
   const std::string catalog = dir + "/parts.catalog";
   const std::string db = dir + "/parts.db";
 
-  f.kelvory.build = Run({kelvory, "build", dir + "/rows.txt", catalog});
-  // The sqlite3 side is short: the best of three runs, so that a busy moment does not decide it.
+  // Each side the best of three runs, so that a busy moment does not decide a ratio.
+  f.kelvory.build = Best([&] {
+    std::filesystem::remove(catalog);
+    return Run({kelvory, "build", dir + "/rows.txt", catalog});
+  });
   f.sqlite.build = Best([&] {
     std::filesystem::remove(db);
     return Run({sqlite, db}, dir + "/import.sql");
   });
   f.catalogBytes = long(std::filesystem::file_size(catalog));
 
-  f.kelvory.query = Run({kelvory, "query", catalog, "Parts", kQuery}, "", dir + "/k.out");
+  f.kelvory.query =
+      Best([&] { return Run({kelvory, "query", catalog, "Parts", kQuery}, "", dir + "/k.out"); });
   f.sqlite.query = Best([&] { return Run({sqlite, db, kSelect}, "", dir + "/s.out"); });
   // The header line is kelvory's only extra line.
   if (LineCount(dir + "/k.out") - 1 != LineCount(dir + "/s.out") || LineCount(dir + "/s.out") == 0)
     throw std::runtime_error("the query and the SELECT disagree");
 
-  f.kelvory.exported = Run({kelvory, "export", catalog, dir + "/k.csv"});
+  f.kelvory.exported = Best([&] { return Run({kelvory, "export", catalog, dir + "/k.csv"}); });
   f.sqlite.exported = Best([&] {
     return Run({sqlite, "-csv", db, "SELECT * FROM parts;"}, "", dir + "/s.csv");
   });

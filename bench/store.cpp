@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "HostMemory.h"
 #include "QAXSpecStore.h"
 
 using namespace kelvory::bench;
@@ -216,6 +217,9 @@ BENCHMARK(BM_SqliteInsertRead)
 } // namespace
 
 int main(int argc, char** argv) {
+  // As in the commands that open and save documents: the loaded images are large, and glibc's
+  // defaults would map and unmap them afresh at each load.
+  kelvory::host::PrepareHeap();
   RunBenchmarks(argc, argv);
   auto small = gBest.find(10000), large = gBest.find(100000);
   if (small != gBest.end() && large != gBest.end() && large->second.raw < 1e9 &&
