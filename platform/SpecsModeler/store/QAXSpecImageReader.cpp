@@ -401,9 +401,27 @@ bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade) {
   const size_t n = all.size();
   // Most features (a keyword's value) hold one value: no runs to find, room for one.
   if (n == 1) {
+    Image::Value& only = iFeature.values[0];
+    const int attr = AttrNumber(only.attr, words ? (*words)[0] : 0);
+    // Most of those are a plain single value in a feature with none yet: made where it stays,
+    // without the choices Value makes. The others take Value's way.
+    auto& entered = iMade->Values().All();
+    if (const QAXSpecAttrKeyImpl* key = KeyOf(iMade, attr); key && only.pos == 0 && entered.empty())
+        [[likely]] {
+      const int kind = key->Kind();
+      if (kind != QAXSpecKindList && kind != QAXSpecKindFeature && kind != QAXSpecKindLink)
+          [[likely]] {
+        entered.reserve(1);
+        LocalValue& v = entered.emplace_back();
+        v.attr = attr;
+        if (ToElement(only.data, kind, v.single)) [[likely]]
+          return true;
+        entered.pop_back();
+        return BadRun(iFeature.id, only.attr, "a value of another kind");
+      }
+    }
     iMade->Values().Reserve(1);
-    return Value(iFeature.id, iFeature.values, iMade, 0, 1,
-                 AttrNumber(all[0].attr, words ? (*words)[0] : 0));
+    return Value(iFeature.id, iFeature.values, iMade, 0, 1, attr);
   }
   // Attribute numbers stand for names (one number per name): runs are found without comparing
   // texts.
