@@ -424,12 +424,17 @@ bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade) {
     return Value(iFeature.id, iFeature.values, iMade, 0, 1, attr);
   }
   // Attribute numbers stand for names (one number per name): runs are found without comparing
-  // texts.
+  // texts. A value at the same place of the dictionary as the one before has its number.
   if (_numbers.size() < n)
     _numbers.resize(n);
   size_t runs = 0;
   for (size_t k = 0; k < n; ++k) {
-    _numbers[k] = AttrNumber(all[k].attr, words ? (*words)[k] : 0);
+    const uint32_t word = words ? (*words)[k] : 0;
+    if (k > 0 && word != 0 && word == (*words)[k - 1]) {
+      _numbers[k] = _numbers[k - 1];
+      continue;
+    }
+    _numbers[k] = AttrNumber(all[k].attr, word);
     runs += k == 0 || _numbers[k] != _numbers[k - 1] ? 1 : 0;
   }
   if (!Grouped(_numbers.data(), n))
