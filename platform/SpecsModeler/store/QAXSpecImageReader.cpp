@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <memory>
 
 #include "QAXCompoundContainer.h"
 #include "QAXDocContentDriver.h"
@@ -46,13 +47,20 @@ template <class T, class V> void Put(Element& oElement, const V& iValue) {
 template <class T, class V> void Put(ElementList& oItems, const V& iValue) {
   oItems.emplace_back(std::in_place_type<T>, iValue);
 }
+// An element that holds nothing yet: made over it, with no alternative to destroy first.
+struct Fresh {
+  Element& element;
+};
+template <class T, class V> void Put(Fresh oFresh, const V& iValue) {
+  std::construct_at(&oFresh.element, std::in_place_type<T>, iValue);
+}
 
 // One element of a value checked against the kind it must have, taking what the value holds,
 // into oOut (an element, or a list it is added to). A feature is named by its identifier, which
 // the element holds until Finish. Made inline: it runs for every element read, and the call cost
 // as much as the work.
 template <class Out>
-[[gnu::always_inline]] inline bool ToElement(Image::Data& iData, int iKind, Out& oOut) {
+[[gnu::always_inline]] inline bool ToElement(Image::Data& iData, int iKind, Out&& oOut) {
   switch (iKind) {
   case QAXSpecKindInteger:
   case QAXSpecKindBoolean: {
@@ -414,7 +422,7 @@ bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade) {
         entered.reserve(1);
         LocalValue& v = entered.emplace_back();
         v.attr = attr;
-        if (ToElement(only.data, kind, v.single)) [[likely]]
+        if (ToElement(only.data, kind, Fresh{v.single})) [[likely]]
           return true;
         entered.pop_back();
         return BadRun(iFeature.id, only.attr, "a value of another kind");
@@ -565,7 +573,8 @@ bool DocumentSink::NamedFeatures(QAXSpecFeature* iOwner) {
           QAXSpecFeature* target = _state.FindFeature(*id);
           if (!target)
             return BadValue(iOwner, v.attr, "no feature " + std::to_string(*id));
-          e.emplace<QAXSpecFeature*>(target);
+          // An identifier needs no destroying: the feature is made over it.
+          std::construct_at(&e, std::in_place_type<QAXSpecFeature*>, target);
           if (components && (target->Father() != iOwner || target->FatherAttr() != v.attr))
             return BadValue(iOwner, v.attr, "a component whose father is another feature");
         }
