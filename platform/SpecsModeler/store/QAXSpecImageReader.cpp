@@ -489,13 +489,20 @@ const QAXSpecAttrKeyImpl* DocumentSink::NewKeyOf(const QAXSpecFeature* iFeature,
   const QAXSpecStartUpData* data = _keyData;
   if (!data)
     return iFeature->FindKey(iAttr);
-  KnownKey& known = _keys[KeyPlace(data, iAttr)];
+  const size_t place = KeyPlace(data, iAttr);
+  KnownKey& known = _keys[place];
+  KnownKey& other = _keys[place ^ 1];
   if (known.data == data && known.attr == iAttr)
     return known.key;
+  if (other.data == data && other.attr == iAttr)
+    return other.key;
   // Only what the start-up answers itself: others are found along the reference chain.
   const QAXSpecAttrKeyImpl* key = data->FindKey(iAttr);
   if (!key)
     return iFeature->FindKey(iAttr);
+  // The newest in the first place, the one it held in the second.
+  if (known.data)
+    other = known;
   known = {data, iAttr, key};
   return key;
 }
