@@ -263,7 +263,8 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
   if (!Link(made, loaded.reference ? 0 : f.referenceId, loaded.father ? 0 : f.fatherId,
             f.fatherAttr, f.fatherAttrWord.index, false))
     return;
-  QAXSpecFeature* reference = made->Reference();
+  // Link leaves a reference linked as the feature was made as it is.
+  QAXSpecFeature* reference = loaded.reference ? loaded.reference : made->Reference();
   const bool whole = f.referenceId == 0 ||
                      (reference && (_waitingChains.empty() || !_waitingChains.count(reference)));
   if (!whole) {
@@ -272,8 +273,10 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
     return;
   }
   // One with a start-up of its own, the common case, needs no walk along its references.
-  if (made->StartUpData() || OriginStartUp(made))
-    Values(f, made);
+  if (const QAXSpecStartUpData* data = made->StartUpData())
+    Values(f, made, data);
+  else if (OriginStartUp(made))
+    Values(f, made, made->StartUpData());
 }
 
 bool DocumentSink::Link(QAXSpecFeature* iFeature, int64_t iReference, int64_t iFather,
@@ -397,10 +400,11 @@ bool DocumentSink::Value(int64_t iId, std::vector<Image::Value>& iValues, QAXSpe
   return true;
 }
 
-bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade) {
+bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade,
+                          const QAXSpecStartUpData* iData) {
   // The keys it adds are those of the image, just added: what KeyOf asks first is known here.
   _keyFeature = iMade;
-  _keyData = iFeature.addedAttrs.empty() ? iMade->StartUpData() : nullptr;
+  _keyData = iFeature.addedAttrs.empty() ? iData : nullptr;
   const std::vector<Image::Value>& all = iFeature.values;
   const std::vector<uint32_t>* words = &iFeature.valueAttrWords.of;
   if (words->size() != all.size())
@@ -632,7 +636,7 @@ bool DocumentSink::Finish(std::string& oReason) {
     QAXSpecFeature* made = _state.FindFeature(f.id);
     if (!OriginStartUp(made))
       return failed();
-    if (!Values(f, made))
+    if (!Values(f, made, made->StartUpData()))
       return failed();
   }
   // Values entered here came after those of later members.

@@ -57,7 +57,9 @@ private:
                                           int64_t iFather, const std::string& iFatherAttr,
                                           uint32_t iFatherAttrWord, bool iFinal);
   bool OriginStartUp(QAXSpecFeature* iFeature);
-  bool Values(QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade);
+  // iData: iMade's start-up data.
+  bool Values(QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade,
+              const QAXSpecStartUpData* iData);
   bool UngroupedValues(QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade);
   // Run for each attribute's values: made inline in the two loops over them.
   [[gnu::always_inline]] inline bool Value(int64_t iId,
