@@ -588,9 +588,10 @@ bool DocumentSink::NamedFeatures(QAXSpecFeature* iOwner) {
           std::construct_at(&e, std::in_place_type<QAXSpecFeature*>, target);
           if (components && (target->Father() != iOwner || target->FatherAttr() != v.attr))
             return BadValue(iOwner, v.attr, "a component whose father is another feature");
-        }
-        if (QAXSpecFeature* target = FeatureOf(e))
           target->AddPointing({iOwner, v.attr, false});
+        } else if (QAXSpecFeature* target = FeatureOf(e)) {
+          target->AddPointing({iOwner, v.attr, false});
+        }
       }
     } else if (key->ValueKind() == QAXSpecKindLink) {
       // Link names are pointed at too: features hold no links.
