@@ -348,10 +348,22 @@ namespace {
         return "an empty list with elements";
     } else {
       oValue.items.reserve(iEnd - iBegin);
+      const int kind = iKey.ValueKind();
+      // Lists of features (a description's keywords), the longest and most common: their kind
+      // decided once, not for each element.
+      if (kind == QAXSpecKindFeature) {
+        for (size_t i = iBegin; i < iEnd; ++i) {
+          if (iValues[i].pos != int(i - iBegin + 1))
+            return "a list with a hole";
+          if (!ToElement(iValues[i].data, QAXSpecKindFeature, oValue.items))
+            return "an element of another kind";
+        }
+        return nullptr;
+      }
       for (size_t i = iBegin; i < iEnd; ++i) {
         if (iValues[i].pos != int(i - iBegin + 1))
           return "a list with a hole";
-        if (!ToElement(iValues[i].data, iKey.ValueKind(), oValue.items))
+        if (!ToElement(iValues[i].data, kind, oValue.items))
           return "an element of another kind";
       }
     }
