@@ -579,6 +579,11 @@ int DocumentSink::AttrNumberOf(const std::string& iName) {
 // Puts the features the owner's values name in their slots, then enters the values in the
 // reverse index.
 bool DocumentSink::NamedFeatures(QAXSpecFeature* iOwner) {
+  // Its keys are asked for together: what KeyOf needs is found once, here.
+  if (iOwner != _keyFeature) {
+    _keyFeature = iOwner;
+    _keyData = iOwner->AddedKeys().empty() ? iOwner->StartUpData() : nullptr;
+  }
   for (LocalValue& v : iOwner->Values().All()) {
     // A real, a text or no value names no feature and points nowhere: its key is not needed.
     if (v.items.empty() && (std::holds_alternative<std::monostate>(v.single) ||
