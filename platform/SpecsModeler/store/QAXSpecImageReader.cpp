@@ -263,7 +263,7 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
   if (!Link(made, loaded.reference ? 0 : f.referenceId, loaded.father ? 0 : f.fatherId,
             f.fatherAttr, f.fatherAttrWord.index, false))
     return;
-  // Link leaves a reference linked as the feature was made as it is.
+  // A reference linked as the feature was made is left as it is by Link.
   QAXSpecFeature* reference = loaded.reference ? loaded.reference : made->Reference();
   const bool whole = f.referenceId == 0 ||
                      (reference && (_waitingChains.empty() || !_waitingChains.count(reference)));
