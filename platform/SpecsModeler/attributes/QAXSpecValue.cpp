@@ -32,6 +32,7 @@ struct Slab {
   uint32_t fresh; // blocks never handed out start at this index
   uint32_t size;
   bool withRoom;
+  uint32_t blocks; // how many it holds: no division per block handed out
 };
 constexpr std::size_t kBlocksAt = (sizeof(Slab) + 15) / 16 * 16;
 Slab* gWithRoom[kLargest / kStep]; // per size, the slabs with a block to give
@@ -90,6 +91,7 @@ Slab* NewSlab(uint32_t iSize) {
   auto* slab = reinterpret_cast<Slab*>(at);
   *slab = Slab{};
   slab->size = iSize;
+  slab->blocks = uint32_t(BlocksIn(slab));
   LinkSlab(slab);
   return slab;
 }
@@ -124,7 +126,9 @@ void AdviseHugeSlabs(bool iAdvise) {
   gHugeChunks = iAdvise;
 }
 
-void* AllocateSmall(std::size_t iSize) {
+namespace {
+// A new slab, or the last block of one: out of line, so that the common case saves no registers.
+[[gnu::noinline]] void* AllocateSlow(std::size_t iSize) {
   if (!kSlabbed || iSize == 0 || iSize > kLargest)
     return ::operator new(iSize);
   const auto size = uint32_t((iSize + kStep - 1) / kStep * kStep);
@@ -139,9 +143,31 @@ void* AllocateSmall(std::size_t iSize) {
     block = reinterpret_cast<unsigned char*>(slab) + kBlocksAt + std::size_t(slab->fresh++) * size;
   }
   ++slab->live;
-  if (!slab->free && slab->fresh == BlocksIn(slab))
+  if (!slab->free && slab->fresh == slab->blocks)
     UnlinkSlab(slab);
   return block;
+}
+} // namespace
+
+void* AllocateSmall(std::size_t iSize) {
+  if (!kSlabbed || iSize - 1 >= kLargest)
+    return AllocateSlow(iSize);
+  const std::size_t size = (iSize + kStep - 1) & ~(kStep - 1);
+  Slab* slab = gWithRoom[size / kStep - 1];
+  // A slab with room that keeps some after this block: a freed block, or one never handed out.
+  if (slab) [[likely]] {
+    if (FreeBlock* f = slab->free) {
+      if (f->next || slab->fresh < slab->blocks) [[likely]] {
+        slab->free = f->next;
+        ++slab->live;
+        return f;
+      }
+    } else if (slab->fresh + 1 < slab->blocks) [[likely]] {
+      ++slab->live;
+      return reinterpret_cast<unsigned char*>(slab) + kBlocksAt + std::size_t(slab->fresh++) * size;
+    }
+  }
+  return AllocateSlow(iSize);
 }
 
 void FreeSmall(void* iPtr, std::size_t iSize) {

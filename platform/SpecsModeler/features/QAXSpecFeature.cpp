@@ -284,8 +284,10 @@ QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, std::u
     iStartUp->AddRef();
 }
 
-QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, QAXSpecFeature* iStartUp,
-                               const Loaded& iLoaded)
+// Made for every feature a document loads: its name's copy is made inline, where the record is
+// known to be empty.
+[[gnu::flatten]] QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
+                                                QAXSpecFeature* iStartUp, const Loaded& iLoaded)
     : _container(iContainer) {
   // Names are nearly always ASCII: their bytes are their units.
   if (!_name.AssignAscii(iLoaded.name))

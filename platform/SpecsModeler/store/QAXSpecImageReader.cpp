@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <memory>
 
 #include "QAXCompoundContainer.h"
 #include "QAXDocContentDriver.h"
@@ -46,13 +47,20 @@ template <class T, class V> void Put(Element& oElement, const V& iValue) {
 template <class T, class V> void Put(ElementList& oItems, const V& iValue) {
   oItems.emplace_back(std::in_place_type<T>, iValue);
 }
+// An element that holds nothing yet: made over it, with no alternative to destroy first.
+struct Fresh {
+  Element& element;
+};
+template <class T, class V> void Put(Fresh oFresh, const V& iValue) {
+  std::construct_at(&oFresh.element, std::in_place_type<T>, iValue);
+}
 
 // One element of a value checked against the kind it must have, taking what the value holds,
 // into oOut (an element, or a list it is added to). A feature is named by its identifier, which
 // the element holds until Finish. Made inline: it runs for every element read, and the call cost
 // as much as the work.
 template <class Out>
-[[gnu::always_inline]] inline bool ToElement(Image::Data& iData, int iKind, Out& oOut) {
+[[gnu::always_inline]] inline bool ToElement(Image::Data& iData, int iKind, Out&& oOut) {
   switch (iKind) {
   case QAXSpecKindInteger:
   case QAXSpecKindBoolean: {
@@ -255,7 +263,8 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
   if (!Link(made, loaded.reference ? 0 : f.referenceId, loaded.father ? 0 : f.fatherId,
             f.fatherAttr, f.fatherAttrWord.index, false))
     return;
-  QAXSpecFeature* reference = made->Reference();
+  // A reference linked as the feature was made is left as it is by Link.
+  QAXSpecFeature* reference = loaded.reference ? loaded.reference : made->Reference();
   const bool whole = f.referenceId == 0 ||
                      (reference && (_waitingChains.empty() || !_waitingChains.count(reference)));
   if (!whole) {
@@ -264,8 +273,10 @@ void DocumentSink::Feature(QAXSpecDocImage::Feature& f) {
     return;
   }
   // One with a start-up of its own, the common case, needs no walk along its references.
-  if (made->StartUpData() || OriginStartUp(made))
-    Values(f, made);
+  if (const QAXSpecStartUpData* data = made->StartUpData())
+    Values(f, made, data);
+  else if (OriginStartUp(made))
+    Values(f, made, made->StartUpData());
 }
 
 bool DocumentSink::Link(QAXSpecFeature* iFeature, int64_t iReference, int64_t iFather,
@@ -337,10 +348,22 @@ namespace {
         return "an empty list with elements";
     } else {
       oValue.items.reserve(iEnd - iBegin);
+      const int kind = iKey.ValueKind();
+      // Lists of features (a description's keywords), the longest and most common: their kind
+      // decided once, not for each element.
+      if (kind == QAXSpecKindFeature) {
+        for (size_t i = iBegin; i < iEnd; ++i) {
+          if (iValues[i].pos != int(i - iBegin + 1))
+            return "a list with a hole";
+          if (!ToElement(iValues[i].data, QAXSpecKindFeature, oValue.items))
+            return "an element of another kind";
+        }
+        return nullptr;
+      }
       for (size_t i = iBegin; i < iEnd; ++i) {
         if (iValues[i].pos != int(i - iBegin + 1))
           return "a list with a hole";
-        if (!ToElement(iValues[i].data, iKey.ValueKind(), oValue.items))
+        if (!ToElement(iValues[i].data, kind, oValue.items))
           return "an element of another kind";
       }
     }
@@ -389,10 +412,11 @@ bool DocumentSink::Value(int64_t iId, std::vector<Image::Value>& iValues, QAXSpe
   return true;
 }
 
-bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade) {
+bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade,
+                          const QAXSpecStartUpData* iData) {
   // The keys it adds are those of the image, just added: what KeyOf asks first is known here.
   _keyFeature = iMade;
-  _keyData = iFeature.addedAttrs.empty() ? iMade->StartUpData() : nullptr;
+  _keyData = iFeature.addedAttrs.empty() ? iData : nullptr;
   const std::vector<Image::Value>& all = iFeature.values;
   const std::vector<uint32_t>* words = &iFeature.valueAttrWords.of;
   if (words->size() != all.size())
@@ -401,17 +425,40 @@ bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade) {
   const size_t n = all.size();
   // Most features (a keyword's value) hold one value: no runs to find, room for one.
   if (n == 1) {
+    Image::Value& only = iFeature.values[0];
+    const int attr = AttrNumber(only.attr, words ? (*words)[0] : 0);
+    // Most of those are a plain single value in a feature with none yet: made where it stays,
+    // without the choices Value makes. The others take Value's way.
+    auto& entered = iMade->Values().All();
+    if (const QAXSpecAttrKeyImpl* key = KeyOf(iMade, attr); key && only.pos == 0 && entered.empty())
+        [[likely]] {
+      const int kind = key->Kind();
+      if (kind != QAXSpecKindList && kind != QAXSpecKindFeature && kind != QAXSpecKindLink)
+          [[likely]] {
+        entered.reserve(1);
+        LocalValue& v = entered.emplace_back();
+        v.attr = attr;
+        if (ToElement(only.data, kind, Fresh{v.single})) [[likely]]
+          return true;
+        entered.pop_back();
+        return BadRun(iFeature.id, only.attr, "a value of another kind");
+      }
+    }
     iMade->Values().Reserve(1);
-    return Value(iFeature.id, iFeature.values, iMade, 0, 1,
-                 AttrNumber(all[0].attr, words ? (*words)[0] : 0));
+    return Value(iFeature.id, iFeature.values, iMade, 0, 1, attr);
   }
   // Attribute numbers stand for names (one number per name): runs are found without comparing
-  // texts.
+  // texts. A value at the same place of the dictionary as the one before has its number.
   if (_numbers.size() < n)
     _numbers.resize(n);
   size_t runs = 0;
   for (size_t k = 0; k < n; ++k) {
-    _numbers[k] = AttrNumber(all[k].attr, words ? (*words)[k] : 0);
+    const uint32_t word = words ? (*words)[k] : 0;
+    if (k > 0 && word != 0 && word == (*words)[k - 1]) {
+      _numbers[k] = _numbers[k - 1];
+      continue;
+    }
+    _numbers[k] = AttrNumber(all[k].attr, word);
     runs += k == 0 || _numbers[k] != _numbers[k - 1] ? 1 : 0;
   }
   if (!Grouped(_numbers.data(), n))
@@ -458,13 +505,20 @@ const QAXSpecAttrKeyImpl* DocumentSink::NewKeyOf(const QAXSpecFeature* iFeature,
   const QAXSpecStartUpData* data = _keyData;
   if (!data)
     return iFeature->FindKey(iAttr);
-  KnownKey& known = _keys[KeyPlace(data, iAttr)];
+  const size_t place = KeyPlace(data, iAttr);
+  KnownKey& known = _keys[place];
+  KnownKey& other = _keys[place ^ 1];
   if (known.data == data && known.attr == iAttr)
     return known.key;
+  if (other.data == data && other.attr == iAttr)
+    return other.key;
   // Only what the start-up answers itself: others are found along the reference chain.
   const QAXSpecAttrKeyImpl* key = data->FindKey(iAttr);
   if (!key)
     return iFeature->FindKey(iAttr);
+  // The newest in the first place, the one it held in the second.
+  if (known.data)
+    other = known;
   known = {data, iAttr, key};
   return key;
 }
@@ -525,6 +579,11 @@ int DocumentSink::AttrNumberOf(const std::string& iName) {
 // Puts the features the owner's values name in their slots, then enters the values in the
 // reverse index.
 bool DocumentSink::NamedFeatures(QAXSpecFeature* iOwner) {
+  // Its keys are asked for together: what KeyOf needs is found once, here.
+  if (iOwner != _keyFeature) {
+    _keyFeature = iOwner;
+    _keyData = iOwner->AddedKeys().empty() ? iOwner->StartUpData() : nullptr;
+  }
   for (LocalValue& v : iOwner->Values().All()) {
     // A real, a text or no value names no feature and points nowhere: its key is not needed.
     if (v.items.empty() && (std::holds_alternative<std::monostate>(v.single) ||
@@ -542,12 +601,14 @@ bool DocumentSink::NamedFeatures(QAXSpecFeature* iOwner) {
           QAXSpecFeature* target = _state.FindFeature(*id);
           if (!target)
             return BadValue(iOwner, v.attr, "no feature " + std::to_string(*id));
-          e.emplace<QAXSpecFeature*>(target);
+          // An identifier needs no destroying: the feature is made over it.
+          std::construct_at(&e, std::in_place_type<QAXSpecFeature*>, target);
           if (components && (target->Father() != iOwner || target->FatherAttr() != v.attr))
             return BadValue(iOwner, v.attr, "a component whose father is another feature");
-        }
-        if (QAXSpecFeature* target = FeatureOf(e))
           target->AddPointing({iOwner, v.attr, false});
+        } else if (QAXSpecFeature* target = FeatureOf(e)) {
+          target->AddPointing({iOwner, v.attr, false});
+        }
       }
     } else if (key->ValueKind() == QAXSpecKindLink) {
       // Link names are pointed at too: features hold no links.
@@ -593,7 +654,7 @@ bool DocumentSink::Finish(std::string& oReason) {
     QAXSpecFeature* made = _state.FindFeature(f.id);
     if (!OriginStartUp(made))
       return failed();
-    if (!Values(f, made))
+    if (!Values(f, made, made->StartUpData()))
       return failed();
   }
   // Values entered here came after those of later members.

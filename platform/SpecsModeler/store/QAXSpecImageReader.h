@@ -57,7 +57,9 @@ private:
                                           int64_t iFather, const std::string& iFatherAttr,
                                           uint32_t iFatherAttrWord, bool iFinal);
   bool OriginStartUp(QAXSpecFeature* iFeature);
-  bool Values(QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade);
+  // iData: iMade's start-up data.
+  bool Values(QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade,
+              const QAXSpecStartUpData* iData);
   bool UngroupedValues(QAXSpecDocImage::Feature& iFeature, QAXSpecFeature* iMade);
   // Run for each attribute's values: made inline in the two loops over them.
   [[gnu::always_inline]] inline bool Value(int64_t iId,
@@ -68,12 +70,17 @@ private:
                                            const char* iWhat);
   bool NamedFeatures(QAXSpecFeature* iOwner);
   // FindKey of the feature, remembered by start-up and attribute for features that add none.
+  // Two places for each: a few keys whose places meet do not keep putting each other out.
   [[gnu::always_inline]] const QAXSpecAttrKeyImpl* KeyOf(const QAXSpecFeature* iFeature,
                                                          int iAttr) {
     if (iFeature == _keyFeature && _keyData) {
-      const KnownKey& known = _keys[KeyPlace(_keyData, iAttr)];
-      if (known.data == _keyData && known.attr == iAttr)
+      const size_t place = KeyPlace(_keyData, iAttr);
+      const KnownKey& known = _keys[place];
+      if (known.data == _keyData && known.attr == iAttr) [[likely]]
         return known.key;
+      const KnownKey& other = _keys[place ^ 1];
+      if (other.data == _keyData && other.attr == iAttr)
+        return other.key;
     }
     return NewKeyOf(iFeature, iAttr);
   }

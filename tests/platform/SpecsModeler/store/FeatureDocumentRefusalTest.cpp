@@ -56,6 +56,11 @@ TEST_F(RefusalTest, ValuesContradictingTheModelAreRefused) {
       {"a single value at a list position", {{"Count", 1, int64_t(4)}}, true},
       {"a list with a hole", {{"Numbers", 1, int64_t(1)}, {"Numbers", 3, int64_t(3)}}, true},
       {"an element of another kind", {{"Numbers", 1, 1.5}}, true},
+      {"a list of features with a hole",
+       {{"Children", 1, QAXSpecDocImage::FeatureRef{bId}},
+        {"Children", 3, QAXSpecDocImage::FeatureRef{bId}}},
+       true},
+      {"a list of features holding a number", {{"Children", 1, int64_t(1)}}, true},
   };
   for (const auto& row : cases) {
     QAXSpecDocImage image = saved;
