@@ -19,6 +19,9 @@ public:
   virtual ~QAXSpecDocSink() = default;
   // Called once, first (the header's features are empty).
   virtual void Header(const QAXSpecDocImage& iHeader) = 0;
+  // After the header: how many features the file says follow. Only a hint, not yet verified
+  // (never more than the file's bytes allow): a sink may reserve room for them.
+  virtual void Expect(size_t iFeatures) { (void)iFeatures; }
   // Each feature in document order; the sink may take what it holds.
   virtual void Feature(QAXSpecDocImage::Feature& ioFeature) = 0;
 };

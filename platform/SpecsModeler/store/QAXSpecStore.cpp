@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -178,6 +179,14 @@ private:
 class ImageSink : public QAXSpecDocSink {
 public:
   void Header(const QAXSpecDocImage& iHeader) override { image = iHeader; }
+  // Grown by doubling, a large image's list would touch about twice its final size of fresh
+  // memory; a count too large for memory is left to the checks that follow.
+  void Expect(size_t iFeatures) override {
+    try {
+      image.features.reserve(iFeatures);
+    } catch (const std::bad_alloc&) {
+    }
+  }
   void Feature(QAXSpecDocImage::Feature& ioFeature) override {
     auto less = [](const QAXSpecDocImage::Value& a, const QAXSpecDocImage::Value& b) {
       return a.attr != b.attr ? a.attr < b.attr : a.pos < b.pos;

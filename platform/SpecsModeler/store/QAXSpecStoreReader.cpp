@@ -462,6 +462,7 @@ void ReadVersionOne(Database& ioDb, QAXSpecDocSink& ioSink) {
   std::vector<Image::Feature> features;
   features.swap(image.features);
   ioSink.Header(image);
+  ioSink.Expect(features.size());
   for (Image::Feature& f : features)
     ioSink.Feature(f);
 }
@@ -476,8 +477,10 @@ void ReadDocument(Database& ioDb, QAXSpecDocSink& ioSink) {
     Fail(checker.Current());
   // The stated count is only a hint until the checksum is verified: never more than the bytes.
   const int64_t bytes = ioDb.QueryInt("PRAGMA page_count") * ioDb.QueryInt("PRAGMA page_size");
-  checker.Expect(size_t(std::min(meta.features, bytes / 4)));
+  const size_t expected = size_t(std::min(meta.features, bytes / 4));
+  checker.Expect(expected);
   ioSink.Header(header);
+  ioSink.Expect(expected);
   ReadPackedFeatures(ioDb, header, meta, checker, ioSink);
   if (checker.End())
     Fail(checker.End());

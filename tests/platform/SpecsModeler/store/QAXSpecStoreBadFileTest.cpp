@@ -164,6 +164,10 @@ const BadFile kBadFiles[] = {
      C::Content},
     {"FeatureCountChanged", 2, Edited("UPDATE meta SET value = value + 1 WHERE key = 'features'"),
      C::Corrupted, C::Checksum},
+    // Room is made for the stated count: one far beyond the file's bytes must not be believed.
+    {"FeatureCountHuge", 2,
+     Edited("UPDATE meta SET value = 4000000000000000000 WHERE key = 'features'"), C::Corrupted,
+     C::Checksum},
     {"ChecksumChanged", 2, Edited("UPDATE meta SET value = value + 1 WHERE key = 'checksum'"),
      C::Corrupted, C::Checksum},
     {"MissingChecksum", 2, Edited("DELETE FROM meta WHERE key = 'checksum'"), C::Corrupted,
