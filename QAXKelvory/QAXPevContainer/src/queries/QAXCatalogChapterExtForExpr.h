@@ -38,6 +38,7 @@
 #include "QAXIFepParm.h"
 #include "QAXIFepParmFactory.h"
 #include "QAXKelvoryExport.h"
+#include "QAXKnowledgeAttributeFilter.h"
 #include "QAXKnowledgeAttributeName.h"
 #include "QAXKnowledgeValue.h"
 #include "QAXListValQAXICatalogDescription_var.h"
@@ -74,6 +75,13 @@ public:
     return at < keyword.column.size() && keyword.chunks[at / kChunk] ? &keyword.column[at]
                                                                      : nullptr;
   }
+
+  // iFilter tested on the description under the cursor with the values of the kept columns,
+  // where ReadAttribute would read them; Evaluate otherwise. ioSlots and ioLayout: the keywords
+  // of the filter's names in the keyword map of that layout, found again when it changes.
+  qax::knowledge::AttributeFilter::Answer TestKept(const qax::knowledge::AttributeFilter& iFilter,
+                                                   std::vector<int>& ioSlots,
+                                                   std::uint32_t& ioLayout);
 
   // The first description of a fresh list of the chapter's descriptions.
   ExportedByQAXKelvory int GoToFirstDescription();

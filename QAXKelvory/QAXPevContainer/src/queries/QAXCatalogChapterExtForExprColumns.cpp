@@ -67,6 +67,33 @@ QAXCatalogChapterExtForExpr::ReadAttribute(const AttributeName& iName, Value& io
   return value.IsUnknown() ? nullptr : &value;
 }
 
+qax::knowledge::AttributeFilter::Answer
+QAXCatalogChapterExtForExpr::TestKept(const qax::knowledge::AttributeFilter& iFilter,
+                                      std::vector<int>& ioSlots, std::uint32_t& ioLayout) {
+  using Answer = qax::knowledge::AttributeFilter::Answer;
+  // ReadAttribute's conditions for reading the columns.
+  if (!_mapOn || !_nullPositions.empty() || _index <= 0 || !_current || !*_current ||
+      !_descriptions || _descriptions != _keptList || !IsKeptValid())
+    return Answer::Evaluate;
+  if (ioLayout != _layout) {
+    ioLayout = _layout;
+    ioSlots.clear();
+    for (int n = 0; n < iFilter.GetNameCount(); ++n) {
+      auto found = _byName.find(iFilter.GetName(n).GetText());
+      if (found == _byName.end()) {
+        ioSlots.clear(); // a name without keyword: the evaluator answers
+        break;
+      }
+      ioSlots.push_back(found->second);
+    }
+  }
+  if (int(ioSlots.size()) != iFilter.GetNameCount())
+    return Answer::Evaluate;
+  return iFilter.Test([&](int iName) -> const Value* {
+    return &ColumnValue(_keywords[std::size_t(ioSlots[std::size_t(iName)])], _index);
+  });
+}
+
 namespace {
 
 // The engine value of keyword iIndex in the bound description, as a parameter of the keyword's

@@ -99,7 +99,7 @@ Walked Walk(QAXICatalogChapter* iChapter, QAXIType* iType, const QAXUnicodeStrin
   if (!walk.Prepare())
     return Walked::LeftOut;
   while (index != 0) {
-    const bool selected = walk.Evaluate();
+    const bool selected = walk.Selects();
     if (ioErrors.HasErrorsInScope())
       ioErrors.HandleErrorClass(iErrorClass, 2, nullptr);
     if (selected)

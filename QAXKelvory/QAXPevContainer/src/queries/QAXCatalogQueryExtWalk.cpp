@@ -59,5 +59,22 @@ bool QAXCatalogQueryExtWalk::Prepare() {
   if (!_function || !_instanceItf)
     return false;
   _call = std::make_unique<QAXFepFunctionCall>(_function, _instanceItf);
+  const qax::knowledge::Function* compiled = _instance ? _call->GetCompiled() : nullptr;
+  _filter =
+      compiled ? qax::knowledge::AttributeFilter::Of(*compiled) : qax::knowledge::AttributeFilter();
   return _call->IsReady();
+}
+
+bool QAXCatalogQueryExtWalk::Selects() {
+  using Answer = qax::knowledge::AttributeFilter::Answer;
+  if (_filter.IsValid()) {
+    const Answer answer = _instance->TestKept(_filter, _filterSlots, _filterLayout);
+    if (answer != Answer::Evaluate)
+      return answer == Answer::True;
+  }
+  const bool selected = Evaluate();
+  // The evaluation may have changed what the function is.
+  if (_filter.IsValid() && !_call->GetCompiled())
+    _filter = qax::knowledge::AttributeFilter();
+  return selected;
 }

@@ -10,12 +10,15 @@
 // selects, so a description whose evaluation fails is never selected.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "QAXFepFunctionCall.h"
 #include "QAXICatalogChapter.h"
 #include "QAXIFepFunction.h"
 #include "QAXIInstance.h"
+#include "QAXKnowledgeAttributeFilter.h"
 #include "QAXUnicodeString.h"
 
 class QAXCatalogChapterExtForExpr;
@@ -35,6 +38,9 @@ public:
   bool Prepare();
   // Only an evaluation that succeeds with True selects.
   bool Evaluate() { return _call && _call->IsTrue(); }
+  // Evaluate's answer for the description under the cursor, from the instance's kept columns
+  // when the function is a filter of its attributes and they answer it.
+  bool Selects();
 
 private:
   bool _valid = false;
@@ -42,6 +48,9 @@ private:
   QAXIInstance_var _instanceItf;
   QAXCatalogChapterExtForExpr* _instance = nullptr;
   std::unique_ptr<QAXFepFunctionCall> _call;
+  qax::knowledge::AttributeFilter _filter;
+  std::vector<int> _filterSlots;
+  std::uint32_t _filterLayout = 0;
 };
 
 // The signature of a query function over the type named iTypeName.
