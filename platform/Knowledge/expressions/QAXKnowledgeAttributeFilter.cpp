@@ -94,6 +94,10 @@ bool AttributeFilter::Add(const ExprNode& iNode) {
       if (!child || !Add(*child))
         return false;
     _steps[at].end = _steps.size();
+    _steps[at].leaves = iNode.kind != NodeKind::Not;
+    for (std::size_t i = at + 1; i < _steps.size(); ++i)
+      if (_steps[i].kind != StepKind::Compare && _steps[i].kind != StepKind::Truth)
+        _steps[at].leaves = false;
     return true;
   }
   default:

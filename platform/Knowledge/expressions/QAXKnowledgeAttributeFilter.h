@@ -48,6 +48,7 @@ private:
     StepKind kind = StepKind::Compare;
     Operator op = Operator::Equal;
     bool literalFirst = false; // the literal is the left operand
+    bool leaves = false;       // AND, OR: every operand is a comparison or a Boolean read
     int name = 0;
     std::size_t end = 0;
     Value literal;
@@ -58,35 +59,45 @@ private:
 
   template <class Read> Answer TestAt(std::size_t& ioAt, Read& iRead) const {
     const Step& step = _steps[ioAt++];
-    switch (step.kind) {
-    case StepKind::Compare:
-      return Compare(step, iRead(step.name));
-    case StepKind::Truth: {
-      const Value* v = iRead(step.name);
-      if (!v || v->GetKind() != ValueKind::Boolean)
-        return Answer::Evaluate;
-      return v->GetBoolean() ? Answer::True : Answer::False;
-    }
-    case StepKind::Not: {
+    if (step.kind == StepKind::Compare || step.kind == StepKind::Truth)
+      return Leaf(step, iRead);
+    if (step.kind == StepKind::Not) {
       const Answer a = TestAt(ioAt, iRead);
       return a == Answer::Evaluate ? a : a == Answer::True ? Answer::False : Answer::True;
     }
-    case StepKind::And:
-    case StepKind::Or:
-      break;
-    }
     // AND stops at the first False, OR at the first True.
     const Answer stop = step.kind == StepKind::And ? Answer::False : Answer::True;
-    while (ioAt < step.end) {
+    const std::size_t end = step.end;
+    if (step.leaves) {
+      // Operands that are all comparisons, the usual query: no descent.
+      for (std::size_t at = ioAt; at < end; ++at) {
+        const Answer a = Leaf(_steps[at], iRead);
+        if (a == Answer::Evaluate || a == stop) {
+          ioAt = end;
+          return a;
+        }
+      }
+      ioAt = end;
+    }
+    while (ioAt < end) {
       const Answer a = TestAt(ioAt, iRead);
       if (a == Answer::Evaluate)
         return a;
       if (a == stop) {
-        ioAt = step.end;
+        ioAt = end;
         return stop;
       }
     }
     return stop == Answer::False ? Answer::True : Answer::False;
+  }
+
+  template <class Read> static Answer Leaf(const Step& iStep, Read& iRead) {
+    const Value* v = iRead(iStep.name);
+    if (iStep.kind == StepKind::Compare)
+      return Compare(iStep, v);
+    if (!v || v->GetKind() != ValueKind::Boolean)
+      return Answer::Evaluate;
+    return v->GetBoolean() ? Answer::True : Answer::False;
   }
 
   static Answer Holds(Operator iOp, int iOrder) {

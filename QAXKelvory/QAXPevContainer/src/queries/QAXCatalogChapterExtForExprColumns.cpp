@@ -89,8 +89,14 @@ QAXCatalogChapterExtForExpr::TestKept(const qax::knowledge::AttributeFilter& iFi
   }
   if (int(ioSlots.size()) != iFilter.GetNameCount())
     return Answer::Evaluate;
+  const std::size_t at = std::size_t(_index - 1);
+  const int* slots = ioSlots.data();
   return iFilter.Test([&](int iName) -> const Value* {
-    return &ColumnValue(_keywords[std::size_t(ioSlots[std::size_t(iName)])], _index);
+    Keyword& keyword = _keywords[std::size_t(slots[iName])];
+    // ColumnValue's common case in place: the chunk read.
+    if (at < keyword.column.size() && keyword.chunks[at / kChunk])
+      return &keyword.column[at];
+    return &ColumnValue(keyword, _index);
   });
 }
 
