@@ -51,6 +51,8 @@ class QAXCatalogChapterExtForExpr : public QAXFepInstanceAdapter {
   QAXDeclareClass;
 
 public:
+  using Descriptions = QAXListValQAXICatalogDescription_var;
+
   QAXCatalogChapterExtForExpr();
 
   QAXIType* Type() const override;
@@ -76,12 +78,14 @@ public:
                                                                      : nullptr;
   }
 
-  // iFilter tested on the description under the cursor with the values of the kept columns,
-  // where ReadAttribute would read them; Evaluate otherwise. ioSlots and ioLayout: the keywords
-  // of the filter's names in the keyword map of that layout, found again when it changes.
-  qax::knowledge::AttributeFilter::Answer TestKept(const qax::knowledge::AttributeFilter& iFilter,
-                                                   std::vector<int>& ioSlots,
-                                                   std::uint32_t& ioLayout);
+  // iFilter tested along the list from the cursor with the values of the kept columns, where
+  // ReadAttribute would read them: appends the descriptions it selects to ioSelected and stops on
+  // the first one it leaves to the evaluation (Evaluate), answering its position with the cursor
+  // on it; at the end of the list, 0 with the cursor as GoToNextDescription leaves it there. The
+  // cursor's position when the columns answer none. ioSlots and ioLayout: the keywords of the
+  // filter's names in the keyword map of that layout, found again when it changes.
+  int SelectKept(const qax::knowledge::AttributeFilter& iFilter, std::vector<int>& ioSlots,
+                 std::uint32_t& ioLayout, Descriptions& ioSelected);
 
   // The first description of a fresh list of the chapter's descriptions.
   ExportedByQAXKelvory int GoToFirstDescription();
@@ -124,8 +128,6 @@ private:
     std::vector<qax::knowledge::Value> column;
     std::vector<unsigned char> chunks;
   };
-  using Descriptions = QAXListValQAXICatalogDescription_var;
-
   QAXICatalogChapter* Chapter() const; // one reference, or null
   // Looks the keyword up by either name (the map when on, else a fresh list, described into
   // ioScratch); null when the chapter has no list or no keyword matches. iReport: the soft check
@@ -154,6 +156,13 @@ private:
   // chunk of positions.
   const qax::knowledge::Value& ColumnValue(Keyword& ioKeyword, int iPosition);
   QAXCatalogValueSlots& Slots();
+  // Whether the walk's cursor reads the kept columns, ioSlots holding the keywords of the
+  // filter's names.
+  bool ReadsKept(const qax::knowledge::AttributeFilter& iFilter, std::vector<int>& ioSlots,
+                 std::uint32_t& ioLayout);
+  // iFilter over the kept columns at the cursor's position, ReadsKept holding.
+  qax::knowledge::AttributeFilter::Answer TestKeptAt(const qax::knowledge::AttributeFilter& iFilter,
+                                                     const int* iSlots);
   // Reads chunk iChunk of every column asked for so far that lacks it.
   void ReadChunk(int iChunk);
 

@@ -65,13 +65,14 @@ bool QAXCatalogQueryExtWalk::Prepare() {
   return _call->IsReady();
 }
 
-bool QAXCatalogQueryExtWalk::Selects() {
-  using Answer = qax::knowledge::AttributeFilter::Answer;
-  if (_filter.IsValid()) {
-    const Answer answer = _instance->TestKept(_filter, _filterSlots, _filterLayout);
-    if (answer != Answer::Evaluate)
-      return answer == Answer::True;
-  }
+int QAXCatalogQueryExtWalk::SelectKept(int iIndex,
+                                       QAXListValQAXICatalogDescription_var& ioSelected) {
+  if (!_filter.IsValid())
+    return iIndex;
+  return _instance->SelectKept(_filter, _filterSlots, _filterLayout, ioSelected);
+}
+
+bool QAXCatalogQueryExtWalk::EvaluateLeft() {
   const bool selected = Evaluate();
   // The evaluation may have changed what the function is.
   if (_filter.IsValid() && !_call->GetCompiled())

@@ -19,6 +19,7 @@
 #include "QAXIFepFunction.h"
 #include "QAXIInstance.h"
 #include "QAXKnowledgeAttributeFilter.h"
+#include "QAXListValQAXICatalogDescription_var.h"
 #include "QAXUnicodeString.h"
 
 class QAXCatalogChapterExtForExpr;
@@ -38,9 +39,13 @@ public:
   bool Prepare();
   // Only an evaluation that succeeds with True selects.
   bool Evaluate() { return _call && _call->IsTrue(); }
-  // Evaluate's answer for the description under the cursor, from the instance's kept columns
-  // when the function is a filter of its attributes and they answer it.
-  bool Selects();
+  // From the cursor at iIndex on, the descriptions that Evaluate would select, appended to
+  // ioSelected, as long as the instance's kept columns answer the function (a filter of its
+  // attributes); the position of the first description left to Evaluate, 0 past the list's end
+  // (see QAXCatalogChapterExtForExpr::SelectKept). iIndex when the columns answer none.
+  int SelectKept(int iIndex, QAXListValQAXICatalogDescription_var& ioSelected);
+  // Evaluate for a description that SelectKept left to it.
+  bool EvaluateLeft();
 
 private:
   bool _valid = false;
