@@ -156,9 +156,10 @@ private:
     }
     return Holds(iStep.op, order);
   }
-  // Numbers within the evaluator's tolerance are equal (Evaluator::NumbersEqual).
+  // Numbers within the evaluator's tolerance are equal (Evaluator::NumbersEqual; with a NaN the
+  // difference is NaN, so the bound's order of maxima does not matter).
   static int Order(double x, double y) {
-    if (std::fabs(x - y) <= 1e-12 * std::max({1.0, std::fabs(x), std::fabs(y)}))
+    if (std::fabs(x - y) <= 1e-12 * std::max(1.0, std::max(std::fabs(x), std::fabs(y))))
       return 0;
     return x < y ? -1 : 1;
   }
