@@ -30,6 +30,8 @@ public:
   const Diagnostic& GetError() const { return _error; }
   const QAXUnicodeString& GetBody() const { return _body; }
   int GetSlotCount() const { return _slotCount; }
+  // The compiled tree, null when not valid.
+  const ExprNode* GetRoot() const { return _root.get(); }
 
   // Value: oResult holds the value. Unknown: oResult is Unknown. Error: oResult is Unknown and
   // the error was recorded (fewer slots than the scope had names is an error too). An invalid

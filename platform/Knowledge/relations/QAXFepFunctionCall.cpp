@@ -58,3 +58,10 @@ bool QAXFepFunctionCall::IsTrue() {
   return SUCCEEDED(_function->Evaluate(_arguments, result, &_context)) &&
          result->ValueAsBoolean() == QAXFep::True;
 }
+
+const qax::knowledge::Function* QAXFepFunctionCall::GetCompiled() const {
+  if (!_ready || !_compiled)
+    return nullptr;
+  const qax::knowledge::Function& function = _compiled->GetCompiled();
+  return function.IsValid() && !_compiled->IsNull() ? &function : nullptr;
+}

@@ -20,8 +20,9 @@
 
 class QAXFepFunctionBase;
 namespace qax::knowledge {
+class Function;
 class InstanceBridge;
-}
+} // namespace qax::knowledge
 
 class QAXFepFunctionCall {
 public:
@@ -32,6 +33,9 @@ public:
 
   bool IsReady() const { return _ready; }
   bool IsTrue();
+  // The compiled function that IsTrue evaluates over the instance's reader; null when IsTrue
+  // goes through Evaluate or answers false whatever the instance answers.
+  const qax::knowledge::Function* GetCompiled() const;
 
 private:
   bool _ready = false;

@@ -38,6 +38,7 @@
 #include "QAXIFepParm.h"
 #include "QAXIFepParmFactory.h"
 #include "QAXKelvoryExport.h"
+#include "QAXKnowledgeAttributeFilter.h"
 #include "QAXKnowledgeAttributeName.h"
 #include "QAXKnowledgeValue.h"
 #include "QAXListValQAXICatalogDescription_var.h"
@@ -50,6 +51,8 @@ class QAXCatalogChapterExtForExpr : public QAXFepInstanceAdapter {
   QAXDeclareClass;
 
 public:
+  using Descriptions = QAXListValQAXICatalogDescription_var;
+
   QAXCatalogChapterExtForExpr();
 
   QAXIType* Type() const override;
@@ -74,6 +77,15 @@ public:
     return at < keyword.column.size() && keyword.chunks[at / kChunk] ? &keyword.column[at]
                                                                      : nullptr;
   }
+
+  // iFilter tested along the list from the cursor with the values of the kept columns, where
+  // ReadAttribute would read them: appends the descriptions it selects to ioSelected and stops on
+  // the first one it leaves to the evaluation (Evaluate), answering its position with the cursor
+  // on it; at the end of the list, 0 with the cursor as GoToNextDescription leaves it there. The
+  // cursor's position when the columns answer none. ioSlots and ioLayout: the keywords of the
+  // filter's names in the keyword map of that layout, found again when it changes.
+  int SelectKept(const qax::knowledge::AttributeFilter& iFilter, std::vector<int>& ioSlots,
+                 std::uint32_t& ioLayout, Descriptions& ioSelected);
 
   // The first description of a fresh list of the chapter's descriptions.
   ExportedByQAXKelvory int GoToFirstDescription();
@@ -116,8 +128,6 @@ private:
     std::vector<qax::knowledge::Value> column;
     std::vector<unsigned char> chunks;
   };
-  using Descriptions = QAXListValQAXICatalogDescription_var;
-
   QAXICatalogChapter* Chapter() const; // one reference, or null
   // Looks the keyword up by either name (the map when on, else a fresh list, described into
   // ioScratch); null when the chapter has no list or no keyword matches. iReport: the soft check
@@ -146,6 +156,13 @@ private:
   // chunk of positions.
   const qax::knowledge::Value& ColumnValue(Keyword& ioKeyword, int iPosition);
   QAXCatalogValueSlots& Slots();
+  // Whether the walk's cursor reads the kept columns, ioSlots holding the keywords of the
+  // filter's names.
+  bool ReadsKept(const qax::knowledge::AttributeFilter& iFilter, std::vector<int>& ioSlots,
+                 std::uint32_t& ioLayout);
+  // iFilter over the kept columns at the cursor's position, ReadsKept holding.
+  qax::knowledge::AttributeFilter::Answer TestKeptAt(const qax::knowledge::AttributeFilter& iFilter,
+                                                     const int* iSlots);
   // Reads chunk iChunk of every column asked for so far that lacks it.
   void ReadChunk(int iChunk);
 

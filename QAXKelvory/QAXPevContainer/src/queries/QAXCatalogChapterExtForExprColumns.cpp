@@ -67,6 +67,72 @@ QAXCatalogChapterExtForExpr::ReadAttribute(const AttributeName& iName, Value& io
   return value.IsUnknown() ? nullptr : &value;
 }
 
+bool QAXCatalogChapterExtForExpr::ReadsKept(const qax::knowledge::AttributeFilter& iFilter,
+                                            std::vector<int>& ioSlots, std::uint32_t& ioLayout) {
+  // ReadAttribute's conditions for reading the columns, but for the description's handle.
+  if (!_mapOn || !_nullPositions.empty() || _index <= 0 || !_descriptions ||
+      _descriptions != _keptList || !IsKeptValid())
+    return false;
+  if (ioLayout != _layout) {
+    ioLayout = _layout;
+    ioSlots.clear();
+    for (int n = 0; n < iFilter.GetNameCount(); ++n) {
+      auto found = _byName.find(iFilter.GetName(n).GetText());
+      if (found == _byName.end()) {
+        ioSlots.clear(); // a name without keyword: the evaluator answers
+        break;
+      }
+      ioSlots.push_back(found->second);
+    }
+  }
+  return int(ioSlots.size()) == iFilter.GetNameCount();
+}
+
+qax::knowledge::AttributeFilter::Answer
+QAXCatalogChapterExtForExpr::TestKeptAt(const qax::knowledge::AttributeFilter& iFilter,
+                                        const int* iSlots) {
+  const std::size_t at = std::size_t(_index - 1);
+  return iFilter.Test([&](int iName) -> const Value* {
+    Keyword& keyword = _keywords[std::size_t(iSlots[iName])];
+    // ColumnValue's common case in place: the chunk read.
+    if (at < keyword.column.size() && keyword.chunks[at / kChunk])
+      return &keyword.column[at];
+    return &ColumnValue(keyword, _index);
+  });
+}
+
+int QAXCatalogChapterExtForExpr::SelectKept(const qax::knowledge::AttributeFilter& iFilter,
+                                            std::vector<int>& ioSlots, std::uint32_t& ioLayout,
+                                            Descriptions& ioSelected) {
+  using Answer = qax::knowledge::AttributeFilter::Answer;
+  if (!_current || !ReadsKept(iFilter, ioSlots, ioLayout))
+    return _index;
+  // Only an evaluation could change the keyword map or the list; the model is checked as
+  // ReadAttribute checks it, at every description.
+  const Descriptions& list = *_descriptions;
+  const int size = list.Size();
+  const int* slots = ioSlots.data();
+  for (;;) {
+    const QAXICatalogDescription_var& handle = list[_index];
+    const Answer answer = !handle || !IsKeptValid() ? Answer::Evaluate : TestKeptAt(iFilter, slots);
+    if (answer == Answer::Evaluate) {
+      _current = &handle;
+      if (_currentList != _descriptions)
+        _currentList = _descriptions;
+      return _index;
+    }
+    if (answer == Answer::True)
+      ioSelected.Append(handle);
+    if (_index == size)
+      break;
+    ++_index;
+  }
+  _index = 0;
+  ClearCurrent();
+  DropList();
+  return 0;
+}
+
 namespace {
 
 // The engine value of keyword iIndex in the bound description, as a parameter of the keyword's

@@ -99,7 +99,11 @@ Walked Walk(QAXICatalogChapter* iChapter, QAXIType* iType, const QAXUnicodeStrin
   if (!walk.Prepare())
     return Walked::LeftOut;
   while (index != 0) {
-    const bool selected = walk.Evaluate();
+    // The descriptions the kept columns answer, in a run; the others one by one.
+    index = walk.SelectKept(index, ioSelected);
+    if (index == 0)
+      break;
+    const bool selected = walk.EvaluateLeft();
     if (ioErrors.HasErrorsInScope())
       ioErrors.HandleErrorClass(iErrorClass, 2, nullptr);
     if (selected)

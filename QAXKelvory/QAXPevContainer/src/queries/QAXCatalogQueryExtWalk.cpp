@@ -59,5 +59,23 @@ bool QAXCatalogQueryExtWalk::Prepare() {
   if (!_function || !_instanceItf)
     return false;
   _call = std::make_unique<QAXFepFunctionCall>(_function, _instanceItf);
+  const qax::knowledge::Function* compiled = _instance ? _call->GetCompiled() : nullptr;
+  _filter =
+      compiled ? qax::knowledge::AttributeFilter::Of(*compiled) : qax::knowledge::AttributeFilter();
   return _call->IsReady();
+}
+
+int QAXCatalogQueryExtWalk::SelectKept(int iIndex,
+                                       QAXListValQAXICatalogDescription_var& ioSelected) {
+  if (!_filter.IsValid())
+    return iIndex;
+  return _instance->SelectKept(_filter, _filterSlots, _filterLayout, ioSelected);
+}
+
+bool QAXCatalogQueryExtWalk::EvaluateLeft() {
+  const bool selected = Evaluate();
+  // The evaluation may have changed what the function is.
+  if (_filter.IsValid() && !_call->GetCompiled())
+    _filter = qax::knowledge::AttributeFilter();
+  return selected;
 }

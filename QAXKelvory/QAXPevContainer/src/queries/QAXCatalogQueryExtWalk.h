@@ -10,12 +10,16 @@
 // selects, so a description whose evaluation fails is never selected.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "QAXFepFunctionCall.h"
 #include "QAXICatalogChapter.h"
 #include "QAXIFepFunction.h"
 #include "QAXIInstance.h"
+#include "QAXKnowledgeAttributeFilter.h"
+#include "QAXListValQAXICatalogDescription_var.h"
 #include "QAXUnicodeString.h"
 
 class QAXCatalogChapterExtForExpr;
@@ -35,6 +39,13 @@ public:
   bool Prepare();
   // Only an evaluation that succeeds with True selects.
   bool Evaluate() { return _call && _call->IsTrue(); }
+  // From the cursor at iIndex on, the descriptions that Evaluate would select, appended to
+  // ioSelected, as long as the instance's kept columns answer the function (a filter of its
+  // attributes); the position of the first description left to Evaluate, 0 past the list's end
+  // (see QAXCatalogChapterExtForExpr::SelectKept). iIndex when the columns answer none.
+  int SelectKept(int iIndex, QAXListValQAXICatalogDescription_var& ioSelected);
+  // Evaluate for a description that SelectKept left to it.
+  bool EvaluateLeft();
 
 private:
   bool _valid = false;
@@ -42,6 +53,9 @@ private:
   QAXIInstance_var _instanceItf;
   QAXCatalogChapterExtForExpr* _instance = nullptr;
   std::unique_ptr<QAXFepFunctionCall> _call;
+  qax::knowledge::AttributeFilter _filter;
+  std::vector<int> _filterSlots;
+  std::uint32_t _filterLayout = 0;
 };
 
 // The signature of a query function over the type named iTypeName.

@@ -30,10 +30,19 @@ protected:
 };
 
 TEST_F(MatchTest, IsDescriptionMatchingAgreesWithRunQuery) {
-  const char* queries[] = {"(x.\"Diameter\">=4mm)", "(x.\"Material\"==\"Steel\")",
-                           "(x.\"Size\"==NULL)", "(x.\"Coated\"==FALSE)"};
+  // IsDescriptionMatching evaluates each description; a walk answers most of them from the
+  // chapter's columns, the second walk from the columns the first one kept.
+  const char* queries[] = {
+      "(x.\"Diameter\">=4mm)", "(x.\"Material\"==\"Steel\")", "(x.\"Size\"==NULL)",
+      "(x.\"Coated\"==FALSE)", "(x.\"Diameter\">=4mm) AND (x.\"Material\"==\"Steel\")",
+      "x.\"Size\" >= 5 OR x.\"Coated\"", "NOT (x.\"Material\" == \"Steel\") AND x.\"Ratio\" <> 2.5",
+      "x.\"Ratio\" < 2 AND x.\"Size\" <> 3.0", "x.\"Material\" >= \"Nylon\" OR 4 > x.\"Size\"",
+      "x.\"Material\" == 5 OR x.\"Size\" == 4",
+      // Descriptions left to the evaluation between answered ones.
+      "x.\"Size\" >= 5 OR x.\"Material\" == 5", "x.\"Size\" < 5 OR x.\"Material\" == 5"};
   for (const char* text : queries) {
     const Names selected = Run(_screws.get(), text, CatalogQueryOnChapter);
+    EXPECT_EQ(Run(_screws.get(), text, CatalogQueryOnChapter), selected) << text;
     for (const char* name : {"M3", "M4", "M5", "M6 nylon", "Blank"}) {
       const bool expected = std::find(selected.begin(), selected.end(), name) != selected.end();
       EXPECT_EQ(Matches(*_screws, name, *_screws, text), std::make_pair(expected ? 1 : 0, S_OK))
