@@ -148,6 +148,7 @@ void QAXSpecDocImageChecker::Header(const QAXSpecDocImage& iImage) {
     _startUps.insert(s.catalog + '\n' + s.name);
     _placed.emplace_back(s.catalog, s.name);
   }
+  _placeFound.assign(_placed.size(), 0);
 }
 
 namespace {
@@ -188,11 +189,48 @@ inline bool QAXSpecDocImageChecker::Settles(const QAXSpecDocImage::Feature& f) c
          (!f.fatherId || Before(f.fatherId, f.id));
 }
 
+[[gnu::always_inline]] inline bool
+QAXSpecDocImageChecker::CheckValue(const Image::Feature& iFeature, const Image::Value& v,
+                                   bool iSettles) {
+  if (v.attr.empty()) [[unlikely]] {
+    Fail(Unsound, FeatureText(iFeature.id) + "a value without an attribute name");
+    return false;
+  }
+  auto what = [&] {
+    return FeatureText(iFeature.id) + "value \"" + v.attr + "\" at " + std::to_string(v.pos) + ": ";
+  };
+  if (v.pos < 0) [[unlikely]] {
+    if (v.pos < -1) {
+      Fail(Unsound, what() + "a position below -1");
+      return false;
+    }
+    if (v.data.index() != 0) {
+      Fail(Unsound, what() + "the empty-list marker holds a value");
+      return false;
+    }
+  }
+  if (const double* r = std::get_if<double>(&v.data)) {
+    if (std::isnan(*r)) [[unlikely]] {
+      Fail(Unsound, what() + "a real that is NaN");
+      return false;
+    }
+  } else if (const Image::FeatureRef* f = std::get_if<Image::FeatureRef>(&v.data)) {
+    if (!iSettles || !Before(f->id, iFeature.id))
+      _named.push_back(f->id);
+  }
+  return true;
+}
+
 void QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature, bool iSettles) {
   _valueKeys.clear();
   _named.clear();
   const std::vector<Image::Value>& values = iFeature.values;
   const size_t n = values.size();
+  // One value (most features): nothing to tell apart.
+  if (n == 1) {
+    CheckValue(iFeature, values[0], iSettles);
+    return;
+  }
   const bool few = n <= 16; // a feature's few values: compared in place, no sorting
   // Of the few: position, name length and the name's ends, which mostly tell values apart; in
   // a small open table by key, the value's place + 1.
@@ -211,26 +249,13 @@ void QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature, bool iS
   const Image::Value* dup = nullptr;
   for (size_t i = 0; i < n; ++i) {
     const Image::Value& v = values[i];
-    auto what = [&] {
-      return FeatureText(iFeature.id) + "value \"" + v.attr + "\" at " + std::to_string(v.pos) +
-             ": ";
-    };
-    if (v.attr.empty())
-      return Fail(Unsound, FeatureText(iFeature.id) + "a value without an attribute name");
-    if (v.pos < -1)
-      return Fail(Unsound, what() + "a position below -1");
-    if (v.pos == -1 && v.data.index() != 0)
-      return Fail(Unsound, what() + "the empty-list marker holds a value");
-    if (const double* r = std::get_if<double>(&v.data); r && std::isnan(*r))
-      return Fail(Unsound, what() + "a real that is NaN");
-    if (const Image::FeatureRef* f = std::get_if<Image::FeatureRef>(&v.data))
-      if (!iSettles || !Before(f->id, iFeature.id))
-        _named.push_back(f->id);
+    if (!CheckValue(iFeature, v, iSettles))
+      return;
     if (!few) {
       _valueKeys.emplace_back(v.attr, v.pos);
       continue;
     }
-    if (n == 1 || known || dup)
+    if (known || dup)
       continue;
     const uint64_t key = uint64_t(uint32_t(v.pos)) << 32 | uint64_t(v.attr.size() & 0xFFFF) << 16 |
                          uint64_t((unsigned char)v.attr.front()) << 8 |
@@ -485,21 +510,22 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
   }
   // Features of one start-up tend to come together: the last one found is asked first, by its
   // place in the file's start-ups when it came from one.
+  // A place once found to hold the feature's start-up is taken as found after.
   const uint32_t place = f.startUpPlace.index;
-  const bool samePlace = place != 0 && place == _lastPlace;
-  // Else by the start-up at that place, or as the last one found.
-  auto placed = [&] {
-    return place != 0 && place <= _placed.size() && f.startUp == _placed[place - 1].second &&
-           f.startUpCatalog == _placed[place - 1].first;
-  };
-  if (!samePlace && !placed() &&
-      (!_lastKnown || f.startUp != _lastStartUp || f.startUpCatalog != _lastCatalog)) {
-    _key.assign(f.startUpCatalog).append(1, '\n').append(f.startUp);
-    if (!_startUps.count(_key))
-      return Fail(Unsound, FeatureText(f.id) + "no start-up \"" + f.startUp + "\"");
-    _lastCatalog = f.startUpCatalog;
-    _lastStartUp = f.startUp;
-    _lastKnown = true;
+  const bool inPlaces = place != 0 && place <= _placed.size();
+  if (place == 0 || (place != _lastPlace && !(inPlaces && _placeFound[place - 1]))) {
+    // Else by the start-up at that place, or as the last one found.
+    if (inPlaces && f.startUp == _placed[place - 1].second &&
+        f.startUpCatalog == _placed[place - 1].first) {
+      _placeFound[place - 1] = 1;
+    } else if (!_lastKnown || f.startUp != _lastStartUp || f.startUpCatalog != _lastCatalog) {
+      _key.assign(f.startUpCatalog).append(1, '\n').append(f.startUp);
+      if (!_startUps.count(_key))
+        return Fail(Unsound, FeatureText(f.id) + "no start-up \"" + f.startUp + "\"");
+      _lastCatalog = f.startUpCatalog;
+      _lastStartUp = f.startUp;
+      _lastKnown = true;
+    }
   }
   _lastPlace = place;
   if (!f.addedAttrs.empty())
