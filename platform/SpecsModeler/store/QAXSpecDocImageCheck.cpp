@@ -223,61 +223,58 @@ QAXSpecDocImageChecker::CheckValue(const Image::Feature& iFeature, const Image::
 
 void QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature, bool iSettles) {
   _valueKeys.clear();
-  _named.clear();
   const std::vector<Image::Value>& values = iFeature.values;
   const size_t n = values.size();
-  // One value (most features): nothing to tell apart.
-  if (n == 1) {
-    CheckValue(iFeature, values[0], iSettles);
-    return;
-  }
   const bool few = n <= 16; // a feature's few values: compared in place, no sorting
-  // Of the few: position, name length and the name's ends, which mostly tell values apart; in
-  // a small open table by key, the value's place + 1.
-  uint64_t keys[16];
-  unsigned char table[32];
-  // Names from the file's dictionary at the places and positions of a feature found sound
-  // before are told apart already.
-  const std::vector<uint32_t>& words = iFeature.valueAttrWords.of;
-  const bool worded = few && n > 1 && words.size() == n;
-  bool known = worded && _layoutWords.size() == n &&
-               std::equal(words.begin(), words.end(), _layoutWords.begin());
-  for (size_t i = 0; known && i < n; ++i)
-    known = values[i].pos == _layoutPositions[i];
-  if (few && n > 1 && !known)
-    std::fill(std::begin(table), std::end(table), 0);
   const Image::Value* dup = nullptr;
-  for (size_t i = 0; i < n; ++i) {
-    const Image::Value& v = values[i];
-    if (!CheckValue(iFeature, v, iSettles))
+  if (few) {
+    // Names from the file's dictionary at the places and positions of a feature found sound
+    // before are told apart already.
+    const std::vector<uint32_t>& words = iFeature.valueAttrWords.of;
+    const bool worded = words.size() == n;
+    bool known = worded && _layoutWords.size() == n &&
+                 std::equal(words.begin(), words.end(), _layoutWords.begin());
+    for (size_t i = 0; i < n; ++i) {
+      if (!CheckValue(iFeature, values[i], iSettles))
+        return;
+      known = known && values[i].pos == _layoutPositions[i];
+    }
+    if (known)
       return;
-    if (!few) {
+    // Of the few: position, name length and the name's ends, which mostly tell values apart;
+    // in a small open table by key, the value's place + 1.
+    uint64_t keys[16];
+    unsigned char table[32] = {};
+    for (size_t i = 0; i < n && !dup; ++i) {
+      const Image::Value& v = values[i];
+      const uint64_t key =
+          uint64_t(uint32_t(v.pos)) << 32 | uint64_t(v.attr.size() & 0xFFFF) << 16 |
+          uint64_t((unsigned char)v.attr.front()) << 8 | uint64_t((unsigned char)v.attr.back());
+      keys[i] = key;
+      for (size_t h = size_t((key * 0x9E3779B97F4A7C15u) >> 59);; h = (h + 1) % 32) {
+        if (table[h] == 0) {
+          table[h] = (unsigned char)(i + 1);
+          break;
+        }
+        const size_t j = table[h] - 1u;
+        if (keys[j] == key && values[j].attr == v.attr) {
+          dup = &v;
+          break;
+        }
+      }
+    }
+    if (worded && !dup && std::find(words.begin(), words.end(), 0u) == words.end()) {
+      _layoutWords.assign(words.begin(), words.end());
+      _layoutPositions.resize(n);
+      for (size_t i = 0; i < n; ++i)
+        _layoutPositions[i] = values[i].pos;
+    }
+  } else {
+    for (const Image::Value& v : values) {
+      if (!CheckValue(iFeature, v, iSettles))
+        return;
       _valueKeys.emplace_back(v.attr, v.pos);
-      continue;
     }
-    if (known || dup)
-      continue;
-    const uint64_t key = uint64_t(uint32_t(v.pos)) << 32 | uint64_t(v.attr.size() & 0xFFFF) << 16 |
-                         uint64_t((unsigned char)v.attr.front()) << 8 |
-                         uint64_t((unsigned char)v.attr.back());
-    keys[i] = key;
-    for (size_t h = size_t((key * 0x9E3779B97F4A7C15u) >> 59);; h = (h + 1) % 32) {
-      if (table[h] == 0) {
-        table[h] = (unsigned char)(i + 1);
-        break;
-      }
-      const size_t j = table[h] - 1u;
-      if (keys[j] == key && values[j].attr == v.attr) {
-        dup = &v;
-        break;
-      }
-    }
-  }
-  if (worded && !known && !dup && std::find(words.begin(), words.end(), 0u) == words.end()) {
-    _layoutWords.assign(words.begin(), words.end());
-    _layoutPositions.resize(n);
-    for (size_t i = 0; i < n; ++i)
-      _layoutPositions[i] = values[i].pos;
   }
   std::string_view dupAttr;
   int dupPos = 0;
@@ -412,21 +409,45 @@ void QAXSpecDocImageChecker::Keep(const QAXSpecDocImage::Feature& f) {
   Place(f.id);
 }
 
+namespace {
+// Pending targets are written in runs of consecutive identifiers (a list of the features that
+// follow, mostly): the run's length - 1, then its first target's difference to the feature.
+// Calls iEach(target) in the values' order until it answers false; q steps past them.
+template <class Each>
+bool ForTargets(const unsigned char*& q, int64_t iId, size_t iCount, Each iEach) {
+  while (iCount > 0) {
+    const size_t length = size_t(Get(q)) + 1;
+    const uint64_t first = uint64_t(Unzigzag(iId, Get(q)));
+    for (size_t k = 0; k < length; ++k)
+      if (!iEach(int64_t(first + k)))
+        return false;
+    iCount -= length;
+  }
+  return true;
+}
+} // namespace
+
 void QAXSpecDocImageChecker::Pend(int64_t iId) {
-  // Values naming features not yet present (lists of the features that follow, mostly): in the
-  // stream's form, feature by feature.
+  // Values naming features not yet present: feature by feature, the targets in runs.
   // A varint takes at most ten bytes; a short list is written on the stack first.
-  unsigned char near[10 * (2 + 16)];
+  unsigned char near[10 * (2 + 2 * 16)];
+  const size_t n = _named.size();
   const size_t at = _pending.size();
-  const bool isNear = _named.size() <= 16;
+  const bool isNear = n <= 16;
   if (!isNear)
-    _pending.resize(at + 10 * (2 + _named.size()));
+    _pending.resize(at + 10 * (2 + 2 * n));
   unsigned char* const begin = isNear ? near : _pending.data() + at;
   unsigned char* p = Put(begin, Zigzag(_lastPending, iId));
   _lastPending = iId;
-  p = Put(p, _named.size());
-  for (int64_t named : _named)
-    p = Put(p, Zigzag(iId, named));
+  p = Put(p, n);
+  for (size_t i = 0; i < n;) {
+    size_t j = i + 1;
+    while (j < n && uint64_t(_named[j]) == uint64_t(_named[j - 1]) + 1)
+      ++j;
+    p = Put(p, j - i - 1);
+    p = Put(p, Zigzag(iId, _named[i]));
+    i = j;
+  }
   if (isNear)
     _pending.insert(_pending.end(), near, p);
   else
@@ -458,8 +479,10 @@ void QAXSpecDocImageChecker::Unsettle() {
       p = Put(p, 0);
       p = Put(p, named);
       if (named) {
-        for (size_t i = 0; i < named; ++i)
-          p = Put(p, Zigzag(id, Unzigzag(id, Get(q))));
+        ForTargets(q, id, named, [&](int64_t iTo) {
+          p = Put(p, Zigzag(id, iTo));
+          return true;
+        });
         nextPending();
       }
       _kept.back().size += size_t(p - begin);
@@ -473,10 +496,13 @@ void QAXSpecDocImageChecker::SettledEnd() {
   const unsigned char* const end = q + _pending.size();
   for (int64_t id = 0; q != end;) {
     id = Unzigzag(id, Get(q));
-    for (size_t n = size_t(Get(q)); n > 0; --n)
-      if (const int64_t to = Unzigzag(id, Get(q)); !Present(to))
-        return Fail(MissingFeature,
-                    FeatureText(id) + "a value naming no feature " + std::to_string(to));
+    int64_t missing = 0;
+    if (!ForTargets(q, id, size_t(Get(q)), [&](int64_t iTo) {
+          missing = iTo;
+          return Present(iTo);
+        }))
+      return Fail(MissingFeature,
+                  FeatureText(id) + "a value naming no feature " + std::to_string(missing));
   }
 }
 
@@ -532,9 +558,14 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
     if (std::string e = CheckAttrDefs(f.addedAttrs); !e.empty())
       return Fail(Unsound, FeatureText(f.id) + e);
   const bool settles = _settled && Settles(f);
-  CheckValues(f, settles);
-  if (_finding)
+  _named.clear();
+  if (f.values.size() > 1) {
+    CheckValues(f, settles);
+    if (_finding)
+      return;
+  } else if (!f.values.empty() && !CheckValue(f, f.values[0], settles)) {
     return;
+  }
   if (settles) {
     if (!_named.empty())
       Pend(f.id);
