@@ -429,14 +429,17 @@ bool ForTargets(const unsigned char*& q, int64_t iId, size_t iCount, Each iEach)
 
 void QAXSpecDocImageChecker::Pend(int64_t iId) {
   // Values naming features not yet present: feature by feature, the targets in runs.
-  // A varint takes at most ten bytes; a short list is written on the stack first.
-  unsigned char near[10 * (2 + 2 * 16)];
+  // A varint takes at most ten bytes.
   const size_t n = _named.size();
-  const size_t at = _pending.size();
-  const bool isNear = n <= 16;
-  if (!isNear)
-    _pending.resize(at + 10 * (2 + 2 * n));
-  unsigned char* const begin = isNear ? near : _pending.data() + at;
+  const size_t most = 10 * (2 + 2 * n);
+  if (_pendingRoom - _pendingSize < most) {
+    const size_t room = std::max(2 * _pendingRoom, _pendingSize + most);
+    auto grown = std::make_unique_for_overwrite<unsigned char[]>(room);
+    std::copy_n(_pending.get(), _pendingSize, grown.get());
+    _pending = std::move(grown);
+    _pendingRoom = room;
+  }
+  unsigned char* const begin = _pending.get() + _pendingSize;
   unsigned char* p = Put(begin, Zigzag(_lastPending, iId));
   _lastPending = iId;
   p = Put(p, n);
@@ -448,18 +451,20 @@ void QAXSpecDocImageChecker::Pend(int64_t iId) {
     p = Put(p, Zigzag(iId, _named[i]));
     i = j;
   }
-  if (isNear)
-    _pending.insert(_pending.end(), near, p);
-  else
-    _pending.resize(at + size_t(p - begin));
+  _pendingSize += size_t(p - begin);
+}
+
+void QAXSpecDocImageChecker::DropPending() {
+  _pending.reset();
+  _pendingSize = _pendingRoom = 0;
 }
 
 void QAXSpecDocImageChecker::Unsettle() {
   // What End must look at of the settled features is their identifiers, in the order they came
   // (rising), and their pending values.
   _settled = false;
-  const unsigned char* q = _pending.data();
-  const unsigned char* const end = q + _pending.size();
+  const unsigned char* q = _pending.get();
+  const unsigned char* const end = q + _pendingSize;
   int64_t pendingId = 0;
   size_t pendingCount = 0;
   auto nextPending = [&] {
@@ -488,12 +493,12 @@ void QAXSpecDocImageChecker::Unsettle() {
       _kept.back().size += size_t(p - begin);
       _keptBytes += size_t(p - begin);
     }
-  std::vector<unsigned char>().swap(_pending);
+  DropPending();
 }
 
 void QAXSpecDocImageChecker::SettledEnd() {
-  const unsigned char* q = _pending.data();
-  const unsigned char* const end = q + _pending.size();
+  const unsigned char* q = _pending.get();
+  const unsigned char* const end = q + _pendingSize;
   for (int64_t id = 0; q != end;) {
     id = Unzigzag(id, Get(q));
     int64_t missing = 0;
@@ -597,7 +602,7 @@ const QAXSpecDocImageChecker::Finding& QAXSpecDocImageChecker::End() {
   if (_settled) {
     SettledEnd();
     std::vector<uint64_t>().swap(_present);
-    std::vector<unsigned char>().swap(_pending);
+    DropPending();
     return _finding;
   }
   if (_count && uint64_t(_high) - uint64_t(_low) < 8 * uint64_t(_count) + 1024)

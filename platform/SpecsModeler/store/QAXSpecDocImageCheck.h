@@ -61,6 +61,7 @@ private:
   bool Before(int64_t iId, int64_t iBy) const; // present, below iBy
   void Pend(int64_t iId);                      // the feature's values naming no feature yet
   void Unsettle();                             // keeps the settled features, as End reads them
+  void DropPending();
   void SettledEnd();
   void Place(int64_t iId);
   // Fails on the first broken rule; gathers the features the values name (only those not
@@ -77,7 +78,7 @@ private:
   std::vector<std::pair<std::string, std::string>> _placed; // catalog and name, by place - 1
   std::string _key, _lastCatalog, _lastStartUp;
   bool _lastKnown = false;
-  uint32_t _lastPlace = 0; // of the last start-up found, 0 unknown
+  uint32_t _lastPlace = 0;                // of the last start-up found, 0 unknown
   std::vector<unsigned char> _placeFound; // by place - 1: a feature's start-up found there
   // Per feature: the identifier's difference to the previous one, a flag word (reference,
   // father), the reference's and father's differences to the identifier, the number of feature
@@ -99,7 +100,9 @@ private:
   // While each feature's identifier rises, close to those before, and what it names came before
   // it: End has nothing to settle, and only the presence bits are kept.
   bool _settled = true;
-  std::vector<unsigned char> _pending; // while settled: values naming features not yet present
+  // While settled: values naming features not yet present.
+  std::unique_ptr<unsigned char[]> _pending;
+  size_t _pendingSize = 0, _pendingRoom = 0;
   int64_t _lastPending = 0;
   std::vector<int64_t> _named; // the feature's values' targets, while it is checked
   std::vector<std::pair<std::string_view, int>> _valueKeys;
