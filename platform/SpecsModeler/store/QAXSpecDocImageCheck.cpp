@@ -169,18 +169,19 @@ bool RunsOfDistinctPositions(const std::vector<std::pair<std::string_view, int>>
 }
 } // namespace
 
-inline bool QAXSpecDocImageChecker::Present(int64_t iId) const {
+[[gnu::always_inline]] inline bool QAXSpecDocImageChecker::Present(int64_t iId) const {
   if (_count == 0 || iId < _low || iId > _high)
     return false;
   const uint64_t b = uint64_t(iId - _low);
   return (_present[size_t(b / 64)] >> (b % 64) & 1) != 0;
 }
 
-inline bool QAXSpecDocImageChecker::Before(int64_t iId, int64_t iBy) const {
+[[gnu::always_inline]] inline bool QAXSpecDocImageChecker::Before(int64_t iId, int64_t iBy) const {
   return iId < iBy && Present(iId);
 }
 
-inline bool QAXSpecDocImageChecker::Settles(const QAXSpecDocImage::Feature& f) const {
+[[gnu::always_inline]] inline bool
+QAXSpecDocImageChecker::Settles(const QAXSpecDocImage::Feature& f) const {
   if (_count != 0 && (f.id <= _high || uint64_t(f.id - _low) >= 8 * uint64_t(_count + 1) + 1024))
     return false;
   // A reference or father present already and before it is never missing, never on a chain
