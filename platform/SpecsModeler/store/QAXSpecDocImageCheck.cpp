@@ -170,24 +170,18 @@ bool RunsOfDistinctPositions(const std::vector<std::pair<std::string_view, int>>
 } // namespace
 
 [[gnu::always_inline]] inline bool QAXSpecDocImageChecker::Present(int64_t iId) const {
-  if (_count == 0 || iId < _low || iId > _high)
-    return false;
-  const uint64_t b = uint64_t(iId - _low);
-  return (_present[size_t(b / 64)] >> (b % 64) & 1) != 0;
-}
-
-[[gnu::always_inline]] inline bool QAXSpecDocImageChecker::Before(int64_t iId, int64_t iBy) const {
-  return iId < iBy && Present(iId);
+  const uint64_t b = uint64_t(iId) - uint64_t(_low);
+  return b <= uint64_t(_high) - uint64_t(_low) && _count != 0 &&
+         (_present[size_t(b / 64)] >> (b % 64) & 1) != 0;
 }
 
 [[gnu::always_inline]] inline bool
 QAXSpecDocImageChecker::Settles(const QAXSpecDocImage::Feature& f) const {
   if (_count != 0 && (f.id <= _high || uint64_t(f.id - _low) >= 8 * uint64_t(_count + 1) + 1024))
     return false;
-  // A reference or father present already and before it is never missing, never on a chain
+  // A reference or father present already (so before it) is never missing, never on a chain
   // that comes back.
-  return (!f.referenceId || Before(f.referenceId, f.id)) &&
-         (!f.fatherId || Before(f.fatherId, f.id));
+  return (!f.referenceId || Present(f.referenceId)) && (!f.fatherId || Present(f.fatherId));
 }
 
 [[gnu::always_inline]] inline bool
@@ -216,7 +210,7 @@ QAXSpecDocImageChecker::CheckValue(const Image::Feature& iFeature, const Image::
       return false;
     }
   } else if (const Image::FeatureRef* f = std::get_if<Image::FeatureRef>(&v.data)) {
-    if (!iSettles || !Before(f->id, iFeature.id))
+    if (!iSettles || !Present(f->id)) // when it settles, all present came before it
       _named.push_back(f->id);
   }
   return true;
@@ -500,15 +494,35 @@ void QAXSpecDocImageChecker::Unsettle() {
 void QAXSpecDocImageChecker::SettledEnd() {
   const unsigned char* q = _pending.get();
   const unsigned char* const end = q + _pendingSize;
+  const uint64_t span = uint64_t(_high) - uint64_t(_low);
+  // Whether the run's bits from iBit on are all set, word by word.
+  auto runPresent = [&](uint64_t iBit, size_t iLength) {
+    while (iLength > 0) {
+      const size_t shift = size_t(iBit % 64);
+      const size_t take = std::min<size_t>(iLength, 64 - shift);
+      const uint64_t mask = (take == 64 ? ~uint64_t(0) : (uint64_t(1) << take) - 1) << shift;
+      if ((_present[size_t(iBit / 64)] & mask) != mask)
+        return false;
+      iBit += take;
+      iLength -= take;
+    }
+    return true;
+  };
   for (int64_t id = 0; q != end;) {
     id = Unzigzag(id, Get(q));
-    int64_t missing = 0;
-    if (!ForTargets(q, id, size_t(Get(q)), [&](int64_t iTo) {
-          missing = iTo;
-          return Present(iTo);
-        }))
-      return Fail(MissingFeature,
-                  FeatureText(id) + "a value naming no feature " + std::to_string(missing));
+    for (size_t n = size_t(Get(q)); n > 0;) {
+      const size_t length = size_t(Get(q)) + 1;
+      const int64_t first = Unzigzag(id, Get(q));
+      n -= length;
+      const uint64_t b = uint64_t(first) - uint64_t(_low);
+      if (_count != 0 && b <= span && length - 1 <= span - b && runPresent(b, length))
+        continue;
+      // The first one missing, in the values' order.
+      for (size_t k = 0; k < length; ++k)
+        if (const int64_t to = int64_t(uint64_t(first) + k); !Present(to))
+          return Fail(MissingFeature,
+                      FeatureText(id) + "a value naming no feature " + std::to_string(to));
+    }
   }
 }
 

@@ -57,10 +57,9 @@ private:
   void Keep(const QAXSpecDocImage::Feature& iFeature);
   // Whether the feature keeps every feature so far settled (see _settled).
   bool Settles(const QAXSpecDocImage::Feature& iFeature) const;
-  bool Present(int64_t iId) const;             // while settled
-  bool Before(int64_t iId, int64_t iBy) const; // present, below iBy
-  void Pend(int64_t iId);                      // the feature's values naming no feature yet
-  void Unsettle();                             // keeps the settled features, as End reads them
+  bool Present(int64_t iId) const; // while settled
+  void Pend(int64_t iId);          // the feature's values naming no feature yet
+  void Unsettle();                 // keeps the settled features, as End reads them
   void DropPending();
   void SettledEnd();
   void Place(int64_t iId);
