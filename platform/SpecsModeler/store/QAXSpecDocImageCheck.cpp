@@ -184,35 +184,35 @@ QAXSpecDocImageChecker::Settles(const QAXSpecDocImage::Feature& f) const {
   return (!f.referenceId || Present(f.referenceId)) && (!f.fatherId || Present(f.fatherId));
 }
 
+namespace {
+// The texts of broken rules are made out of line: the checks stay small.
+[[gnu::cold, gnu::noinline]] std::string ValueFault(int64_t iId, const QAXSpecDocImage::Value& v,
+                                                    const char* iWhat) {
+  if (v.attr.empty())
+    return FeatureText(iId) + "a value without an attribute name";
+  return FeatureText(iId) + "value \"" + v.attr + "\" at " + std::to_string(v.pos) + ": " + iWhat;
+}
+} // namespace
+
 [[gnu::always_inline]] inline bool
 QAXSpecDocImageChecker::CheckValue(const Image::Feature& iFeature, const Image::Value& v,
                                    bool iSettles) {
-  if (v.attr.empty()) [[unlikely]] {
-    Fail(Unsound, FeatureText(iFeature.id) + "a value without an attribute name");
+  const char* fault = nullptr;
+  if (v.attr.empty()) [[unlikely]]
+    fault = "";
+  else if (v.pos < 0 && v.pos < -1) [[unlikely]]
+    fault = "a position below -1";
+  else if (v.pos < 0 && v.data.index() != 0) [[unlikely]]
+    fault = "the empty-list marker holds a value";
+  else if (const double* r = std::get_if<double>(&v.data); r && std::isnan(*r)) [[unlikely]]
+    fault = "a real that is NaN";
+  if (fault) [[unlikely]] {
+    Fail(Unsound, ValueFault(iFeature.id, v, fault));
     return false;
   }
-  auto what = [&] {
-    return FeatureText(iFeature.id) + "value \"" + v.attr + "\" at " + std::to_string(v.pos) + ": ";
-  };
-  if (v.pos < 0) [[unlikely]] {
-    if (v.pos < -1) {
-      Fail(Unsound, what() + "a position below -1");
-      return false;
-    }
-    if (v.data.index() != 0) {
-      Fail(Unsound, what() + "the empty-list marker holds a value");
-      return false;
-    }
-  }
-  if (const double* r = std::get_if<double>(&v.data)) {
-    if (std::isnan(*r)) [[unlikely]] {
-      Fail(Unsound, what() + "a real that is NaN");
-      return false;
-    }
-  } else if (const Image::FeatureRef* f = std::get_if<Image::FeatureRef>(&v.data)) {
+  if (const Image::FeatureRef* f = std::get_if<Image::FeatureRef>(&v.data))
     if (!iSettles || !Present(f->id)) // when it settles, all present came before it
       _named.push_back(f->id);
-  }
   return true;
 }
 
