@@ -1,6 +1,9 @@
-// The rule "values unique per attribute and position" on features with many values, in whatever
-// order the values come: list by list in order, lists interleaved, one list in two runs.
+// The rules on a feature's values: unique per attribute and position on features with many
+// values, in whatever order the values come (list by list in order, lists interleaved, one list
+// in two runs); each value's own rules, and which broken rule is found first.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "QAXSpecDocImageCheck.h"
 #include "SpecStoreTestImages.h"
@@ -154,6 +157,86 @@ TEST_P(ImageCheckWordedValues, DuplicatesFoundAfterASoundFeature) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ImageCheckWordedValues, ::testing::ValuesIn(kWordedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// A value's own rules come before the duplicates of its feature, and the first feature broken
+// before those after it: the finding's whole text, on features of one value, of a few and of
+// many values.
+struct ValueRuleCase {
+  const char* name;
+  void (*spoil)(Image&);
+  std::string text;
+};
+
+void AddMany(Image::Feature& ioFeature) {
+  for (int p = 1; p <= 20; ++p)
+    ioFeature.values.push_back({"LocalStamp", p, int64_t(p)});
+}
+
+const ValueRuleCase kValueRuleCases[] = {
+    {"NoName", [](Image& im) { FindFeature(im, 13)->values[0].attr.clear(); },
+     "feature 13: a value without an attribute name"},
+    {"BelowMinusOne", [](Image& im) { FindFeature(im, 13)->values[0].pos = -2; },
+     "feature 13: value \"ValueDouble\" at -2: a position below -1"},
+    {"MarkerWithAValue",
+     [](Image& im) {
+       FindFeature(im, 10)->values.push_back({"Components", -1, int64_t(1)});
+     },
+     "feature 10: value \"Components\" at -1: the empty-list marker holds a value"},
+    {"EmptyMarker",
+     [](Image& im) {
+       FindFeature(im, 10)->values.push_back({"Components", -1, {}});
+     },
+     ""},
+    {"NaN", [](Image& im) { FindFeature(im, 13)->values[0].data = std::nan(""); },
+     "feature 13: value \"ValueDouble\" at 0: a real that is NaN"},
+    {"TwiceThenNaN",
+     [](Image& im) {
+       Image::Feature& f = *FindFeature(im, 10);
+       f.values.push_back({"Name", 0, std::string("again")});
+       f.values.push_back({"Size", 0, std::nan("")});
+     },
+     "feature 10: value \"Size\" at 0: a real that is NaN"},
+    {"Twice",
+     [](Image& im) {
+       FindFeature(im, 10)->values.push_back({"Name", 0, std::string("again")});
+     },
+     "feature 10: two values of \"Name\" at 0"},
+    {"NaNBeforeALaterFeatureBroken",
+     [](Image& im) {
+       FindFeature(im, 13)->values[0].data = std::nan("");
+       FindFeature(im, 14)->startUp = "Nowhere";
+     },
+     "feature 13: value \"ValueDouble\" at 0: a real that is NaN"},
+    {"ManyValuesOneBelowMinusOne",
+     [](Image& im) {
+       Image::Feature& f = *FindFeature(im, 12);
+       AddMany(f);
+       f.values[15].pos = -3;
+     },
+     "feature 12: value \"LocalStamp\" at -3: a position below -1"},
+    {"ManyValuesNoName",
+     [](Image& im) {
+       Image::Feature& f = *FindFeature(im, 12);
+       AddMany(f);
+       f.values.back().attr.clear();
+     },
+     "feature 12: a value without an attribute name"},
+};
+
+class ImageCheckValueRules : public ::testing::TestWithParam<ValueRuleCase> {};
+
+TEST_P(ImageCheckValueRules, FirstBrokenRuleIsFound) {
+  Image im = BaseImage();
+  GetParam().spoil(im);
+  EXPECT_EQ(QAXSpecCheckDocImage(im), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImageCheckValueRules, ::testing::ValuesIn(kValueRuleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
