@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -185,6 +186,32 @@ QAXSpecDocImageChecker::Settles(const QAXSpecDocImage::Feature& f) const {
 }
 
 namespace {
+// Attribute names are short: compared in two words that may overlap.
+[[gnu::always_inline]] inline bool SameText(const std::string& a, const std::string& b) {
+  const size_t n = a.size();
+  if (n != b.size())
+    return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  if (n >= 8 && n <= 16) {
+    uint64_t p0, p1, q0, q1;
+    std::memcpy(&p0, p, 8);
+    std::memcpy(&p1, p + n - 8, 8);
+    std::memcpy(&q0, q, 8);
+    std::memcpy(&q1, q + n - 8, 8);
+    return ((p0 ^ q0) | (p1 ^ q1)) == 0;
+  }
+  if (n >= 4 && n < 8) {
+    uint32_t p0, p1, q0, q1;
+    std::memcpy(&p0, p, 4);
+    std::memcpy(&p1, p + n - 4, 4);
+    std::memcpy(&q0, q, 4);
+    std::memcpy(&q1, q + n - 4, 4);
+    return ((p0 ^ q0) | (p1 ^ q1)) == 0;
+  }
+  return std::memcmp(p, q, n) == 0;
+}
+
 // The texts of broken rules are made out of line: the checks stay small.
 [[gnu::cold, gnu::noinline]] std::string ValueFault(int64_t iId, const QAXSpecDocImage::Value& v,
                                                     const char* iWhat) {
@@ -224,15 +251,26 @@ void QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature, bool iS
   const Image::Value* dup = nullptr;
   if (few) {
     // Names from the file's dictionary at the places and positions of a feature found sound
-    // before are told apart already.
+    // before are told apart already; else the names and positions of the last one found sound
+    // without places.
     const std::vector<uint32_t>& words = iFeature.valueAttrWords.of;
     const bool worded = words.size() == n;
     bool known = worded && _layoutWords.size() == n &&
                  std::equal(words.begin(), words.end(), _layoutWords.begin());
-    for (size_t i = 0; i < n; ++i) {
-      if (!CheckValue(iFeature, values[i], iSettles))
-        return;
-      known = known && values[i].pos == _layoutPositions[i];
+    if (worded) {
+      for (size_t i = 0; i < n; ++i) {
+        if (!CheckValue(iFeature, values[i], iSettles))
+          return;
+        known = known && values[i].pos == _layoutPositions[i];
+      }
+    } else {
+      known = _layoutTexts.size() == n;
+      for (size_t i = 0; i < n; ++i) {
+        const Image::Value& v = values[i];
+        if (!CheckValue(iFeature, v, iSettles))
+          return;
+        known = known && v.pos == _layoutTexts[i].second && SameText(v.attr, _layoutTexts[i].first);
+      }
     }
     if (known)
       return;
@@ -263,6 +301,12 @@ void QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature, bool iS
       _layoutPositions.resize(n);
       for (size_t i = 0; i < n; ++i)
         _layoutPositions[i] = values[i].pos;
+    } else if (!worded && !dup) {
+      _layoutTexts.resize(n);
+      for (size_t i = 0; i < n; ++i) {
+        _layoutTexts[i].first.assign(values[i].attr);
+        _layoutTexts[i].second = values[i].pos;
+      }
     }
   } else {
     for (const Image::Value& v : values) {

@@ -108,6 +108,7 @@ private:
   // The dictionary places and positions of the last few values found unique, all places known.
   std::vector<uint32_t> _layoutWords;
   std::vector<int> _layoutPositions;
+  std::vector<std::pair<std::string, int>> _layoutTexts; // of the last found so without places
 };
 
 // "" when the image is sound, else the first broken rule.

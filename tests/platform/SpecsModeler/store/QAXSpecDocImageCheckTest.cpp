@@ -240,3 +240,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImageCheckValueRules, ::testing::ValuesIn(kValue
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// Features handed over without dictionary places (as when saving): after one found sound, a
+// feature whose names differ from its names in a single inner byte is still searched for
+// duplicates. First X and Y at position 1, then X twice there.
+struct UnplacedCase {
+  const char* name;
+  const char* x;
+  const char* y;
+};
+
+const UnplacedCase kUnplacedCases[] = {
+    {"Short", "Abc", "Axc"},
+    {"UnderAWord", "Lengths", "Lenxths"},
+    {"OneWordAndABit", "KeywordsValues", "KeywordxValues"},
+    {"TwoWords", "ExternalObjects1", "ExternalObjectx1"},
+    {"Long", "AnAttributeNameOfMoreThanTwoWords", "AnAttributeNameOfMoreThanxwoWords"},
+};
+
+class ImageCheckUnplacedValues : public ::testing::TestWithParam<UnplacedCase> {};
+
+TEST_P(ImageCheckUnplacedValues, DuplicatesFoundAfterAFeatureAlike) {
+  const UnplacedCase& c = GetParam();
+  Image im = BaseImage();
+  Image::Feature first = *FindFeature(im, 12);
+  first.values = {{c.x, 1, int64_t(1)}, {c.y, 1, int64_t(2)}, {"Name", 0, std::string("a")}};
+  QAXSpecDocImageChecker checker;
+  checker.Header(im);
+  checker.Feature(first);
+  ASSERT_FALSE(checker.Current()) << checker.Current().text;
+  Image::Feature same = first;
+  same.id = 15;
+  checker.Feature(same);
+  ASSERT_FALSE(checker.Current()) << checker.Current().text;
+  Image::Feature twice = first;
+  twice.id = 16;
+  twice.values[1].attr = c.x;
+  checker.Feature(twice);
+  EXPECT_EQ(checker.Current().text, "feature 16: two values of \"" + std::string(c.x) + "\" at 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImageCheckUnplacedValues, ::testing::ValuesIn(kUnplacedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
