@@ -172,8 +172,7 @@ bool RunsOfDistinctPositions(const std::vector<std::pair<std::string_view, int>>
 
 [[gnu::always_inline]] inline bool QAXSpecDocImageChecker::Present(int64_t iId) const {
   const uint64_t b = uint64_t(iId) - uint64_t(_low);
-  return b <= uint64_t(_high) - uint64_t(_low) && _count != 0 &&
-         (_present[size_t(b / 64)] >> (b % 64) & 1) != 0;
+  return b < _span && (_present[size_t(b / 64)] >> (b % 64) & 1) != 0;
 }
 
 [[gnu::always_inline]] inline bool
@@ -538,7 +537,7 @@ void QAXSpecDocImageChecker::Unsettle() {
 void QAXSpecDocImageChecker::SettledEnd() {
   const unsigned char* q = _pending.get();
   const unsigned char* const end = q + _pendingSize;
-  const uint64_t span = uint64_t(_high) - uint64_t(_low);
+  const uint64_t span = _span;
   // Whether the run's bits from iBit on are all set, word by word.
   auto runPresent = [&](uint64_t iBit, size_t iLength) {
     while (iLength > 0) {
@@ -559,7 +558,7 @@ void QAXSpecDocImageChecker::SettledEnd() {
       const int64_t first = Unzigzag(id, Get(q));
       n -= length;
       const uint64_t b = uint64_t(first) - uint64_t(_low);
-      if (_count != 0 && b <= span && length - 1 <= span - b && runPresent(b, length))
+      if (b < span && length <= span - b && runPresent(b, length))
         continue;
       // The first one missing, in the values' order.
       for (size_t k = 0; k < length; ++k)
@@ -639,6 +638,7 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
     _high = f.id;
     ++_count;
     const uint64_t b = uint64_t(f.id - _low);
+    _span = b + 1;
     if (b / 64 >= _present.size())
       _present.resize(size_t(b / 64) + 1, 0);
     _present[size_t(b / 64)] |= uint64_t(1) << (b % 64);

@@ -99,6 +99,7 @@ private:
   // While each feature's identifier rises, close to those before, and what it names came before
   // it: End has nothing to settle, and only the presence bits are kept.
   bool _settled = true;
+  uint64_t _span = 0; // while settled: the bits from the lowest that may be set
   // While settled: values naming features not yet present.
   std::unique_ptr<unsigned char[]> _pending;
   size_t _pendingSize = 0, _pendingRoom = 0;
