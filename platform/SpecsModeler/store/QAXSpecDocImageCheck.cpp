@@ -149,7 +149,7 @@ void QAXSpecDocImageChecker::Header(const QAXSpecDocImage& iImage) {
     _startUps.insert(s.catalog + '\n' + s.name);
     _placed.emplace_back(s.catalog, s.name);
   }
-  _placeFound.assign(_placed.size(), 0);
+  _placeFound.assign(_placed.size() + 1, 0);
 }
 
 namespace {
@@ -601,12 +601,12 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
   // place in the file's start-ups when it came from one.
   // A place once found to hold the feature's start-up is taken as found after.
   const uint32_t place = f.startUpPlace.index;
-  const bool inPlaces = place != 0 && place <= _placed.size();
-  if (place == 0 || (place != _lastPlace && !(inPlaces && _placeFound[place - 1]))) {
+  const bool inPlaces = place < _placeFound.size(); // place 0 (unknown) is never found
+  if ((place != _lastPlace || place == 0) && !(inPlaces && _placeFound[place])) {
     // Else by the start-up at that place, or as the last one found.
-    if (inPlaces && f.startUp == _placed[place - 1].second &&
+    if (place != 0 && inPlaces && f.startUp == _placed[place - 1].second &&
         f.startUpCatalog == _placed[place - 1].first) {
-      _placeFound[place - 1] = 1;
+      _placeFound[place] = 1;
     } else if (!_lastKnown || f.startUp != _lastStartUp || f.startUpCatalog != _lastCatalog) {
       _key.assign(f.startUpCatalog).append(1, '\n').append(f.startUp);
       if (!_startUps.count(_key))

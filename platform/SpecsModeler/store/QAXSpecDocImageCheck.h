@@ -78,7 +78,7 @@ private:
   std::string _key, _lastCatalog, _lastStartUp;
   bool _lastKnown = false;
   uint32_t _lastPlace = 0;                // of the last start-up found, 0 unknown
-  std::vector<unsigned char> _placeFound; // by place - 1: a feature's start-up found there
+  std::vector<unsigned char> _placeFound; // by place: a feature's start-up found there
   // Per feature: the identifier's difference to the previous one, a flag word (reference,
   // father), the reference's and father's differences to the identifier, the number of feature
   // values and their targets' differences; varints, zigzag-coded where signed.
