@@ -286,3 +286,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImageCheckUnplacedValues, ::testing::ValuesIn(kU
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// Features read from a file carry their start-up's place in the header's start-ups (1 chapter,
+// 2 description, 3 value); a place not yet found to hold the feature's start-up is no proof of
+// it.
+struct PlaceCase {
+  const char* name;
+  uint32_t places[5];        // of features 10 to 14
+  const char* spoiltStartUp; // given to feature 14 when not null
+  std::string text;
+};
+
+const PlaceCase kPlaceCases[] = {
+    {"Right", {1, 2, 2, 3, 3}, nullptr, ""},
+    {"Unknown", {0, 0, 0, 0, 0}, nullptr, ""},
+    {"AnotherStartUpsPlace", {1, 2, 2, 3, 1}, nullptr, ""},
+    {"PastTheStartUps", {1, 2, 2, 3, 9}, nullptr, ""},
+    {"NoStartUpAtAnotherPlace", {0, 2, 2, 3, 1}, "Nowhere", "feature 14: no start-up \"Nowhere\""},
+    {"NoStartUpPastThem", {1, 2, 2, 3, 9}, "Nowhere", "feature 14: no start-up \"Nowhere\""},
+    {"NoStartUpPlaceUnknown", {1, 2, 2, 3, 0}, "Nowhere", "feature 14: no start-up \"Nowhere\""},
+};
+
+class ImageCheckStartUpPlaces : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(ImageCheckStartUpPlaces, StartUpFoundOrMissing) {
+  const PlaceCase& c = GetParam();
+  Image im = BaseImage();
+  for (int64_t id = 10; id <= 14; ++id)
+    FindFeature(im, id)->startUpPlace.index = c.places[id - 10];
+  if (c.spoiltStartUp)
+    FindFeature(im, 14)->startUp = c.spoiltStartUp;
+  EXPECT_EQ(QAXSpecCheckDocImage(im), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImageCheckStartUpPlaces, ::testing::ValuesIn(kPlaceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
