@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -148,6 +149,7 @@ void QAXSpecDocImageChecker::Header(const QAXSpecDocImage& iImage) {
     _startUps.insert(s.catalog + '\n' + s.name);
     _placed.emplace_back(s.catalog, s.name);
   }
+  _placeFound.assign(_placed.size() + 1, 0);
 }
 
 namespace {
@@ -168,91 +170,149 @@ bool RunsOfDistinctPositions(const std::vector<std::pair<std::string_view, int>>
 }
 } // namespace
 
-inline bool QAXSpecDocImageChecker::Present(int64_t iId) const {
-  if (_count == 0 || iId < _low || iId > _high)
-    return false;
-  const uint64_t b = uint64_t(iId - _low);
-  return (_present[size_t(b / 64)] >> (b % 64) & 1) != 0;
+[[gnu::always_inline]] inline bool QAXSpecDocImageChecker::Present(int64_t iId) const {
+  const uint64_t b = uint64_t(iId) - uint64_t(_low);
+  return b < _span && (_present[size_t(b / 64)] >> (b % 64) & 1) != 0;
 }
 
-inline bool QAXSpecDocImageChecker::Before(int64_t iId, int64_t iBy) const {
-  return iId < iBy && Present(iId);
-}
-
-inline bool QAXSpecDocImageChecker::Settles(const QAXSpecDocImage::Feature& f) const {
+[[gnu::always_inline]] inline bool
+QAXSpecDocImageChecker::Settles(const QAXSpecDocImage::Feature& f) const {
   if (_count != 0 && (f.id <= _high || uint64_t(f.id - _low) >= 8 * uint64_t(_count + 1) + 1024))
     return false;
-  // A reference or father present already and before it is never missing, never on a chain
+  // A reference or father present already (so before it) is never missing, never on a chain
   // that comes back.
-  return (!f.referenceId || Before(f.referenceId, f.id)) &&
-         (!f.fatherId || Before(f.fatherId, f.id));
+  return (!f.referenceId || Present(f.referenceId)) && (!f.fatherId || Present(f.fatherId));
+}
+
+namespace {
+// Attribute names are short: compared in two words that may overlap.
+[[gnu::always_inline]] inline bool SameText(const std::string& a, const std::string& b) {
+  const size_t n = a.size();
+  if (n != b.size())
+    return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  if (n >= 8 && n <= 16) {
+    uint64_t p0, p1, q0, q1;
+    std::memcpy(&p0, p, 8);
+    std::memcpy(&p1, p + n - 8, 8);
+    std::memcpy(&q0, q, 8);
+    std::memcpy(&q1, q + n - 8, 8);
+    return ((p0 ^ q0) | (p1 ^ q1)) == 0;
+  }
+  if (n >= 4 && n < 8) {
+    uint32_t p0, p1, q0, q1;
+    std::memcpy(&p0, p, 4);
+    std::memcpy(&p1, p + n - 4, 4);
+    std::memcpy(&q0, q, 4);
+    std::memcpy(&q1, q + n - 4, 4);
+    return ((p0 ^ q0) | (p1 ^ q1)) == 0;
+  }
+  return std::memcmp(p, q, n) == 0;
+}
+
+// The texts of broken rules are made out of line: the checks stay small.
+[[gnu::cold, gnu::noinline]] std::string ValueFault(int64_t iId, const QAXSpecDocImage::Value& v,
+                                                    const char* iWhat) {
+  if (v.attr.empty())
+    return FeatureText(iId) + "a value without an attribute name";
+  return FeatureText(iId) + "value \"" + v.attr + "\" at " + std::to_string(v.pos) + ": " + iWhat;
+}
+} // namespace
+
+[[gnu::always_inline]] inline bool
+QAXSpecDocImageChecker::CheckValue(const Image::Feature& iFeature, const Image::Value& v,
+                                   bool iSettles) {
+  const char* fault = nullptr;
+  if (v.attr.empty()) [[unlikely]]
+    fault = "";
+  else if (v.pos < 0 && v.pos < -1) [[unlikely]]
+    fault = "a position below -1";
+  else if (v.pos < 0 && v.data.index() != 0) [[unlikely]]
+    fault = "the empty-list marker holds a value";
+  else if (const double* r = std::get_if<double>(&v.data); r && std::isnan(*r)) [[unlikely]]
+    fault = "a real that is NaN";
+  if (fault) [[unlikely]] {
+    Fail(Unsound, ValueFault(iFeature.id, v, fault));
+    return false;
+  }
+  if (const Image::FeatureRef* f = std::get_if<Image::FeatureRef>(&v.data))
+    if (!iSettles || !Present(f->id)) // when it settles, all present came before it
+      _named.push_back(f->id);
+  return true;
 }
 
 void QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature, bool iSettles) {
   _valueKeys.clear();
-  _named.clear();
   const std::vector<Image::Value>& values = iFeature.values;
   const size_t n = values.size();
   const bool few = n <= 16; // a feature's few values: compared in place, no sorting
-  // Of the few: position, name length and the name's ends, which mostly tell values apart; in
-  // a small open table by key, the value's place + 1.
-  uint64_t keys[16];
-  unsigned char table[32];
-  // Names from the file's dictionary at the places and positions of a feature found sound
-  // before are told apart already.
-  const std::vector<uint32_t>& words = iFeature.valueAttrWords.of;
-  const bool worded = few && n > 1 && words.size() == n;
-  bool known = worded && _layoutWords.size() == n &&
-               std::equal(words.begin(), words.end(), _layoutWords.begin());
-  for (size_t i = 0; known && i < n; ++i)
-    known = values[i].pos == _layoutPositions[i];
-  if (few && n > 1 && !known)
-    std::fill(std::begin(table), std::end(table), 0);
   const Image::Value* dup = nullptr;
-  for (size_t i = 0; i < n; ++i) {
-    const Image::Value& v = values[i];
-    auto what = [&] {
-      return FeatureText(iFeature.id) + "value \"" + v.attr + "\" at " + std::to_string(v.pos) +
-             ": ";
-    };
-    if (v.attr.empty())
-      return Fail(Unsound, FeatureText(iFeature.id) + "a value without an attribute name");
-    if (v.pos < -1)
-      return Fail(Unsound, what() + "a position below -1");
-    if (v.pos == -1 && v.data.index() != 0)
-      return Fail(Unsound, what() + "the empty-list marker holds a value");
-    if (const double* r = std::get_if<double>(&v.data); r && std::isnan(*r))
-      return Fail(Unsound, what() + "a real that is NaN");
-    if (const Image::FeatureRef* f = std::get_if<Image::FeatureRef>(&v.data))
-      if (!iSettles || !Before(f->id, iFeature.id))
-        _named.push_back(f->id);
-    if (!few) {
+  if (few) {
+    // Names from the file's dictionary at the places and positions of a feature found sound
+    // before are told apart already; else the names and positions of the last one found sound
+    // without places.
+    const std::vector<uint32_t>& words = iFeature.valueAttrWords.of;
+    const bool worded = words.size() == n;
+    bool known = worded && _layoutWords.size() == n &&
+                 std::equal(words.begin(), words.end(), _layoutWords.begin());
+    if (worded) {
+      for (size_t i = 0; i < n; ++i) {
+        if (!CheckValue(iFeature, values[i], iSettles))
+          return;
+        known = known && values[i].pos == _layoutPositions[i];
+      }
+    } else {
+      known = _layoutTexts.size() == n;
+      for (size_t i = 0; i < n; ++i) {
+        const Image::Value& v = values[i];
+        if (!CheckValue(iFeature, v, iSettles))
+          return;
+        known = known && v.pos == _layoutTexts[i].second && SameText(v.attr, _layoutTexts[i].first);
+      }
+    }
+    if (known)
+      return;
+    // Of the few: position, name length and the name's ends, which mostly tell values apart;
+    // in a small open table by key, the value's place + 1.
+    uint64_t keys[16];
+    unsigned char table[32] = {};
+    for (size_t i = 0; i < n && !dup; ++i) {
+      const Image::Value& v = values[i];
+      const uint64_t key =
+          uint64_t(uint32_t(v.pos)) << 32 | uint64_t(v.attr.size() & 0xFFFF) << 16 |
+          uint64_t((unsigned char)v.attr.front()) << 8 | uint64_t((unsigned char)v.attr.back());
+      keys[i] = key;
+      for (size_t h = size_t((key * 0x9E3779B97F4A7C15u) >> 59);; h = (h + 1) % 32) {
+        if (table[h] == 0) {
+          table[h] = (unsigned char)(i + 1);
+          break;
+        }
+        const size_t j = table[h] - 1u;
+        if (keys[j] == key && values[j].attr == v.attr) {
+          dup = &v;
+          break;
+        }
+      }
+    }
+    if (worded && !dup && std::find(words.begin(), words.end(), 0u) == words.end()) {
+      _layoutWords.assign(words.begin(), words.end());
+      _layoutPositions.resize(n);
+      for (size_t i = 0; i < n; ++i)
+        _layoutPositions[i] = values[i].pos;
+    } else if (!worded && !dup) {
+      _layoutTexts.resize(n);
+      for (size_t i = 0; i < n; ++i) {
+        _layoutTexts[i].first.assign(values[i].attr);
+        _layoutTexts[i].second = values[i].pos;
+      }
+    }
+  } else {
+    for (const Image::Value& v : values) {
+      if (!CheckValue(iFeature, v, iSettles))
+        return;
       _valueKeys.emplace_back(v.attr, v.pos);
-      continue;
     }
-    if (n == 1 || known || dup)
-      continue;
-    const uint64_t key = uint64_t(uint32_t(v.pos)) << 32 | uint64_t(v.attr.size() & 0xFFFF) << 16 |
-                         uint64_t((unsigned char)v.attr.front()) << 8 |
-                         uint64_t((unsigned char)v.attr.back());
-    keys[i] = key;
-    for (size_t h = size_t((key * 0x9E3779B97F4A7C15u) >> 59);; h = (h + 1) % 32) {
-      if (table[h] == 0) {
-        table[h] = (unsigned char)(i + 1);
-        break;
-      }
-      const size_t j = table[h] - 1u;
-      if (keys[j] == key && values[j].attr == v.attr) {
-        dup = &v;
-        break;
-      }
-    }
-  }
-  if (worded && !known && !dup && std::find(words.begin(), words.end(), 0u) == words.end()) {
-    _layoutWords.assign(words.begin(), words.end());
-    _layoutPositions.resize(n);
-    for (size_t i = 0; i < n; ++i)
-      _layoutPositions[i] = values[i].pos;
   }
   std::string_view dupAttr;
   int dupPos = 0;
@@ -387,33 +447,62 @@ void QAXSpecDocImageChecker::Keep(const QAXSpecDocImage::Feature& f) {
   Place(f.id);
 }
 
+namespace {
+// Pending targets are written in runs of consecutive identifiers (a list of the features that
+// follow, mostly): the run's length - 1, then its first target's difference to the feature.
+// Calls iEach(target) in the values' order until it answers false; q steps past them.
+template <class Each>
+bool ForTargets(const unsigned char*& q, int64_t iId, size_t iCount, Each iEach) {
+  while (iCount > 0) {
+    const size_t length = size_t(Get(q)) + 1;
+    const uint64_t first = uint64_t(Unzigzag(iId, Get(q)));
+    for (size_t k = 0; k < length; ++k)
+      if (!iEach(int64_t(first + k)))
+        return false;
+    iCount -= length;
+  }
+  return true;
+}
+} // namespace
+
 void QAXSpecDocImageChecker::Pend(int64_t iId) {
-  // Values naming features not yet present (lists of the features that follow, mostly): in the
-  // stream's form, feature by feature.
-  // A varint takes at most ten bytes; a short list is written on the stack first.
-  unsigned char near[10 * (2 + 16)];
-  const size_t at = _pending.size();
-  const bool isNear = _named.size() <= 16;
-  if (!isNear)
-    _pending.resize(at + 10 * (2 + _named.size()));
-  unsigned char* const begin = isNear ? near : _pending.data() + at;
+  // Values naming features not yet present: feature by feature, the targets in runs.
+  // A varint takes at most ten bytes.
+  const size_t n = _named.size();
+  const size_t most = 10 * (2 + 2 * n);
+  if (_pendingRoom - _pendingSize < most) {
+    const size_t room = std::max(2 * _pendingRoom, _pendingSize + most);
+    auto grown = std::make_unique_for_overwrite<unsigned char[]>(room);
+    std::copy_n(_pending.get(), _pendingSize, grown.get());
+    _pending = std::move(grown);
+    _pendingRoom = room;
+  }
+  unsigned char* const begin = _pending.get() + _pendingSize;
   unsigned char* p = Put(begin, Zigzag(_lastPending, iId));
   _lastPending = iId;
-  p = Put(p, _named.size());
-  for (int64_t named : _named)
-    p = Put(p, Zigzag(iId, named));
-  if (isNear)
-    _pending.insert(_pending.end(), near, p);
-  else
-    _pending.resize(at + size_t(p - begin));
+  p = Put(p, n);
+  for (size_t i = 0; i < n;) {
+    size_t j = i + 1;
+    while (j < n && uint64_t(_named[j]) == uint64_t(_named[j - 1]) + 1)
+      ++j;
+    p = Put(p, j - i - 1);
+    p = Put(p, Zigzag(iId, _named[i]));
+    i = j;
+  }
+  _pendingSize += size_t(p - begin);
+}
+
+void QAXSpecDocImageChecker::DropPending() {
+  _pending.reset();
+  _pendingSize = _pendingRoom = 0;
 }
 
 void QAXSpecDocImageChecker::Unsettle() {
   // What End must look at of the settled features is their identifiers, in the order they came
   // (rising), and their pending values.
   _settled = false;
-  const unsigned char* q = _pending.data();
-  const unsigned char* const end = q + _pending.size();
+  const unsigned char* q = _pending.get();
+  const unsigned char* const end = q + _pendingSize;
   int64_t pendingId = 0;
   size_t pendingCount = 0;
   auto nextPending = [&] {
@@ -433,25 +522,50 @@ void QAXSpecDocImageChecker::Unsettle() {
       p = Put(p, 0);
       p = Put(p, named);
       if (named) {
-        for (size_t i = 0; i < named; ++i)
-          p = Put(p, Zigzag(id, Unzigzag(id, Get(q))));
+        ForTargets(q, id, named, [&](int64_t iTo) {
+          p = Put(p, Zigzag(id, iTo));
+          return true;
+        });
         nextPending();
       }
       _kept.back().size += size_t(p - begin);
       _keptBytes += size_t(p - begin);
     }
-  std::vector<unsigned char>().swap(_pending);
+  DropPending();
 }
 
 void QAXSpecDocImageChecker::SettledEnd() {
-  const unsigned char* q = _pending.data();
-  const unsigned char* const end = q + _pending.size();
+  const unsigned char* q = _pending.get();
+  const unsigned char* const end = q + _pendingSize;
+  const uint64_t span = _span;
+  // Whether the run's bits from iBit on are all set, word by word.
+  auto runPresent = [&](uint64_t iBit, size_t iLength) {
+    while (iLength > 0) {
+      const size_t shift = size_t(iBit % 64);
+      const size_t take = std::min<size_t>(iLength, 64 - shift);
+      const uint64_t mask = (take == 64 ? ~uint64_t(0) : (uint64_t(1) << take) - 1) << shift;
+      if ((_present[size_t(iBit / 64)] & mask) != mask)
+        return false;
+      iBit += take;
+      iLength -= take;
+    }
+    return true;
+  };
   for (int64_t id = 0; q != end;) {
     id = Unzigzag(id, Get(q));
-    for (size_t n = size_t(Get(q)); n > 0; --n)
-      if (const int64_t to = Unzigzag(id, Get(q)); !Present(to))
-        return Fail(MissingFeature,
-                    FeatureText(id) + "a value naming no feature " + std::to_string(to));
+    for (size_t n = size_t(Get(q)); n > 0;) {
+      const size_t length = size_t(Get(q)) + 1;
+      const int64_t first = Unzigzag(id, Get(q));
+      n -= length;
+      const uint64_t b = uint64_t(first) - uint64_t(_low);
+      if (b < span && length <= span - b && runPresent(b, length))
+        continue;
+      // The first one missing, in the values' order.
+      for (size_t k = 0; k < length; ++k)
+        if (const int64_t to = int64_t(uint64_t(first) + k); !Present(to))
+          return Fail(MissingFeature,
+                      FeatureText(id) + "a value naming no feature " + std::to_string(to));
+    }
   }
 }
 
@@ -485,30 +599,36 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
   }
   // Features of one start-up tend to come together: the last one found is asked first, by its
   // place in the file's start-ups when it came from one.
+  // A place once found to hold the feature's start-up is taken as found after.
   const uint32_t place = f.startUpPlace.index;
-  const bool samePlace = place != 0 && place == _lastPlace;
-  // Else by the start-up at that place, or as the last one found.
-  auto placed = [&] {
-    return place != 0 && place <= _placed.size() && f.startUp == _placed[place - 1].second &&
-           f.startUpCatalog == _placed[place - 1].first;
-  };
-  if (!samePlace && !placed() &&
-      (!_lastKnown || f.startUp != _lastStartUp || f.startUpCatalog != _lastCatalog)) {
-    _key.assign(f.startUpCatalog).append(1, '\n').append(f.startUp);
-    if (!_startUps.count(_key))
-      return Fail(Unsound, FeatureText(f.id) + "no start-up \"" + f.startUp + "\"");
-    _lastCatalog = f.startUpCatalog;
-    _lastStartUp = f.startUp;
-    _lastKnown = true;
+  const bool inPlaces = place < _placeFound.size(); // place 0 (unknown) is never found
+  if ((place != _lastPlace || place == 0) && !(inPlaces && _placeFound[place])) {
+    // Else by the start-up at that place, or as the last one found.
+    if (place != 0 && inPlaces && f.startUp == _placed[place - 1].second &&
+        f.startUpCatalog == _placed[place - 1].first) {
+      _placeFound[place] = 1;
+    } else if (!_lastKnown || f.startUp != _lastStartUp || f.startUpCatalog != _lastCatalog) {
+      _key.assign(f.startUpCatalog).append(1, '\n').append(f.startUp);
+      if (!_startUps.count(_key))
+        return Fail(Unsound, FeatureText(f.id) + "no start-up \"" + f.startUp + "\"");
+      _lastCatalog = f.startUpCatalog;
+      _lastStartUp = f.startUp;
+      _lastKnown = true;
+    }
   }
   _lastPlace = place;
   if (!f.addedAttrs.empty())
     if (std::string e = CheckAttrDefs(f.addedAttrs); !e.empty())
       return Fail(Unsound, FeatureText(f.id) + e);
   const bool settles = _settled && Settles(f);
-  CheckValues(f, settles);
-  if (_finding)
+  _named.clear();
+  if (f.values.size() > 1) {
+    CheckValues(f, settles);
+    if (_finding)
+      return;
+  } else if (!f.values.empty() && !CheckValue(f, f.values[0], settles)) {
     return;
+  }
   if (settles) {
     if (!_named.empty())
       Pend(f.id);
@@ -518,6 +638,7 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
     _high = f.id;
     ++_count;
     const uint64_t b = uint64_t(f.id - _low);
+    _span = b + 1;
     if (b / 64 >= _present.size())
       _present.resize(size_t(b / 64) + 1, 0);
     _present[size_t(b / 64)] |= uint64_t(1) << (b % 64);
@@ -540,7 +661,7 @@ const QAXSpecDocImageChecker::Finding& QAXSpecDocImageChecker::End() {
   if (_settled) {
     SettledEnd();
     std::vector<uint64_t>().swap(_present);
-    std::vector<unsigned char>().swap(_pending);
+    DropPending();
     return _finding;
   }
   if (_count && uint64_t(_high) - uint64_t(_low) < 8 * uint64_t(_count) + 1024)

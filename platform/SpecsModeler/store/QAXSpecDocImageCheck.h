@@ -57,15 +57,18 @@ private:
   void Keep(const QAXSpecDocImage::Feature& iFeature);
   // Whether the feature keeps every feature so far settled (see _settled).
   bool Settles(const QAXSpecDocImage::Feature& iFeature) const;
-  bool Present(int64_t iId) const;             // while settled
-  bool Before(int64_t iId, int64_t iBy) const; // present, below iBy
-  void Pend(int64_t iId);                      // the feature's values naming no feature yet
-  void Unsettle();                             // keeps the settled features, as End reads them
+  bool Present(int64_t iId) const; // while settled
+  void Pend(int64_t iId);          // the feature's values naming no feature yet
+  void Unsettle();                 // keeps the settled features, as End reads them
+  void DropPending();
   void SettledEnd();
   void Place(int64_t iId);
   // Fails on the first broken rule; gathers the features the values name (only those not
   // before it when iSettles).
   void CheckValues(const QAXSpecDocImage::Feature& iFeature, bool iSettles);
+  // One value's own rules; false once failed.
+  bool CheckValue(const QAXSpecDocImage::Feature& iFeature, const QAXSpecDocImage::Value& iValue,
+                  bool iSettles);
 
   Finding _finding;
   std::unordered_set<int64_t> _containers;
@@ -74,7 +77,8 @@ private:
   std::vector<std::pair<std::string, std::string>> _placed; // catalog and name, by place - 1
   std::string _key, _lastCatalog, _lastStartUp;
   bool _lastKnown = false;
-  uint32_t _lastPlace = 0; // of the last start-up found, 0 unknown
+  uint32_t _lastPlace = 0;                // of the last start-up found, 0 unknown
+  std::vector<unsigned char> _placeFound; // by place: a feature's start-up found there
   // Per feature: the identifier's difference to the previous one, a flag word (reference,
   // father), the reference's and father's differences to the identifier, the number of feature
   // values and their targets' differences; varints, zigzag-coded where signed.
@@ -95,13 +99,17 @@ private:
   // While each feature's identifier rises, close to those before, and what it names came before
   // it: End has nothing to settle, and only the presence bits are kept.
   bool _settled = true;
-  std::vector<unsigned char> _pending; // while settled: values naming features not yet present
+  uint64_t _span = 0; // while settled: the bits from the lowest that may be set
+  // While settled: values naming features not yet present.
+  std::unique_ptr<unsigned char[]> _pending;
+  size_t _pendingSize = 0, _pendingRoom = 0;
   int64_t _lastPending = 0;
   std::vector<int64_t> _named; // the feature's values' targets, while it is checked
   std::vector<std::pair<std::string_view, int>> _valueKeys;
   // The dictionary places and positions of the last few values found unique, all places known.
   std::vector<uint32_t> _layoutWords;
   std::vector<int> _layoutPositions;
+  std::vector<std::pair<std::string, int>> _layoutTexts; // of the last found so without places
 };
 
 // "" when the image is sound, else the first broken rule.

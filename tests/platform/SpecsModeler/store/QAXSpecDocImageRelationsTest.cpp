@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "QAXSpecDocImageCheck.h"
 #include "SpecStoreTestImages.h"
@@ -213,5 +215,69 @@ TEST_P(ImageCheckLateFeatures, FirstBrokenRuleIsFound) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ImageCheckLateFeatures, ::testing::ValuesIn(kLateCases),
                          [](const ::testing::TestParamInfo<LateCase>& i) { return i.param.name; });
+
+// Feature 10 lists, in values, the features that follow it: 15 on, a hundred of them, past a
+// word of presence bits; some missing, the list rising or coming down, and at last perhaps a
+// feature below all others.
+struct ListedCase {
+  const char* name;
+  bool comingDown;
+  int64_t last;                 // the list names 15..last; the features are 15..114
+  std::vector<int64_t> missing; // of 15..114
+  bool lowerAtLast;
+  std::string text;
+};
+
+const ListedCase kListedCases[] = {
+    {"Sound", false, 114, {}, false, ""},
+    {"OneMissing", false, 114, {70}, false, "feature 10: a value naming no feature 70"},
+    {"FirstAndLastMissing",
+     false,
+     114,
+     {15, 114},
+     false,
+     "feature 10: a value naming no feature 15"},
+    {"NamingPastTheLast", false, 115, {}, false, "feature 10: a value naming no feature 115"},
+    {"TwoMissingComingDown",
+     true,
+     114,
+     {40, 70},
+     false,
+     "feature 10: a value naming no feature 70"},
+    {"SoundThenALowerFeature", false, 114, {}, true, ""},
+    {"OneMissingThenALowerFeature",
+     false,
+     114,
+     {70},
+     true,
+     "feature 10: a value naming no feature 70"},
+};
+
+class ImageCheckListedFurtherOn : public ::testing::TestWithParam<ListedCase> {};
+
+TEST_P(ImageCheckListedFurtherOn, FirstMissingInTheValuesOrder) {
+  const ListedCase& c = GetParam();
+  Image im = BaseImage();
+  Image::Feature& chapter = *FindFeature(im, 10);
+  for (int64_t i = 0; i <= c.last - 15; ++i)
+    chapter.values.push_back(
+        {"Components", int(i + 1), Image::FeatureRef{c.comingDown ? c.last - i : 15 + i}});
+  const Image::Feature model = *FindFeature(im, 13);
+  for (int64_t id = 15; id <= 114; ++id)
+    if (std::find(c.missing.begin(), c.missing.end(), id) == c.missing.end()) {
+      im.features.push_back(model);
+      im.features.back().id = id;
+    }
+  if (c.lowerAtLast) {
+    im.features.push_back(model);
+    im.features.back().id = 5;
+  }
+  EXPECT_EQ(QAXSpecCheckDocImage(im), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImageCheckListedFurtherOn, ::testing::ValuesIn(kListedCases),
+                         [](const ::testing::TestParamInfo<ListedCase>& i) {
+                           return i.param.name;
+                         });
 
 } // namespace
