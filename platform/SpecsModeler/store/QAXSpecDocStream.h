@@ -19,6 +19,8 @@ public:
   virtual ~QAXSpecDocSink() = default;
   // Called once, first (the header's features are empty).
   virtual void Header(const QAXSpecDocImage& iHeader) = 0;
-  // Each feature in document order; the sink may take what it holds.
+  // Each feature in document order; the sink may take what it holds (moved out, left empty).
+  // A text it changes otherwise, it changes with the place noted for it cleared (the start-up
+  // place, the father and value attribute words): the reader reuses the rest for a later one.
   virtual void Feature(QAXSpecDocImage::Feature& ioFeature) = 0;
 };

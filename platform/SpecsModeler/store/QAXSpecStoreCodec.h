@@ -181,6 +181,18 @@ public:
     }
     return LongWord(oText, iWhat);
   }
+  // The same, where oText held the word of place iHeld (0 none) and was at most emptied since
+  // (taken): the same word again writes nothing, not even a comparison.
+  uint32_t Word(std::string& oText, uint32_t iHeld, const char* iWhat) {
+    if (_p != _end && unsigned(*_p) - 1u < _near) {
+      const unsigned b = *_p++;
+      const std::string& word = _words[b - 1];
+      if (b != iHeld || oText.size() != word.size())
+        SetText(oText, word);
+      return b;
+    }
+    return LongWord(oText, iWhat);
+  }
   // The same, the text left where it is: valid until the next word is entered.
   uint32_t Word(std::string_view& oText, const char* iWhat) {
     if (_p != _end && unsigned(*_p) - 1u < _near) {

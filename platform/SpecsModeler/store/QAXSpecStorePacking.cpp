@@ -294,9 +294,16 @@ QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& in) {
   const QAXSpecStartUpDef& startUp = _header.startUps[size_t(su)];
   f.id = id;
   f.containerId = container;
-  SetText(f.startUpCatalog, startUp.catalog);
-  SetText(f.startUp, startUp.name);
-  f.startUpPlace.index = su < UINT32_MAX ? uint32_t(su + 1) : 0;
+  // The texts of the start-up of the last one here are still there, unless taken (emptied).
+  const uint32_t place = su < UINT32_MAX ? uint32_t(su + 1) : 0;
+  const bool sameStartUp = place != 0 && f.startUpPlace.index == place &&
+                           f.startUpCatalog.size() == startUp.catalog.size() &&
+                           f.startUp.size() == startUp.name.size();
+  if (!sameStartUp) {
+    SetText(f.startUpCatalog, startUp.catalog);
+    SetText(f.startUp, startUp.name);
+  }
+  f.startUpPlace.index = place;
   if (flags & kNumberedName) {
     // Mostly the last one here had the same base: then only the number is written.
     const size_t n = base.size();
@@ -326,11 +333,11 @@ QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& in) {
   }
   f.referenceId = flags & kReference ? Plus(f.id, in.Signed("a reference")) : 0;
   f.fatherId = 0;
-  f.fatherAttrWord = {};
   if (flags & kFather) {
     f.fatherId = Plus(f.id, in.Signed("a father"));
-    f.fatherAttrWord.index = in.Word(f.fatherAttr, "a father attribute");
+    f.fatherAttrWord.index = in.Word(f.fatherAttr, f.fatherAttrWord.index, "a father attribute");
   } else {
+    f.fatherAttrWord = {};
     f.fatherAttr.clear();
   }
   if (flags & kAlias)
@@ -359,13 +366,14 @@ QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& in) {
   const size_t count = Count(in, in.Left(), "values");
   if (f.values.size() != count)
     f.values.resize(count);
+  // The words of the values last here, known only while as many were: 0 where unknown.
   if (f.valueAttrWords.of.size() != count)
-    f.valueAttrWords.of.resize(count);
+    f.valueAttrWords.of.assign(count, 0);
   Image::Value* values = f.values.data();
   uint32_t* words = f.valueAttrWords.of.data();
   for (size_t i = 0; i < count; ++i) {
     Image::Value& v = values[i];
-    words[i] = in.Word(v.attr, "a value's attribute");
+    words[i] = in.Word(v.attr, words[i], "a value's attribute");
     v.pos = SmallInt(in, "a value's position");
     UnpackData(in, v.data, f.id);
   }

@@ -45,8 +45,9 @@ public:
   // Reads the next feature. Throws Failure (Corrupted) on bad bytes. The image answered is one
   // of the unpacker's own, kept for features like it (of its start-up and the base of its name)
   // that come later: those are alike, so most of what the last one left there (texts, values
-  // and their room) is already in place. The caller may take what it holds; the image is
-  // overwritten by a later feature.
+  // and their room) is already in place; texts whose place (start-up, dictionary word) is the
+  // one noted there are not even compared. The caller may take what it holds, as a sink may
+  // (QAXSpecDocSink::Feature); the image is overwritten by a later feature.
   QAXSpecDocImage::Feature& Unpack(Decoder& ioIn);
 
 private:
