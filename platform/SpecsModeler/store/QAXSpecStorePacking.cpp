@@ -277,17 +277,42 @@ QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& in) {
     throw Failure{QAXSpecStoreResult::Corrupted, "packed features: a start-up that is not listed"};
   std::string_view base;
   uint32_t baseWord = 0;
-  char digits[24];
-  size_t digitCount = 0;
+  uint64_t number = 0;
   if (flags & kNumberedName) {
     baseWord = in.Word(base, "a name");
-    digits[0] = '.';
-    const auto end = std::to_chars(digits + 1, digits + sizeof digits, in.Unsigned("a name")).ptr;
-    digitCount = size_t(end - digits);
+    number = in.Unsigned("a name");
+  }
+  const size_t at = size_t(su * 31 + baseWord) % kSlots;
+  const char* digits = nullptr; // '.' and the number's digits
+  size_t digitCount = 0;
+  if (flags & kNumberedName) {
+    // Mostly the number after the last one here: its digits are those of the last one plus one.
+    NameNumber& last = _numbers[at];
+    char* text = last.text;
+    const bool next = number == last.value + 1 && last.value < kPlainNumbers;
+    char& lastDigit = text[last.size - 1];
+    if (next && lastDigit != '9') [[likely]] {
+      ++lastDigit;
+    } else if (next) {
+      size_t i = last.size - 1;
+      while (text[i] == '9')
+        text[i--] = '0';
+      if (i == 0) { // all nines: one digit more
+        text[1] = '1';
+        text[last.size++] = '0';
+      } else {
+        ++text[i];
+      }
+    } else {
+      last.size = size_t(std::to_chars(text + 1, text + sizeof last.text, number).ptr - text);
+    }
+    last.value = number;
+    digits = text;
+    digitCount = last.size;
   }
   // The image of the last feature like this one, whatever the slot held: a miss costs only
   // what reusing saves.
-  std::unique_ptr<Image::Feature>& slot = _slots[size_t(su * 31 + baseWord) % kSlots];
+  std::unique_ptr<Image::Feature>& slot = _slots[at];
   if (!slot)
     slot = std::make_unique<Image::Feature>();
   Image::Feature& f = *slot;

@@ -54,6 +54,14 @@ private:
   static constexpr size_t kSlots = 64; // by start-up and the dictionary word of the base
   const QAXSpecDocImage& _header;
   std::unique_ptr<QAXSpecDocImage::Feature> _slots[kSlots]; // made when first needed
+  struct NameNumber {
+    uint64_t value = 0;
+    size_t size = 2;            // of text
+    char text[24] = {'.', '0'}; // '.' and the digits of value
+  };
+  // Below it a number's successor is counted up in its digits (names pack no longer numbers).
+  static constexpr uint64_t kPlainNumbers = 1000000000000000000;
+  NameNumber _numbers[kSlots]; // of the name of the last one in each slot
   PackState _state;
 };
 

@@ -266,6 +266,37 @@ TEST(StoreRoundTrip, FeaturesAlikeGiveBackTheirTextsWhenTheSinkTakesThem) {
   EXPECT_EQ(Normalised(sink.image), Normalised(saved));
 }
 
+TEST(StoreRoundTrip, NumberedNamesOfOneBaseGiveBackTheirOwnNumbers) {
+  // In turn: counting up (across nines), back, a gap, the largest number a name packs as a number
+  // and one past it (a name kept whole).
+  const char* const kNames[] = {"Item.0",
+                                "Item.1",
+                                "Item.9",
+                                "Item.10",
+                                "Item.11",
+                                "Item.99",
+                                "Item.100",
+                                "Item.7",
+                                "Item.8",
+                                "Item.1999",
+                                "Item.2000",
+                                "Item.999999999999999999",
+                                "Item.1000000000000000000",
+                                "Item.2"};
+  Image saved = BaseImage();
+  int64_t id = 100;
+  for (const char* name : kNames)
+    saved.features.push_back(Feature(id++, name, "QAXCatalogValue"));
+  TempDir dir;
+  std::string path = dir.File("numbers.catalog");
+  QAXSpecStoreResult r = QAXSpecStore::Save(path, saved);
+  ASSERT_TRUE(r.IsOk()) << r.Text();
+  CopyingSink sink;
+  r = QAXSpecStore::Load(path, sink);
+  ASSERT_TRUE(r.IsOk()) << r.Text();
+  EXPECT_EQ(Normalised(sink.image), Normalised(saved));
+}
+
 TEST(StoreRoundTrip, PreviewIsReadWithoutTheDocument) {
   TempDir dir;
   Image im = BaseImage();
