@@ -54,7 +54,7 @@ namespace {
 } // namespace
 
 uint64_t Decoder::LongUnsigned(const char* iWhat) {
-  // Three bytes (the numbers of names) first, without a loop.
+  // Three bytes (references to features made long before, numbers of names) without a loop.
   if (_end - _p >= 3 && _p[2] < 0x80) {
     const uint64_t v = uint64_t(_p[0] & 0x7F) | uint64_t(_p[1] & 0x7F) << 7 | uint64_t(_p[2]) << 14;
     _p += 3;
