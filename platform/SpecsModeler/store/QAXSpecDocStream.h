@@ -22,6 +22,8 @@ public:
   // After the header: how many features the file says follow. Only a hint, not yet verified
   // (never more than the file's bytes allow): a sink may reserve room for them.
   virtual void Expect(size_t iFeatures) { (void)iFeatures; }
-  // Each feature in document order; the sink may take what it holds.
+  // Each feature in document order; the sink may take what it holds (moved out, left empty).
+  // A text it changes otherwise, it changes with the place noted for it cleared (the start-up
+  // place, the father and value attribute words): the reader reuses the rest for a later one.
   virtual void Feature(QAXSpecDocImage::Feature& ioFeature) = 0;
 };

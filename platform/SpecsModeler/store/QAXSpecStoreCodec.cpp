@@ -54,6 +54,12 @@ namespace {
 } // namespace
 
 uint64_t Decoder::LongUnsigned(const char* iWhat) {
+  // Three bytes (references to features made long before, numbers of names) without a loop.
+  if (_end - _p >= 3 && _p[2] < 0x80) {
+    const uint64_t v = uint64_t(_p[0] & 0x7F) | uint64_t(_p[1] & 0x7F) << 7 | uint64_t(_p[2]) << 14;
+    _p += 3;
+    return v;
+  }
   uint64_t v = 0;
   // Ten bytes hold any number: with as many left, the end needs no check per byte.
   if (_end - _p >= 10) {
@@ -154,6 +160,15 @@ uint64_t Hash(const void* iData, size_t iSize, uint64_t iSeed) {
   const auto* p = static_cast<const unsigned char*>(iData);
   uint64_t h = iSeed ^ (uint64_t(iSize) * kK2);
   size_t n = iSize;
+  // Four words a turn: the same steps, fewer of the loop's own.
+  for (; n >= 32; n -= 32, p += 32) {
+    uint64_t w[4];
+    std::memcpy(w, p, 32);
+    h = Rotl((h ^ w[0]) * kK1, 31) * kK2;
+    h = Rotl((h ^ w[1]) * kK1, 31) * kK2;
+    h = Rotl((h ^ w[2]) * kK1, 31) * kK2;
+    h = Rotl((h ^ w[3]) * kK1, 31) * kK2;
+  }
   for (; n >= 8; n -= 8, p += 8) {
     uint64_t w;
     std::memcpy(&w, p, 8);

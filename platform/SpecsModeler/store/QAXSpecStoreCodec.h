@@ -140,14 +140,24 @@ public:
   size_t Left() const { return size_t(_end - _p); }
 
   // Most numbers of a document fit in one byte: those are taken here, without a call.
+  // Bytes are read before the position is stored: a store through it could change them, as
+  // far as the compiler knows, and they would be read again.
   uint64_t Unsigned(const char* iWhat) {
-    if (_p != _end && *_p < 0x80)
-      return *_p++;
-    // Two bytes (identifiers, time stamps and positions that grow) are taken here too.
-    if (_end - _p >= 2 && _p[1] < 0x80) {
-      const uint64_t v = uint64_t(_p[0] & 0x7F) | uint64_t(_p[1]) << 7;
-      _p += 2;
-      return v;
+    const unsigned char* p = _p;
+    if (p != _end) {
+      const unsigned char b = *p;
+      if (b < 0x80) {
+        _p = p + 1;
+        return b;
+      }
+      // Two bytes (identifiers, time stamps and positions that grow) are taken here too.
+      if (_end - p >= 2) {
+        const unsigned char c = p[1];
+        if (c < 0x80) {
+          _p = p + 2;
+          return uint64_t(b & 0x7F) | uint64_t(c) << 7;
+        }
+      }
     }
     return LongUnsigned(iWhat);
   }
@@ -175,17 +185,34 @@ public:
   // Answers the text's place in the dictionary (1 on), 0 when it is not entered. A word met
   // before, at one of the first places, is taken here.
   uint32_t Word(std::string& oText, const char* iWhat) {
-    if (_p != _end && unsigned(*_p) - 1u < _near) {
-      SetText(oText, _words[size_t(*_p - 1)]);
-      return *_p++;
+    const unsigned b = _p != _end ? *_p : 0u;
+    if (b - 1u < _near) {
+      ++_p;
+      SetText(oText, _words[b - 1]);
+      return b;
+    }
+    return LongWord(oText, iWhat);
+  }
+  // The same, where oText held the word of place iHeld (0 none) and was at most emptied since
+  // (taken): the same word again writes nothing, not even a comparison.
+  uint32_t Word(std::string& oText, uint32_t iHeld, const char* iWhat) {
+    const unsigned b = _p != _end ? *_p : 0u;
+    if (b - 1u < _near) {
+      ++_p;
+      const std::string& word = _words[b - 1];
+      if (b != iHeld || oText.size() != word.size())
+        SetText(oText, word);
+      return b;
     }
     return LongWord(oText, iWhat);
   }
   // The same, the text left where it is: valid until the next word is entered.
   uint32_t Word(std::string_view& oText, const char* iWhat) {
-    if (_p != _end && unsigned(*_p) - 1u < _near) {
-      oText = _words[size_t(*_p - 1)];
-      return *_p++;
+    const unsigned b = _p != _end ? *_p : 0u;
+    if (b - 1u < _near) {
+      ++_p;
+      oText = _words[b - 1];
+      return b;
     }
     return LongWord(oText, iWhat);
   }

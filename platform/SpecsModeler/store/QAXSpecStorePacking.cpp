@@ -277,26 +277,58 @@ QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& in) {
     throw Failure{QAXSpecStoreResult::Corrupted, "packed features: a start-up that is not listed"};
   std::string_view base;
   uint32_t baseWord = 0;
-  char digits[24];
-  size_t digitCount = 0;
+  uint64_t number = 0;
   if (flags & kNumberedName) {
     baseWord = in.Word(base, "a name");
-    digits[0] = '.';
-    const auto end = std::to_chars(digits + 1, digits + sizeof digits, in.Unsigned("a name")).ptr;
-    digitCount = size_t(end - digits);
+    number = in.Unsigned("a name");
+  }
+  const size_t at = size_t(su * 31 + baseWord) % kSlots;
+  const char* digits = nullptr; // '.' and the number's digits
+  size_t digitCount = 0;
+  if (flags & kNumberedName) {
+    // Mostly the number after the last one here: its digits are those of the last one plus one.
+    NameNumber& last = _numbers[at];
+    char* text = last.text;
+    const bool next = number == last.value + 1 && last.value < kPlainNumbers;
+    char& lastDigit = text[last.size - 1];
+    if (next && lastDigit != '9') [[likely]] {
+      ++lastDigit;
+    } else if (next) {
+      size_t i = last.size - 1;
+      while (text[i] == '9')
+        text[i--] = '0';
+      if (i == 0) { // all nines: one digit more
+        text[1] = '1';
+        text[last.size++] = '0';
+      } else {
+        ++text[i];
+      }
+    } else {
+      last.size = size_t(std::to_chars(text + 1, text + sizeof last.text, number).ptr - text);
+    }
+    last.value = number;
+    digits = text;
+    digitCount = last.size;
   }
   // The image of the last feature like this one, whatever the slot held: a miss costs only
   // what reusing saves.
-  std::unique_ptr<Image::Feature>& slot = _slots[size_t(su * 31 + baseWord) % kSlots];
+  std::unique_ptr<Image::Feature>& slot = _slots[at];
   if (!slot)
     slot = std::make_unique<Image::Feature>();
   Image::Feature& f = *slot;
   const QAXSpecStartUpDef& startUp = _header.startUps[size_t(su)];
   f.id = id;
   f.containerId = container;
-  SetText(f.startUpCatalog, startUp.catalog);
-  SetText(f.startUp, startUp.name);
-  f.startUpPlace.index = su < UINT32_MAX ? uint32_t(su + 1) : 0;
+  // The texts of the start-up of the last one here are still there, unless taken (emptied).
+  const uint32_t place = su < UINT32_MAX ? uint32_t(su + 1) : 0;
+  const bool sameStartUp = place != 0 && f.startUpPlace.index == place &&
+                           f.startUpCatalog.size() == startUp.catalog.size() &&
+                           f.startUp.size() == startUp.name.size();
+  if (!sameStartUp) {
+    SetText(f.startUpCatalog, startUp.catalog);
+    SetText(f.startUp, startUp.name);
+  }
+  f.startUpPlace.index = place;
   if (flags & kNumberedName) {
     // Mostly the last one here had the same base: then only the number is written.
     const size_t n = base.size();
@@ -326,11 +358,11 @@ QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& in) {
   }
   f.referenceId = flags & kReference ? Plus(f.id, in.Signed("a reference")) : 0;
   f.fatherId = 0;
-  f.fatherAttrWord = {};
   if (flags & kFather) {
     f.fatherId = Plus(f.id, in.Signed("a father"));
-    f.fatherAttrWord.index = in.Word(f.fatherAttr, "a father attribute");
+    f.fatherAttrWord.index = in.Word(f.fatherAttr, f.fatherAttrWord.index, "a father attribute");
   } else {
+    f.fatherAttrWord = {};
     f.fatherAttr.clear();
   }
   if (flags & kAlias)
@@ -359,13 +391,14 @@ QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& in) {
   const size_t count = Count(in, in.Left(), "values");
   if (f.values.size() != count)
     f.values.resize(count);
+  // The words of the values last here, known only while as many were: 0 where unknown.
   if (f.valueAttrWords.of.size() != count)
-    f.valueAttrWords.of.resize(count);
+    f.valueAttrWords.of.assign(count, 0);
   Image::Value* values = f.values.data();
   uint32_t* words = f.valueAttrWords.of.data();
   for (size_t i = 0; i < count; ++i) {
     Image::Value& v = values[i];
-    words[i] = in.Word(v.attr, "a value's attribute");
+    words[i] = in.Word(v.attr, words[i], "a value's attribute");
     v.pos = SmallInt(in, "a value's position");
     UnpackData(in, v.data, f.id);
   }

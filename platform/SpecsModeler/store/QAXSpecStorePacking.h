@@ -45,14 +45,23 @@ public:
   // Reads the next feature. Throws Failure (Corrupted) on bad bytes. The image answered is one
   // of the unpacker's own, kept for features like it (of its start-up and the base of its name)
   // that come later: those are alike, so most of what the last one left there (texts, values
-  // and their room) is already in place. The caller may take what it holds; the image is
-  // overwritten by a later feature.
+  // and their room) is already in place; texts whose place (start-up, dictionary word) is the
+  // one noted there are not even compared. The caller may take what it holds, as a sink may
+  // (QAXSpecDocSink::Feature); the image is overwritten by a later feature.
   QAXSpecDocImage::Feature& Unpack(Decoder& ioIn);
 
 private:
   static constexpr size_t kSlots = 64; // by start-up and the dictionary word of the base
   const QAXSpecDocImage& _header;
   std::unique_ptr<QAXSpecDocImage::Feature> _slots[kSlots]; // made when first needed
+  struct NameNumber {
+    uint64_t value = 0;
+    size_t size = 2;            // of text
+    char text[24] = {'.', '0'}; // '.' and the digits of value
+  };
+  // Below it a number's successor is counted up in its digits (names pack no longer numbers).
+  static constexpr uint64_t kPlainNumbers = 1000000000000000000;
+  NameNumber _numbers[kSlots]; // of the name of the last one in each slot
   PackState _state;
 };
 

@@ -189,8 +189,25 @@ public:
   Image image;
 };
 
-TEST(StoreRoundTrip, FeaturesAlikeGiveBackOnlyTheirOwnContent) {
-  // Value features of one start-up and one name base, each lacking something the one before had.
+// Takes the texts of each feature handed out, as a sink that keeps them does, and leaves the
+// places of their words: the next feature like it must still get its own texts.
+class TakingSink : public QAXSpecDocSink {
+public:
+  void Header(const Image& iHeader) override { image = iHeader; }
+  void Feature(Image::Feature& ioFeature) override {
+    Image::Feature kept = ioFeature;
+    kept.startUpCatalog = std::move(ioFeature.startUpCatalog);
+    kept.startUp = std::move(ioFeature.startUp);
+    kept.fatherAttr = std::move(ioFeature.fatherAttr);
+    for (size_t i = 0; i < kept.values.size(); ++i)
+      kept.values[i].attr = std::move(ioFeature.values[i].attr);
+    image.features.push_back(std::move(kept));
+  }
+  Image image;
+};
+
+// Value features of one start-up and one name base, each lacking something the one before had.
+Image AlikeImage() {
   Image saved = BaseImage();
   auto add = [&](int64_t iId, const char* iName) -> Image::Feature& {
     Image::Feature f = Feature(iId, iName, "QAXCatalogValue");
@@ -222,9 +239,56 @@ TEST(StoreRoundTrip, FeaturesAlikeGiveBackOnlyTheirOwnContent) {
   orphan.fatherAttr.clear();
   orphan.modified = orphan.created;
   FindFeature(saved, 12)->values.pop_back();
+  return saved;
+}
 
+TEST(StoreRoundTrip, FeaturesAlikeGiveBackOnlyTheirOwnContent) {
+  const Image saved = AlikeImage();
   TempDir dir;
   std::string path = dir.File("alike.catalog");
+  QAXSpecStoreResult r = QAXSpecStore::Save(path, saved);
+  ASSERT_TRUE(r.IsOk()) << r.Text();
+  CopyingSink sink;
+  r = QAXSpecStore::Load(path, sink);
+  ASSERT_TRUE(r.IsOk()) << r.Text();
+  EXPECT_EQ(Normalised(sink.image), Normalised(saved));
+}
+
+TEST(StoreRoundTrip, FeaturesAlikeGiveBackTheirTextsWhenTheSinkTakesThem) {
+  const Image saved = AlikeImage();
+  TempDir dir;
+  std::string path = dir.File("alike.catalog");
+  QAXSpecStoreResult r = QAXSpecStore::Save(path, saved);
+  ASSERT_TRUE(r.IsOk()) << r.Text();
+  TakingSink sink;
+  r = QAXSpecStore::Load(path, sink);
+  ASSERT_TRUE(r.IsOk()) << r.Text();
+  EXPECT_EQ(Normalised(sink.image), Normalised(saved));
+}
+
+TEST(StoreRoundTrip, NumberedNamesOfOneBaseGiveBackTheirOwnNumbers) {
+  // In turn: counting up (across nines), back, a gap, the largest number a name packs as a number
+  // and one past it (a name kept whole).
+  const char* const kNames[] = {"Item.0",
+                                "Item.1",
+                                "Item.9",
+                                "Item.10",
+                                "Item.11",
+                                "Item.99",
+                                "Item.100",
+                                "Item.7",
+                                "Item.8",
+                                "Item.1999",
+                                "Item.2000",
+                                "Item.999999999999999999",
+                                "Item.1000000000000000000",
+                                "Item.2"};
+  Image saved = BaseImage();
+  int64_t id = 100;
+  for (const char* name : kNames)
+    saved.features.push_back(Feature(id++, name, "QAXCatalogValue"));
+  TempDir dir;
+  std::string path = dir.File("numbers.catalog");
   QAXSpecStoreResult r = QAXSpecStore::Save(path, saved);
   ASSERT_TRUE(r.IsOk()) << r.Text();
   CopyingSink sink;
