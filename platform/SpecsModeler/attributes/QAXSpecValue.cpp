@@ -31,14 +31,12 @@ struct Slab {
   uint32_t live;
   uint32_t fresh; // blocks never handed out start at this index
   uint32_t size;
+  uint32_t blocks; // how many it holds: no division on the way out
   bool withRoom;
 };
 constexpr std::size_t kBlocksAt = (sizeof(Slab) + 15) / 16 * 16;
 Slab* gWithRoom[kLargest / kStep]; // per size, the slabs with a block to give
 
-std::size_t BlocksIn(const Slab* iSlab) {
-  return (kSlabBytes - kBlocksAt) / iSlab->size;
-}
 void LinkSlab(Slab* iSlab) {
   Slab*& head = gWithRoom[iSlab->size / kStep - 1];
   iSlab->prev = nullptr;
@@ -48,7 +46,7 @@ void LinkSlab(Slab* iSlab) {
   head = iSlab;
   iSlab->withRoom = true;
 }
-void UnlinkSlab(Slab* iSlab) {
+[[gnu::noinline]] void UnlinkSlab(Slab* iSlab) {
   if (iSlab->prev)
     iSlab->prev->next = iSlab->next;
   else
@@ -77,7 +75,7 @@ void* MapAligned(std::size_t iBytes) {
   return reinterpret_cast<void*>(at);
 }
 // At an address that is a multiple of its size: a block finds its slab by its address.
-Slab* NewSlab(uint32_t iSize) {
+[[gnu::noinline]] Slab* NewSlab(uint32_t iSize) {
   if (gChunkNext == gChunkEnd) {
     gChunkNext = static_cast<unsigned char*>(MapAligned(kChunkBytes));
     gChunkEnd = gChunkNext + kChunkBytes;
@@ -90,6 +88,7 @@ Slab* NewSlab(uint32_t iSize) {
   auto* slab = reinterpret_cast<Slab*>(at);
   *slab = Slab{};
   slab->size = iSize;
+  slab->blocks = uint32_t((kSlabBytes - kBlocksAt) / iSize);
   LinkSlab(slab);
   return slab;
 }
@@ -127,19 +126,20 @@ void AdviseHugeSlabs(bool iAdvise) {
 void* AllocateSmall(std::size_t iSize) {
   if (!kSlabbed || iSize == 0 || iSize > kLargest)
     return ::operator new(iSize);
-  const auto size = uint32_t((iSize + kStep - 1) / kStep * kStep);
-  Slab* slab = gWithRoom[size / kStep - 1];
-  if (!slab)
-    slab = NewSlab(size);
-  void* block = nullptr;
+  const std::size_t sizeClass = (iSize - 1) / kStep;
+  Slab* slab = gWithRoom[sizeClass];
+  if (!slab) [[unlikely]]
+    slab = NewSlab(uint32_t((sizeClass + 1) * kStep));
+  ++slab->live;
+  void* block;
   if (FreeBlock* f = slab->free) {
     slab->free = f->next;
     block = f;
   } else {
-    block = reinterpret_cast<unsigned char*>(slab) + kBlocksAt + std::size_t(slab->fresh++) * size;
+    block = reinterpret_cast<unsigned char*>(slab) + kBlocksAt +
+            std::size_t(slab->fresh++) * slab->size;
   }
-  ++slab->live;
-  if (!slab->free && slab->fresh == BlocksIn(slab))
+  if (!slab->free && slab->fresh == slab->blocks) [[unlikely]]
     UnlinkSlab(slab);
   return block;
 }
@@ -225,8 +225,15 @@ template class PackedBytes<false>;
 template class PackedBytes<true>;
 
 LocalValue* ValueTable::Find(int iAttr) {
-  auto it = Lower(_values, iAttr);
-  return it != _values.end() && it->attr == iAttr ? &*it : nullptr;
+  LocalValue* it = _values.begin();
+  LocalValue* const end = _values.end();
+  // Most tables hold one entry or a few: a scan in order is shorter than a search.
+  if (end - it > 8)
+    it = Lower(_values, iAttr);
+  else
+    while (it != end && it->attr < iAttr)
+      ++it;
+  return it != end && it->attr == iAttr ? it : nullptr;
 }
 
 const LocalValue* ValueTable::Find(int iAttr) const {
