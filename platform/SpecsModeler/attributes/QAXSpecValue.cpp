@@ -224,20 +224,9 @@ template <bool Shared> void PackedBytes<Shared>::Free(std::uintptr_t iBlock) noe
 template class PackedBytes<false>;
 template class PackedBytes<true>;
 
-LocalValue* ValueTable::Find(int iAttr) {
-  LocalValue* it = _values.begin();
-  LocalValue* const end = _values.end();
-  // Most tables hold one entry or a few: a scan in order is shorter than a search.
-  if (end - it > 8)
-    it = Lower(_values, iAttr);
-  else
-    while (it != end && it->attr < iAttr)
-      ++it;
-  return it != end && it->attr == iAttr ? it : nullptr;
-}
-
-const LocalValue* ValueTable::Find(int iAttr) const {
-  return const_cast<ValueTable*>(this)->Find(iAttr);
+LocalValue* ValueTable::FindAmongMany(int iAttr) {
+  auto it = Lower(_values, iAttr);
+  return it != _values.end() && it->attr == iAttr ? &*it : nullptr;
 }
 
 LocalValue& ValueTable::Ensure(int iAttr, bool iIsList) {
