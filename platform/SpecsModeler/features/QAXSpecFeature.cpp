@@ -271,6 +271,15 @@ bool qax::spec::FeatureName::Equals(std::u16string_view iUnits) const {
 QAXImplementClassWithoutCreation(QAXSpecFeature, QAXMetaClass::Implementation, QAXBaseUnknown,
                                  "QAXFeature", "SpecsModeler");
 
+#if defined(__SANITIZE_ADDRESS__)
+QAXSpecContainer* const* QAXSpecFeature::sContainers = nullptr;
+
+inline void QAXSpecFeature::SetContainer(QAXSpecContainer* iContainer) {
+  _container = iContainer;
+}
+
+void QAXSpecFeature::ForgetContainer(const QAXSpecContainer*) {}
+#else
 namespace {
 // The live containers by number: a container is numbered when its first feature is made and its
 // number freed when it goes. Never destroyed: features may go after the statics at exit.
@@ -312,9 +321,6 @@ uint16_t gLastNumber = 0;
 QAXSpecContainer* const* QAXSpecFeature::sContainers = gNoContainers;
 
 inline void QAXSpecFeature::SetContainer(QAXSpecContainer* iContainer) {
-#if defined(__SANITIZE_ADDRESS__)
-  _container = iContainer;
-#else
   if (!iContainer) {
     _containerNo = 0;
     return;
@@ -324,11 +330,9 @@ inline void QAXSpecFeature::SetContainer(QAXSpecContainer* iContainer) {
                      : NumberContainer(iContainer, kWideNumber, sContainers);
   if (_containerNo == kWideNumber) [[unlikely]]
     Extras().container = iContainer;
-#endif
 }
 
 void QAXSpecFeature::ForgetContainer(const QAXSpecContainer* iContainer) {
-#if !defined(__SANITIZE_ADDRESS__)
   ContainerNumbers& n = Numbers();
   auto at = n.numberOf.find(iContainer);
   if (at == n.numberOf.end())
@@ -340,10 +344,8 @@ void QAXSpecFeature::ForgetContainer(const QAXSpecContainer* iContainer) {
   n.numberOf.erase(at);
   if (gLastContainer == iContainer)
     gLastContainer = nullptr;
-#else
-  (void)iContainer;
-#endif
 }
+#endif
 
 QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
                                const QAXUnicodeString& iName, QAXSpecFeature* iStartUp)
