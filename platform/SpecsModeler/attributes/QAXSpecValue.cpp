@@ -250,13 +250,9 @@ template <bool Shared> void PackedBytes<Shared>::Free(std::uintptr_t iBlock) noe
 template class PackedBytes<false>;
 template class PackedBytes<true>;
 
-LocalValue* ValueTable::Find(int iAttr) {
+LocalValue* ValueTable::FindAmongMany(int iAttr) {
   auto it = Lower(_values, iAttr);
   return it != _values.end() && it->attr == iAttr ? &*it : nullptr;
-}
-
-const LocalValue* ValueTable::Find(int iAttr) const {
-  return const_cast<ValueTable*>(this)->Find(iAttr);
 }
 
 LocalValue& ValueTable::Ensure(int iAttr, bool iIsList) {

@@ -405,8 +405,17 @@ static_assert(sizeof(LocalValue) == 24);
 class ValueTable {
 public:
   using Entries = CompactVector<LocalValue>;
-  LocalValue* Find(int iAttr);
-  const LocalValue* Find(int iAttr) const;
+  // Most tables hold one entry or a few: a scan in order, in line, is shorter than a search.
+  LocalValue* Find(int iAttr) {
+    LocalValue* it = _values.begin();
+    LocalValue* const end = _values.end();
+    if (end - it > 8) [[unlikely]]
+      return FindAmongMany(iAttr);
+    while (it != end && it->attr < iAttr)
+      ++it;
+    return it != end && it->attr == iAttr ? it : nullptr;
+  }
+  const LocalValue* Find(int iAttr) const { return const_cast<ValueTable*>(this)->Find(iAttr); }
   // The entry of that attribute, made empty when missing.
   LocalValue& Ensure(int iAttr, bool iIsList);
   bool Erase(int iAttr);
@@ -416,6 +425,7 @@ public:
   const Entries& All() const { return _values; }
 
 private:
+  LocalValue* FindAmongMany(int iAttr);
   Entries _values;
 };
 

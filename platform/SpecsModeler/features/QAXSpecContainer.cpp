@@ -53,6 +53,7 @@ QAXSpecContainer::QAXSpecContainer(QAXDocument* iDocument, int64_t iId, const st
 
 QAXSpecContainer::~QAXSpecContainer() {
   Clear();
+  QAXSpecFeature::ForgetContainer(this);
 }
 
 HRESULT QAXSpecContainer::QueryInterface(const IID& iIID, void** oPtr) {

@@ -271,13 +271,90 @@ bool qax::spec::FeatureName::Equals(std::u16string_view iUnits) const {
 QAXImplementClassWithoutCreation(QAXSpecFeature, QAXMetaClass::Implementation, QAXBaseUnknown,
                                  "QAXFeature", "SpecsModeler");
 
+#if defined(__SANITIZE_ADDRESS__)
+QAXSpecContainer* const* QAXSpecFeature::sContainers = nullptr;
+
+inline void QAXSpecFeature::SetContainer(QAXSpecContainer* iContainer) {
+  _container = iContainer;
+}
+
+void QAXSpecFeature::ForgetContainer(const QAXSpecContainer*) {}
+#else
+namespace {
+// The live containers by number: a container is numbered when its first feature is made and its
+// number freed when it goes. Never destroyed: features may go after the statics at exit.
+struct ContainerNumbers {
+  std::vector<QAXSpecContainer*> byNumber{nullptr};
+  std::unordered_map<const QAXSpecContainer*, uint16_t> numberOf;
+  std::vector<uint16_t> freed;
+};
+ContainerNumbers& Numbers() {
+  static ContainerNumbers* numbers = new ContainerNumbers;
+  return *numbers;
+}
+QAXSpecContainer* const gNoContainers[1] = {nullptr};
+// Most features are made in the container of the one made before.
+const QAXSpecContainer* gLastContainer = nullptr;
+uint16_t gLastNumber = 0;
+
+[[gnu::noinline]] uint16_t NumberContainer(QAXSpecContainer* iContainer, uint16_t iWide,
+                                           QAXSpecContainer* const*& oTable) {
+  ContainerNumbers& n = Numbers();
+  auto [at, made] = n.numberOf.try_emplace(iContainer, iWide);
+  if (made) {
+    if (!n.freed.empty()) {
+      at->second = n.freed.back();
+      n.freed.pop_back();
+      n.byNumber[at->second] = iContainer;
+    } else if (n.byNumber.size() < iWide) {
+      at->second = uint16_t(n.byNumber.size());
+      n.byNumber.push_back(iContainer);
+      oTable = n.byNumber.data();
+    }
+  }
+  gLastContainer = iContainer;
+  gLastNumber = at->second;
+  return gLastNumber;
+}
+} // namespace
+
+QAXSpecContainer* const* QAXSpecFeature::sContainers = gNoContainers;
+
+inline void QAXSpecFeature::SetContainer(QAXSpecContainer* iContainer) {
+  if (!iContainer) {
+    _containerNo = 0;
+    return;
+  }
+  _containerNo = iContainer == gLastContainer
+                     ? gLastNumber
+                     : NumberContainer(iContainer, kWideNumber, sContainers);
+  if (_containerNo == kWideNumber) [[unlikely]]
+    Extras().container = iContainer;
+}
+
+void QAXSpecFeature::ForgetContainer(const QAXSpecContainer* iContainer) {
+  ContainerNumbers& n = Numbers();
+  auto at = n.numberOf.find(iContainer);
+  if (at == n.numberOf.end())
+    return;
+  if (at->second != kWideNumber) {
+    n.byNumber[at->second] = nullptr;
+    n.freed.push_back(at->second);
+  }
+  n.numberOf.erase(at);
+  if (gLastContainer == iContainer)
+    gLastContainer = nullptr;
+}
+#endif
+
 QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
                                const QAXUnicodeString& iName, QAXSpecFeature* iStartUp)
     : QAXSpecFeature(iContainer, iId, std::u16string_view(iName.Units()), iStartUp) {}
 
 QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, std::u16string_view iName,
                                QAXSpecFeature* iStartUp)
-    : _container(iContainer), _name(iName) {
+    : _name(iName) {
+  SetContainer(iContainer);
   SetId(iId);
   Tie(_startUp, &FarLinks::startUp, iStartUp);
   if (iStartUp)
@@ -287,8 +364,8 @@ QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, std::u
 // Made for every feature a document loads: its name's copy is made inline, where the record is
 // known to be empty.
 [[gnu::flatten]] QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
-                                                QAXSpecFeature* iStartUp, const Loaded& iLoaded)
-    : _container(iContainer) {
+                                                QAXSpecFeature* iStartUp, const Loaded& iLoaded) {
+  SetContainer(iContainer);
   // Names are nearly always ASCII: their bytes are their units.
   if (!_name.AssignAscii(iLoaded.name))
     _name.Assign(qax::text::FromUTF8(iLoaded.name.data(), iLoaded.name.size()));
@@ -311,14 +388,14 @@ QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId, std::u
   }
   if (iLoaded.father) {
     Tie(_father, &FarLinks::father, iLoaded.father);
-    _fatherAttr = iLoaded.fatherAttr;
+    SetFatherAttr(iLoaded.fatherAttr);
   }
 }
 
 QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
                                QAXSpecFeature* iReference, int64_t iNumber,
-                               std::u16string_view iName)
-    : _container(iContainer) {
+                               std::u16string_view iName) {
+  SetContainer(iContainer);
   if (iName.empty())
     _name.AssignNumbered(iReference->_name, iNumber);
   else
@@ -341,7 +418,8 @@ QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
 QAXSpecFeature::QAXSpecFeature(QAXSpecContainer* iContainer, int64_t iId,
                                const QAXUnicodeString& iName,
                                std::unique_ptr<QAXSpecStartUpData> iData, Kind iKind)
-    : _container(iContainer), _name(iName.Units()) {
+    : _name(iName.Units()) {
+  SetContainer(iContainer);
   SetId(iId);
   _kind = uint32_t(iKind);
   if (iData)
@@ -382,22 +460,22 @@ QAXUnicodeString QAXSpecFeature::GetName() {
 }
 
 HRESULT QAXSpecFeature::SetName(const QAXUnicodeString& iName) {
-  if (_dead || IsCatalogStartUp() || !_container)
+  if (_dead || IsCatalogStartUp() || !Container())
     return E_FAIL;
   if (_name.Equals(iName.Units()))
     return S_OK;
   QAXUnicodeString old = Name();
   _name.Assign(iName.Units());
-  _container->Renamed(this, old);
+  Container()->Renamed(this, old);
   qax::spec::Modified(this);
   return S_OK;
 }
 
 QAXIContainer* QAXSpecFeature::GetFeatContainer() {
-  if (_dead || !_container)
+  if (_dead || !Container())
     return nullptr;
-  _container->AddRef();
-  return _container;
+  Container()->AddRef();
+  return Container();
 }
 
 QAXISpecObject* QAXSpecFeature::GetFather() {
@@ -409,7 +487,7 @@ QAXISpecObject* QAXSpecFeature::GetFather() {
 }
 
 QAXString QAXSpecFeature::GetFatherAttribute() {
-  return _dead || !Father() ? QAXString() : QAXString(qax::spec::AttrName(_fatherAttr));
+  return _dead || !Father() ? QAXString() : QAXString(qax::spec::AttrName(FatherAttr()));
 }
 
 QAXISpecObject* QAXSpecFeature::GetStartUp() {
@@ -466,7 +544,7 @@ QAXISpecObject* QAXSpecFeature::Instanciate(const QAXUnicodeString& iName,
                                             QAXBaseUnknown* iContainer, int) {
   if (_dead)
     return nullptr;
-  QAXSpecContainer* target = _container;
+  QAXSpecContainer* target = Container();
   if (iContainer) {
     target = dynamic_cast<QAXSpecContainer*>(iContainer->GetImpl());
     if (!target || target->IsDead() || target->Document() != Document())
@@ -509,7 +587,7 @@ void QAXSpecFeature::MarkDead() {
   if (_dead)
     return;
   _dead = true;
-  _container = nullptr;
+  SetContainer(nullptr);
   SetReference(nullptr);
   for (QAXSpecFeature* i : TakeInstances())
     i->DropReferenceOfRemoved();
@@ -521,7 +599,7 @@ void QAXSpecFeature::MarkDead() {
 
 void QAXSpecFeature::Drop() {
   _dead = true;
-  _container = nullptr;
+  SetContainer(nullptr);
   ForgetPointedBy();
   Tie(_father, &FarLinks::father, nullptr);
   Tie(_reference, &FarLinks::reference, nullptr);
@@ -536,7 +614,8 @@ void QAXSpecFeature::Drop() {
 }
 
 QAXDocument* QAXSpecFeature::Document() const {
-  return _container ? _container->Document() : nullptr;
+  QAXSpecContainer* c = Container();
+  return c ? c->Document() : nullptr;
 }
 
 void QAXSpecFeature::SetStartUpAtLoad(QAXSpecFeature* iStartUp) {
@@ -552,10 +631,10 @@ void QAXSpecFeature::SetStartUpAtLoad(QAXSpecFeature* iStartUp) {
 void QAXSpecFeature::SetFather(QAXSpecFeature* iFather, int iAttr) {
   const int attr = iFather ? iAttr : 0;
   QAXSpecFeature* father = Father();
-  if (_fatherPoints && (iFather != father || attr != _fatherAttr)) {
+  if (_fatherPoints && (iFather != father || attr != FatherAttr())) {
     // The father's entry stays what it was, from the former father.
     std::vector<Pointing>& more = Extras().morePointing;
-    more.insert(more.begin(), {father, _fatherAttr, _fatherLink != 0});
+    more.insert(more.begin(), {father, FatherAttr(), _fatherLink != 0});
     _fatherPoints = _fatherLink = 0;
   } else if (!_fatherPoints && iFather && _extra && !_extra->morePointing.empty()) {
     std::vector<Pointing>& more = _extra->morePointing;
@@ -568,7 +647,7 @@ void QAXSpecFeature::SetFather(QAXSpecFeature* iFather, int iAttr) {
     }
   }
   Tie(_father, &FarLinks::father, iFather);
-  _fatherAttr = attr;
+  SetFatherAttr(attr);
 }
 
 void QAXSpecFeature::AddMorePointing(const Pointing& iPointing) {
@@ -576,7 +655,7 @@ void QAXSpecFeature::AddMorePointing(const Pointing& iPointing) {
 }
 
 bool QAXSpecFeature::RemovePointing(const QAXSpecFeature* iFrom, int iAttr) {
-  if (_fatherPoints && Father() == iFrom && _fatherAttr == iAttr) {
+  if (_fatherPoints && Father() == iFrom && FatherAttr() == iAttr) {
     _fatherPoints = _fatherLink = 0;
     return true;
   }
@@ -592,7 +671,7 @@ bool QAXSpecFeature::RemovePointing(const QAXSpecFeature* iFrom, int iAttr) {
 std::vector<QAXSpecFeature::Pointing> QAXSpecFeature::PointedBy() const {
   std::vector<Pointing> out;
   if (_fatherPoints)
-    out.push_back({Father(), _fatherAttr, _fatherLink != 0});
+    out.push_back({Father(), FatherAttr(), _fatherLink != 0});
   if (_extra)
     out.insert(out.end(), _extra->morePointing.begin(), _extra->morePointing.end());
   return out;
@@ -640,6 +719,15 @@ void QAXSpecFeature::SetId(int64_t iId) {
   }
   Extras().id = iId;
   _id = kWideId;
+}
+
+void QAXSpecFeature::SetFatherAttr(int iAttr) {
+  if (iAttr >= 0 && iAttr < kWideNumber) {
+    _fatherAttr = uint16_t(iAttr);
+    return;
+  }
+  Extras().fatherAttr = iAttr;
+  _fatherAttr = kWideNumber;
 }
 
 void QAXSpecFeature::SetStamps(int64_t iCreated, int64_t iModified) {

@@ -196,7 +196,9 @@ public:
   // The whole document goes: the feature lets go of everything without detaching itself from
   // the others (they go too), and of the container's reference; one still held elsewhere is dead.
   void Drop();
-  QAXSpecContainer* Container() const { return _container; }
+  QAXSpecContainer* Container() const;
+  // A container goes: its number is free for another.
+  static void ForgetContainer(const QAXSpecContainer* iContainer);
   QAXDocument* Document() const;
   int64_t Id() const { return _id != kWideId ? _id : _extra->id; }
   QAXUnicodeString Name() const { return QAXUnicodeString(_name.Units()); }
@@ -248,7 +250,7 @@ public:
   int64_t NextInstanceNumber() { return ++Extras().instanceCounter; }
 
   QAXSpecFeature* Father() const { return Follow(_father, &FarLinks::father); }
-  int FatherAttr() const { return _fatherAttr; }
+  int FatherAttr() const { return _fatherAttr != kWideNumber ? _fatherAttr : _extra->fatherAttr; }
   void SetFather(QAXSpecFeature* iFather, int iAttr);
   // True when iOther is this feature or one of its fathers.
   bool IsOrHasFather(const QAXSpecFeature* iOther) const;
@@ -281,7 +283,7 @@ public:
   void AddPointing(const Pointing& iPointing) {
     // The father's, first, in its attribute: a flag, made inline (a load sets one per component).
     if (!_fatherPoints && iPointing.from && iPointing.from == Father() &&
-        iPointing.attr == _fatherAttr && (!_extra || _extra->morePointing.empty())) {
+        iPointing.attr == FatherAttr() && (!_extra || _extra->morePointing.empty())) {
       _fatherPoints = 1;
       _fatherLink = iPointing.link ? 1 : 0;
     } else {
@@ -335,9 +337,21 @@ private:
           &FarLinks::nextSibling, &FarLinks::prevSibling);
   }
 
-  // First: it fills the padding behind the object base.
-  int _fatherAttr = 0;
-  QAXSpecContainer* _container;
+  void SetContainer(QAXSpecContainer* iContainer);
+  void SetFatherAttr(int iAttr);
+  // Two numbers in the padding behind the object base, each in 16 bits when it fits
+  // (kWideNumber: it is in the extra part): the container's in the process's table of them, and
+  // the father's attribute.
+  static constexpr uint16_t kWideNumber = 0xFFFF;
+  // The containers by number ([0] none); under the address sanitizer a pointer instead, so that
+  // its leak check does not see them through the table.
+  static QAXSpecContainer* const* sContainers;
+#if defined(__SANITIZE_ADDRESS__)
+  QAXSpecContainer* _container = nullptr;
+#else
+  uint16_t _containerNo = 0;
+#endif
+  uint16_t _fatherAttr = 0;
   qax::spec::FeatureName _name; // the units alone: no text cache beside them
   qax::spec::ValueTable _values;
   // Attributes added to this feature alone (old catalogs): made when the first one is.
@@ -367,7 +381,9 @@ private:
     std::vector<Pointing> morePointing; // after the father's when _fatherPoints, in order
     int64_t created = 0;                // when _created is kWideStamps
     int64_t modified = 0;
-    int64_t id = 0; // when _id is kWideId
+    int64_t id = 0;                        // when _id is kWideId
+    QAXSpecContainer* container = nullptr; // when _containerNo is kWideNumber
+    int fatherAttr = 0;                    // when _fatherAttr is kWideNumber
     std::unique_ptr<FarLinks> far;
   };
   using FarLink = QAXSpecFeature* FarLinks::*;
@@ -431,3 +447,13 @@ private:
   uint32_t _created = 0;
   uint32_t _modified = 0;
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+inline QAXSpecContainer* QAXSpecFeature::Container() const {
+  return _container;
+}
+#else
+inline QAXSpecContainer* QAXSpecFeature::Container() const {
+  return _containerNo != kWideNumber ? sContainers[_containerNo] : _extra->container;
+}
+#endif

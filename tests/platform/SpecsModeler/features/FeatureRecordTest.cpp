@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "../FeatureTestFixture.h"
+#include "QAXSpecAttrKind.h"
+#include "QAXSpecAttrNames.h"
 #include "QAXSpecDocImage.h"
 #include "QAXSpecFeature.h"
 #include "QAXSpecStore.h"
@@ -188,6 +190,76 @@ TEST_F(FeatureRecordTest, InstancesAreNumberedPastAStoredCounterOfAnyWidth) {
     EXPECT_EQ(first->GetName().ToUTF8(), c.first);
     EXPECT_EQ(Find(container, c.first), first) << "found by its name";
   }
+}
+
+// The container a feature says it is in, as its own object; null for none.
+const void* HomeOf(QAXISpecObject* iFeature) {
+  QAXIContainer* c = iFeature->GetFeatContainer();
+  if (!c)
+    return nullptr;
+  const void* impl = c->GetImpl();
+  c->Release();
+  return impl;
+}
+
+// Documents made and removed in turn: a container made after another went may take its place in
+// the records, and every feature still answers its own.
+TEST_F(FeatureRecordTest, FeaturesAnswerTheirOwnContainerWhileOthersComeAndGo) {
+  QAXISpecObject_var first = Make("Part", "First");
+  const void* firstHome = _container->GetImpl();
+  std::vector<std::pair<QAXISpecObject_var, const void*>> kept;
+  for (int round = 0; round < 4; ++round) {
+    QAXDocument* doc = NewCatalogDocument();
+    QAXISpecObject_var here = Make("Part", "Here");
+    const void* home = _container->GetImpl();
+    EXPECT_EQ(HomeOf(here), home) << round;
+    if (round % 2) {
+      kept.emplace_back(here, home);
+      continue;
+    }
+    _container = NULL_var;
+    ASSERT_EQ(QAXDocumentServices::Remove(doc), S_OK);
+    EXPECT_EQ(HomeOf(here), nullptr) << "a feature of a removed document is in none";
+  }
+  EXPECT_EQ(HomeOf(first), firstHome);
+  for (const auto& [feature, home] : kept)
+    EXPECT_EQ(HomeOf(feature), home);
+}
+
+// Attribute numbers beyond what a record holds inline: a component knows the attribute of its
+// father by name, before and after a save.
+TEST_F(FeatureRecordTest, AFatherAttributeOfAnyNumberReadsBack) {
+  for (int i = 0; i < 70000; ++i)
+    qax::spec::AttrId("Spare" + std::to_string(i));
+  QAXISpecObject_var father = Make("Part", "Father");
+  QAXISpecAttrKey* late = father->AddAttribute("Late", QAXSpecKindFeature, QAXSpecQualityComponent);
+  ASSERT_TRUE(late);
+  late->Release();
+  ASSERT_GT(qax::spec::FindAttrId("Late"), 0xFFFF);
+  QAXISpecAttrAccess_var access(father);
+  ASSERT_EQ(access->SetSpecObject(Key(father, "Late"), Make("Part", "LateChild")), S_OK);
+  ASSERT_EQ(access->SetSpecObject(Key(father, "Child"), Make("Part", "EarlyChild")), S_OK);
+  auto check = [](QAXBaseUnknown* iContainer) {
+    for (const auto& [child, attr] : {std::pair{"LateChild", "Late"}, {"EarlyChild", "Child"}}) {
+      QAXISpecObject_var f = Find(iContainer, child);
+      ASSERT_TRUE(f) << child;
+      EXPECT_STREQ(f->GetFatherAttribute(), attr) << child;
+      QAXISpecObject_var fatherOf = Adopt(f->GetFather());
+      ASSERT_TRUE(fatherOf) << child;
+      EXPECT_EQ(fatherOf->GetName().ToUTF8(), "Father") << child;
+    }
+  };
+  check(_container);
+
+  ASSERT_EQ(QAXDocumentServices::SaveAs(_doc, QAXUnicodeString(File("late").c_str())), S_OK);
+  const QAXUnicodeString path = _doc->StorageName();
+  father = NULL_var;
+  access = NULL_var;
+  ASSERT_EQ(QAXDocumentServices::Remove(_doc), S_OK);
+  _container = NULL_var;
+  QAXDocument* doc = nullptr;
+  ASSERT_EQ(QAXDocumentServices::Open(path, doc), S_OK);
+  check(AppContainer(doc));
 }
 
 // A record links to another by distance when it fits, and says so when it does not: the owner
