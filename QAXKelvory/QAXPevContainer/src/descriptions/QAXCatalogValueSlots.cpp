@@ -156,7 +156,7 @@ void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
   _size = 0;
   _verified = 0;
   _broken = false;
-  std::fill(_features.begin(), _features.end(), QAXSpecFeatureReader());
+  // A keyword's feature is read only once looked up.
   std::fill(_looked.begin(), _looked.end(), 0);
   _cutNames.clear();
   auto* ext = QAXCatalogDescriptionExt::Of(iDescription);
@@ -207,37 +207,42 @@ QAXSpecFeatureReader QAXCatalogValueSlots::ByNameRule(int iIndex) {
   for (int p = 1; p <= _size; ++p)
     if (_cutNames[p - 1] == _names[iIndex])
       return _features[iIndex] = FeatureAt(p);
-  return QAXSpecFeatureReader();
+  return _features[iIndex] = QAXSpecFeatureReader();
+}
+
+void QAXCatalogValueSlots::NoteVerified() {
+  if (!_verifiedNames || int(_verifiedNames->names.size()) != _size) {
+    _verifiedNames = std::make_shared<QAXCatalogDescriptionExt::ValueNames>();
+    _verifiedNames->names.assign(_names.begin(), _names.begin() + _size);
+  }
+  _ext->NoteValueNames(_verifiedNames);
 }
 
 QAXSpecFeatureReader QAXCatalogValueSlots::ValueFeature(int iIndex) {
   if (!_reader.IsFeature() || !_listKey)
     return QAXSpecFeatureReader();
+  // A verified position holds its keyword's feature, whichever binding verified it.
+  if (iIndex < _verified)
+    return _list[iIndex];
   if (_looked[iIndex])
     return _features[iIndex];
-  _looked[iIndex] = 1;
-  // A position verified by an earlier binding needs no check again.
-  if (iIndex < _verified)
-    return _features[iIndex] = FeatureAt(iIndex + 1);
-  while (!_broken && _verified <= iIndex && _verified < _size) {
-    const QAXSpecFeatureReader feature =
-        _byName[_verified] ? QAXSpecFeatureReader() : FeatureAt(_verified + 1);
-    if (!feature.IsFeature() || !NameAtIs(feature, _verified)) {
-      _broken = true;
-      break;
-    }
-    _features[_verified] = feature;
-    _looked[_verified] = 1;
-    if (++_verified == _size) {
-      if (!_verifiedNames || int(_verifiedNames->names.size()) != _size) {
-        _verifiedNames = std::make_shared<QAXCatalogDescriptionExt::ValueNames>();
-        _verifiedNames->names.assign(_names.begin(), _names.begin() + _size);
+  if (!_broken && _verified < _size) {
+    int verified = _verified;
+    while (verified <= iIndex && verified < _size) {
+      const QAXSpecFeatureReader& feature = _list[verified];
+      if (_byName[verified] || !feature.IsFeature() || !NameAtIs(feature, verified)) {
+        _broken = true;
+        break;
       }
-      _ext->NoteValueNames(_verifiedNames);
+      ++verified;
     }
+    _verified = verified;
+    if (verified == _size)
+      NoteVerified();
+    if (iIndex < verified)
+      return _list[iIndex];
   }
-  if (iIndex < _verified)
-    return _features[iIndex];
+  _looked[iIndex] = 1;
   return ByNameRule(iIndex);
 }
 
