@@ -156,7 +156,7 @@ void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
   _size = 0;
   _verified = 0;
   _broken = false;
-  // A keyword's feature is read only once looked up.
+  // Only name-rule answers are kept by keyword, each written when looked up: no reset of them.
   std::fill(_looked.begin(), _looked.end(), 0);
   _cutNames.clear();
   auto* ext = QAXCatalogDescriptionExt::Of(iDescription);
