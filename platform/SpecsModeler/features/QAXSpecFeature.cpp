@@ -191,11 +191,9 @@ void qax::spec::FeatureName::AssignNumbered(const FeatureName& iBase, int64_t iN
   std::memcpy(_bytes, bytes, sizeof bytes);
 }
 
-size_t qax::spec::FeatureName::Length(bool& oWide, const unsigned char*& oUnits) const {
+size_t qax::spec::FeatureName::BlockLength(bool& oWide, const unsigned char*& oUnits) const {
   oWide = false;
   oUnits = _bytes + 1;
-  if (IsInline())
-    return _bytes[0] >> 1;
   const unsigned char* block = Block();
   if (!block)
     return 0;

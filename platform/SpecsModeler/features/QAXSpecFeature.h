@@ -68,8 +68,17 @@ private:
   // (header length << 1 | wide, then the units) is in the second word, null for an empty name.
   bool IsInline() const { return _bytes[0] & 1; }
   unsigned char* Block() const;
-  // The length, whether its units are two bytes, where they are.
-  size_t Length(bool& oWide, const unsigned char*& oUnits) const;
+  // The length, whether its units are two bytes, where they are. In line for an inline name,
+  // which most are: the name checks of a walk ask it for each feature.
+  size_t Length(bool& oWide, const unsigned char*& oUnits) const {
+    if (IsInline()) {
+      oWide = false;
+      oUnits = _bytes + 1;
+      return _bytes[0] >> 1;
+    }
+    return BlockLength(oWide, oUnits);
+  }
+  size_t BlockLength(bool& oWide, const unsigned char*& oUnits) const;
   alignas(8) unsigned char _bytes[16] = {};
 };
 
