@@ -204,6 +204,14 @@ size_t qax::spec::FeatureName::BlockLength(bool& oWide, const unsigned char*& oU
   return header >> 1;
 }
 
+bool qax::spec::FeatureName::BlockNarrowUnits(std::basic_string_view<unsigned char>& oUnits) const {
+  bool wide = false;
+  const unsigned char* units = nullptr;
+  const size_t n = BlockLength(wide, units);
+  oUnits = std::basic_string_view<unsigned char>(units, wide ? 0 : n);
+  return !wide;
+}
+
 std::u16string qax::spec::FeatureName::Units() const {
   std::u16string out(Size(), u'\0');
   CopyUnits(out.data());

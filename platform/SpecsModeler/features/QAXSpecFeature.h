@@ -56,11 +56,12 @@ public:
   bool Equals(std::u16string_view iUnits) const;
   // The units in place when none is above 0xFF (one byte each): true; false for a wide name.
   bool NarrowUnits(std::basic_string_view<unsigned char>& oUnits) const {
-    bool wide = false;
-    const unsigned char* units = nullptr;
-    const size_t n = Length(wide, units);
-    oUnits = std::basic_string_view<unsigned char>(units, wide ? 0 : n);
-    return !wide;
+    // An inline name is narrow.
+    if (IsInline()) {
+      oUnits = std::basic_string_view<unsigned char>(_bytes + 1, _bytes[0] >> 1);
+      return true;
+    }
+    return BlockNarrowUnits(oUnits);
   }
 
 private:
@@ -79,6 +80,7 @@ private:
     return BlockLength(oWide, oUnits);
   }
   size_t BlockLength(bool& oWide, const unsigned char*& oUnits) const;
+  bool BlockNarrowUnits(std::basic_string_view<unsigned char>& oUnits) const;
   alignas(8) unsigned char _bytes[16] = {};
 };
 
