@@ -7,13 +7,6 @@ namespace qax::om {
 
 namespace {
 
-bool SameIID(const IID& iA, const IID& iB) {
-  std::uint64_t a[2], b[2];
-  static_assert(sizeof a == sizeof(IID));
-  std::memcpy(a, &iA, sizeof a);
-  std::memcpy(b, &iB, sizeof b);
-  return a[0] == b[0] && a[1] == b[1];
-}
 // The same addresses holding the same texts.
 bool SameChain(const std::vector<const char*>& iKept, const std::vector<std::string>& iNames,
                const std::vector<const char*>& iChain) {
@@ -62,19 +55,13 @@ void AnswerCache::Reset(Registry& iRegistry) {
 }
 
 const std::shared_ptr<const Walk>&
-AnswerCache::FindBySerial(Registry& iRegistry, const IID& iIID, std::uint64_t iSerial,
-                          const std::vector<const char*>& iChain) {
-  Sync(iRegistry);
-  SerialSlot& slot = _bySerial[((iSerial ^ (std::uint64_t(iIID.Data1) << 32 ^ iIID.Data4[7])) *
-                                0x9E3779B97F4A7C15ull) >>
-                               56];
-  if (slot.serial == iSerial && SameIID(slot.iid, iIID))
-    return slot.walk;
+AnswerCache::FillSerialSlot(SerialSlot& ioSlot, Registry& iRegistry, const IID& iIID,
+                            std::uint64_t iSerial, const std::vector<const char*>& iChain) {
   std::shared_ptr<const Walk> walk = Find(iRegistry, iIID, iChain);
-  slot.serial = iSerial;
-  slot.iid = iIID;
-  slot.walk = std::move(walk);
-  return slot.walk;
+  ioSlot.serial = iSerial;
+  ioSlot.iid = iIID;
+  ioSlot.walk = std::move(walk);
+  return ioSlot.walk;
 }
 
 const std::shared_ptr<const Walk>& AnswerCache::Find(Registry& iRegistry, const IID& iIID,

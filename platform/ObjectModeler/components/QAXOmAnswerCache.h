@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -36,9 +37,18 @@ public:
 
   // The same for a chain known by a number that no other chain content ever has (not 0): a hit
   // compares the number alone, no text.
+  // A hit, the common case, in line: one slot's number and interface compared.
   const std::shared_ptr<const Walk>& FindBySerial(Registry& iRegistry, const IID& iIID,
                                                   std::uint64_t iSerial,
-                                                  const std::vector<const char*>& iChain);
+                                                  const std::vector<const char*>& iChain) {
+    Sync(iRegistry);
+    SerialSlot& slot = _bySerial[((iSerial ^ (std::uint64_t(iIID.Data1) << 32 ^ iIID.Data4[7])) *
+                                  0x9E3779B97F4A7C15ull) >>
+                                 56];
+    if (slot.serial == iSerial && SameIID(slot.iid, iIID))
+      return slot.walk;
+    return FillSerialSlot(slot, iRegistry, iIID, iSerial, iChain);
+  }
 
 private:
   // Forgets everything once the dictionary changed or the cache grew too large.
@@ -70,6 +80,16 @@ private:
     std::shared_ptr<const Walk> walk;
   };
   std::array<SerialSlot, 256> _bySerial;
+  [[gnu::noinline]] const std::shared_ptr<const Walk>&
+  FillSerialSlot(SerialSlot& ioSlot, Registry& iRegistry, const IID& iIID, std::uint64_t iSerial,
+                 const std::vector<const char*>& iChain);
+  static bool SameIID(const IID& iA, const IID& iB) {
+    std::uint64_t a[2], b[2];
+    static_assert(sizeof a == sizeof(IID));
+    std::memcpy(a, &iA, sizeof a);
+    std::memcpy(b, &iB, sizeof b);
+    return a[0] == b[0] && a[1] == b[1];
+  }
   std::size_t _size = 0;
   unsigned long _generation = 0;
 };

@@ -630,9 +630,9 @@ HRESULT WalkRegistry(Registry& iRegistry, QAXBaseUnknown* iComponent, const IID&
 }
 
 // The walk answered on the component; its chain stays unchanged meanwhile.
-HRESULT FollowWalk(Registry& iRegistry, QAXBaseUnknown* iComponent, const IID& iIID,
-                   const std::vector<const char*>& iChain,
-                   const std::shared_ptr<const Walk>& iFound, void** oPtr) {
+[[gnu::noinline]] HRESULT FollowConditions(Registry& iRegistry, QAXBaseUnknown* iComponent,
+                                           const IID& iIID, const std::vector<const char*>& iChain,
+                                           const std::shared_ptr<const Walk>& iFound, void** oPtr) {
   const unsigned long generation = iRegistry.Generation();
   // Kept from the first condition on: a condition may make requests that replace the cache's
   // handle, or change the dictionary and drop the list.
@@ -653,6 +653,15 @@ HRESULT FollowWalk(Registry& iRegistry, QAXBaseUnknown* iComponent, const IID& i
     return Answer(step.entry, iComponent, oPtr);
   }
   return E_NOINTERFACE;
+}
+
+// Most walks answer at a first entry that has no condition: that step in line.
+inline HRESULT FollowWalk(Registry& iRegistry, QAXBaseUnknown* iComponent, const IID& iIID,
+                          const std::vector<const char*>& iChain,
+                          const std::shared_ptr<const Walk>& iFound, void** oPtr) {
+  if (const Walk& walk = *iFound; !walk.empty() && !walk.front().entry->condition)
+    return Answer(walk.front().entry, iComponent, oPtr);
+  return FollowConditions(iRegistry, iComponent, iIID, iChain, iFound, oPtr);
 }
 
 // What every request asks first; true when that answers it.

@@ -191,11 +191,9 @@ void qax::spec::FeatureName::AssignNumbered(const FeatureName& iBase, int64_t iN
   std::memcpy(_bytes, bytes, sizeof bytes);
 }
 
-size_t qax::spec::FeatureName::Length(bool& oWide, const unsigned char*& oUnits) const {
+size_t qax::spec::FeatureName::BlockLength(bool& oWide, const unsigned char*& oUnits) const {
   oWide = false;
   oUnits = _bytes + 1;
-  if (IsInline())
-    return _bytes[0] >> 1;
   const unsigned char* block = Block();
   if (!block)
     return 0;
@@ -204,6 +202,14 @@ size_t qax::spec::FeatureName::Length(bool& oWide, const unsigned char*& oUnits)
   oWide = header & 1;
   oUnits = block + 4;
   return header >> 1;
+}
+
+bool qax::spec::FeatureName::BlockNarrowUnits(std::basic_string_view<unsigned char>& oUnits) const {
+  bool wide = false;
+  const unsigned char* units = nullptr;
+  const size_t n = BlockLength(wide, units);
+  oUnits = std::basic_string_view<unsigned char>(units, wide ? 0 : n);
+  return !wide;
 }
 
 std::u16string qax::spec::FeatureName::Units() const {

@@ -56,11 +56,12 @@ public:
   bool Equals(std::u16string_view iUnits) const;
   // The units in place when none is above 0xFF (one byte each): true; false for a wide name.
   bool NarrowUnits(std::basic_string_view<unsigned char>& oUnits) const {
-    bool wide = false;
-    const unsigned char* units = nullptr;
-    const size_t n = Length(wide, units);
-    oUnits = std::basic_string_view<unsigned char>(units, wide ? 0 : n);
-    return !wide;
+    // An inline name is narrow.
+    if (IsInline()) {
+      oUnits = std::basic_string_view<unsigned char>(_bytes + 1, _bytes[0] >> 1);
+      return true;
+    }
+    return BlockNarrowUnits(oUnits);
   }
 
 private:
@@ -68,8 +69,18 @@ private:
   // (header length << 1 | wide, then the units) is in the second word, null for an empty name.
   bool IsInline() const { return _bytes[0] & 1; }
   unsigned char* Block() const;
-  // The length, whether its units are two bytes, where they are.
-  size_t Length(bool& oWide, const unsigned char*& oUnits) const;
+  // The length, whether its units are two bytes, where they are. In line for an inline name,
+  // which most are: the name checks of a walk ask it for each feature.
+  size_t Length(bool& oWide, const unsigned char*& oUnits) const {
+    if (IsInline()) {
+      oWide = false;
+      oUnits = _bytes + 1;
+      return _bytes[0] >> 1;
+    }
+    return BlockLength(oWide, oUnits);
+  }
+  size_t BlockLength(bool& oWide, const unsigned char*& oUnits) const;
+  bool BlockNarrowUnits(std::basic_string_view<unsigned char>& oUnits) const;
   alignas(8) unsigned char _bytes[16] = {};
 };
 

@@ -1,6 +1,8 @@
 #include "QAXCatalogValueSlots.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <unordered_set>
@@ -37,6 +39,54 @@ bool IsNumberSuffix(std::basic_string_view<unsigned char> iUnits) {
   return false;
 }
 
+// IsNumberSuffix of iName's units from iAt on. The common suffix, one dot and up to eight digits
+// at the end of a name of eight units or more, is tested on the name's last word (a byte is a
+// digit when its high half is 3 and adding 6 keeps it so); any other goes to the full scan.
+inline bool EndsInNumberSuffix(std::basic_string_view<unsigned char> iName, std::size_t iAt) {
+  const std::size_t digits = iName.size() - iAt - 1;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (iName.size() >= 8 && digits >= 1 && digits <= 8 && iName[iAt] == '.') {
+      constexpr std::uint64_t high = 0xF0F0F0F0F0F0F0F0ull, threes = 0x3030303030303030ull;
+      std::uint64_t word;
+      std::memcpy(&word, iName.data() + iName.size() - 8, 8);
+      // The bytes before the digits read as zeros.
+      const std::uint64_t kept = ~std::uint64_t(0) << (8 * (8 - digits));
+      word = (word & kept) | (threes & ~kept);
+      if ((word & high) == threes && ((word + 0x0606060606060606ull) & high) == threes)
+        return true;
+    }
+  }
+  return IsNumberSuffix(iName.substr(iAt));
+}
+
+// Whether n bytes are equal: keyword names are short, so two overlapping words compare most of
+// them without a call.
+inline bool SameBytes(const unsigned char* a, const unsigned char* b, std::size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::uint64_t a0, b0, a1, b1;
+    std::memcpy(&a0, a, 8);
+    std::memcpy(&b0, b, 8);
+    std::memcpy(&a1, a + n - 8, 8);
+    std::memcpy(&b1, b + n - 8, 8);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  }
+  if (n >= 4 && n < 8) {
+    std::uint32_t a0, b0, a1, b1;
+    std::memcpy(&a0, a, 4);
+    std::memcpy(&b0, b, 4);
+    std::memcpy(&a1, a + n - 4, 4);
+    std::memcpy(&b1, b + n - 4, 4);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  }
+  if (n < 4) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (a[i] != b[i])
+        return false;
+    return true;
+  }
+  return std::memcmp(a, b, n) == 0;
+}
+
 QAXISpecAttrKey_var KeyNamed(const QAXSpecFeatureReader& iFeature, const QAXUnicodeString& iName) {
   return QAXAdopt(iFeature.GetAttrKey(iName.ToUTF8().c_str()));
 }
@@ -64,11 +114,11 @@ inline bool QAXCatalogValueSlots::NameAtIs(const QAXSpecFeatureReader& iFeature,
   if (n == 0)
     return QAXCatalogServices::CutNameIs(narrow, name);
   // Cut to the name, the feature's name is the name itself or the name and a number suffix.
-  if (narrow.size() < n || std::memcmp(narrow.data(), name.data(), n) != 0)
+  if (narrow.size() < n || !SameBytes(narrow.data(), name.data(), n))
     return false;
   if (narrow.size() == n)
     return _cutSelf[iIndex];
-  return _cutStops[iIndex] && IsNumberSuffix(narrow.substr(n));
+  return _cutStops[iIndex] && EndsInNumberSuffix(narrow, n);
 }
 
 QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
@@ -106,7 +156,7 @@ void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
   _size = 0;
   _verified = 0;
   _broken = false;
-  std::fill(_features.begin(), _features.end(), QAXSpecFeatureReader());
+  // Only name-rule answers are kept by keyword, each written when looked up: no reset of them.
   std::fill(_looked.begin(), _looked.end(), 0);
   _cutNames.clear();
   auto* ext = QAXCatalogDescriptionExt::Of(iDescription);
@@ -157,37 +207,42 @@ QAXSpecFeatureReader QAXCatalogValueSlots::ByNameRule(int iIndex) {
   for (int p = 1; p <= _size; ++p)
     if (_cutNames[p - 1] == _names[iIndex])
       return _features[iIndex] = FeatureAt(p);
-  return QAXSpecFeatureReader();
+  return _features[iIndex] = QAXSpecFeatureReader();
+}
+
+void QAXCatalogValueSlots::NoteVerified() {
+  if (!_verifiedNames || int(_verifiedNames->names.size()) != _size) {
+    _verifiedNames = std::make_shared<QAXCatalogDescriptionExt::ValueNames>();
+    _verifiedNames->names.assign(_names.begin(), _names.begin() + _size);
+  }
+  _ext->NoteValueNames(_verifiedNames);
 }
 
 QAXSpecFeatureReader QAXCatalogValueSlots::ValueFeature(int iIndex) {
   if (!_reader.IsFeature() || !_listKey)
     return QAXSpecFeatureReader();
+  // A verified position holds its keyword's feature, whichever binding verified it.
+  if (iIndex < _verified)
+    return _list[iIndex];
   if (_looked[iIndex])
     return _features[iIndex];
-  _looked[iIndex] = 1;
-  // A position verified by an earlier binding needs no check again.
-  if (iIndex < _verified)
-    return _features[iIndex] = FeatureAt(iIndex + 1);
-  while (!_broken && _verified <= iIndex && _verified < _size) {
-    const QAXSpecFeatureReader feature =
-        _byName[_verified] ? QAXSpecFeatureReader() : FeatureAt(_verified + 1);
-    if (!feature.IsFeature() || !NameAtIs(feature, _verified)) {
-      _broken = true;
-      break;
-    }
-    _features[_verified] = feature;
-    _looked[_verified] = 1;
-    if (++_verified == _size) {
-      if (!_verifiedNames || int(_verifiedNames->names.size()) != _size) {
-        _verifiedNames = std::make_shared<QAXCatalogDescriptionExt::ValueNames>();
-        _verifiedNames->names.assign(_names.begin(), _names.begin() + _size);
+  if (!_broken && _verified < _size) {
+    int verified = _verified;
+    while (verified <= iIndex && verified < _size) {
+      const QAXSpecFeatureReader& feature = _list[verified];
+      if (_byName[verified] || !feature.IsFeature() || !NameAtIs(feature, verified)) {
+        _broken = true;
+        break;
       }
-      _ext->NoteValueNames(_verifiedNames);
+      ++verified;
     }
+    _verified = verified;
+    if (verified == _size)
+      NoteVerified();
+    if (iIndex < verified)
+      return _list[iIndex];
   }
-  if (iIndex < _verified)
-    return _features[iIndex];
+  _looked[iIndex] = 1;
   return ByNameRule(iIndex);
 }
 

@@ -75,6 +75,8 @@ private:
   // The value feature of keyword iIndex; a reader of nothing when none.
   QAXSpecFeatureReader ValueFeature(int iIndex);
   QAXSpecFeatureReader ByNameRule(int iIndex);
+  // Tells the description that a binding verified all its positions.
+  [[gnu::noinline]] void NoteVerified();
   QAXISpecAttrKey* KeyOf(const QAXSpecFeatureReader& iFeature, ValueAttr iAttr);
   // Whether the feature's name, cut of its trailing number, is keyword iIndex's name.
   bool NameAtIs(const QAXSpecFeatureReader& iFeature, int iIndex);
@@ -108,8 +110,8 @@ private:
   int _size = 0;
   int _verified = 0;    // positions 1.._verified bear the names of keywords 0.._verified-1
   bool _broken = false; // the position _verified + 1 bears another name
-  std::vector<QAXSpecFeatureReader> _features; // by keyword, once found
-  std::vector<unsigned char> _looked;          // by keyword: 1 once looked up
+  std::vector<QAXSpecFeatureReader> _features; // by keyword, once looked up by the name rule
+  std::vector<unsigned char> _looked;          // by keyword: 1 once looked up by the name rule
   std::vector<QAXUnicodeString> _cutNames;     // by position, read for the name rule
   std::u16string _nameUnits;                   // a wide name a position check reads
 };

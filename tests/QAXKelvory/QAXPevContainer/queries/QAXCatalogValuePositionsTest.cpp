@@ -94,6 +94,15 @@ const Layout kLayouts[] = {
        t.RenameValue("M6 nylon", 1, "Size1.2");
        t.RenameValue("Blank", 2, "Material.1.");
      }},
+    // Names of eight units or more whose suffixes are read a word at a time when they can be.
+    {"features renamed with long number suffixes",
+     [](ValuePositionsTest& t) {
+       t.RenameValue("M3", 3, "Material.12345678");
+       t.RenameValue("M4", 3, "Material.123456789");
+       t.RenameValue("M5", 5, "Diameter.1.2345");
+       t.RenameValue("M6 nylon", 4, "Coated.12:");
+       t.RenameValue("Blank", 1, "Size.12/");
+     }},
     {"a keyword removed",
      [](ValuePositionsTest& t) {
        Ref<QAXICatalogKeyword> ratio(t._screws->FindKeyword("Ratio"));
