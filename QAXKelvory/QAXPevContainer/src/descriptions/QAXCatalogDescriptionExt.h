@@ -105,6 +105,8 @@ public:
   struct ValueNames {
     std::vector<QAXUnicodeString> names;
     QAXISpecAttrKey_var keys[3];
+    // The key of the descriptions' own "Name", once GetName read it.
+    QAXISpecAttrKey_var nameKey;
     // Where the name lookup tries first (the position after the last one found), and whether the
     // names are pairwise different (-1: not yet known), without which a hit proves no first.
     mutable std::size_t next = 0;
