@@ -192,6 +192,10 @@ private:
   QAXSpecFeatureReader FindValueReader(const QAXUnicodeString& iKeyword);
   bool ReadValueOf(const QAXUnicodeString& iKeyword, const QAXUnicodeString& iValueAttr,
                    QAXSpecFeatureReader& oFeature, QAXISpecAttrKey_var& oKey);
+  // The same for a read made at once: oKey is borrowed from the walk's noted keys, or from oHeld.
+  bool ReadValueOf(const QAXUnicodeString& iKeyword, const QAXUnicodeString& iValueAttr,
+                   QAXSpecFeatureReader& oFeature, QAXISpecAttrKey*& oKey,
+                   QAXISpecAttrKey_var& oHeld);
   // Runs iWrite, a write of one value, and keeps the names read before it when it was the only
   // change since (a value written changes no name and no list).
   template <class Write> HRESULT WriteValue(Write&& iWrite);
