@@ -85,22 +85,33 @@ std::vector<Column> ColumnsOf(QAXListValQAXICatalogDescription_var& iDescription
 // ends inside a cell would break the table's lines.
 void AppendCell(const QAXUnicodeString& iText, std::string& ioLine) {
   const std::u16string& units = iText.Units();
-  const std::size_t at = ioLine.size();
-  // An ASCII start is its own UTF-8; the rest, from the first other unit, is converted whole.
+  const std::size_t size = units.size();
+  // An ASCII start is its own UTF-8, copied through a small buffer in one pass; the rest, from
+  // the first other unit, is converted whole.
+  char buffer[64];
   std::size_t ascii = 0;
-  while (ascii < units.size() && units[ascii] < 0x80 && units[ascii] != 0)
-    ++ascii;
-  ioLine.resize(at + ascii);
-  for (std::size_t i = 0; i < ascii; ++i)
-    ioLine[at + i] = char(units[i]);
-  if (ascii < units.size() && units[ascii] != 0) {
+  for (;;) {
+    std::size_t count = 0;
+    while (count < sizeof buffer && ascii + count < size) {
+      const char16_t unit = units[ascii + count];
+      if (unit >= 0x80 || unit == 0)
+        break;
+      buffer[count++] = unit == '\t' || unit == '\n' || unit == '\r' ? ' ' : char(unit);
+    }
+    ioLine.append(buffer, count);
+    ascii += count;
+    if (count < sizeof buffer)
+      break;
+  }
+  if (ascii < size && units[ascii] != 0) {
+    const std::size_t at = ioLine.size();
     std::string rest;
     qax::text::ToUTF8(units.substr(ascii), rest);
     ioLine.append(rest, 0, rest.find('\0'));
+    for (std::size_t i = at; i < ioLine.size(); ++i)
+      if (ioLine[i] == '\t' || ioLine[i] == '\n' || ioLine[i] == '\r')
+        ioLine[i] = ' ';
   }
-  for (std::size_t i = at; i < ioLine.size(); ++i)
-    if (ioLine[i] == '\t' || ioLine[i] == '\n' || ioLine[i] == '\r')
-      ioLine[i] = ' ';
 }
 
 std::string Cell(const QAXUnicodeString& iText) {
