@@ -105,8 +105,9 @@ public:
   struct ValueNames {
     std::vector<QAXUnicodeString> names;
     QAXISpecAttrKey_var keys[3];
-    // The key of the descriptions' own "Name", once GetName read it.
+    // The keys of the descriptions' own "Name" and "KeywordsValues", once a getter read them.
     QAXISpecAttrKey_var nameKey;
+    QAXISpecAttrKey_var valuesKey;
     // Where the name lookup tries first (the position after the last one found), and whether the
     // names are pairwise different (-1: not yet known), without which a hit proves no first.
     mutable std::size_t next = 0;

@@ -240,8 +240,14 @@ QAXSpecFeatureReader QAXCatalogDescriptionExt::FindValueReader(const QAXUnicodeS
   const QAXSpecFeatureReader self(static_cast<QAXBaseUnknown*>(this));
   if (!self.IsFeature())
     return QAXSpecFeatureReader();
-  if (!_valuesKey)
+  // A walk's descriptions share the key of "KeywordsValues" too.
+  if (!_valuesKey && _valueNames && !!_valueNames->valuesKey)
+    _valuesKey = _valueNames->valuesKey;
+  if (!_valuesKey) {
     _valuesKey = ConstantKey(self, strPevKeywordsValues);
+    if (_valueNames)
+      _valueNames->valuesKey = _valuesKey;
+  }
   QAXISpecAttrKey* key = _valuesKey;
   if (!key)
     return QAXSpecFeatureReader();
