@@ -175,10 +175,10 @@ public:
       return true;
     }
     case How::String: {
-      QAXUnicodeString text;
-      if (FAILED(iDescription.GetString(resolved.name, text)))
+      // One text serves every cell: the getter sets or clears it.
+      if (FAILED(iDescription.GetString(resolved.name, _text)))
         return false;
-      AppendCell(text, ioLine);
+      AppendCell(_text, ioLine);
       return true;
     }
     case How::Real: {
@@ -325,6 +325,7 @@ private:
   }
 
   const std::vector<Column>& _columns;
+  QAXUnicodeString _text;
   std::map<QAXBaseUnknown*, std::vector<Resolved>> _byChapter;
   QAXBaseUnknown* _lastKey = nullptr;
   const std::vector<Resolved>* _last = nullptr;

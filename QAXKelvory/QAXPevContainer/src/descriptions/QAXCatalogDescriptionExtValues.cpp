@@ -387,8 +387,11 @@ HRESULT QAXCatalogDescriptionExt::GetBoolean(const QAXUnicodeString& iKeyword,
 
 HRESULT QAXCatalogDescriptionExt::GetString(const QAXUnicodeString& iKeyword,
                                             QAXUnicodeString& oValue) {
-  oValue = QAXUnicodeString();
-  const bool isName = iKeyword.Compare(strPevName) != QAXUnicodeString::Different;
+  // The answer is cleared where no read replaces it (first when it is the keyword itself).
+  if (&iKeyword == &oValue)
+    oValue = QAXUnicodeString();
+  const bool isName = iKeyword.Units().size() == strPevName.Units().size() &&
+                      iKeyword.Compare(strPevName) != QAXUnicodeString::Different;
   auto alias = [&]() -> HRESULT {
     QAXIAlias_var named(static_cast<QAXBaseUnknown*>(this));
     if (!named)
@@ -400,12 +403,14 @@ HRESULT QAXCatalogDescriptionExt::GetString(const QAXUnicodeString& iKeyword,
     QAXSpecFeatureReader value;
     QAXISpecAttrKey* key = nullptr;
     QAXISpecAttrKey_var held;
-    if (!ReadValueOf(iKeyword, strPevValueString, value, key, held))
-      return E_FAIL;
-    if (isName)
-      return alias();
-    return value.ReadString(key, oValue) ? S_OK : E_FAIL;
+    if (ReadValueOf(iKeyword, strPevValueString, value, key, held) && !isName &&
+        value.ReadString(key, oValue))
+      return S_OK;
+    const bool found = value.IsFeature();
+    oValue = QAXUnicodeString();
+    return found && isName ? alias() : E_FAIL;
   }
+  oValue = QAXUnicodeString();
   QAXISpecAttrAccess_var access;
   QAXISpecAttrKey_var key;
   StorageOf(iKeyword, strPevValueString, "String", access, key);
