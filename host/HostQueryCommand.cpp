@@ -154,7 +154,12 @@ public:
   // failure. Numbers go to the line in UTF-8 straight away.
   bool Read(QAXICatalogDescription& iDescription, QAXICatalogChapter* iChapter, std::size_t iColumn,
             std::string& ioLine) {
-    const Resolved& resolved = ResolvedOf(iChapter)[iColumn];
+    // A row's cells share their chapter: it is looked up again only when it changes.
+    if (iChapter != _lastChapter || !_last) {
+      ResolvedOf(iChapter);
+      _lastChapter = iChapter;
+    }
+    const Resolved& resolved = (*_last)[iColumn];
     switch (resolved.how) {
     case How::None:
       return false;
@@ -328,6 +333,7 @@ private:
   QAXUnicodeString _text;
   std::map<QAXBaseUnknown*, std::vector<Resolved>> _byChapter;
   QAXBaseUnknown* _lastKey = nullptr;
+  QAXICatalogChapter* _lastChapter = nullptr;
   const std::vector<Resolved>* _last = nullptr;
 };
 
