@@ -85,22 +85,33 @@ std::vector<Column> ColumnsOf(QAXListValQAXICatalogDescription_var& iDescription
 // ends inside a cell would break the table's lines.
 void AppendCell(const QAXUnicodeString& iText, std::string& ioLine) {
   const std::u16string& units = iText.Units();
-  const std::size_t at = ioLine.size();
-  // An ASCII start is its own UTF-8; the rest, from the first other unit, is converted whole.
+  const std::size_t size = units.size();
+  // An ASCII start is its own UTF-8, copied through a small buffer in one pass; the rest, from
+  // the first other unit, is converted whole.
+  char buffer[64];
   std::size_t ascii = 0;
-  while (ascii < units.size() && units[ascii] < 0x80 && units[ascii] != 0)
-    ++ascii;
-  ioLine.resize(at + ascii);
-  for (std::size_t i = 0; i < ascii; ++i)
-    ioLine[at + i] = char(units[i]);
-  if (ascii < units.size() && units[ascii] != 0) {
+  for (;;) {
+    std::size_t count = 0;
+    while (count < sizeof buffer && ascii + count < size) {
+      const char16_t unit = units[ascii + count];
+      if (unit >= 0x80 || unit == 0)
+        break;
+      buffer[count++] = unit == '\t' || unit == '\n' || unit == '\r' ? ' ' : char(unit);
+    }
+    ioLine.append(buffer, count);
+    ascii += count;
+    if (count < sizeof buffer)
+      break;
+  }
+  if (ascii < size && units[ascii] != 0) {
+    const std::size_t at = ioLine.size();
     std::string rest;
     qax::text::ToUTF8(units.substr(ascii), rest);
     ioLine.append(rest, 0, rest.find('\0'));
+    for (std::size_t i = at; i < ioLine.size(); ++i)
+      if (ioLine[i] == '\t' || ioLine[i] == '\n' || ioLine[i] == '\r')
+        ioLine[i] = ' ';
   }
-  for (std::size_t i = at; i < ioLine.size(); ++i)
-    if (ioLine[i] == '\t' || ioLine[i] == '\n' || ioLine[i] == '\r')
-      ioLine[i] = ' ';
 }
 
 std::string Cell(const QAXUnicodeString& iText) {
@@ -143,7 +154,12 @@ public:
   // failure. Numbers go to the line in UTF-8 straight away.
   bool Read(QAXICatalogDescription& iDescription, QAXICatalogChapter* iChapter, std::size_t iColumn,
             std::string& ioLine) {
-    const Resolved& resolved = ResolvedOf(iChapter)[iColumn];
+    // A row's cells share their chapter: it is looked up again only when it changes.
+    if (iChapter != _lastChapter || !_last) {
+      ResolvedOf(iChapter);
+      _lastChapter = iChapter;
+    }
+    const Resolved& resolved = (*_last)[iColumn];
     switch (resolved.how) {
     case How::None:
       return false;
@@ -164,10 +180,10 @@ public:
       return true;
     }
     case How::String: {
-      QAXUnicodeString text;
-      if (FAILED(iDescription.GetString(resolved.name, text)))
+      // One text serves every cell: the getter sets or clears it.
+      if (FAILED(iDescription.GetString(resolved.name, _text)))
         return false;
-      AppendCell(text, ioLine);
+      AppendCell(_text, ioLine);
       return true;
     }
     case How::Real: {
@@ -314,8 +330,10 @@ private:
   }
 
   const std::vector<Column>& _columns;
+  QAXUnicodeString _text;
   std::map<QAXBaseUnknown*, std::vector<Resolved>> _byChapter;
   QAXBaseUnknown* _lastKey = nullptr;
+  QAXICatalogChapter* _lastChapter = nullptr;
   const std::vector<Resolved>* _last = nullptr;
 };
 

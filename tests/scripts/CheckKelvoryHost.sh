@@ -117,6 +117,15 @@ B8	0 cm	1e-05 in			-0.00001
 B9			déjà €			')
 out=$("$kelvory" query "$work/kinds.catalog" Bolts 'true' 2>"$work/err")
 [ "$out" = "$expected" ] || fail "query: cells of each kind: $out"
+# Texts longer than the cells' copy buffer, with a tab and a non-ASCII letter past it.
+long=$(printf 'x%.0s' $(seq 1 66))
+printf 'ENDCHAPTER;Notes\nKeywords;Note\nTypes;String\nN1;"%s\tend"\nN2;"%s\303\251\tend"\nEND\n' \
+  "$long" "${long:0:64}" >"$work/long.csv"
+"$kelvory" build "$work/long.csv" "$work/long.catalog" 2>"$work/err" ||
+  fail "long texts: build: $(cat "$work/err")"
+expected=$(printf 'Name\tNote\nN1\t%s end\nN2\t%s\303\251 end' "$long" "${long:0:64}")
+out=$("$kelvory" query "$work/long.catalog" Notes 'true' 2>"$work/err")
+[ "$out" = "$expected" ] || fail "query: long cells: $out"
 "$kelvory" export "$work/fasteners.catalog" "$work/export.csv" 2>"$work/err" ||
   fail "export: exit $?: $(cat "$work/err")"
 head -1 "$work/export.csv" | grep -q '^ObjectPath;ObjectType;' || fail "export: first header row"

@@ -133,6 +133,22 @@ int QAXCatalogDescriptionExt::GetCatalogVersion(const QAXSpecFeatureReader& iFea
 // --- Identity -------------------------------------------------------------------------------
 
 HRESULT QAXCatalogDescriptionExt::GetName(QAXUnicodeString& oName) {
+  // A walk's descriptions read a "Name" that holds a text through one key: that text is the
+  // alias. An empty or blank one, or none, takes the whole rule.
+  if (_valueNames) {
+    const QAXSpecFeatureReader feature(static_cast<QAXBaseUnknown*>(this));
+    if (feature.IsFeature()) {
+      QAXISpecAttrKey_var& key = _valueNames->nameKey;
+      if (!key) {
+        static const std::string nameAttr = strPevName.ToUTF8();
+        key = QAXAdopt(feature.GetAttrKey(nameAttr.c_str()));
+      }
+      static const QAXUnicodeString blank(" ");
+      if (!!key && feature.GetType(key) == QAXSpecKindString && feature.ReadString(key, oName) &&
+          !oName.IsEmpty() && !(oName == blank))
+        return S_OK;
+    }
+  }
   // The alias the description's QAXIAlias (QAXCatalogChapterAndDescAlias) answers, read without
   // making that extension.
   unsigned char fromFeatureName = 0;

@@ -105,6 +105,9 @@ public:
   struct ValueNames {
     std::vector<QAXUnicodeString> names;
     QAXISpecAttrKey_var keys[3];
+    // The keys of the descriptions' own "Name" and "KeywordsValues", once a getter read them.
+    QAXISpecAttrKey_var nameKey;
+    QAXISpecAttrKey_var valuesKey;
     // Where the name lookup tries first (the position after the last one found), and whether the
     // names are pairwise different (-1: not yet known), without which a hit proves no first.
     mutable std::size_t next = 0;
@@ -190,6 +193,10 @@ private:
   QAXSpecFeatureReader FindValueReader(const QAXUnicodeString& iKeyword);
   bool ReadValueOf(const QAXUnicodeString& iKeyword, const QAXUnicodeString& iValueAttr,
                    QAXSpecFeatureReader& oFeature, QAXISpecAttrKey_var& oKey);
+  // The same for a read made at once: oKey is borrowed from the walk's noted keys, or from oHeld.
+  bool ReadValueOf(const QAXUnicodeString& iKeyword, const QAXUnicodeString& iValueAttr,
+                   QAXSpecFeatureReader& oFeature, QAXISpecAttrKey*& oKey,
+                   QAXISpecAttrKey_var& oHeld);
   // Runs iWrite, a write of one value, and keeps the names read before it when it was the only
   // change since (a value written changes no name and no list).
   template <class Write> HRESULT WriteValue(Write&& iWrite);

@@ -3,6 +3,7 @@
 // "ValueString"); below, in the description's attribute named after the keyword.
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "QAXCatalogDescriptionExt.h"
@@ -60,6 +61,14 @@ QAXISpecAttrKey_var ConstantKey(const QAXSpecFeatureReader& iFeature,
                                 const QAXUnicodeString& iName) {
   std::string other;
   return QAXAdopt(iFeature.GetAttrKey(ConstantName(iName, other)));
+}
+
+// The same units, compared bytewise: the names of a row are asked once a cell.
+bool SameUnits(const QAXUnicodeString& iFirst, const QAXUnicodeString& iSecond) {
+  const std::u16string& first = iFirst.Units();
+  const std::u16string& second = iSecond.Units();
+  return first.size() == second.size() &&
+         std::memcmp(first.data(), second.data(), first.size() * sizeof(char16_t)) == 0;
 }
 
 std::uint32_t NameHash(const QAXUnicodeString& iName) {
@@ -126,16 +135,16 @@ int QAXCatalogDescriptionExt::NotedPosition(const QAXUnicodeString& iKeyword) co
     noted.distinct = 1;
     for (std::size_t i = 0; i < names.size() && noted.distinct; ++i)
       for (std::size_t j = i + 1; j < names.size() && noted.distinct; ++j)
-        if (names[i] == names[j])
+        if (SameUnits(names[i], names[j]))
           noted.distinct = 0;
   }
-  if (noted.distinct && noted.next < names.size() && names[noted.next] == iKeyword) {
+  if (noted.distinct && noted.next < names.size() && SameUnits(names[noted.next], iKeyword)) {
     const std::size_t at = noted.next;
     noted.next = at + 1 < names.size() ? at + 1 : 0;
     return int(at) + 1;
   }
   for (std::size_t i = 0; i < names.size(); ++i)
-    if (names[i] == iKeyword) {
+    if (SameUnits(names[i], iKeyword)) {
       noted.next = i + 1 < names.size() ? i + 1 : 0;
       return int(i) + 1;
     }
@@ -231,12 +240,19 @@ QAXSpecFeatureReader QAXCatalogDescriptionExt::FindValueReader(const QAXUnicodeS
   const QAXSpecFeatureReader self(static_cast<QAXBaseUnknown*>(this));
   if (!self.IsFeature())
     return QAXSpecFeatureReader();
-  if (!_valuesKey)
+  // A walk's descriptions share the key of "KeywordsValues" too.
+  if (!_valuesKey && _valueNames && !!_valueNames->valuesKey)
+    _valuesKey = _valueNames->valuesKey;
+  if (!_valuesKey) {
     _valuesKey = ConstantKey(self, strPevKeywordsValues);
+    if (_valueNames)
+      _valueNames->valuesKey = _valuesKey;
+  }
   QAXISpecAttrKey* key = _valuesKey;
   if (!key)
     return QAXSpecFeatureReader();
-  if (!_valueNamesRead || _valueNamesAt != QAXSpecObjServices::GetChangeCount())
+  const unsigned long long now = QAXSpecObjServices::GetChangeCount();
+  if (!_valueNamesRead || _valueNamesAt != now)
     LoadValueNames(self, key);
   if (_valueNames) {
     const int at = NotedPosition(iKeyword);
@@ -244,7 +260,6 @@ QAXSpecFeatureReader QAXCatalogDescriptionExt::FindValueReader(const QAXUnicodeS
       return QAXSpecFeatureReader();
     // The list as FeatureAt reads it, read once for the description's row of getters.
     const ValueNames& noted = *_valueNames;
-    const unsigned long long now = QAXSpecObjServices::GetChangeCount();
     if (noted.readOf != self.Feature() || noted.readAt != now) {
       self.ListFeatures(key, noted.read);
       noted.readOf = self.Feature();
@@ -269,6 +284,18 @@ bool QAXCatalogDescriptionExt::ReadValueOf(const QAXUnicodeString& iKeyword,
                                            const QAXUnicodeString& iValueAttr,
                                            QAXSpecFeatureReader& oFeature,
                                            QAXISpecAttrKey_var& oKey) {
+  QAXISpecAttrKey* key = nullptr;
+  QAXISpecAttrKey_var held;
+  if (!ReadValueOf(iKeyword, iValueAttr, oFeature, key, held))
+    return false;
+  oKey = key;
+  return true;
+}
+
+bool QAXCatalogDescriptionExt::ReadValueOf(const QAXUnicodeString& iKeyword,
+                                           const QAXUnicodeString& iValueAttr,
+                                           QAXSpecFeatureReader& oFeature, QAXISpecAttrKey*& oKey,
+                                           QAXISpecAttrKey_var& oHeld) {
   oFeature = FindValueReader(iKeyword);
   if (!oFeature.IsFeature())
     return false;
@@ -286,7 +313,8 @@ bool QAXCatalogDescriptionExt::ReadValueOf(const QAXUnicodeString& iKeyword,
       return true;
     }
   }
-  oKey = ConstantKey(oFeature, iValueAttr);
+  oHeld = ConstantKey(oFeature, iValueAttr);
+  oKey = oHeld;
   return true;
 }
 
@@ -296,8 +324,10 @@ HRESULT QAXCatalogDescriptionExt::GetInteger(const QAXUnicodeString& iKeyword, i
   oValue = 0;
   if (QAXCatalogVersion::HasValueFeatures(GetCatalogVersion())) {
     QAXSpecFeatureReader value;
-    QAXISpecAttrKey_var key;
-    return ReadValueOf(iKeyword, strPevValueInteger, value, key) && value.ReadInteger(key, oValue)
+    QAXISpecAttrKey* key = nullptr;
+    QAXISpecAttrKey_var held;
+    return ReadValueOf(iKeyword, strPevValueInteger, value, key, held) &&
+                   value.ReadInteger(key, oValue)
                ? S_OK
                : E_FAIL;
   }
@@ -314,8 +344,9 @@ HRESULT QAXCatalogDescriptionExt::GetDouble(const QAXUnicodeString& iKeyword, do
   oValue = 0.0;
   if (QAXCatalogVersion::HasValueFeatures(GetCatalogVersion())) {
     QAXSpecFeatureReader value;
-    QAXISpecAttrKey_var key;
-    return ReadValueOf(iKeyword, strPevValueDouble, value, key) && value.ReadReal(key, oValue)
+    QAXISpecAttrKey* key = nullptr;
+    QAXISpecAttrKey_var held;
+    return ReadValueOf(iKeyword, strPevValueDouble, value, key, held) && value.ReadReal(key, oValue)
                ? S_OK
                : E_FAIL;
   }
@@ -333,9 +364,11 @@ HRESULT QAXCatalogDescriptionExt::GetBoolean(const QAXUnicodeString& iKeyword,
   oValue = 0;
   if (QAXCatalogVersion::HasValueFeatures(GetCatalogVersion())) {
     QAXSpecFeatureReader value;
-    QAXISpecAttrKey_var key;
+    QAXISpecAttrKey* key = nullptr;
+    QAXISpecAttrKey_var held;
     int stored = 0;
-    if (!ReadValueOf(iKeyword, strPevValueInteger, value, key) || !value.ReadInteger(key, stored))
+    if (!ReadValueOf(iKeyword, strPevValueInteger, value, key, held) ||
+        !value.ReadInteger(key, stored))
       return E_FAIL;
     oValue = stored != 0 ? 1 : 0;
     return S_OK;
@@ -354,8 +387,11 @@ HRESULT QAXCatalogDescriptionExt::GetBoolean(const QAXUnicodeString& iKeyword,
 
 HRESULT QAXCatalogDescriptionExt::GetString(const QAXUnicodeString& iKeyword,
                                             QAXUnicodeString& oValue) {
-  oValue = QAXUnicodeString();
-  const bool isName = iKeyword.Compare(strPevName) != QAXUnicodeString::Different;
+  // The answer is cleared where no read replaces it (first when it is the keyword itself).
+  if (&iKeyword == &oValue)
+    oValue = QAXUnicodeString();
+  const bool isName = iKeyword.Units().size() == strPevName.Units().size() &&
+                      iKeyword.Compare(strPevName) != QAXUnicodeString::Different;
   auto alias = [&]() -> HRESULT {
     QAXIAlias_var named(static_cast<QAXBaseUnknown*>(this));
     if (!named)
@@ -365,13 +401,16 @@ HRESULT QAXCatalogDescriptionExt::GetString(const QAXUnicodeString& iKeyword,
   };
   if (QAXCatalogVersion::HasValueFeatures(GetCatalogVersion())) {
     QAXSpecFeatureReader value;
-    QAXISpecAttrKey_var key;
-    if (!ReadValueOf(iKeyword, strPevValueString, value, key))
-      return E_FAIL;
-    if (isName)
-      return alias();
-    return value.ReadString(key, oValue) ? S_OK : E_FAIL;
+    QAXISpecAttrKey* key = nullptr;
+    QAXISpecAttrKey_var held;
+    if (ReadValueOf(iKeyword, strPevValueString, value, key, held) && !isName &&
+        value.ReadString(key, oValue))
+      return S_OK;
+    const bool found = value.IsFeature();
+    oValue = QAXUnicodeString();
+    return found && isName ? alias() : E_FAIL;
   }
+  oValue = QAXUnicodeString();
   QAXISpecAttrAccess_var access;
   QAXISpecAttrKey_var key;
   StorageOf(iKeyword, strPevValueString, "String", access, key);

@@ -172,6 +172,9 @@ TEST_F(QAXCatalogDescriptionValuesTest, AValueNeverSetReadsAsNothing) {
     EXPECT_EQ(real, 0.0);
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(Text(text), "");
+    QAXUnicodeString missing("x");
+    EXPECT_EQ(description->GetString(U("NoSuchKeyword"), missing), E_FAIL);
+    EXPECT_EQ(Text(missing), "");
     EXPECT_EQ(ValueText(*description, "Balls", E_FAIL), "<unchanged>");
     EXPECT_EQ(ValueText(*description, "NoSuchKeyword", E_FAIL), "<unchanged>");
   }
