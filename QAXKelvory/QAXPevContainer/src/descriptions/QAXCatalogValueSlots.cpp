@@ -171,8 +171,8 @@ void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
   if (!_versionKey)
     _versionKey = KeyNamed(_reader, strPevVersion);
   // The version is the description's own, read once per description as it always is.
-  _valueFeatures =
-      QAXCatalogVersion::HasValueFeatures(ext->GetCatalogVersion(_reader, _versionKey));
+  _valueFeatures = QAXCatalogVersion::HasValueFeatures(
+      ext->GetCatalogVersion([this] { return VersionOf(_reader); }));
   if (!_valueFeatures)
     return;
   if (!_listKey)
@@ -180,6 +180,29 @@ void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
   if (!!_listKey)
     _reader.ListFeatures(_listKey, _list);
   _size = int(_list.size());
+}
+
+int QAXCatalogValueSlots::VersionOf(const QAXSpecFeatureReader& iFeature) {
+  // Descriptions of a chapter mostly hold no version of their own and read their shared
+  // reference's: read there once while the model stays as it is.
+  const void* key = nullptr;
+  QAXSpecFeatureReader through = iFeature.ReferenceWithout(_versionKey, key);
+  if (through.IsFeature() && through.Feature() == _versionOf && key == _versionKeyOf &&
+      *_changeCount == _versionAt)
+    return _version;
+  if (through.IsFeature() && through.ResolvedKey(_versionKey) != key)
+    through = QAXSpecFeatureReader();
+  int version = 0;
+  const int read = (through.IsFeature() ? through : iFeature).ReadInteger(_versionKey, version)
+                       ? version
+                       : QAXCatalogVersion::Oldest;
+  if (through.IsFeature()) {
+    _versionOf = through.Feature();
+    _versionKeyOf = key;
+    _versionAt = *_changeCount;
+    _version = read;
+  }
+  return read;
 }
 
 void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription, int iProgress) {
