@@ -183,26 +183,31 @@ void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
 }
 
 int QAXCatalogValueSlots::VersionOf(const QAXSpecFeatureReader& iFeature) {
+  int version = 0;
+  const auto readIn = [&](const QAXSpecFeatureReader& iFrom) {
+    return iFrom.ReadInteger(_versionKey, version) ? version : QAXCatalogVersion::Oldest;
+  };
   // Descriptions of a chapter mostly hold no version of their own and read their shared
-  // reference's: read there once while the model stays as it is.
+  // reference's: read there once while the model stays as it is. A walk that writes between
+  // two descriptions (a build) reads each one's as it is, making nothing to drop.
+  const std::uint64_t now = *_changeCount;
+  if (now != _versionAt) {
+    _versionAt = now;
+    _versionOf = nullptr;
+    return readIn(iFeature);
+  }
   const void* key = nullptr;
   QAXSpecFeatureReader through = iFeature.ReferenceWithout(_versionKey, key);
-  if (through.IsFeature() && through.Feature() == _versionOf && key == _versionKeyOf &&
-      *_changeCount == _versionAt)
+  if (!through.IsFeature())
+    return readIn(iFeature);
+  if (through.Feature() == _versionOf && key == _versionKeyOf)
     return _version;
-  if (through.IsFeature() && through.ResolvedKey(_versionKey) != key)
-    through = QAXSpecFeatureReader();
-  int version = 0;
-  const int read = (through.IsFeature() ? through : iFeature).ReadInteger(_versionKey, version)
-                       ? version
-                       : QAXCatalogVersion::Oldest;
-  if (through.IsFeature()) {
-    _versionOf = through.Feature();
-    _versionKeyOf = key;
-    _versionAt = *_changeCount;
-    _version = read;
-  }
-  return read;
+  if (through.ResolvedKey(_versionKey) != key)
+    return readIn(iFeature);
+  _versionOf = through.Feature();
+  _versionKeyOf = key;
+  _version = readIn(through);
+  return _version;
 }
 
 void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription, int iProgress) {

@@ -102,8 +102,8 @@ private:
   std::vector<unsigned char> _cutStops;
   QAXISpecAttrKey_var _listKey;
   QAXISpecAttrKey_var _versionKey;
-  // The version read through the reference _versionOf, which resolves "Version" to
-  // _versionKeyOf, at change count _versionAt (null: none).
+  // The change count at the last version read, and the version read through the reference
+  // _versionOf, which resolves "Version" to _versionKeyOf, since then (null: none).
   const void* _versionOf = nullptr;
   const void* _versionKeyOf = nullptr;
   std::uint64_t _versionAt = 0;
