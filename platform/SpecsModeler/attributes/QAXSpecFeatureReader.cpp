@@ -124,6 +124,21 @@ bool QAXSpecFeatureReader::Resolve(QAXISpecAttrKey* iKey, const QAXSpecAttrKeyIm
   return KeyIn(_feature, iKey, oKey);
 }
 
+QAXSpecFeatureReader QAXSpecFeatureReader::ReferenceWithout(QAXISpecAttrKey* iKey,
+                                                            const void*& oKey) const {
+  const QAXSpecAttrKeyImpl* k;
+  const bool resolved = KeyIn(_feature, iKey, k);
+  oKey = k;
+  if (!resolved || _feature->Values().Find(k->Id()))
+    return QAXSpecFeatureReader();
+  return QAXSpecFeatureReader(_feature->Reference());
+}
+
+const void* QAXSpecFeatureReader::ResolvedKey(QAXISpecAttrKey* iKey) const {
+  const QAXSpecAttrKeyImpl* k;
+  return KeyIn(_feature, iKey, k) ? k : nullptr;
+}
+
 bool QAXSpecFeatureReader::ReadInteger(QAXISpecAttrKey* iKey, int& oValue) const {
   const QAXSpecAttrKeyImpl* k;
   const LocalValue* v;

@@ -60,6 +60,13 @@ public:
 
   // The feature GetSpecObject answers, as a reader (no reference taken).
   QAXSpecFeatureReader FeatureAt(QAXISpecAttrKey* iKey, int iPos = 0) const;
+  // For a walk over features that share a reference: the feature's reference when the feature
+  // holds no value of the key itself (a reader of nothing otherwise), and in oKey the key as the
+  // feature resolves it (null: it does not). Every read of the key then answers here what it
+  // answers on the reference while the reference resolves it to the same (ResolvedKey).
+  QAXSpecFeatureReader ReferenceWithout(QAXISpecAttrKey* iKey, const void*& oKey) const;
+  // The key as the feature resolves it, to compare; null when it does not.
+  const void* ResolvedKey(QAXISpecAttrKey* iKey) const;
   // The features GetSpecObject answers at positions 1..n of a list (a position holding none: a
   // reader of nothing), read at once into oFeatures; empty for an attribute that is no such list.
   void ListFeatures(QAXISpecAttrKey* iKey, std::vector<QAXSpecFeatureReader>& oFeatures) const;

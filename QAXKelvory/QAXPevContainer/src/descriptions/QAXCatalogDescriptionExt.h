@@ -99,6 +99,12 @@ public:
   int GetCatalogVersion(QAXISpecAttrAccess& iAccess, QAXISpecAttrKey* iVersionKey);
   // The same, read from the description's feature itself.
   int GetCatalogVersion(const QAXSpecFeatureReader& iFeature, QAXISpecAttrKey* iVersionKey);
+  // The same, iRead() answering the version while it is not yet read.
+  template <class Read> int GetCatalogVersion(Read&& iRead) {
+    if (_catalogVersion == -1)
+      _catalogVersion = iRead();
+    return _catalogVersion;
+  }
   // The cut names of value features that a walk verified, shared by the descriptions of the
   // walk, with the keys of "ValueInteger", "ValueDouble" and "ValueString" once one of them read
   // them (a key names its attribute in every feature that has one of that name).

@@ -171,8 +171,8 @@ void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
   if (!_versionKey)
     _versionKey = KeyNamed(_reader, strPevVersion);
   // The version is the description's own, read once per description as it always is.
-  _valueFeatures =
-      QAXCatalogVersion::HasValueFeatures(ext->GetCatalogVersion(_reader, _versionKey));
+  _valueFeatures = QAXCatalogVersion::HasValueFeatures(
+      ext->GetCatalogVersion([this] { return VersionOf(_reader); }));
   if (!_valueFeatures)
     return;
   if (!_listKey)
@@ -180,6 +180,34 @@ void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
   if (!!_listKey)
     _reader.ListFeatures(_listKey, _list);
   _size = int(_list.size());
+}
+
+int QAXCatalogValueSlots::VersionOf(const QAXSpecFeatureReader& iFeature) {
+  int version = 0;
+  const auto readIn = [&](const QAXSpecFeatureReader& iFrom) {
+    return iFrom.ReadInteger(_versionKey, version) ? version : QAXCatalogVersion::Oldest;
+  };
+  // Descriptions of a chapter mostly hold no version of their own and read their shared
+  // reference's: read there once while the model stays as it is. A walk that writes between
+  // two descriptions (a build) reads each one's as it is, making nothing to drop.
+  const std::uint64_t now = *_changeCount;
+  if (now != _versionAt) {
+    _versionAt = now;
+    _versionOf = nullptr;
+    return readIn(iFeature);
+  }
+  const void* key = nullptr;
+  QAXSpecFeatureReader through = iFeature.ReferenceWithout(_versionKey, key);
+  if (!through.IsFeature())
+    return readIn(iFeature);
+  if (through.Feature() == _versionOf && key == _versionKeyOf)
+    return _version;
+  if (through.ResolvedKey(_versionKey) != key)
+    return readIn(iFeature);
+  _versionOf = through.Feature();
+  _versionKeyOf = key;
+  _version = readIn(through);
+  return _version;
 }
 
 void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription, int iProgress) {

@@ -36,6 +36,7 @@
 #include "QAXISpecAttrKey.h"
 #include "QAXISpecObject.h"
 #include "QAXSpecFeatureReader.h"
+#include "QAXSpecObjServices.h"
 #include "QAXUnicodeString.h"
 
 class QAXCatalogValueSlots {
@@ -75,6 +76,8 @@ private:
   // The value feature of keyword iIndex; a reader of nothing when none.
   QAXSpecFeatureReader ValueFeature(int iIndex);
   QAXSpecFeatureReader ByNameRule(int iIndex);
+  // The catalog version of a description feature, as GetCatalogVersion reads it.
+  int VersionOf(const QAXSpecFeatureReader& iFeature);
   // Tells the description that a binding verified all its positions.
   [[gnu::noinline]] void NoteVerified();
   QAXISpecAttrKey* KeyOf(const QAXSpecFeatureReader& iFeature, ValueAttr iAttr);
@@ -99,6 +102,13 @@ private:
   std::vector<unsigned char> _cutStops;
   QAXISpecAttrKey_var _listKey;
   QAXISpecAttrKey_var _versionKey;
+  // The change count at the last version read, and the version read through the reference
+  // _versionOf, which resolves "Version" to _versionKeyOf, since then (null: none).
+  const void* _versionOf = nullptr;
+  const void* _versionKeyOf = nullptr;
+  std::uint64_t _versionAt = 0;
+  int _version = 0;
+  const std::uint64_t* _changeCount = QAXSpecObjServices::GetChangeCountAddress();
   QAXISpecAttrKey_var _valueKeys[ValueAttrs];
 
   // The bound description.

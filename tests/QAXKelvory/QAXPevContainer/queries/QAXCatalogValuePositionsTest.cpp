@@ -375,6 +375,26 @@ TEST_F(ValuePositionsTest, AFirstQueryComparesTextsAsTheDescriptionsHoldThem) {
   }
 }
 
+// A first query over a reopened chapter reads each description's own catalog version: one that
+// holds a version of its own among descriptions that read their shared reference's reads its
+// values where that version keeps them (none: it holds them as value features). Each round gives
+// one more description its own version, in the middle, first and last of the walk.
+TEST_F(ValuePositionsTest, AFirstQueryReadsADescriptionsOwnVersion) {
+  Names expected{"M3", "M4", "M5", "M6 nylon"};
+  for (const char* own : {"M4", "M3", "M6 nylon"}) {
+    SCOPED_TRACE(own);
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen());
+    QAXICatalogChapter* found = nullptr;
+    ASSERT_EQ(_factory->FindChapter("Screws", found), S_OK);
+    _screws.reset(found);
+    Ref<QAXICatalogDescription> description = DescriptionNamed(*_screws, own);
+    ASSERT_TRUE(description);
+    kelvory::test::SetInteger(description.get(), "Version", 5);
+    expected.erase(std::find(expected.begin(), expected.end(), own));
+    EXPECT_EQ(Run(_screws.get(), "(x.\"Size\">=3)", CatalogQueryOnChapter), expected);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, ValuePositionsLayoutTest,
                          ::testing::Range(0, (int)std::size(kLayouts)));
 
