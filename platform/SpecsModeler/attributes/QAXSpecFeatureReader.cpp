@@ -191,6 +191,15 @@ bool QAXSpecFeatureReader::ReadText(QAXISpecAttrKey* iKey, std::string& oValue) 
   const LocalValue* v;
   if (!Valuated(_feature, iKey, k, v))
     return false;
+  if (const Element* own = OwnSingle(k, v)) {
+    // StringOf's own case, without a default to make and drop.
+    const Text* s = k->Kind() == QAXSpecKindString ? TextOf(*own) : nullptr;
+    if (s)
+      oValue = s->view();
+    else
+      oValue.clear();
+    return true;
+  }
   Element byDefault;
   const Text* s = StringOf(k, v, byDefault);
   if (s)
@@ -319,17 +328,20 @@ QAXSpecFeatureReader QAXSpecFeatureReader::FeatureAt(QAXISpecAttrKey* iKey, int 
 
 void QAXSpecFeatureReader::ListFeatures(QAXISpecAttrKey* iKey,
                                         std::vector<QAXSpecFeatureReader>& oFeatures) const {
-  oFeatures.clear();
   const QAXSpecAttrKeyImpl* k;
-  if (!KeyIn(_feature, iKey, k) || !k->IsList() || k->ValueKind() != QAXSpecKindFeature)
+  const LocalValue* v = nullptr;
+  if (KeyIn(_feature, iKey, k) && k->IsList() && k->ValueKind() == QAXSpecKindFeature)
+    v = _feature->ReadValue(k->Id());
+  if (!v) {
+    oFeatures.clear();
     return;
-  const LocalValue* v = _feature->ReadValue(k->Id());
-  if (!v)
-    return;
-  oFeatures.reserve(v->items.size());
+  }
+  // Sized at once and written in place: a walk lists every description's values into one vector.
+  oFeatures.resize(v->items.size());
+  QAXSpecFeatureReader* out = oFeatures.data();
   // The features themselves are not touched: a walk reads only those it needs.
   for (const Element& e : v->items)
-    oFeatures.push_back(QAXSpecFeatureReader(FeatureOf(e)));
+    (out++)->_feature = FeatureOf(e);
 }
 
 QAXISpecObject* QAXSpecFeatureReader::GetSpecObject(QAXISpecAttrKey* iKey, int iPos) const {

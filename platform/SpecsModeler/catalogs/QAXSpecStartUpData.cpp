@@ -44,11 +44,6 @@ void QAXSpecStartUpData::Build(const QAXSpecStartUpData* iSuper) {
   chainSerial = ++lastSerial;
 }
 
-bool QAXSpecStartUpData::Holds(const QAXSpecAttrKeyImpl* iKey) const {
-  const int slot = iKey->Slot();
-  return slot >= 0 && size_t(slot) < keys.size() && keys[size_t(slot)] == iKey;
-}
-
 const QAXSpecAttrKeyImpl* QAXSpecStartUpData::FindKeyNamed(const char* iName) const {
   // Names of one caller often lie a few words apart: a multiplying hash spreads them, and each
   // has two places, so that two names of the same hash do not evict each other.

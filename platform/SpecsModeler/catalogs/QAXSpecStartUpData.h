@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "QAXSpecAttrKeyImpl.h"
 #include "QAXSpecStartUpDef.h"
 
-class QAXSpecAttrKeyImpl;
 class QAXSpecFeature;
 
 struct QAXSpecStartUpData {
@@ -31,7 +31,12 @@ struct QAXSpecStartUpData {
   // Builds keys, index and chain from def and super (super's data complete).
   void Build(const QAXSpecStartUpData* iSuper);
   // The key itself when it is this start-up's (or inherited by it), found by its place.
-  bool Holds(const QAXSpecAttrKeyImpl* iKey) const;
+  // Inline: every read of an attribute resolves its key through it.
+  bool Holds(const QAXSpecAttrKeyImpl* iKey) const {
+    // A slot of -1 (none) turns into a size no layout reaches.
+    const size_t slot = size_t(iKey->Slot());
+    return slot < keys.size() && keys[slot] == iKey;
+  }
   const QAXSpecAttrKeyImpl* FindKey(int iAttr) const {
     auto it = byId.find(iAttr);
     return it == byId.end() ? nullptr : it->second;

@@ -912,10 +912,23 @@ void QAXSpecFeature::ListKeys(std::vector<const QAXSpecAttrKeyImpl*>& oKeys) con
       add(k);
 }
 
-const qax::spec::LocalValue* QAXSpecFeature::ReadValue(int iAttr) const {
-  int guard = 0;
-  for (const QAXSpecFeature* f = this; f && guard < 100000; f = f->Reference(), ++guard)
-    if (const qax::spec::LocalValue* v = f->_values.Find(iAttr))
+namespace {
+
+// ReadValue along the reference chain past the feature itself: out of line, so that the common
+// read of a feature's own value saves no registers for the walk.
+[[gnu::noinline]] const qax::spec::LocalValue* ReadInherited(const QAXSpecFeature* iFrom,
+                                                             int iAttr) {
+  int guard = 1; // the feature itself was the first
+  for (const QAXSpecFeature* f = iFrom; f && guard < 100000; f = f->Reference(), ++guard)
+    if (const qax::spec::LocalValue* v = f->Values().Find(iAttr))
       return v;
   return nullptr;
+}
+
+} // namespace
+
+const qax::spec::LocalValue* QAXSpecFeature::ReadValue(int iAttr) const {
+  if (const qax::spec::LocalValue* v = _values.Find(iAttr))
+    return v;
+  return ReadInherited(Reference(), iAttr);
 }
