@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "QAXISpecAttrKey.h"
+#include "QAXOmNode.h"
 #include "QAXSpecAttrKeyImpl.h"
 #include "QAXSpecAttrNames.h"
 #include "QAXSpecCast.h"
@@ -92,6 +93,13 @@ inline bool KeyIn(QAXSpecFeature* f, QAXISpecAttrKey* iKey, const QAXSpecAttrKey
   oKey = nullptr;
   if (!f || f->IsDead() || !iKey)
     return false;
+  // A platform key's GetImpl is the key itself unless it is bound as an extension: asked here
+  // without the call.
+  if (typeid(*iKey) == typeid(QAXSpecAttrKeyImpl) &&
+      !qax::om::AsBinding(qax::om::Access::NodeOf(iKey))) [[likely]] {
+    oKey = f->ResolveKey(static_cast<QAXSpecAttrKeyImpl*>(iKey));
+    return oKey != nullptr;
+  }
   QAXBaseUnknown* impl = iKey->GetImpl();
   if (impl && typeid(*impl) == typeid(QAXSpecAttrKeyImpl))
     oKey = f->ResolveKey(static_cast<QAXSpecAttrKeyImpl*>(impl));
