@@ -188,6 +188,12 @@ bool QAXSpecFeatureReader::ReadString(QAXISpecAttrKey* iKey, QAXUnicodeString& o
   const LocalValue* v;
   if (!Valuated(_feature, iKey, k, v))
     return false;
+  if (const Element* own = OwnSingle(k, v)) {
+    // StringOf's own case, without a default to make and drop.
+    const Text* s = k->Kind() == QAXSpecKindString ? TextOf(*own) : nullptr;
+    oValue = s ? FromText(*s) : QAXUnicodeString();
+    return true;
+  }
   Element byDefault;
   const Text* s = StringOf(k, v, byDefault);
   oValue = s ? FromText(*s) : QAXUnicodeString();
