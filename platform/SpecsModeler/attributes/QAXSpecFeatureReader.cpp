@@ -108,13 +108,20 @@ inline bool KeyIn(QAXSpecFeature* f, QAXISpecAttrKey* iKey, const QAXSpecAttrKey
   return oKey != nullptr;
 }
 
+// QAXSpecFeature::ReadValue with its common case, the feature's own value, found here without
+// the call.
+inline const LocalValue* ValueIn(const QAXSpecFeature* f, int iAttr) {
+  const LocalValue* own = f->Values().Find(iAttr);
+  return own ? own : f->ReadValue(iAttr);
+}
+
 // ReadValue for the caller's key, resolved in the feature.
 const Element* Read(QAXSpecFeature* f, QAXISpecAttrKey* iKey, int iPos,
                     std::initializer_list<int> iKinds, Element& oDefault) {
   const QAXSpecAttrKeyImpl* k;
   if (!KeyIn(f, iKey, k))
     return nullptr;
-  return ReadValue(k, f->ReadValue(k->Id()), iPos, iKinds, oDefault);
+  return ReadValue(k, ValueIn(f, k->Id()), iPos, iKinds, oDefault);
 }
 
 // The resolved key and its value when IsValuated answers 1; false otherwise.
@@ -122,7 +129,7 @@ inline bool Valuated(QAXSpecFeature* f, QAXISpecAttrKey* iKey, const QAXSpecAttr
                      const LocalValue*& oValue) {
   if (!KeyIn(f, iKey, oKey))
     return false;
-  oValue = f->ReadValue(oKey->Id());
+  oValue = ValueIn(f, oKey->Id());
   return oValue || (!oKey->IsList() && oKey->Def().defaultValue.index() != 0);
 }
 
@@ -324,7 +331,7 @@ int QAXSpecFeatureReader::GetListSize(QAXISpecAttrKey* iKey) const {
   const QAXSpecAttrKeyImpl* k;
   if (!KeyIn(_feature, iKey, k) || !k->IsList())
     return 0;
-  const LocalValue* v = _feature->ReadValue(k->Id());
+  const LocalValue* v = ValueIn(_feature, k->Id());
   if (!v)
     return 0;
   if (k->IsOctetList()) {
@@ -345,7 +352,7 @@ void QAXSpecFeatureReader::ListFeatures(QAXISpecAttrKey* iKey,
   const QAXSpecAttrKeyImpl* k;
   const LocalValue* v = nullptr;
   if (KeyIn(_feature, iKey, k) && k->IsList() && k->ValueKind() == QAXSpecKindFeature)
-    v = _feature->ReadValue(k->Id());
+    v = ValueIn(_feature, k->Id());
   if (!v) {
     oFeatures.clear();
     return;
