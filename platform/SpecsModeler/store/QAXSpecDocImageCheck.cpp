@@ -594,7 +594,7 @@ void QAXSpecDocImageChecker::SettledEnd() {
       const size_t length = size_t(Get(q)) + 1;
       const int64_t first = Unzigzag(id, Get(q));
       n -= length;
-      if (RunPresent(first, length))
+      if (length == 1 ? Present(first) : RunPresent(first, length))
         continue;
       // The first one missing, in the values' order.
       for (size_t k = 0; k < length; ++k)
