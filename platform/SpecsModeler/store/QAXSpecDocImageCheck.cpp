@@ -335,6 +335,8 @@ void QAXSpecDocImageChecker::CheckValues(const Image::Feature& iFeature, bool iS
 }
 
 namespace {
+// A long list's room is given back: kept across features it would outlast its feature's image.
+constexpr size_t kLong = 4096;
 constexpr uint64_t kHasReference = 1, kHasFather = 2;
 
 // Differences wrap around: any two identifiers have one.
@@ -465,24 +467,53 @@ bool ForTargets(const unsigned char*& q, int64_t iId, size_t iCount, Each iEach)
 }
 } // namespace
 
-void QAXSpecDocImageChecker::Pend(int64_t iId) {
-  // Values naming features not yet present: feature by feature, the targets in runs.
-  // A varint takes at most ten bytes.
-  const size_t n = _named.size();
-  const size_t most = 10 * (2 + 2 * n);
-  if (_pendingRoom - _pendingSize < most) {
-    const size_t room = std::max(2 * _pendingRoom, _pendingSize + most);
+unsigned char* QAXSpecDocImageChecker::PendRoom(size_t iBytes) {
+  if (_pendingRoom - _pendingSize < iBytes) {
+    const size_t room = std::max(2 * _pendingRoom, _pendingSize + iBytes);
     auto grown = std::make_unique_for_overwrite<unsigned char[]>(room);
     std::copy_n(_pending.get(), _pendingSize, grown.get());
     _pending = std::move(grown);
     _pendingRoom = room;
   }
-  unsigned char* const begin = _pending.get() + _pendingSize;
+  return _pending.get() + _pendingSize;
+}
+
+void QAXSpecDocImageChecker::CloseOpen() {
+  if (_openLength == 0)
+    return;
+  const size_t length = std::exchange(_openLength, 0);
+  // Present now stays present: nothing left to settle at the end.
+  if (RunPresent(_openFirst, length))
+    return;
+  unsigned char* const begin = PendRoom(10 * 4);
+  unsigned char* p = Put(begin, Zigzag(_lastPending, _openId));
+  _lastPending = _openId;
+  p = Put(p, length);
+  p = Put(p, length - 1);
+  p = Put(p, Zigzag(_openId, _openFirst));
+  _pendingSize += size_t(p - begin);
+}
+
+void QAXSpecDocImageChecker::Pend(int64_t iId) {
+  // Values naming features not yet present: feature by feature, the targets in runs.
+  const size_t n = _named.size();
+  size_t firstRun = 1;
+  while (firstRun < n && uint64_t(_named[firstRun]) == uint64_t(_named[firstRun - 1]) + 1)
+    ++firstRun;
+  CloseOpen();
+  if (firstRun == n) {
+    _openId = iId;
+    _openFirst = _named[0];
+    _openLength = n;
+    return;
+  }
+  // A varint takes at most ten bytes.
+  unsigned char* const begin = PendRoom(10 * (2 + 2 * n));
   unsigned char* p = Put(begin, Zigzag(_lastPending, iId));
   _lastPending = iId;
   p = Put(p, n);
   for (size_t i = 0; i < n;) {
-    size_t j = i + 1;
+    size_t j = i == 0 ? firstRun : i + 1;
     while (j < n && uint64_t(_named[j]) == uint64_t(_named[j - 1]) + 1)
       ++j;
     p = Put(p, j - i - 1);
@@ -495,11 +526,13 @@ void QAXSpecDocImageChecker::Pend(int64_t iId) {
 void QAXSpecDocImageChecker::DropPending() {
   _pending.reset();
   _pendingSize = _pendingRoom = 0;
+  _openLength = 0;
 }
 
 void QAXSpecDocImageChecker::Unsettle() {
   // What End must look at of the settled features is their identifiers, in the order they came
   // (rising), and their pending values.
+  CloseOpen();
   _settled = false;
   const unsigned char* q = _pending.get();
   const unsigned char* const end = q + _pendingSize;
@@ -534,31 +567,34 @@ void QAXSpecDocImageChecker::Unsettle() {
   DropPending();
 }
 
+bool QAXSpecDocImageChecker::RunPresent(int64_t iFirst, size_t iLength) const {
+  uint64_t bit = uint64_t(iFirst) - uint64_t(_low);
+  if (bit >= _span || iLength > _span - bit)
+    return false;
+  // Word by word.
+  while (iLength > 0) {
+    const size_t shift = size_t(bit % 64);
+    const size_t take = std::min<size_t>(iLength, 64 - shift);
+    const uint64_t mask = (take == 64 ? ~uint64_t(0) : (uint64_t(1) << take) - 1) << shift;
+    if ((_present[size_t(bit / 64)] & mask) != mask)
+      return false;
+    bit += take;
+    iLength -= take;
+  }
+  return true;
+}
+
 void QAXSpecDocImageChecker::SettledEnd() {
+  CloseOpen();
   const unsigned char* q = _pending.get();
   const unsigned char* const end = q + _pendingSize;
-  const uint64_t span = _span;
-  // Whether the run's bits from iBit on are all set, word by word.
-  auto runPresent = [&](uint64_t iBit, size_t iLength) {
-    while (iLength > 0) {
-      const size_t shift = size_t(iBit % 64);
-      const size_t take = std::min<size_t>(iLength, 64 - shift);
-      const uint64_t mask = (take == 64 ? ~uint64_t(0) : (uint64_t(1) << take) - 1) << shift;
-      if ((_present[size_t(iBit / 64)] & mask) != mask)
-        return false;
-      iBit += take;
-      iLength -= take;
-    }
-    return true;
-  };
   for (int64_t id = 0; q != end;) {
     id = Unzigzag(id, Get(q));
     for (size_t n = size_t(Get(q)); n > 0;) {
       const size_t length = size_t(Get(q)) + 1;
       const int64_t first = Unzigzag(id, Get(q));
       n -= length;
-      const uint64_t b = uint64_t(first) - uint64_t(_low);
-      if (b < span && length <= span - b && runPresent(b, length))
+      if (length == 1 ? Present(first) : RunPresent(first, length))
         continue;
       // The first one missing, in the values' order.
       for (size_t k = 0; k < length; ++k)
@@ -587,9 +623,53 @@ void QAXSpecDocImageChecker::Place(int64_t iId) {
   }
 }
 
+[[gnu::always_inline]] inline void QAXSpecDocImageChecker::SetPresent(int64_t iId) {
+  // Rising and close together (Settles): its bit is set, the bounds follow.
+  _high = iId;
+  ++_count;
+  const uint64_t b = uint64_t(iId - _low);
+  _span = b + 1;
+  if (b / 64 >= _present.size()) [[unlikely]]
+    _present.resize(size_t(b / 64) + 1, 0);
+  _present[size_t(b / 64)] |= uint64_t(1) << (b % 64);
+}
+
+[[gnu::always_inline]] inline bool
+QAXSpecDocImageChecker::SettledFeature(const QAXSpecDocImage::Feature& f) {
+  // What the general path would find the same, but for the values: the container and the
+  // start-up found before, the identifier above the last (so positive).
+  const uint32_t place = f.startUpPlace.index;
+  const size_t n = f.values.size();
+  if (!_settled || _count == 0 || f.containerId != _lastContainer || f.containerId == 0 ||
+      place == 0 || !f.addedAttrs.empty() || n > kLong)
+    return false;
+  if (place != _lastPlace && !(place < _placeFound.size() && _placeFound[place]))
+    return false;
+  if (!Settles(f))
+    return false;
+  _lastPlace = place;
+  _named.clear();
+  if (n > 1) {
+    CheckValues(f, true);
+    if (_finding)
+      return true;
+  } else if (n == 1 && !CheckValue(f, f.values[0], true)) {
+    return true;
+  }
+  if (!_named.empty())
+    Pend(f.id);
+  SetPresent(f.id);
+  return true;
+}
+
 void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
   if (_finding)
     return;
+  if (!SettledFeature(f))
+    GeneralFeature(f);
+}
+
+[[gnu::noinline]] void QAXSpecDocImageChecker::GeneralFeature(const QAXSpecDocImage::Feature& f) {
   if (f.id <= 0)
     return Fail(Unsound, FeatureText(f.id) + "not a positive identifier");
   if (f.containerId == 0 || f.containerId != _lastContainer) {
@@ -632,23 +712,14 @@ void QAXSpecDocImageChecker::Feature(const QAXSpecDocImage::Feature& f) {
   if (settles) {
     if (!_named.empty())
       Pend(f.id);
-    // Rising and close together (Settles): its bit is set, the bounds follow.
     if (_count == 0)
       _low = f.id;
-    _high = f.id;
-    ++_count;
-    const uint64_t b = uint64_t(f.id - _low);
-    _span = b + 1;
-    if (b / 64 >= _present.size())
-      _present.resize(size_t(b / 64) + 1, 0);
-    _present[size_t(b / 64)] |= uint64_t(1) << (b % 64);
+    SetPresent(f.id);
   } else {
     if (_settled)
       Unsettle();
     Keep(f);
   }
-  // A long list's room is given back: kept across features it would outlast its feature's image.
-  constexpr size_t kLong = 4096;
   if (f.values.size() > kLong) {
     std::vector<std::pair<std::string_view, int>>().swap(_valueKeys);
     std::vector<int64_t>().swap(_named);

@@ -58,8 +58,18 @@ private:
   // Whether the feature keeps every feature so far settled (see _settled).
   bool Settles(const QAXSpecDocImage::Feature& iFeature) const;
   bool Present(int64_t iId) const; // while settled
-  void Pend(int64_t iId);          // the feature's values naming no feature yet
-  void Unsettle();                 // keeps the settled features, as End reads them
+  // While settled: whether the features iFirst on, iLength of them, are all present.
+  bool RunPresent(int64_t iFirst, size_t iLength) const;
+  void Pend(int64_t iId);                 // the feature's values naming no feature yet
+  unsigned char* PendRoom(size_t iBytes); // where the next pending feature goes
+  // The open run: dropped when present by now, else written.
+  void CloseOpen();
+  // The settled checks of a feature like the last ones (same container, start-up found, no
+  // added attributes); false when it takes the general path, nothing done.
+  bool SettledFeature(const QAXSpecDocImage::Feature& iFeature);
+  void GeneralFeature(const QAXSpecDocImage::Feature& iFeature);
+  void SetPresent(int64_t iId); // while settled, rising
+  void Unsettle();              // keeps the settled features, as End reads them
   void DropPending();
   void SettledEnd();
   void Place(int64_t iId);
@@ -104,6 +114,10 @@ private:
   std::unique_ptr<unsigned char[]> _pending;
   size_t _pendingSize = 0, _pendingRoom = 0;
   int64_t _lastPending = 0;
+  // The last feature pended when its targets were one run of consecutive identifiers, not yet
+  // written: mostly features that follow it closely, present by the next one pended.
+  int64_t _openId = 0, _openFirst = 0;
+  size_t _openLength = 0;      // 0: none open
   std::vector<int64_t> _named; // the feature's values' targets, while it is checked
   std::vector<std::pair<std::string_view, int>> _valueKeys;
   // The dictionary places and positions of the last few values found unique, all places known.

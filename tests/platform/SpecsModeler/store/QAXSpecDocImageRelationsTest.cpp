@@ -280,4 +280,64 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImageCheckListedFurtherOn, ::testing::ValuesIn(k
                            return i.param.name;
                          });
 
+// Owners one after another, each naming in values the four features that follow it (15 names
+// 16..19, 20 names 21..24, and so on): some missing, or the last owner's list with a gap, or at
+// last a feature below all others. The first owner naming a missing feature is found.
+struct OwnersCase {
+  const char* name;
+  std::vector<int64_t> missing; // of the named features 16..34
+  bool gapInLast;               // the last owner names 31, 32, 34 only
+  bool lowerAtLast;
+  std::string text;
+};
+
+const OwnersCase kOwnersCases[] = {
+    {"Sound", {}, false, false, ""},
+    {"FirstOwnerMissingOne", {17}, false, false, "feature 15: a value naming no feature 17"},
+    {"LastOwnerMissingItsLast", {34}, false, false, "feature 30: a value naming no feature 34"},
+    {"TwoOwnersMissing", {28, 19}, false, false, "feature 15: a value naming no feature 19"},
+    {"MissingThenALowerFeature", {23}, false, true, "feature 20: a value naming no feature 23"},
+    {"GapInTheLastOwnersList", {}, true, false, ""},
+    {"GapInTheLastOwnersListOneMissing",
+     {32},
+     true,
+     false,
+     "feature 30: a value naming no feature 32"},
+};
+
+class ImageCheckOwnersOfFollowers : public ::testing::TestWithParam<OwnersCase> {};
+
+TEST_P(ImageCheckOwnersOfFollowers, FirstOwnerNamingAMissingFeature) {
+  const OwnersCase& c = GetParam();
+  Image im = BaseImage();
+  const Image::Feature model = *FindFeature(im, 13);
+  auto missing = [&](int64_t iId) {
+    return std::find(c.missing.begin(), c.missing.end(), iId) != c.missing.end();
+  };
+  for (int64_t owner = 15; owner <= 30; owner += 5) {
+    im.features.push_back(model);
+    Image::Feature& o = im.features.back();
+    o.id = owner;
+    int pos = 1;
+    for (int64_t named = owner + 1; named <= owner + 4; ++named)
+      if (!(c.gapInLast && owner == 30 && named == 33))
+        o.values.push_back({"Components", pos++, Image::FeatureRef{named}});
+    for (int64_t id = owner + 1; id <= owner + 4; ++id)
+      if (!missing(id)) {
+        im.features.push_back(model);
+        im.features.back().id = id;
+      }
+  }
+  if (c.lowerAtLast) {
+    im.features.push_back(model);
+    im.features.back().id = 5;
+  }
+  EXPECT_EQ(QAXSpecCheckDocImage(im), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImageCheckOwnersOfFollowers, ::testing::ValuesIn(kOwnersCases),
+                         [](const ::testing::TestParamInfo<OwnersCase>& i) {
+                           return i.param.name;
+                         });
+
 } // namespace
