@@ -101,49 +101,81 @@ QAXISpecAttrKey_var KeyNamed(const QAXSpecFeatureReader& iFeature, const QAXUnic
 
 } // namespace
 
-inline bool QAXCatalogValueSlots::NameAtIs(const QAXSpecFeatureReader& iFeature, int iIndex) {
+inline bool QAXCatalogValueSlots::NameAtIs(const QAXSpecFeatureReader& iFeature,
+                                           const PositionCheck& iCheck, int iIndex) {
   // Names of one-byte units are compared where they are stored; a keyword name with a wider unit
   // is none of them once cut.
   std::basic_string_view<unsigned char> narrow;
   if (!iFeature.GetNarrowName(narrow))
     return WideNameIs(iFeature, _nameUnits, _names[iIndex]);
-  if (!_isNarrow[iIndex])
+  if (iCheck.kind != PositionCheck::Narrow)
     return false;
-  const std::basic_string<unsigned char>& name = _narrowNames[iIndex];
-  const std::size_t n = name.size();
+  const std::size_t n = iCheck.size;
   if (n == 0)
-    return QAXCatalogServices::CutNameIs(narrow, name);
+    return QAXCatalogServices::CutNameIs(narrow, _narrowNames[iIndex]);
   // Cut to the name, the feature's name is the name itself or the name and a number suffix.
-  if (narrow.size() < n || !SameBytes(narrow.data(), name.data(), n))
+  if (narrow.size() < n)
+    return false;
+  const unsigned char* const units = narrow.data();
+  bool same;
+  if (n >= 8 && n <= 16) {
+    std::uint64_t head, tail;
+    std::memcpy(&head, units, 8);
+    std::memcpy(&tail, units + n - 8, 8);
+    same = ((head ^ iCheck.head) | (tail ^ iCheck.tail)) == 0;
+  } else if (n >= 4 && n < 8) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, units, 4);
+    std::memcpy(&tail, units + n - 4, 4);
+    same = ((head ^ iCheck.head) | (tail ^ iCheck.tail)) == 0;
+  } else {
+    same = SameBytes(units, _narrowNames[iIndex].data(), n);
+  }
+  if (!same)
     return false;
   if (narrow.size() == n)
-    return _cutSelf[iIndex];
-  return _cutStops[iIndex] && EndsInNumberSuffix(narrow, n);
+    return iCheck.cutSelf;
+  return iCheck.cutStops && EndsInNumberSuffix(narrow, n);
 }
 
 QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
-    : _names(std::move(iNames)), _byName(_names.size(), 0), _isName(_names.size(), 0),
-      _narrowNames(_names.size()), _isNarrow(_names.size(), 1), _cutSelf(_names.size(), 0),
-      _cutStops(_names.size(), 0), _features(_names.size()), _looked(_names.size(), 0) {
+    : _names(std::move(iNames)), _isName(_names.size(), 0), _narrowNames(_names.size()),
+      _checks(_names.size()), _features(_names.size()), _looked(_names.size(), 0) {
   std::unordered_set<QAXUnicodeString> seen;
   for (std::size_t k = 0; k < _names.size(); ++k) {
-    _byName[k] = !seen.insert(_names[k]).second;
+    PositionCheck& check = _checks[k];
     _isName[k] = _names[k].Compare(strPevName) != QAXUnicodeString::Different;
     for (const char16_t unit : _names[k].Units()) {
       if (unit > 0xFF) {
-        _isNarrow[k] = 0;
+        check.kind = PositionCheck::Wide;
         break;
       }
       _narrowNames[k].push_back(static_cast<unsigned char>(unit));
     }
-    if (_isNarrow[k]) {
+    if (check.kind == PositionCheck::Narrow) {
       const std::basic_string<unsigned char>& name = _narrowNames[k];
-      _cutSelf[k] = QAXCatalogServices::CutNameIs(name, name);
+      check.cutSelf = QAXCatalogServices::CutNameIs(name, name);
       std::basic_string<unsigned char> numbered = name;
       numbered.push_back('.');
       numbered.push_back('1');
-      _cutStops[k] = QAXCatalogServices::CutNameIs(numbered, name);
+      check.cutStops = QAXCatalogServices::CutNameIs(numbered, name);
+      check.size = std::uint32_t(name.size());
+      const std::size_t word = name.size() >= 8 ? 8 : 4;
+      if (name.size() >= 4 && name.size() <= 16) {
+        if (word == 8) {
+          std::memcpy(&check.head, name.data(), 8);
+          std::memcpy(&check.tail, name.data() + name.size() - 8, 8);
+        } else {
+          std::uint32_t head, tail;
+          std::memcpy(&head, name.data(), 4);
+          std::memcpy(&tail, name.data() + name.size() - 4, 4);
+          check.head = head;
+          check.tail = tail;
+        }
+      }
     }
+    if (!seen.insert(_names[k]).second)
+      check.kind = PositionCheck::ByName;
   }
 }
 
@@ -258,7 +290,9 @@ QAXSpecFeatureReader QAXCatalogValueSlots::ValueFeature(int iIndex) {
     int verified = _verified;
     while (verified <= iIndex && verified < _size) {
       const QAXSpecFeatureReader& feature = _list[verified];
-      if (_byName[verified] || !feature.IsFeature() || !NameAtIs(feature, verified)) {
+      const PositionCheck& check = _checks[verified];
+      if (check.kind == PositionCheck::ByName || !feature.IsFeature() ||
+          !NameAtIs(feature, check, verified)) {
         _broken = true;
         break;
       }
