@@ -372,13 +372,20 @@ HRESULT QAXCatalogValueSlots::GetString(int iIndex, QAXUnicodeString& oValue) {
   return Storage(iIndex, String, feature, key) && feature.ReadString(key, oValue) ? S_OK : E_FAIL;
 }
 
-HRESULT QAXCatalogValueSlots::GetAsciiString(int iIndex, std::string& oValue) {
+HRESULT QAXCatalogValueSlots::GetStoredText(int iIndex, std::string& oValue) {
   if (!_valueFeatures || _isName[iIndex])
     return S_FALSE;
   QAXSpecFeatureReader feature;
   QAXISpecAttrKey* key = nullptr;
   if (!Storage(iIndex, String, feature, key) || !feature.ReadText(key, oValue))
     return E_FAIL;
+  return S_OK;
+}
+
+HRESULT QAXCatalogValueSlots::GetAsciiString(int iIndex, std::string& oValue) {
+  const HRESULT stored = GetStoredText(iIndex, oValue);
+  if (stored != S_OK)
+    return stored;
   for (const char c : oValue)
     if (static_cast<unsigned char>(c) >= 0x80)
       return S_FALSE;

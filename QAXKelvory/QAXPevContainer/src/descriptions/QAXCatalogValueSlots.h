@@ -63,6 +63,9 @@ public:
   // GetString's string in UTF-8 when that is plain ASCII read as stored: S_OK. E_FAIL when
   // GetString fails; S_FALSE (oValue undefined) when the caller must ask GetString.
   HRESULT GetAsciiString(int iIndex, std::string& oValue);
+  // GetString's string as stored, in UTF-8: S_OK. E_FAIL when GetString fails; S_FALSE (oValue
+  // undefined) when the caller must ask GetString.
+  HRESULT GetStoredText(int iIndex, std::string& oValue);
   HRESULT SetInteger(int iIndex, int iValue);
   HRESULT SetDouble(int iIndex, double iValue);
   HRESULT SetBoolean(int iIndex, unsigned char iValue);
