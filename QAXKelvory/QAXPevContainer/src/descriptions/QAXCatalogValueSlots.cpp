@@ -40,19 +40,21 @@ bool IsNumberSuffix(std::basic_string_view<unsigned char> iUnits) {
 }
 
 // IsNumberSuffix of iName's units from iAt on. The common suffix, one dot and up to eight digits
-// at the end of a name of eight units or more, is tested on the name's last word (a byte is a
-// digit when its high half is 3 and adding 6 keeps it so); any other goes to the full scan.
+// at the end of a name of eight units or more, is tested on the name's last word: xored with
+// '0', a digit is a byte below 10, and any other byte has its high bit set either itself or once
+// 0x76 is added (a carry only leaves a byte that is no digit); any other suffix goes to the full
+// scan.
 inline bool EndsInNumberSuffix(std::basic_string_view<unsigned char> iName, std::size_t iAt) {
   const std::size_t digits = iName.size() - iAt - 1;
   if constexpr (std::endian::native == std::endian::little) {
     if (iName.size() >= 8 && digits >= 1 && digits <= 8 && iName[iAt] == '.') {
-      constexpr std::uint64_t high = 0xF0F0F0F0F0F0F0F0ull, threes = 0x3030303030303030ull;
+      constexpr std::uint64_t zeros = 0x3030303030303030ull, highs = 0x8080808080808080ull;
       std::uint64_t word;
       std::memcpy(&word, iName.data() + iName.size() - 8, 8);
-      // The bytes before the digits read as zeros.
+      // The bytes before the digits read as digits.
       const std::uint64_t kept = ~std::uint64_t(0) << (8 * (8 - digits));
-      word = (word & kept) | (threes & ~kept);
-      if ((word & high) == threes && ((word + 0x0606060606060606ull) & high) == threes)
+      const std::uint64_t values = (word ^ zeros) & kept;
+      if (((values | (values + 0x7676767676767676ull)) & highs) == 0)
         return true;
     }
   }
