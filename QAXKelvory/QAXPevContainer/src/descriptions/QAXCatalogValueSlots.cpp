@@ -181,7 +181,7 @@ QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
   }
 }
 
-void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
+inline void QAXCatalogValueSlots::BindTo(QAXICatalogDescription* iDescription) {
   _description = iDescription;
   _ext = nullptr;
   _valueFeatures = false;
@@ -216,6 +216,10 @@ void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
   _size = int(_list.size());
 }
 
+void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
+  BindTo(iDescription);
+}
+
 int QAXCatalogValueSlots::VersionOf(const QAXSpecFeatureReader& iFeature) {
   int version = 0;
   const auto readIn = [&](const QAXSpecFeatureReader& iFrom) {
@@ -245,7 +249,7 @@ int QAXCatalogValueSlots::VersionOf(const QAXSpecFeatureReader& iFeature) {
 }
 
 void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription, int iProgress) {
-  Bind(iDescription);
+  BindTo(iDescription);
   if (!_valueFeatures || !_reader.IsFeature() || !_listKey)
     return;
   const int verified = iProgress < 0 ? -iProgress - 1 : iProgress;

@@ -96,6 +96,8 @@ private:
   // The value feature of keyword iIndex; a reader of nothing when none.
   QAXSpecFeatureReader ValueFeature(int iIndex);
   QAXSpecFeatureReader ByNameRule(int iIndex);
+  // Bind's work, shared by both bindings in line.
+  void BindTo(QAXICatalogDescription* iDescription);
   // The catalog version of a description feature, as GetCatalogVersion reads it.
   int VersionOf(const QAXSpecFeatureReader& iFeature);
   // Tells the description that a binding verified all its positions.
