@@ -40,19 +40,21 @@ bool IsNumberSuffix(std::basic_string_view<unsigned char> iUnits) {
 }
 
 // IsNumberSuffix of iName's units from iAt on. The common suffix, one dot and up to eight digits
-// at the end of a name of eight units or more, is tested on the name's last word (a byte is a
-// digit when its high half is 3 and adding 6 keeps it so); any other goes to the full scan.
+// at the end of a name of eight units or more, is tested on the name's last word: xored with
+// '0', a digit is a byte below 10, and any other byte has its high bit set either itself or once
+// 0x76 is added (a carry only leaves a byte that is no digit); any other suffix goes to the full
+// scan.
 inline bool EndsInNumberSuffix(std::basic_string_view<unsigned char> iName, std::size_t iAt) {
   const std::size_t digits = iName.size() - iAt - 1;
   if constexpr (std::endian::native == std::endian::little) {
     if (iName.size() >= 8 && digits >= 1 && digits <= 8 && iName[iAt] == '.') {
-      constexpr std::uint64_t high = 0xF0F0F0F0F0F0F0F0ull, threes = 0x3030303030303030ull;
+      constexpr std::uint64_t zeros = 0x3030303030303030ull, highs = 0x8080808080808080ull;
       std::uint64_t word;
       std::memcpy(&word, iName.data() + iName.size() - 8, 8);
-      // The bytes before the digits read as zeros.
+      // The bytes before the digits read as digits.
       const std::uint64_t kept = ~std::uint64_t(0) << (8 * (8 - digits));
-      word = (word & kept) | (threes & ~kept);
-      if ((word & high) == threes && ((word + 0x0606060606060606ull) & high) == threes)
+      const std::uint64_t values = (word ^ zeros) & kept;
+      if (((values | (values + 0x7676767676767676ull)) & highs) == 0)
         return true;
     }
   }
@@ -101,53 +103,85 @@ QAXISpecAttrKey_var KeyNamed(const QAXSpecFeatureReader& iFeature, const QAXUnic
 
 } // namespace
 
-inline bool QAXCatalogValueSlots::NameAtIs(const QAXSpecFeatureReader& iFeature, int iIndex) {
+inline bool QAXCatalogValueSlots::NameAtIs(const QAXSpecFeatureReader& iFeature,
+                                           const PositionCheck& iCheck, int iIndex) {
   // Names of one-byte units are compared where they are stored; a keyword name with a wider unit
   // is none of them once cut.
   std::basic_string_view<unsigned char> narrow;
   if (!iFeature.GetNarrowName(narrow))
     return WideNameIs(iFeature, _nameUnits, _names[iIndex]);
-  if (!_isNarrow[iIndex])
+  if (iCheck.kind != PositionCheck::Narrow)
     return false;
-  const std::basic_string<unsigned char>& name = _narrowNames[iIndex];
-  const std::size_t n = name.size();
+  const std::size_t n = iCheck.size;
   if (n == 0)
-    return QAXCatalogServices::CutNameIs(narrow, name);
+    return QAXCatalogServices::CutNameIs(narrow, _narrowNames[iIndex]);
   // Cut to the name, the feature's name is the name itself or the name and a number suffix.
-  if (narrow.size() < n || !SameBytes(narrow.data(), name.data(), n))
+  if (narrow.size() < n)
+    return false;
+  const unsigned char* const units = narrow.data();
+  bool same;
+  if (n >= 8 && n <= 16) {
+    std::uint64_t head, tail;
+    std::memcpy(&head, units, 8);
+    std::memcpy(&tail, units + n - 8, 8);
+    same = ((head ^ iCheck.head) | (tail ^ iCheck.tail)) == 0;
+  } else if (n >= 4 && n < 8) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, units, 4);
+    std::memcpy(&tail, units + n - 4, 4);
+    same = ((head ^ iCheck.head) | (tail ^ iCheck.tail)) == 0;
+  } else {
+    same = SameBytes(units, _narrowNames[iIndex].data(), n);
+  }
+  if (!same)
     return false;
   if (narrow.size() == n)
-    return _cutSelf[iIndex];
-  return _cutStops[iIndex] && EndsInNumberSuffix(narrow, n);
+    return iCheck.cutSelf;
+  return iCheck.cutStops && EndsInNumberSuffix(narrow, n);
 }
 
 QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
-    : _names(std::move(iNames)), _byName(_names.size(), 0), _isName(_names.size(), 0),
-      _narrowNames(_names.size()), _isNarrow(_names.size(), 1), _cutSelf(_names.size(), 0),
-      _cutStops(_names.size(), 0), _features(_names.size()), _looked(_names.size(), 0) {
+    : _names(std::move(iNames)), _isName(_names.size(), 0), _narrowNames(_names.size()),
+      _checks(_names.size()), _features(_names.size()), _looked(_names.size(), 0) {
   std::unordered_set<QAXUnicodeString> seen;
   for (std::size_t k = 0; k < _names.size(); ++k) {
-    _byName[k] = !seen.insert(_names[k]).second;
+    PositionCheck& check = _checks[k];
     _isName[k] = _names[k].Compare(strPevName) != QAXUnicodeString::Different;
     for (const char16_t unit : _names[k].Units()) {
       if (unit > 0xFF) {
-        _isNarrow[k] = 0;
+        check.kind = PositionCheck::Wide;
         break;
       }
       _narrowNames[k].push_back(static_cast<unsigned char>(unit));
     }
-    if (_isNarrow[k]) {
+    if (check.kind == PositionCheck::Narrow) {
       const std::basic_string<unsigned char>& name = _narrowNames[k];
-      _cutSelf[k] = QAXCatalogServices::CutNameIs(name, name);
+      check.cutSelf = QAXCatalogServices::CutNameIs(name, name);
       std::basic_string<unsigned char> numbered = name;
       numbered.push_back('.');
       numbered.push_back('1');
-      _cutStops[k] = QAXCatalogServices::CutNameIs(numbered, name);
+      check.cutStops = QAXCatalogServices::CutNameIs(numbered, name);
+      check.size = std::uint32_t(name.size());
+      const std::size_t word = name.size() >= 8 ? 8 : 4;
+      if (name.size() >= 4 && name.size() <= 16) {
+        if (word == 8) {
+          std::memcpy(&check.head, name.data(), 8);
+          std::memcpy(&check.tail, name.data() + name.size() - 8, 8);
+        } else {
+          std::uint32_t head, tail;
+          std::memcpy(&head, name.data(), 4);
+          std::memcpy(&tail, name.data() + name.size() - 4, 4);
+          check.head = head;
+          check.tail = tail;
+        }
+      }
     }
+    if (!seen.insert(_names[k]).second)
+      check.kind = PositionCheck::ByName;
   }
 }
 
-void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
+inline void QAXCatalogValueSlots::BindTo(QAXICatalogDescription* iDescription) {
   _description = iDescription;
   _ext = nullptr;
   _valueFeatures = false;
@@ -182,6 +216,10 @@ void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
   _size = int(_list.size());
 }
 
+void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
+  BindTo(iDescription);
+}
+
 int QAXCatalogValueSlots::VersionOf(const QAXSpecFeatureReader& iFeature) {
   int version = 0;
   const auto readIn = [&](const QAXSpecFeatureReader& iFrom) {
@@ -211,7 +249,7 @@ int QAXCatalogValueSlots::VersionOf(const QAXSpecFeatureReader& iFeature) {
 }
 
 void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription, int iProgress) {
-  Bind(iDescription);
+  BindTo(iDescription);
   if (!_valueFeatures || !_reader.IsFeature() || !_listKey)
     return;
   const int verified = iProgress < 0 ? -iProgress - 1 : iProgress;
@@ -258,7 +296,9 @@ QAXSpecFeatureReader QAXCatalogValueSlots::ValueFeature(int iIndex) {
     int verified = _verified;
     while (verified <= iIndex && verified < _size) {
       const QAXSpecFeatureReader& feature = _list[verified];
-      if (_byName[verified] || !feature.IsFeature() || !NameAtIs(feature, verified)) {
+      const PositionCheck& check = _checks[verified];
+      if (check.kind == PositionCheck::ByName || !feature.IsFeature() ||
+          !NameAtIs(feature, check, verified)) {
         _broken = true;
         break;
       }
@@ -338,13 +378,20 @@ HRESULT QAXCatalogValueSlots::GetString(int iIndex, QAXUnicodeString& oValue) {
   return Storage(iIndex, String, feature, key) && feature.ReadString(key, oValue) ? S_OK : E_FAIL;
 }
 
-HRESULT QAXCatalogValueSlots::GetAsciiString(int iIndex, std::string& oValue) {
+HRESULT QAXCatalogValueSlots::GetStoredText(int iIndex, std::string& oValue) {
   if (!_valueFeatures || _isName[iIndex])
     return S_FALSE;
   QAXSpecFeatureReader feature;
   QAXISpecAttrKey* key = nullptr;
   if (!Storage(iIndex, String, feature, key) || !feature.ReadText(key, oValue))
     return E_FAIL;
+  return S_OK;
+}
+
+HRESULT QAXCatalogValueSlots::GetAsciiString(int iIndex, std::string& oValue) {
+  const HRESULT stored = GetStoredText(iIndex, oValue);
+  if (stored != S_OK)
+    return stored;
   for (const char c : oValue)
     if (static_cast<unsigned char>(c) >= 0x80)
       return S_FALSE;

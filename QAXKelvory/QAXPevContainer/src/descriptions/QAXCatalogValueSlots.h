@@ -63,12 +63,32 @@ public:
   // GetString's string in UTF-8 when that is plain ASCII read as stored: S_OK. E_FAIL when
   // GetString fails; S_FALSE (oValue undefined) when the caller must ask GetString.
   HRESULT GetAsciiString(int iIndex, std::string& oValue);
+  // GetString's string as stored, in UTF-8: S_OK. E_FAIL when GetString fails; S_FALSE (oValue
+  // undefined) when the caller must ask GetString.
+  HRESULT GetStoredText(int iIndex, std::string& oValue);
   HRESULT SetInteger(int iIndex, int iValue);
   HRESULT SetDouble(int iIndex, double iValue);
   HRESULT SetBoolean(int iIndex, unsigned char iValue);
   HRESULT SetString(int iIndex, const QAXUnicodeString& iValue);
 
 private:
+  // What a check of keyword k's position reads, side by side: a walk checks several positions of
+  // every description it binds.
+  struct PositionCheck {
+    enum Kind : unsigned char {
+      ByName, // an earlier keyword bears the same name: never found by position
+      Wide,   // a unit of the name is above 0xFF
+      Narrow,
+    } kind = Narrow;
+    // For a narrow name: true when the name is its own cut; true when a number suffix after it
+    // is cut at the name and not further (the name's own tail decides), so that a name check is
+    // a prefix comparison and a scan of the suffix.
+    bool cutSelf = false;
+    bool cutStops = false;
+    std::uint32_t size = 0;
+    // For a size of 4 to 16: the name's first and last words (8 bytes each, or 4 below 8).
+    std::uint64_t head = 0, tail = 0;
+  };
   enum ValueAttr { Integer, Double, String, ValueAttrs };
   // The value feature of keyword iIndex and the key of its value attribute; false when the feature
   // or the attribute is missing.
@@ -76,13 +96,15 @@ private:
   // The value feature of keyword iIndex; a reader of nothing when none.
   QAXSpecFeatureReader ValueFeature(int iIndex);
   QAXSpecFeatureReader ByNameRule(int iIndex);
+  // Bind's work, shared by both bindings in line.
+  void BindTo(QAXICatalogDescription* iDescription);
   // The catalog version of a description feature, as GetCatalogVersion reads it.
   int VersionOf(const QAXSpecFeatureReader& iFeature);
   // Tells the description that a binding verified all its positions.
   [[gnu::noinline]] void NoteVerified();
   QAXISpecAttrKey* KeyOf(const QAXSpecFeatureReader& iFeature, ValueAttr iAttr);
   // Whether the feature's name, cut of its trailing number, is keyword iIndex's name.
-  bool NameAtIs(const QAXSpecFeatureReader& iFeature, int iIndex);
+  bool NameAtIs(const QAXSpecFeatureReader& iFeature, const PositionCheck& iCheck, int iIndex);
   // The feature at position iPosition (from 1) of "KeywordsValues".
   QAXSpecFeatureReader FeatureAt(int iPosition) const { return _list[iPosition - 1]; }
   // A write of keyword iIndex's value attribute by the value feature's writer.
@@ -91,15 +113,9 @@ private:
   std::vector<QAXUnicodeString> _names;
   // The first n names, shared by the descriptions whose n positions a binding verified.
   std::shared_ptr<QAXCatalogDescriptionExt::ValueNames> _verifiedNames;
-  std::vector<unsigned char> _byName; // 1: an earlier keyword bears the same name
-  std::vector<unsigned char> _isName; // 1: the name matches "Name"
+  std::vector<unsigned char> _isName;                         // 1: the name matches "Name"
   std::vector<std::basic_string<unsigned char>> _narrowNames; // the names' units as bytes
-  std::vector<unsigned char> _isNarrow; // 1: no unit of the name is above 0xFF
-  // For a narrow name: 1 when the name is its own cut; 1 when a number suffix after it is cut at
-  // the name and not further (the name's own tail decides), so that a name check is a prefix
-  // comparison and a scan of the suffix.
-  std::vector<unsigned char> _cutSelf;
-  std::vector<unsigned char> _cutStops;
+  std::vector<PositionCheck> _checks;
   QAXISpecAttrKey_var _listKey;
   QAXISpecAttrKey_var _versionKey;
   // The change count at the last version read, and the version read through the reference

@@ -154,19 +154,29 @@ void ReadSlot(QAXCatalogValueSlots& iSlots, int iIndex, bool iInteger, bool iBoo
   }
   if (iString) {
     // Plain ASCII as stored gives the same units, widened one by one.
-    const HRESULT ascii = iSlots.GetAsciiString(iIndex, ioText);
-    if (FAILED(ascii))
+    const HRESULT stored = iSlots.GetStoredText(iIndex, ioText);
+    if (FAILED(stored))
       return;
-    if (ascii == S_OK) {
+    if (stored == S_OK) {
+      const std::size_t size = ioText.size();
+      const auto* const bytes = reinterpret_cast<const unsigned char*>(ioText.data());
       char16_t units[64];
-      if (ioText.size() <= std::size(units)) {
-        std::copy(ioText.begin(), ioText.end(), units);
-        oValue.SetString(std::u16string_view(units, ioText.size()));
+      if (size <= std::size(units)) {
+        // Widened and checked in one pass: a byte above 0x7F sends the text to GetString.
+        unsigned char high = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+          high |= bytes[i];
+          units[i] = bytes[i];
+        }
+        if (high < 0x80) {
+          oValue.SetString(std::u16string_view(units, size));
+          return;
+        }
+      } else if (std::all_of(bytes, bytes + size, [](unsigned char c) { return c < 0x80; })) {
+        const std::u16string widened(bytes, bytes + size);
+        oValue.SetString(std::u16string_view(widened));
         return;
       }
-      const std::u16string widened(ioText.begin(), ioText.end());
-      oValue.SetString(std::u16string_view(widened));
-      return;
     }
     QAXUnicodeString value;
     if (SUCCEEDED(iSlots.GetString(iIndex, value)))
