@@ -116,7 +116,7 @@ void PackData(Encoder& out, const Image::Data& d, int64_t iOwner) {
                 std::string("packed features: ") + iProblem + " in " + iWhat};
 }
 
-inline int SmallInt(Decoder& in, const char* iWhat) {
+[[gnu::always_inline]] inline int SmallInt(Decoder& in, const char* iWhat) {
   const int64_t v = in.Signed(iWhat);
   if (v < INT_MIN || v > INT_MAX)
     Bad("a number out of range", iWhat);
@@ -124,14 +124,15 @@ inline int SmallInt(Decoder& in, const char* iWhat) {
 }
 
 // Never more elements than bytes left: a damaged count cannot ask for more memory than the file.
-inline size_t Count(Decoder& in, size_t iLeft, const char* iWhat) {
+[[gnu::always_inline]] inline size_t Count(Decoder& in, size_t iLeft, const char* iWhat) {
   const uint64_t n = in.Unsigned(iWhat);
   if (n > iLeft)
     Bad("a count beyond the bytes", iWhat);
   return size_t(n);
 }
 
-void UnpackDefault(Decoder& in, QAXSpecAttrDef::Default& d) {
+// Inline, as the readers below: a call given the decoder would keep its position out of registers.
+[[gnu::always_inline]] inline void UnpackDefault(Decoder& in, QAXSpecAttrDef::Default& d) {
   switch (in.Unsigned("a default")) {
   case kNone:
     d = std::monostate();
@@ -153,7 +154,7 @@ void UnpackDefault(Decoder& in, QAXSpecAttrDef::Default& d) {
   }
 }
 
-void UnpackData(Decoder& in, Image::Data& d, int64_t iOwner) {
+[[gnu::always_inline]] inline void UnpackData(Decoder& in, Image::Data& d, int64_t iOwner) {
   switch (in.Unsigned("a value")) {
   case kNone:
     d = std::monostate();
@@ -261,11 +262,13 @@ void FeaturePacker::Pack(const QAXSpecDocImage::Feature& f, Encoder& out) {
   _state.created = f.created;
 }
 
-FeatureUnpacker::FeatureUnpacker(const QAXSpecDocImage& iHeader) : _header(iHeader) {}
+FeatureUnpacker::FeatureUnpacker(const QAXSpecDocImage& iHeader)
+    : _startUps(iHeader.startUps.data()), _startUpCount(iHeader.startUps.size()) {}
 
 FeatureUnpacker::~FeatureUnpacker() = default;
 
-QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& in) {
+QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& ioIn) {
+  Decoder in = ioIn; // its position in a register (see Decoder)
   const uint64_t flags = in.Unsigned("the flags of a feature");
   if (flags & ~uint64_t(kKnownFlags))
     throw Failure{QAXSpecStoreResult::Corrupted, "packed features: unknown flags"};
@@ -273,7 +276,7 @@ QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& in) {
   const int64_t container =
       flags & kOtherContainer ? Plus(_state.container, in.Signed("a container")) : _state.container;
   const uint64_t su = in.Unsigned("a start-up");
-  if (su >= _header.startUps.size())
+  if (su >= _startUpCount)
     throw Failure{QAXSpecStoreResult::Corrupted, "packed features: a start-up that is not listed"};
   std::string_view base;
   uint32_t baseWord = 0;
@@ -316,7 +319,7 @@ QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& in) {
   if (!slot)
     slot = std::make_unique<Image::Feature>();
   Image::Feature& f = *slot;
-  const QAXSpecStartUpDef& startUp = _header.startUps[size_t(su)];
+  const QAXSpecStartUpDef& startUp = _startUps[size_t(su)];
   f.id = id;
   f.containerId = container;
   // The texts of the start-up of the last one here are still there, unless taken (emptied).
@@ -405,6 +408,7 @@ QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& in) {
   _state.id = f.id;
   _state.container = f.containerId;
   _state.created = f.created;
+  ioIn = in;
   return f;
 }
 

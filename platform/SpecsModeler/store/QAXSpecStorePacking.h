@@ -52,7 +52,9 @@ public:
 
 private:
   static constexpr size_t kSlots = 64; // by start-up and the dictionary word of the base
-  const QAXSpecDocImage& _header;
+  // The header's start-ups, which do not change while its features are read.
+  const QAXSpecStartUpDef* _startUps;
+  size_t _startUpCount;
   std::unique_ptr<QAXSpecDocImage::Feature> _slots[kSlots]; // made when first needed
   struct NameNumber {
     uint64_t value = 0;
