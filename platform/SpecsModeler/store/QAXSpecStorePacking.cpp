@@ -332,11 +332,14 @@ QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& ioIn) {
     SetText(f.startUp, startUp.name);
   }
   f.startUpPlace.index = place;
+  Made& made = _made[at];
   if (flags & kNumberedName) {
     // Mostly the last one here had the same base: then only the number is written.
     const size_t n = base.size();
     const size_t size = f.name.size();
-    if (size > n && f.name[n] == '.' && EqualBytes(f.name.data(), base.data(), n)) {
+    if (size > n && f.name[n] == '.' &&
+        ((baseWord != 0 && made.nameWord == baseWord) ||
+         EqualBytes(f.name.data(), base.data(), n))) {
       if (size == n + digitCount) { // numbers of as many digits: written in place
         char* to = f.name.data() + n + 1;
         const size_t k = digitCount - 1;
@@ -356,8 +359,10 @@ QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& ioIn) {
     } else {
       f.name.assign(base).append(digits, digitCount);
     }
+    made.nameWord = baseWord;
   } else {
     in.Bytes(f.name, "a name");
+    made.nameWord = 0;
   }
   f.referenceId = flags & kReference ? Plus(f.id, in.Signed("a reference")) : 0;
   f.fatherId = 0;
@@ -372,10 +377,14 @@ QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& ioIn) {
     in.Bytes(f.alias, "an alias");
   else
     f.alias.clear();
-  if (flags & kLateType)
+  if (flags & kLateType) {
     in.Bytes(f.lateType, "a late type");
-  else
-    SetText(f.lateType, f.startUp);
+    made.lateIsStartUp = false;
+  } else {
+    if (!sameStartUp || !made.lateIsStartUp || f.lateType.size() != f.startUp.size())
+      SetText(f.lateType, f.startUp);
+    made.lateIsStartUp = true;
+  }
   f.created = Plus(_state.created, in.Signed("a time stamp"));
   f.modified = flags & kModified ? Plus(f.created, in.Signed("a time stamp")) : f.created;
   f.instanceCounter = flags & kCounter ? in.Signed("an instance counter") : 0;
