@@ -55,9 +55,6 @@ namespace {
 
 Decoder::Read<uint64_t> Decoder::LongUnsigned(const unsigned char* p, const unsigned char* end,
                                               const char* iWhat) {
-  // Three bytes (references to features made long before, numbers of names) without a loop.
-  if (end - p >= 3 && p[2] < 0x80)
-    return {uint64_t(p[0] & 0x7F) | uint64_t(p[1] & 0x7F) << 7 | uint64_t(p[2]) << 14, p + 3};
   uint64_t v = 0;
   // Ten bytes hold any number: with as many left, the end needs no check per byte.
   if (end - p >= 10) {

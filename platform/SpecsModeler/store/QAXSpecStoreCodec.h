@@ -172,12 +172,18 @@ public:
         _p = p + 1;
         return b;
       }
-      // Two bytes (identifiers, time stamps and positions that grow) are taken here too.
-      if (_end - p >= 2) {
+      // Two bytes (identifiers, time stamps and positions that grow) are taken here too, and
+      // three (references to features made long before, numbers of names).
+      if (_end - p >= 3) {
         const unsigned char c = p[1];
         if (c < 0x80) {
           _p = p + 2;
           return uint64_t(b & 0x7F) | uint64_t(c) << 7;
+        }
+        const unsigned char d = p[2];
+        if (d < 0x80) {
+          _p = p + 3;
+          return uint64_t(b & 0x7F) | uint64_t(c & 0x7F) << 7 | uint64_t(d) << 14;
         }
       }
     }
