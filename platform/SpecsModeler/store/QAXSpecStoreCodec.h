@@ -161,6 +161,8 @@ public:
   }
   bool AtEnd() const { return _p == _end; }
   size_t Left() const { return size_t(_end - _p); }
+  // Goes on from where a copy of this decoder got to.
+  void Follow(const Decoder& iCopy) { _p = iCopy._p; }
 
   // Most numbers of a document fit in one byte: those are taken here, without a call. The reads
   // are always inline: a call given the decoder would keep its position out of registers.

@@ -166,9 +166,12 @@ void PackData(Encoder& out, const Image::Data& d, int64_t iOwner) {
     d = in.Real("a value");
     break;
   case kText:
-    if (!std::holds_alternative<std::string>(d))
+    if (std::string* text = std::get_if<std::string>(&d)) {
+      in.Bytes(*text, "a value");
+    } else {
       d = std::string();
-    in.Bytes(std::get<std::string>(d), "a value");
+      in.Bytes(*std::get_if<std::string>(&d), "a value");
+    }
     break;
   case kOctets:
     if (!std::holds_alternative<Image::Octets>(d))
@@ -417,7 +420,7 @@ QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& ioIn) {
   _state.id = f.id;
   _state.container = f.containerId;
   _state.created = f.created;
-  ioIn = in;
+  ioIn.Follow(in);
   return f;
 }
 
