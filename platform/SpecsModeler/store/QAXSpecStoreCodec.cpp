@@ -53,97 +53,81 @@ namespace {
 }
 } // namespace
 
-uint64_t Decoder::LongUnsigned(const char* iWhat) {
-  // Three bytes (references to features made long before, numbers of names) without a loop.
-  if (_end - _p >= 3 && _p[2] < 0x80) {
-    const uint64_t v = uint64_t(_p[0] & 0x7F) | uint64_t(_p[1] & 0x7F) << 7 | uint64_t(_p[2]) << 14;
-    _p += 3;
-    return v;
-  }
+Decoder::Read<uint64_t> Decoder::LongUnsigned(const unsigned char* p, const unsigned char* end,
+                                              const char* iWhat) {
   uint64_t v = 0;
   // Ten bytes hold any number: with as many left, the end needs no check per byte.
-  if (_end - _p >= 10) {
-    const unsigned char* p = _p;
+  if (end - p >= 10) {
     for (int shift = 0; shift < 63; shift += 7) {
       const unsigned char b = *p++;
       v |= uint64_t(b & 0x7F) << shift;
-      if (!(b & 0x80)) {
-        _p = p;
-        return v;
-      }
+      if (!(b & 0x80))
+        return {v, p};
     }
     const unsigned char b = *p++;
     if (b > 1)
       Bad(iWhat, "a number too large");
-    _p = p;
-    return v | uint64_t(b) << 63;
+    return {v | uint64_t(b) << 63, p};
   }
   for (int shift = 0; shift < 64; shift += 7) {
-    if (_p == _end)
+    if (p == end)
       Bad(iWhat, "the bytes end");
-    const unsigned char b = *_p++;
+    const unsigned char b = *p++;
     if (shift == 63 && b > 1)
       Bad(iWhat, "a number too large");
     v |= uint64_t(b & 0x7F) << shift;
     if (!(b & 0x80))
-      return v;
+      return {v, p};
   }
   Bad(iWhat, "a number too long");
 }
 
-void Decoder::LongReal(const char* iWhat) {
+void Decoder::Short(const char* iWhat) {
   Bad(iWhat, "the bytes end");
 }
 
-std::string_view Decoder::Take(const char* iWhat) {
-  const uint64_t n = Unsigned(iWhat);
-  if (n > uint64_t(_end - _p))
-    Bad(iWhat, "a length beyond the bytes");
-  std::string_view out(reinterpret_cast<const char*>(_p), size_t(n));
-  _p += n;
-  return out;
+void Decoder::Beyond(const char* iWhat) {
+  Bad(iWhat, "a length beyond the bytes");
 }
 
-void Decoder::Bytes(std::string& oText, const char* iWhat) {
-  const std::string_view t = Take(iWhat);
-  SetText(oText, t.data(), t.size());
-}
-
-void Decoder::Bytes(std::vector<unsigned char>& oOctets, const char* iWhat) {
-  const std::string_view t = Take(iWhat);
-  oOctets.assign(reinterpret_cast<const unsigned char*>(t.data()),
-                 reinterpret_cast<const unsigned char*>(t.data()) + t.size());
-}
-
-uint32_t Decoder::LongWord(std::string& oText, const char* iWhat) {
-  const uint64_t index = Unsigned(iWhat);
+Decoder::Read<uint32_t> Decoder::LongWord(Dictionary& ioWords, const unsigned char* p,
+                                          const unsigned char* end, std::string& oText,
+                                          const char* iWhat) {
+  Decoder in(ioWords);
+  in._p = p;
+  in._end = end;
+  const uint64_t index = in.Unsigned(iWhat);
   if (index == 0) {
-    Bytes(oText, iWhat);
-    if (_words.size() >= kMaxWords)
-      return 0;
-    Enter(oText);
-    return uint32_t(_words.size());
+    in.Bytes(oText, iWhat);
+    if (ioWords.Size() >= kMaxWords)
+      return {0, in._p};
+    ioWords.Enter(oText);
+    return {uint32_t(ioWords.Size()), in._p};
   }
-  if (index > _words.size())
+  if (index > ioWords.Size())
     Bad(iWhat, "an unknown word");
-  SetText(oText, _words[size_t(index - 1)]);
-  return uint32_t(index);
+  SetText(oText, ioWords.Words()[size_t(index - 1)]);
+  return {uint32_t(index), in._p};
 }
 
-uint32_t Decoder::LongWord(std::string_view& oText, const char* iWhat) {
-  const uint64_t index = Unsigned(iWhat);
+Decoder::Read<uint32_t> Decoder::LongWord(Dictionary& ioWords, const unsigned char* p,
+                                          const unsigned char* end, std::string_view& oText,
+                                          const char* iWhat) {
+  Decoder in(ioWords);
+  in._p = p;
+  in._end = end;
+  const uint64_t index = in.Unsigned(iWhat);
   if (index == 0) {
-    oText = Take(iWhat);
-    if (_words.size() >= kMaxWords)
-      return 0;
-    Enter(oText);
-    oText = _words.back();
-    return uint32_t(_words.size());
+    oText = in.Take(iWhat);
+    if (ioWords.Size() >= kMaxWords)
+      return {0, in._p};
+    oText = ioWords.Enter(oText);
+    return {uint32_t(ioWords.Size()), in._p};
   }
-  if (index > _words.size())
+  if (index > ioWords.Size())
     Bad(iWhat, "an unknown word");
-  oText = _words[size_t(index - 1)];
-  return uint32_t(index);
+  oText = ioWords.Words()[size_t(index - 1)];
+  return {uint32_t(index), in._p};
 }
 
 namespace {

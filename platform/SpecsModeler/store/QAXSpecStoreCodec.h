@@ -88,7 +88,7 @@ private:
 };
 
 // Equal bytes, compared inline: the texts a reader compares are mostly short.
-inline bool EqualBytes(const char* a, const char* b, size_t n) {
+[[gnu::always_inline]] inline bool EqualBytes(const char* a, const char* b, size_t n) {
   if (n >= 8) {
     // Words of eight bytes, the last two (overlapping) compared together.
     uint64_t x0, x1, y0, y1;
@@ -120,7 +120,7 @@ inline bool EqualBytes(const char* a, const char* b, size_t n) {
 }
 
 // oText made iText. A reused image mostly holds it already: then nothing is written.
-inline void SetText(std::string& oText, const char* iData, size_t iSize) {
+[[gnu::always_inline]] inline void SetText(std::string& oText, const char* iData, size_t iSize) {
   if (oText.size() != iSize || !EqualBytes(oText.data(), iData, iSize))
     oText.assign(iData, iSize);
 }
@@ -128,21 +128,45 @@ inline void SetText(std::string& oText, const std::string& iText) {
   SetText(oText, iText.data(), iText.size());
 }
 
+// The texts a Decoder has met, in their order: what its word indices name.
+class Dictionary {
+public:
+  const std::string* Words() const { return _words.data(); }
+  size_t Size() const { return _words.size(); }
+  unsigned Near() const { return _near; }
+  const std::string& Enter(std::string_view iText) {
+    _words.emplace_back(iText);
+    _near = unsigned(std::min<size_t>(_words.size(), 0x7F));
+    return _words.back();
+  }
+
+private:
+  std::vector<std::string> _words;
+  unsigned _near = 0; // words whose index is one byte
+};
+
 // Reads what an Encoder wrote. Every read checks the bytes left; a malformed input throws
 // Failure (Corrupted) naming what was being read.
+//
+// A decoder is its position and a dictionary it shares: cheap to copy, so a reader of many
+// values copies it to a local, whose position then stays in a register (nothing else can reach
+// it) instead of being stored and loaded again around every store through a text. The calls
+// out of line take the position and answer the next one for that reason.
 class Decoder {
 public:
+  explicit Decoder(Dictionary& ioWords) : _dict(&ioWords) {}
   void Reset(const unsigned char* iData, size_t iSize) {
     _p = iData;
     _end = iData + iSize;
   }
   bool AtEnd() const { return _p == _end; }
   size_t Left() const { return size_t(_end - _p); }
+  // Goes on from where a copy of this decoder got to.
+  void Follow(const Decoder& iCopy) { _p = iCopy._p; }
 
-  // Most numbers of a document fit in one byte: those are taken here, without a call.
-  // Bytes are read before the position is stored: a store through it could change them, as
-  // far as the compiler knows, and they would be read again.
-  uint64_t Unsigned(const char* iWhat) {
+  // Most numbers of a document fit in one byte: those are taken here, without a call. The reads
+  // are always inline: a call given the decoder would keep its position out of registers.
+  [[gnu::always_inline]] uint64_t Unsigned(const char* iWhat) {
     const unsigned char* p = _p;
     if (p != _end) {
       const unsigned char b = *p;
@@ -150,24 +174,32 @@ public:
         _p = p + 1;
         return b;
       }
-      // Two bytes (identifiers, time stamps and positions that grow) are taken here too.
-      if (_end - p >= 2) {
+      // Two bytes (identifiers, time stamps and positions that grow) are taken here too, and
+      // three (references to features made long before, numbers of names).
+      if (_end - p >= 3) {
         const unsigned char c = p[1];
         if (c < 0x80) {
           _p = p + 2;
           return uint64_t(b & 0x7F) | uint64_t(c) << 7;
         }
+        const unsigned char d = p[2];
+        if (d < 0x80) {
+          _p = p + 3;
+          return uint64_t(b & 0x7F) | uint64_t(c & 0x7F) << 7 | uint64_t(d) << 14;
+        }
       }
     }
-    return LongUnsigned(iWhat);
+    const Read<uint64_t> r = LongUnsigned(p, _end, iWhat);
+    _p = r.p;
+    return r.value;
   }
-  int64_t Signed(const char* iWhat) {
+  [[gnu::always_inline]] int64_t Signed(const char* iWhat) {
     const uint64_t u = Unsigned(iWhat);
     return int64_t(u >> 1) ^ -int64_t(u & 1);
   }
-  double Real(const char* iWhat) {
+  [[gnu::always_inline]] double Real(const char* iWhat) {
     if (_end - _p < 8)
-      LongReal(iWhat);
+      Short(iWhat);
     uint64_t bits = 0;
     if constexpr (std::endian::native == std::endian::little) {
       std::memcpy(&bits, _p, 8);
@@ -180,57 +212,79 @@ public:
     std::memcpy(&v, &bits, 8);
     return v;
   }
-  void Bytes(std::string& oText, const char* iWhat);
-  void Bytes(std::vector<unsigned char>& oOctets, const char* iWhat);
+  [[gnu::always_inline]] void Bytes(std::string& oText, const char* iWhat) {
+    const std::string_view t = Take(iWhat);
+    SetText(oText, t.data(), t.size());
+  }
+  [[gnu::always_inline]] void Bytes(std::vector<unsigned char>& oOctets, const char* iWhat) {
+    const std::string_view t = Take(iWhat);
+    oOctets.assign(reinterpret_cast<const unsigned char*>(t.data()),
+                   reinterpret_cast<const unsigned char*>(t.data()) + t.size());
+  }
   // Answers the text's place in the dictionary (1 on), 0 when it is not entered. A word met
   // before, at one of the first places, is taken here.
-  uint32_t Word(std::string& oText, const char* iWhat) {
+  [[gnu::always_inline]] uint32_t Word(std::string& oText, const char* iWhat) {
     const unsigned b = _p != _end ? *_p : 0u;
-    if (b - 1u < _near) {
+    if (b - 1u < _dict->Near()) {
       ++_p;
-      SetText(oText, _words[b - 1]);
+      SetText(oText, _dict->Words()[b - 1]);
       return b;
     }
-    return LongWord(oText, iWhat);
+    return Long(LongWord(*_dict, _p, _end, oText, iWhat));
   }
   // The same, where oText held the word of place iHeld (0 none) and was at most emptied since
   // (taken): the same word again writes nothing, not even a comparison.
-  uint32_t Word(std::string& oText, uint32_t iHeld, const char* iWhat) {
+  [[gnu::always_inline]] uint32_t Word(std::string& oText, uint32_t iHeld, const char* iWhat) {
     const unsigned b = _p != _end ? *_p : 0u;
-    if (b - 1u < _near) {
+    if (b - 1u < _dict->Near()) {
       ++_p;
-      const std::string& word = _words[b - 1];
+      const std::string& word = _dict->Words()[b - 1];
       if (b != iHeld || oText.size() != word.size())
         SetText(oText, word);
       return b;
     }
-    return LongWord(oText, iWhat);
+    return Long(LongWord(*_dict, _p, _end, oText, iWhat));
   }
   // The same, the text left where it is: valid until the next word is entered.
-  uint32_t Word(std::string_view& oText, const char* iWhat) {
+  [[gnu::always_inline]] uint32_t Word(std::string_view& oText, const char* iWhat) {
     const unsigned b = _p != _end ? *_p : 0u;
-    if (b - 1u < _near) {
+    if (b - 1u < _dict->Near()) {
       ++_p;
-      oText = _words[b - 1];
+      oText = _dict->Words()[b - 1];
       return b;
     }
-    return LongWord(oText, iWhat);
+    return Long(LongWord(*_dict, _p, _end, oText, iWhat));
   }
 
 private:
-  uint64_t LongUnsigned(const char* iWhat);
-  [[noreturn]] void LongReal(const char* iWhat);
-  uint32_t LongWord(std::string& oText, const char* iWhat);
-  uint32_t LongWord(std::string_view& oText, const char* iWhat);
-  std::string_view Take(const char* iWhat);
-  void Enter(std::string_view iText) {
-    _words.emplace_back(iText);
-    _near = unsigned(std::min<size_t>(_words.size(), 0x7F));
+  template <class T> struct Read {
+    T value;
+    const unsigned char* p; // after what was read
+  };
+  [[gnu::always_inline]] uint32_t Long(Read<uint32_t> iRead) {
+    _p = iRead.p;
+    return iRead.value;
   }
+  [[gnu::always_inline]] std::string_view Take(const char* iWhat) {
+    const uint64_t n = Unsigned(iWhat);
+    if (n > uint64_t(_end - _p))
+      Beyond(iWhat);
+    const std::string_view out(reinterpret_cast<const char*>(_p), size_t(n));
+    _p += n;
+    return out;
+  }
+  static Read<uint64_t> LongUnsigned(const unsigned char* p, const unsigned char* end,
+                                     const char* iWhat);
+  [[noreturn]] static void Short(const char* iWhat);
+  [[noreturn]] static void Beyond(const char* iWhat);
+  static Read<uint32_t> LongWord(Dictionary& ioWords, const unsigned char* p,
+                                 const unsigned char* end, std::string& oText, const char* iWhat);
+  static Read<uint32_t> LongWord(Dictionary& ioWords, const unsigned char* p,
+                                 const unsigned char* end, std::string_view& oText,
+                                 const char* iWhat);
   const unsigned char* _p = nullptr;
   const unsigned char* _end = nullptr;
-  std::vector<std::string> _words;
-  unsigned _near = 0; // words whose index is one byte
+  Dictionary* _dict;
 };
 
 // Texts the dictionary keeps at most (beyond, texts are written whole each time).

@@ -116,7 +116,7 @@ void PackData(Encoder& out, const Image::Data& d, int64_t iOwner) {
                 std::string("packed features: ") + iProblem + " in " + iWhat};
 }
 
-inline int SmallInt(Decoder& in, const char* iWhat) {
+[[gnu::always_inline]] inline int SmallInt(Decoder& in, const char* iWhat) {
   const int64_t v = in.Signed(iWhat);
   if (v < INT_MIN || v > INT_MAX)
     Bad("a number out of range", iWhat);
@@ -124,14 +124,15 @@ inline int SmallInt(Decoder& in, const char* iWhat) {
 }
 
 // Never more elements than bytes left: a damaged count cannot ask for more memory than the file.
-inline size_t Count(Decoder& in, size_t iLeft, const char* iWhat) {
+[[gnu::always_inline]] inline size_t Count(Decoder& in, size_t iLeft, const char* iWhat) {
   const uint64_t n = in.Unsigned(iWhat);
   if (n > iLeft)
     Bad("a count beyond the bytes", iWhat);
   return size_t(n);
 }
 
-void UnpackDefault(Decoder& in, QAXSpecAttrDef::Default& d) {
+// Inline, as the readers below: a call given the decoder would keep its position out of registers.
+[[gnu::always_inline]] inline void UnpackDefault(Decoder& in, QAXSpecAttrDef::Default& d) {
   switch (in.Unsigned("a default")) {
   case kNone:
     d = std::monostate();
@@ -153,7 +154,7 @@ void UnpackDefault(Decoder& in, QAXSpecAttrDef::Default& d) {
   }
 }
 
-void UnpackData(Decoder& in, Image::Data& d, int64_t iOwner) {
+[[gnu::always_inline]] inline void UnpackData(Decoder& in, Image::Data& d, int64_t iOwner) {
   switch (in.Unsigned("a value")) {
   case kNone:
     d = std::monostate();
@@ -165,9 +166,12 @@ void UnpackData(Decoder& in, Image::Data& d, int64_t iOwner) {
     d = in.Real("a value");
     break;
   case kText:
-    if (!std::holds_alternative<std::string>(d))
+    if (std::string* text = std::get_if<std::string>(&d)) {
+      in.Bytes(*text, "a value");
+    } else {
       d = std::string();
-    in.Bytes(std::get<std::string>(d), "a value");
+      in.Bytes(*std::get_if<std::string>(&d), "a value");
+    }
     break;
   case kOctets:
     if (!std::holds_alternative<Image::Octets>(d))
@@ -261,11 +265,13 @@ void FeaturePacker::Pack(const QAXSpecDocImage::Feature& f, Encoder& out) {
   _state.created = f.created;
 }
 
-FeatureUnpacker::FeatureUnpacker(const QAXSpecDocImage& iHeader) : _header(iHeader) {}
+FeatureUnpacker::FeatureUnpacker(const QAXSpecDocImage& iHeader)
+    : _startUps(iHeader.startUps.data()), _startUpCount(iHeader.startUps.size()) {}
 
 FeatureUnpacker::~FeatureUnpacker() = default;
 
-QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& in) {
+QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& ioIn) {
+  Decoder in = ioIn; // its position in a register (see Decoder)
   const uint64_t flags = in.Unsigned("the flags of a feature");
   if (flags & ~uint64_t(kKnownFlags))
     throw Failure{QAXSpecStoreResult::Corrupted, "packed features: unknown flags"};
@@ -273,7 +279,7 @@ QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& in) {
   const int64_t container =
       flags & kOtherContainer ? Plus(_state.container, in.Signed("a container")) : _state.container;
   const uint64_t su = in.Unsigned("a start-up");
-  if (su >= _header.startUps.size())
+  if (su >= _startUpCount)
     throw Failure{QAXSpecStoreResult::Corrupted, "packed features: a start-up that is not listed"};
   std::string_view base;
   uint32_t baseWord = 0;
@@ -316,7 +322,7 @@ QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& in) {
   if (!slot)
     slot = std::make_unique<Image::Feature>();
   Image::Feature& f = *slot;
-  const QAXSpecStartUpDef& startUp = _header.startUps[size_t(su)];
+  const QAXSpecStartUpDef& startUp = _startUps[size_t(su)];
   f.id = id;
   f.containerId = container;
   // The texts of the start-up of the last one here are still there, unless taken (emptied).
@@ -329,11 +335,14 @@ QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& in) {
     SetText(f.startUp, startUp.name);
   }
   f.startUpPlace.index = place;
+  Made& made = _made[at];
   if (flags & kNumberedName) {
     // Mostly the last one here had the same base: then only the number is written.
     const size_t n = base.size();
     const size_t size = f.name.size();
-    if (size > n && f.name[n] == '.' && EqualBytes(f.name.data(), base.data(), n)) {
+    if (size > n && f.name[n] == '.' &&
+        ((baseWord != 0 && made.nameWord == baseWord) ||
+         EqualBytes(f.name.data(), base.data(), n))) {
       if (size == n + digitCount) { // numbers of as many digits: written in place
         char* to = f.name.data() + n + 1;
         const size_t k = digitCount - 1;
@@ -353,8 +362,10 @@ QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& in) {
     } else {
       f.name.assign(base).append(digits, digitCount);
     }
+    made.nameWord = baseWord;
   } else {
     in.Bytes(f.name, "a name");
+    made.nameWord = 0;
   }
   f.referenceId = flags & kReference ? Plus(f.id, in.Signed("a reference")) : 0;
   f.fatherId = 0;
@@ -369,10 +380,14 @@ QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& in) {
     in.Bytes(f.alias, "an alias");
   else
     f.alias.clear();
-  if (flags & kLateType)
+  if (flags & kLateType) {
     in.Bytes(f.lateType, "a late type");
-  else
-    SetText(f.lateType, f.startUp);
+    made.lateIsStartUp = false;
+  } else {
+    if (!sameStartUp || !made.lateIsStartUp || f.lateType.size() != f.startUp.size())
+      SetText(f.lateType, f.startUp);
+    made.lateIsStartUp = true;
+  }
   f.created = Plus(_state.created, in.Signed("a time stamp"));
   f.modified = flags & kModified ? Plus(f.created, in.Signed("a time stamp")) : f.created;
   f.instanceCounter = flags & kCounter ? in.Signed("an instance counter") : 0;
@@ -405,6 +420,7 @@ QAXSpecDocImage::Feature& FeatureUnpacker::Unpack(Decoder& in) {
   _state.id = f.id;
   _state.container = f.containerId;
   _state.created = f.created;
+  ioIn.Follow(in);
   return f;
 }
 

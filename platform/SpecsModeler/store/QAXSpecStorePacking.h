@@ -52,7 +52,9 @@ public:
 
 private:
   static constexpr size_t kSlots = 64; // by start-up and the dictionary word of the base
-  const QAXSpecDocImage& _header;
+  // The header's start-ups, which do not change while its features are read.
+  const QAXSpecStartUpDef* _startUps;
+  size_t _startUpCount;
   std::unique_ptr<QAXSpecDocImage::Feature> _slots[kSlots]; // made when first needed
   struct NameNumber {
     uint64_t value = 0;
@@ -62,6 +64,13 @@ private:
   // Below it a number's successor is counted up in its digits (names pack no longer numbers).
   static constexpr uint64_t kPlainNumbers = 1000000000000000000;
   NameNumber _numbers[kSlots]; // of the name of the last one in each slot
+  // What the texts of the image in each slot were made of, so that the same again is not even
+  // compared (a text taken since is empty, which the size tells).
+  struct Made {
+    uint32_t nameWord = 0;      // the dictionary word of the name's base, 0 none or unknown
+    bool lateIsStartUp = false; // the late type is the start-up's name
+  };
+  Made _made[kSlots];
   PackState _state;
 };
 

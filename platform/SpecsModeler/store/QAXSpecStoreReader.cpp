@@ -379,7 +379,8 @@ void ReadPackedFeatures(Database& db, const Image& iHeader, const PackedMeta& iM
   Statement s(db, "SELECT chunk, count, data FROM features ORDER BY chunk");
   Row r(db, s, "features");
   FeatureUnpacker unpacker(iHeader);
-  Decoder in;
+  Dictionary words;
+  Decoder in(words);
   Checksum sum;
   std::optional<Failure> damage;
   int64_t expected = 0, total = 0;
