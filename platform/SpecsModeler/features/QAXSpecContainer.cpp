@@ -103,6 +103,16 @@ HRESULT QAXSpecContainer::FindMember(const QAXUnicodeString& iName, const IID& i
   return E_FAIL;
 }
 
+namespace {
+// Out of line: a document's load adds every member before any name is looked up, and the
+// name's text would make the common way pay for its room.
+[[gnu::noinline, gnu::cold]] void
+AddName(std::unordered_map<std::u16string, std::vector<QAXSpecFeature*>>& ioNames,
+        QAXSpecFeature* iFeature) {
+  ioNames[std::u16string(iFeature->NameUnits())].push_back(iFeature);
+}
+} // namespace
+
 void QAXSpecContainer::AddMember(QAXSpecFeature* iFeature) {
   iFeature->SetNextMember(nullptr);
   if (_last) {
@@ -113,8 +123,8 @@ void QAXSpecContainer::AddMember(QAXSpecFeature* iFeature) {
   }
   _last = iFeature;
   ++_count;
-  if (_byName)
-    (*_byName)[std::u16string(iFeature->NameUnits())].push_back(iFeature);
+  if (_byName) [[unlikely]]
+    AddName(*_byName, iFeature);
 }
 
 QAXSpecContainer::ByName& QAXSpecContainer::Names() const {

@@ -412,8 +412,9 @@ bool DocumentSink::Value(int64_t iId, std::vector<Image::Value>& iValues, QAXSpe
   return true;
 }
 
-bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade,
-                          const QAXSpecStartUpData* iData) {
+// Run for every feature: the value table's and the elements' steps made inline.
+[[gnu::flatten]] bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade,
+                                           const QAXSpecStartUpData* iData) {
   // The keys it adds are those of the image, just added: what KeyOf asks first is known here.
   _keyFeature = iMade;
   _keyData = iFeature.addedAttrs.empty() ? iData : nullptr;
@@ -479,7 +480,8 @@ bool DocumentSink::Values(Image::Feature& iFeature, QAXSpecFeature* iMade,
 
 // Values whose attributes come in pieces: taken in the order of their names, as they are
 // stored.
-bool DocumentSink::UngroupedValues(Image::Feature& iFeature, QAXSpecFeature* iMade) {
+[[gnu::noinline]] bool DocumentSink::UngroupedValues(Image::Feature& iFeature,
+                                                     QAXSpecFeature* iMade) {
   std::vector<Image::Value> sorted = std::move(iFeature.values);
   std::stable_sort(sorted.begin(), sorted.end(), [](const Image::Value& a, const Image::Value& b) {
     return a.attr != b.attr ? a.attr < b.attr : a.pos < b.pos;
