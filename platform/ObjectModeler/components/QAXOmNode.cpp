@@ -335,7 +335,16 @@ void* Access::Unplace(void* iObject) {
   return link;
 }
 
-void Access::Link(QAXBaseUnknown* iObject) {
+namespace {
+void ListLink(LiveLink* iLink) {
+  iLink->next = gLive.next;
+  iLink->prev = &gLive;
+  gLive.next->prev = iLink;
+  gLive.next = iLink;
+}
+
+// An object built in a block allocated before the newest one, or not at its block's start.
+[[gnu::noinline]] void LinkFromPending(QAXBaseUnknown* iObject) {
   const auto* at = reinterpret_cast<const unsigned char*>(iObject);
   for (unsigned i = gPendingCount; i-- > 0;) {
     LiveLink* link = gPending[i].link;
@@ -349,12 +358,23 @@ void Access::Link(QAXBaseUnknown* iObject) {
       gOffsets->objectOf[link] = iObject;
       gOffsets->linkOf[iObject] = link;
     }
-    link->next = gLive.next;
-    link->prev = &gLive;
-    gLive.next->prev = link;
-    gLive.next = link;
+    ListLink(link);
     return;
   }
+}
+} // namespace
+
+void Access::Link(QAXBaseUnknown* iObject) {
+  // Most objects are built at the start of the block allocated last.
+  if (gPendingCount != 0) {
+    LiveLink* link = gPending[gPendingCount - 1].link;
+    if (reinterpret_cast<LiveLink*>(iObject) == link + 1) {
+      --gPendingCount;
+      ListLink(link);
+      return;
+    }
+  }
+  LinkFromPending(iObject);
 }
 
 void DestroyComponent(QAXBaseUnknown* iComponent) {

@@ -15,9 +15,10 @@ using qax::om::Role;
 namespace qax::om {
 namespace {
 
-// The extension object of iClass on the component, made on first request; no reference added.
+// The extension object of iClass on the component, made on first request (then *oMade is set);
+// no reference added.
 QAXBaseUnknown* ExtensionOf(QAXBaseUnknown* iComponent, const QAXMetaClass* iClass,
-                            QAXCreateItselfFunction iCreateItself) {
+                            QAXCreateItselfFunction iCreateItself, bool* oMade = nullptr) {
   const QAXMetaClass* own = iComponent->GetMetaObject();
   if (own && own->IsClass() && own->IsAKindOf(iClass))
     return iComponent;
@@ -31,7 +32,7 @@ QAXBaseUnknown* ExtensionOf(QAXBaseUnknown* iComponent, const QAXMetaClass* iCla
         // Kept with an adapter of another interface: that pair goes (the node may go with it),
         // and the request finds what is left.
         DestroyParkedWith(found);
-        return ExtensionOf(iComponent, iClass, iCreateItself);
+        return ExtensionOf(iComponent, iClass, iCreateItself, oMade);
       }
   QAXBaseUnknown* made = iCreateItself ? iCreateItself() : nullptr;
   if (!made)
@@ -43,6 +44,8 @@ QAXBaseUnknown* ExtensionOf(QAXBaseUnknown* iComponent, const QAXMetaClass* iCla
   }
   // A creation function may have bound and dropped others meanwhile: the node is looked up again.
   Access::AttachExtension(iComponent, made, iClass);
+  if (oMade)
+    *oMade = true;
   return made;
 }
 } // namespace
@@ -99,8 +102,13 @@ QAXBaseUnknown* ToCreateBOA(QAXBaseUnknown* iObject, const QAXMetaClass* iClass,
                             QAXCreateItselfFunction iCreateItself) {
   if (!iObject || !iClass)
     return nullptr;
-  QAXBaseUnknown* extension = qax::om::ExtensionOf(iObject, iClass, iCreateItself);
-  if (extension)
+  bool made = false;
+  QAXBaseUnknown* extension = qax::om::ExtensionOf(iObject, iClass, iCreateItself, &made);
+  if (made) {
+    // Its first user, as AddRef counts one: the extension then holds its component.
+    Access::Count(extension) = 1;
+    iObject->AddRef();
+  } else if (extension)
     extension->AddRef();
   return extension;
 }
