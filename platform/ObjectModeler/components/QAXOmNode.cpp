@@ -99,7 +99,7 @@ template <class N> void FreeSpare(SpareNodes<N>& ioSpares, N* iNode) {
     ioSpares.nodes[ioSpares.count++] = iNode;
 }
 
-ComponentNode* NewComponentNode() {
+[[gnu::always_inline]] inline ComponentNode* NewComponentNode() {
   if (gSpareComponents.count == 0)
     return AllocNode<ComponentNode>();
   ComponentNode* node = gSpareComponents.nodes[--gSpareComponents.count];
@@ -171,8 +171,12 @@ void DropBindings(ComponentNode& ioNode) {
 } // namespace
 
 void ComponentNode::Append(const void* iKey, QAXBaseUnknown* iObject) {
-  if (count == capacity) {
-    const unsigned int grown = capacity == 0 ? 2 : capacity * 2;
+  if (capacity == 0) {
+    // A component's first binding: most components of a model hold one or two.
+    slots = AllocSlots(2);
+    capacity = 2;
+  } else if (count == capacity) {
+    const unsigned int grown = capacity * 2;
     BindingSlot* more = AllocSlots(grown);
     for (unsigned int i = 0; i < count; ++i)
       more[i] = slots[i];
