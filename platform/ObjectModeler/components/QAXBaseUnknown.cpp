@@ -209,19 +209,25 @@ Pool& PoolFor(std::size_t iSize) {
 } // namespace
 
 namespace {
-void* Allocate(std::size_t n) {
+// A block no pool keeps: from the heap, or cut from the pool's slab.
+[[gnu::noinline]] void* AllocateFresh(std::size_t n) {
   if (!kPooled || n > kSlabLargest)
     return ::operator new(n);
-  Pool& pool = PoolFor(n);
-  if (FreeBlock* block = pool.head) {
-    pool.head = block->next;
-    --pool.count;
-    return block;
-  }
   const std::size_t size = (n + kPoolStep - 1) / kPoolStep * kPoolStep;
   if (n <= kPoolLargest)
     return ::operator new(size);
-  return pool.rest.Cut(size);
+  return PoolFor(n).rest.Cut(size);
+}
+void* Allocate(std::size_t n) {
+  if (kPooled && n <= kSlabLargest) {
+    Pool& pool = PoolFor(n);
+    if (FreeBlock* block = pool.head) {
+      pool.head = block->next;
+      --pool.count;
+      return block;
+    }
+  }
+  return AllocateFresh(n);
 }
 void Free(void* p, std::size_t n) {
   if (kPooled && n <= kSlabLargest) {

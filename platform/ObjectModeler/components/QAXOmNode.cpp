@@ -99,7 +99,7 @@ template <class N> void FreeSpare(SpareNodes<N>& ioSpares, N* iNode) {
     ioSpares.nodes[ioSpares.count++] = iNode;
 }
 
-ComponentNode* NewComponentNode() {
+[[gnu::always_inline]] inline ComponentNode* NewComponentNode() {
   if (gSpareComponents.count == 0)
     return AllocNode<ComponentNode>();
   ComponentNode* node = gSpareComponents.nodes[--gSpareComponents.count];
@@ -171,8 +171,12 @@ void DropBindings(ComponentNode& ioNode) {
 } // namespace
 
 void ComponentNode::Append(const void* iKey, QAXBaseUnknown* iObject) {
-  if (count == capacity) {
-    const unsigned int grown = capacity == 0 ? 2 : capacity * 2;
+  if (capacity == 0) {
+    // A component's first binding: most components of a model hold one or two.
+    slots = AllocSlots(2);
+    capacity = 2;
+  } else if (count == capacity) {
+    const unsigned int grown = capacity * 2;
     BindingSlot* more = AllocSlots(grown);
     for (unsigned int i = 0; i < count; ++i)
       more[i] = slots[i];
@@ -335,7 +339,16 @@ void* Access::Unplace(void* iObject) {
   return link;
 }
 
-void Access::Link(QAXBaseUnknown* iObject) {
+namespace {
+void ListLink(LiveLink* iLink) {
+  iLink->next = gLive.next;
+  iLink->prev = &gLive;
+  gLive.next->prev = iLink;
+  gLive.next = iLink;
+}
+
+// An object built in a block allocated before the newest one, or not at its block's start.
+[[gnu::noinline]] void LinkFromPending(QAXBaseUnknown* iObject) {
   const auto* at = reinterpret_cast<const unsigned char*>(iObject);
   for (unsigned i = gPendingCount; i-- > 0;) {
     LiveLink* link = gPending[i].link;
@@ -349,12 +362,23 @@ void Access::Link(QAXBaseUnknown* iObject) {
       gOffsets->objectOf[link] = iObject;
       gOffsets->linkOf[iObject] = link;
     }
-    link->next = gLive.next;
-    link->prev = &gLive;
-    gLive.next->prev = link;
-    gLive.next = link;
+    ListLink(link);
     return;
   }
+}
+} // namespace
+
+void Access::Link(QAXBaseUnknown* iObject) {
+  // Most objects are built at the start of the block allocated last.
+  if (gPendingCount != 0) {
+    LiveLink* link = gPending[gPendingCount - 1].link;
+    if (reinterpret_cast<LiveLink*>(iObject) == link + 1) {
+      --gPendingCount;
+      ListLink(link);
+      return;
+    }
+  }
+  LinkFromPending(iObject);
 }
 
 void DestroyComponent(QAXBaseUnknown* iComponent) {

@@ -15,23 +15,30 @@ using qax::om::Role;
 namespace qax::om {
 namespace {
 
-// The extension object of iClass on the component, made on first request; no reference added.
+// The extension object of iClass on the component, made on first request; with kCount one
+// reference added (a new one's first user then holds the component, as AddRef does).
+template <bool kCount>
 QAXBaseUnknown* ExtensionOf(QAXBaseUnknown* iComponent, const QAXMetaClass* iClass,
                             QAXCreateItselfFunction iCreateItself) {
+  auto found = [](QAXBaseUnknown* iFound) {
+    if (kCount)
+      iFound->AddRef();
+    return iFound;
+  };
   const QAXMetaClass* own = iComponent->GetMetaObject();
   if (own && own->IsClass() && own->IsAKindOf(iClass))
-    return iComponent;
+    return found(iComponent);
   if (const ComponentNode* node = AsComponent(Access::NodeOf(iComponent)))
     for (unsigned int i = 0; i < node->count; ++i)
       if (node->slots[i].key == iClass &&
           Access::NodeOf(node->slots[i].object)->role == Role::Extension) {
-        QAXBaseUnknown* found = node->slots[i].object;
-        if (!Access::NodeOf(found)->parked)
-          return found;
+        QAXBaseUnknown* held = node->slots[i].object;
+        if (!Access::NodeOf(held)->parked)
+          return found(held);
         // Kept with an adapter of another interface: that pair goes (the node may go with it),
         // and the request finds what is left.
-        DestroyParkedWith(found);
-        return ExtensionOf(iComponent, iClass, iCreateItself);
+        DestroyParkedWith(held);
+        return ExtensionOf<kCount>(iComponent, iClass, iCreateItself);
       }
   QAXBaseUnknown* made = iCreateItself ? iCreateItself() : nullptr;
   if (!made)
@@ -43,6 +50,10 @@ QAXBaseUnknown* ExtensionOf(QAXBaseUnknown* iComponent, const QAXMetaClass* iCla
   }
   // A creation function may have bound and dropped others meanwhile: the node is looked up again.
   Access::AttachExtension(iComponent, made, iClass);
+  if (kCount) {
+    Access::Count(made) = 1;
+    iComponent->AddRef();
+  }
   return made;
 }
 } // namespace
@@ -78,7 +89,8 @@ QAXBaseUnknown* Tie_Construct(QAXBaseUnknown* iObject, const IID& /*iIID: that o
     iObject->AddRef();
     return kept;
   }
-  QAXBaseUnknown* tied = qax::om::ExtensionOf(iObject, iAdapterMeta->GetClass(), iCreateItself);
+  QAXBaseUnknown* tied =
+      qax::om::ExtensionOf<false>(iObject, iAdapterMeta->GetClass(), iCreateItself);
   if (!tied)
     return nullptr;
   QAXBaseUnknown* adapter = iMakeAdapter();
@@ -99,10 +111,7 @@ QAXBaseUnknown* ToCreateBOA(QAXBaseUnknown* iObject, const QAXMetaClass* iClass,
                             QAXCreateItselfFunction iCreateItself) {
   if (!iObject || !iClass)
     return nullptr;
-  QAXBaseUnknown* extension = qax::om::ExtensionOf(iObject, iClass, iCreateItself);
-  if (extension)
-    extension->AddRef();
-  return extension;
+  return qax::om::ExtensionOf<true>(iObject, iClass, iCreateItself);
 }
 
 ULONG Tie_AddRef(QAXBaseUnknown* iAdapter) {

@@ -173,10 +173,9 @@ QAXCatalogChapterExt::ListDescriptions(QAXListValQAXICatalogDescription_var*& io
       return E_FAIL;
     std::vector<QAXSpecFeatureReader> features;
     reader.ListFeatures(key, features);
-    return list(count, [&](int i) {
-      return (int(features.size()) == count ? features[i - 1] : reader.FeatureAt(key, i))
-          .GetObject();
-    });
+    if (int(features.size()) == count)
+      return list(count, [&](int i) { return features[i - 1].GetObject(); });
+    return list(count, [&](int i) { return reader.FeatureAt(key, i).GetObject(); });
   }
   QAXISpecAttrAccess_var access(static_cast<QAXBaseUnknown*>(this));
   QAXISpecAttrKey_var key = KeyOf(access, strPevDescriptions);
