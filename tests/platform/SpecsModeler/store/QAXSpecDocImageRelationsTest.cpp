@@ -253,6 +253,13 @@ const ListedCase kListedCases[] = {
      "feature 10: a value naming no feature 70"},
 };
 
+// A copy of iModel under another identifier, added last.
+Image::Feature& AddCopy(Image& ioImage, const Image::Feature& iModel, int64_t iId) {
+  ioImage.features.push_back(iModel);
+  ioImage.features.back().id = iId;
+  return ioImage.features.back();
+}
+
 class ImageCheckListedFurtherOn : public ::testing::TestWithParam<ListedCase> {};
 
 TEST_P(ImageCheckListedFurtherOn, FirstMissingInTheValuesOrder) {
@@ -264,14 +271,10 @@ TEST_P(ImageCheckListedFurtherOn, FirstMissingInTheValuesOrder) {
         {"Components", int(i + 1), Image::FeatureRef{c.comingDown ? c.last - i : 15 + i}});
   const Image::Feature model = *FindFeature(im, 13);
   for (int64_t id = 15; id <= 114; ++id)
-    if (std::find(c.missing.begin(), c.missing.end(), id) == c.missing.end()) {
-      im.features.push_back(model);
-      im.features.back().id = id;
-    }
-  if (c.lowerAtLast) {
-    im.features.push_back(model);
-    im.features.back().id = 5;
-  }
+    if (std::find(c.missing.begin(), c.missing.end(), id) == c.missing.end())
+      AddCopy(im, model, id);
+  if (c.lowerAtLast)
+    AddCopy(im, model, 5);
   EXPECT_EQ(QAXSpecCheckDocImage(im), c.text);
 }
 
@@ -315,23 +318,17 @@ TEST_P(ImageCheckOwnersOfFollowers, FirstOwnerNamingAMissingFeature) {
     return std::find(c.missing.begin(), c.missing.end(), iId) != c.missing.end();
   };
   for (int64_t owner = 15; owner <= 30; owner += 5) {
-    im.features.push_back(model);
-    Image::Feature& o = im.features.back();
-    o.id = owner;
+    Image::Feature& o = AddCopy(im, model, owner);
     int pos = 1;
     for (int64_t named = owner + 1; named <= owner + 4; ++named)
       if (!(c.gapInLast && owner == 30 && named == 33))
         o.values.push_back({"Components", pos++, Image::FeatureRef{named}});
     for (int64_t id = owner + 1; id <= owner + 4; ++id)
-      if (!missing(id)) {
-        im.features.push_back(model);
-        im.features.back().id = id;
-      }
+      if (!missing(id))
+        AddCopy(im, model, id);
   }
-  if (c.lowerAtLast) {
-    im.features.push_back(model);
-    im.features.back().id = 5;
-  }
+  if (c.lowerAtLast)
+    AddCopy(im, model, 5);
   EXPECT_EQ(QAXSpecCheckDocImage(im), c.text);
 }
 

@@ -242,28 +242,25 @@ Image AlikeImage() {
   return saved;
 }
 
-TEST(StoreRoundTrip, FeaturesAlikeGiveBackOnlyTheirOwnContent) {
+// The image of features alike, saved and read back through a sink of the given kind.
+template <class Sink> void ExpectAlikeImageReadBack() {
   const Image saved = AlikeImage();
   TempDir dir;
   std::string path = dir.File("alike.catalog");
   QAXSpecStoreResult r = QAXSpecStore::Save(path, saved);
   ASSERT_TRUE(r.IsOk()) << r.Text();
-  CopyingSink sink;
+  Sink sink;
   r = QAXSpecStore::Load(path, sink);
   ASSERT_TRUE(r.IsOk()) << r.Text();
   EXPECT_EQ(Normalised(sink.image), Normalised(saved));
 }
 
+TEST(StoreRoundTrip, FeaturesAlikeGiveBackOnlyTheirOwnContent) {
+  ExpectAlikeImageReadBack<CopyingSink>();
+}
+
 TEST(StoreRoundTrip, FeaturesAlikeGiveBackTheirTextsWhenTheSinkTakesThem) {
-  const Image saved = AlikeImage();
-  TempDir dir;
-  std::string path = dir.File("alike.catalog");
-  QAXSpecStoreResult r = QAXSpecStore::Save(path, saved);
-  ASSERT_TRUE(r.IsOk()) << r.Text();
-  TakingSink sink;
-  r = QAXSpecStore::Load(path, sink);
-  ASSERT_TRUE(r.IsOk()) << r.Text();
-  EXPECT_EQ(Normalised(sink.image), Normalised(saved));
+  ExpectAlikeImageReadBack<TakingSink>();
 }
 
 TEST(StoreRoundTrip, NumberedNamesOfOneBaseGiveBackTheirOwnNumbers) {
