@@ -110,9 +110,27 @@ inline bool QAXCatalogValueSlots::NameAtIs(const QAXSpecFeatureReader& iFeature,
   std::basic_string_view<unsigned char> narrow;
   if (!iFeature.GetNarrowName(narrow))
     return WideNameIs(iFeature, _nameUnits, _names[iIndex]);
+  const std::size_t n = iCheck.size;
+  // The common case first: the keyword's bytes and a suffix, in as few tests as it takes.
+  if (narrow.size() > n && iCheck.words != 0) {
+    const unsigned char* const units = narrow.data();
+    if (iCheck.words == 8) {
+      std::uint64_t head, tail;
+      std::memcpy(&head, units, 8);
+      std::memcpy(&tail, units + n - 8, 8);
+      if (((head ^ iCheck.head) | (tail ^ iCheck.tail)) != 0)
+        return false;
+    } else {
+      std::uint32_t head, tail;
+      std::memcpy(&head, units, 4);
+      std::memcpy(&tail, units + n - 4, 4);
+      if (((head ^ iCheck.head) | (tail ^ iCheck.tail)) != 0)
+        return false;
+    }
+    return EndsInNumberSuffix(narrow, n);
+  }
   if (iCheck.kind != PositionCheck::Narrow)
     return false;
-  const std::size_t n = iCheck.size;
   if (n == 0)
     return QAXCatalogServices::CutNameIs(narrow, _narrowNames[iIndex]);
   // Cut to the name, the feature's name is the name itself or the name and a number suffix.
@@ -164,6 +182,8 @@ QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
       check.size = std::uint32_t(name.size());
       const std::size_t word = name.size() >= 8 ? 8 : 4;
       if (name.size() >= 4 && name.size() <= 16) {
+        if (check.cutStops)
+          check.words = static_cast<unsigned char>(word);
         if (word == 8) {
           std::memcpy(&check.head, name.data(), 8);
           std::memcpy(&check.tail, name.data() + name.size() - 8, 8);
@@ -176,8 +196,10 @@ QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
         }
       }
     }
-    if (!seen.insert(_names[k]).second)
+    if (!seen.insert(_names[k]).second) {
       check.kind = PositionCheck::ByName;
+      check.words = 0;
+    }
   }
 }
 

@@ -85,6 +85,9 @@ private:
     // a prefix comparison and a scan of the suffix.
     bool cutSelf = false;
     bool cutStops = false;
+    // 8 or 4 for a narrow name of 8 to 16 or 4 to 7 bytes that cutStops: the word a check of a
+    // name with a suffix compares in; 0 for any other.
+    unsigned char words = 0;
     std::uint32_t size = 0;
     // For a size of 4 to 16: the name's first and last words (8 bytes each, or 4 below 8).
     std::uint64_t head = 0, tail = 0;
