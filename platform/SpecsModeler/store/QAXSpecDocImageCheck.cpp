@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "QAXSameBytes.h"
+
 namespace {
 
 using Image = QAXSpecDocImage;
@@ -185,30 +187,9 @@ QAXSpecDocImageChecker::Settles(const QAXSpecDocImage::Feature& f) const {
 }
 
 namespace {
-// Attribute names are short: compared in two words that may overlap.
+// Attribute names are short: compared without a call.
 [[gnu::always_inline]] inline bool SameText(const std::string& a, const std::string& b) {
-  const size_t n = a.size();
-  if (n != b.size())
-    return false;
-  const char* p = a.data();
-  const char* q = b.data();
-  if (n >= 8 && n <= 16) {
-    uint64_t p0, p1, q0, q1;
-    std::memcpy(&p0, p, 8);
-    std::memcpy(&p1, p + n - 8, 8);
-    std::memcpy(&q0, q, 8);
-    std::memcpy(&q1, q + n - 8, 8);
-    return ((p0 ^ q0) | (p1 ^ q1)) == 0;
-  }
-  if (n >= 4 && n < 8) {
-    uint32_t p0, p1, q0, q1;
-    std::memcpy(&p0, p, 4);
-    std::memcpy(&p1, p + n - 4, 4);
-    std::memcpy(&q0, q, 4);
-    std::memcpy(&q1, q + n - 4, 4);
-    return ((p0 ^ q0) | (p1 ^ q1)) == 0;
-  }
-  return std::memcmp(p, q, n) == 0;
+  return a.size() == b.size() && qax::SameBytes(a.data(), b.data(), a.size());
 }
 
 // The texts of broken rules are made out of line: the checks stay small.

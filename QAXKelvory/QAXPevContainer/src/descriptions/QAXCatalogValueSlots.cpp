@@ -13,6 +13,7 @@
 #include "QAXCatalogVersion.h"
 #include "QAXISpecObject.h"
 #include "QAXPevNames.h"
+#include "QAXSameBytes.h"
 #include "QAXSpecFeatureWriter.h"
 
 namespace {
@@ -59,34 +60,6 @@ inline bool EndsInNumberSuffix(std::basic_string_view<unsigned char> iName, std:
     }
   }
   return IsNumberSuffix(iName.substr(iAt));
-}
-
-// Whether n bytes are equal: keyword names are short, so two overlapping words compare most of
-// them without a call.
-inline bool SameBytes(const unsigned char* a, const unsigned char* b, std::size_t n) {
-  if (n >= 8 && n <= 16) {
-    std::uint64_t a0, b0, a1, b1;
-    std::memcpy(&a0, a, 8);
-    std::memcpy(&b0, b, 8);
-    std::memcpy(&a1, a + n - 8, 8);
-    std::memcpy(&b1, b + n - 8, 8);
-    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
-  }
-  if (n >= 4 && n < 8) {
-    std::uint32_t a0, b0, a1, b1;
-    std::memcpy(&a0, a, 4);
-    std::memcpy(&b0, b, 4);
-    std::memcpy(&a1, a + n - 4, 4);
-    std::memcpy(&b1, b + n - 4, 4);
-    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
-  }
-  if (n < 4) {
-    for (std::size_t i = 0; i < n; ++i)
-      if (a[i] != b[i])
-        return false;
-    return true;
-  }
-  return std::memcmp(a, b, n) == 0;
 }
 
 QAXISpecAttrKey_var KeyNamed(const QAXSpecFeatureReader& iFeature, const QAXUnicodeString& iName) {
@@ -149,7 +122,7 @@ inline bool QAXCatalogValueSlots::NameAtIs(const QAXSpecFeatureReader& iFeature,
     std::memcpy(&tail, units + n - 4, 4);
     same = ((head ^ iCheck.head) | (tail ^ iCheck.tail)) == 0;
   } else {
-    same = SameBytes(units, _narrowNames[iIndex].data(), n);
+    same = qax::SameBytes(units, _narrowNames[iIndex].data(), n);
   }
   if (!same)
     return false;
