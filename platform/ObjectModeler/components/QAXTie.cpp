@@ -15,6 +15,16 @@ using qax::om::Role;
 namespace qax::om {
 namespace {
 
+// As QAXMetaClass::IsAKindOf, in line: asked at every extension request.
+inline bool IsKindOf(const QAXMetaClass* iOwn, const QAXMetaClass* iClass) {
+  if (!iClass)
+    return false;
+  for (const QAXMetaClass* m = iOwn; m; m = m->GetBase())
+    if (m == iClass)
+      return true;
+  return false;
+}
+
 // The extension object of iClass on the component, made on first request; with kCount one
 // reference added (a new one's first user then holds the component, as AddRef does).
 template <bool kCount>
@@ -26,7 +36,7 @@ QAXBaseUnknown* ExtensionOf(QAXBaseUnknown* iComponent, const QAXMetaClass* iCla
     return iFound;
   };
   const QAXMetaClass* own = iComponent->GetMetaObject();
-  if (own && own->IsClass() && own->IsAKindOf(iClass))
+  if (own && own->IsClass() && IsKindOf(own, iClass))
     return found(iComponent);
   if (const ComponentNode* node = AsComponent(Access::NodeOf(iComponent)))
     for (unsigned int i = 0; i < node->count; ++i)
