@@ -176,8 +176,9 @@ Figures Measure(int iRows) {
   });
   f.catalogBytes = long(std::filesystem::file_size(catalog));
 
-  f.kelvory.query =
-      Best([&] { return Run({kelvory, "query", catalog, "Parts", kQuery}, "", dir + "/k.out"); });
+  f.kelvory.query = Best([&] {
+    return Run({kelvory, "query", catalog, "Parts", kQuery}, "", dir + "/k.out");
+  });
   f.sqlite.query = Best([&] { return Run({sqlite, db, kSelect}, "", dir + "/s.out"); });
   // The header line is kelvory's only extra line.
   if (LineCount(dir + "/k.out") - 1 != LineCount(dir + "/s.out") || LineCount(dir + "/s.out") == 0)
