@@ -88,6 +88,15 @@ namespace {
   return id ? f->FindKey(id) : nullptr;
 }
 
+// QAXSpecFeature::ResolveKey with its common case, a start-up key of a feature that adds none,
+// answered here without the call.
+inline const QAXSpecAttrKeyImpl* ResolvedIn(QAXSpecFeature* f, const QAXSpecAttrKeyImpl* iKey) {
+  if (!f->HasAddedKeys())
+    if (const QAXSpecStartUpData* data = f->StartUpData(); data && data->Holds(iKey)) [[likely]]
+      return iKey;
+  return f->ResolveKey(iKey);
+}
+
 // Resolve, in this file's reads without a call of its own: every read starts with it.
 inline bool KeyIn(QAXSpecFeature* f, QAXISpecAttrKey* iKey, const QAXSpecAttrKeyImpl*& oKey) {
   oKey = nullptr;
@@ -97,7 +106,7 @@ inline bool KeyIn(QAXSpecFeature* f, QAXISpecAttrKey* iKey, const QAXSpecAttrKey
   // without the call.
   if (typeid(*iKey) == typeid(QAXSpecAttrKeyImpl) &&
       !qax::om::AsBinding(qax::om::Access::NodeOf(iKey))) [[likely]] {
-    oKey = f->ResolveKey(static_cast<QAXSpecAttrKeyImpl*>(iKey));
+    oKey = ResolvedIn(f, static_cast<QAXSpecAttrKeyImpl*>(iKey));
     return oKey != nullptr;
   }
   QAXBaseUnknown* impl = iKey->GetImpl();

@@ -274,6 +274,8 @@ public:
   // The key a caller holds, as the feature sees it: the same key when it is its start-up's and
   // no attribute added to the feature hides it (found by its place), else FindKey of its number.
   const QAXSpecAttrKeyImpl* ResolveKey(const QAXSpecAttrKeyImpl* iKey) const;
+  // Whether ResolveKey must look beyond the start-up's keys.
+  bool HasAddedKeys() const { return AddedPart() != nullptr; }
   const QAXSpecAttrKeyImpl* FindAddedKey(int iAttr) const;
   const std::vector<QAXSpecAttrKeyImpl*>& AddedKeys() const;
   // Takes over the key's reference.
