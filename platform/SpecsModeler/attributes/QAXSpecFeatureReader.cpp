@@ -117,6 +117,22 @@ inline bool KeyIn(QAXSpecFeature* f, QAXISpecAttrKey* iKey, const QAXSpecAttrKey
   return oKey != nullptr;
 }
 
+// KeyIn through a memo of the key's start-up resolution, kept when the start-up itself answered.
+inline bool KeyIn(QAXSpecFeature* f, QAXISpecAttrKey* iKey, QAXSpecFeatureReader::KeyMemo& ioMemo,
+                  const QAXSpecAttrKeyImpl*& oKey) {
+  if (f && iKey && iKey == ioMemo.key && !f->IsDead() && !f->HasAddedKeys() &&
+      f->StartUpData() == ioMemo.startUp) [[likely]] {
+    oKey = ioMemo.resolved;
+    return true;
+  }
+  if (!KeyIn(f, iKey, oKey))
+    return false;
+  const QAXSpecStartUpData* data = f->HasAddedKeys() ? nullptr : f->StartUpData();
+  if (data && oKey == iKey && typeid(*iKey) == typeid(QAXSpecAttrKeyImpl) && data->Holds(oKey))
+    ioMemo = {iKey, data, oKey};
+  return true;
+}
+
 // QAXSpecFeature::ReadValue with its common case, the feature's own value, found here without
 // the call.
 inline const LocalValue* ValueIn(const QAXSpecFeature* f, int iAttr) {
@@ -137,6 +153,15 @@ const Element* Read(QAXSpecFeature* f, QAXISpecAttrKey* iKey, int iPos,
 inline bool Valuated(QAXSpecFeature* f, QAXISpecAttrKey* iKey, const QAXSpecAttrKeyImpl*& oKey,
                      const LocalValue*& oValue) {
   if (!KeyIn(f, iKey, oKey))
+    return false;
+  oValue = ValueIn(f, oKey->Id());
+  return oValue || (!oKey->IsList() && oKey->Def().defaultValue.index() != 0);
+}
+
+inline bool Valuated(QAXSpecFeature* f, QAXISpecAttrKey* iKey,
+                     QAXSpecFeatureReader::KeyMemo& ioMemo, const QAXSpecAttrKeyImpl*& oKey,
+                     const LocalValue*& oValue) {
+  if (!KeyIn(f, iKey, ioMemo, oKey))
     return false;
   oValue = ValueIn(f, oKey->Id());
   return oValue || (!oKey->IsList() && oKey->Def().defaultValue.index() != 0);
@@ -196,6 +221,36 @@ bool QAXSpecFeatureReader::ReadReal(QAXISpecAttrKey* iKey, double& oValue) const
   auto e = ReadValue(k, v, 0, {QAXSpecKindReal}, byDefault);
   const double* r = e ? std::get_if<double>(&*e) : nullptr;
   oValue = r ? *r : 0.0;
+  return true;
+}
+
+bool QAXSpecFeatureReader::ReadReal(QAXISpecAttrKey* iKey, KeyMemo& ioMemo, double& oValue) const {
+  const QAXSpecAttrKeyImpl* k;
+  const LocalValue* v;
+  if (!Valuated(_feature, iKey, ioMemo, k, v))
+    return false;
+  if (const Element* own = OwnSingle(k, v)) {
+    const double* r = k->Kind() == QAXSpecKindReal ? std::get_if<double>(own) : nullptr;
+    oValue = r ? *r : 0.0;
+    return true;
+  }
+  Element byDefault;
+  auto e = ReadValue(k, v, 0, {QAXSpecKindReal}, byDefault);
+  const double* r = e ? std::get_if<double>(&*e) : nullptr;
+  oValue = r ? *r : 0.0;
+  return true;
+}
+
+bool QAXSpecFeatureReader::ReadOwnText(QAXISpecAttrKey* iKey, KeyMemo& ioMemo,
+                                       std::string_view& oValue) const {
+  const QAXSpecAttrKeyImpl* k;
+  if (!KeyIn(_feature, iKey, ioMemo, k))
+    return false;
+  const Element* own = OwnSingle(k, ValueIn(_feature, k->Id()));
+  if (!own)
+    return false;
+  const Text* s = k->Kind() == QAXSpecKindString ? TextOf(*own) : nullptr;
+  oValue = s ? s->view() : std::string_view();
   return true;
 }
 

@@ -58,6 +58,19 @@ public:
   // The same as the UTF-8 bytes the string is stored as (GetString answers them decoded).
   bool ReadText(QAXISpecAttrKey* iKey, std::string& oValue) const;
 
+  // A caller's key as features of one start-up resolve it, kept by the caller from one read to the
+  // next: a read through it on a feature of that start-up that adds no keys needs no resolving;
+  // any other read resolves the key and keeps it when it can. Reads answer as those above.
+  struct KeyMemo {
+    const void* key = nullptr;
+    const void* startUp = nullptr;
+    const QAXSpecAttrKeyImpl* resolved = nullptr;
+  };
+  bool ReadReal(QAXISpecAttrKey* iKey, KeyMemo& ioMemo, double& oValue) const;
+  // ReadText's bytes in place when the feature holds a value of its own (valid until the feature
+  // changes); false otherwise, for ReadText to answer.
+  bool ReadOwnText(QAXISpecAttrKey* iKey, KeyMemo& ioMemo, std::string_view& oValue) const;
+
   // The feature GetSpecObject answers, as a reader (no reference taken).
   QAXSpecFeatureReader FeatureAt(QAXISpecAttrKey* iKey, int iPos = 0) const;
   // For a walk over features that share a reference: the feature's reference when the feature

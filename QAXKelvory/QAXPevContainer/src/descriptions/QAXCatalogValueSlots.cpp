@@ -348,7 +348,9 @@ HRESULT QAXCatalogValueSlots::GetDouble(int iIndex, double& oValue) {
   oValue = 0.0;
   QAXSpecFeatureReader feature;
   QAXISpecAttrKey* key = nullptr;
-  return Storage(iIndex, Double, feature, key) && feature.ReadReal(key, oValue) ? S_OK : E_FAIL;
+  return Storage(iIndex, Double, feature, key) && feature.ReadReal(key, _keyMemos[Double], oValue)
+             ? S_OK
+             : E_FAIL;
 }
 
 HRESULT QAXCatalogValueSlots::GetBoolean(int iIndex, unsigned char& oValue) {
@@ -380,6 +382,21 @@ HRESULT QAXCatalogValueSlots::GetStoredText(int iIndex, std::string& oValue) {
   QAXISpecAttrKey* key = nullptr;
   if (!Storage(iIndex, String, feature, key) || !feature.ReadText(key, oValue))
     return E_FAIL;
+  return S_OK;
+}
+
+HRESULT QAXCatalogValueSlots::GetStoredText(int iIndex, std::string_view& oValue) {
+  if (!_valueFeatures || _isName[iIndex])
+    return S_FALSE;
+  QAXSpecFeatureReader feature;
+  QAXISpecAttrKey* key = nullptr;
+  if (!Storage(iIndex, String, feature, key))
+    return E_FAIL;
+  if (feature.ReadOwnText(key, _keyMemos[String], oValue))
+    return S_OK;
+  if (!feature.ReadText(key, _text))
+    return E_FAIL;
+  oValue = _text;
   return S_OK;
 }
 

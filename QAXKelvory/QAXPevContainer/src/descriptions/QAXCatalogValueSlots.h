@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "QAXCatalogDescriptionExt.h"
@@ -66,6 +67,8 @@ public:
   // GetString's string as stored, in UTF-8: S_OK. E_FAIL when GetString fails; S_FALSE (oValue
   // undefined) when the caller must ask GetString.
   HRESULT GetStoredText(int iIndex, std::string& oValue);
+  // The same in place: valid until the next call or a change of the bound description.
+  HRESULT GetStoredText(int iIndex, std::string_view& oValue);
   HRESULT SetInteger(int iIndex, int iValue);
   HRESULT SetDouble(int iIndex, double iValue);
   HRESULT SetBoolean(int iIndex, unsigned char iValue);
@@ -129,6 +132,9 @@ private:
   int _version = 0;
   const std::uint64_t* _changeCount = QAXSpecObjServices::GetChangeCountAddress();
   QAXISpecAttrKey_var _valueKeys[ValueAttrs];
+  // The value keys as the value features' start-up resolves them (the features mostly share one).
+  QAXSpecFeatureReader::KeyMemo _keyMemos[ValueAttrs];
+  std::string _text; // a stored text read that could not be read in place
 
   // The bound description.
   QAXICatalogDescription* _description = nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "QAXCatalogChapterExtForExpr.h"
 #include "QAXCatalogValueSlots.h"
@@ -137,9 +138,9 @@ namespace {
 
 // The engine value of keyword iIndex in the bound description, as a parameter of the keyword's
 // kind valuated with the description's value gives it, into oValue (Unknown before); it stays
-// Unknown when there is none. ioText: room reused from one read to the next.
+// Unknown when there is none.
 void ReadSlot(QAXCatalogValueSlots& iSlots, int iIndex, bool iInteger, bool iBoolean, bool iString,
-              std::string& ioText, Value& oValue) {
+              Value& oValue) {
   if (iInteger) {
     int value = 0;
     if (SUCCEEDED(iSlots.GetInteger(iIndex, value)))
@@ -154,12 +155,13 @@ void ReadSlot(QAXCatalogValueSlots& iSlots, int iIndex, bool iInteger, bool iBoo
   }
   if (iString) {
     // Plain ASCII as stored gives the same units, widened one by one.
-    const HRESULT stored = iSlots.GetStoredText(iIndex, ioText);
+    std::string_view text;
+    const HRESULT stored = iSlots.GetStoredText(iIndex, text);
     if (FAILED(stored))
       return;
     if (stored == S_OK) {
-      const std::size_t size = ioText.size();
-      const auto* const bytes = reinterpret_cast<const unsigned char*>(ioText.data());
+      const std::size_t size = text.size();
+      const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
       char16_t units[64];
       if (size <= std::size(units)) {
         // Widened and checked in one pass: a byte above 0x7F sends the text to GetString.
@@ -224,7 +226,6 @@ void QAXCatalogChapterExtForExpr::ReadChunk(int iChunk) {
   const Descriptions& list = *_keptList;
   QAXCatalogValueSlots& slots = Slots();
   const int last = std::min(list.Size(), (iChunk + 1) * kChunk);
-  std::string text;
   for (int position = iChunk * kChunk + 1; position <= last; ++position) {
     QAXICatalogDescription* description = list[position];
     if (!description)
@@ -235,7 +236,7 @@ void QAXCatalogChapterExtForExpr::ReadChunk(int iChunk) {
       Value& value = keyword.column[position - 1];
       value.SetUnknown();
       ReadSlot(slots, index, keyword.kind == Kind::Integer, keyword.kind == Kind::Boolean,
-               keyword.kind == Kind::String, text, value);
+               keyword.kind == Kind::String, value);
     }
     _slotProgress[position - 1] = slots.Progress();
   }
