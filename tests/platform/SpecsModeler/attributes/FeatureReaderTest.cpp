@@ -3,8 +3,10 @@
 // features that are gone.
 #include <cstdio>
 #include <iterator>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "../FeatureTestFixture.h"
@@ -224,8 +226,18 @@ TEST_F(FeatureReaderTest, SingleValueReadsAnswerAsIsValuatedThenTheTypedRead) {
   QAXISpecObject_var screw = Make("Screw", "Screw");
   QAXISpecAttrAccess_var(screw)->SetString(Key(screw, "Thread"), QAXUnicodeString("M4"));
   QAXISpecAttrAccess_var(screw)->SetReal(Key(screw, "Size"), 0.004);
+  // A feature of the same start-up that adds a key of its own: memos made on the others are no
+  // answer for it.
+  QAXISpecObject_var own = Make("Part", "Own");
+  QAXISpecAttrKey_var mine = QAXAdopt(own->AddAttribute("Mine", Key(own, "Count")->GetType()));
+  ASSERT_TRUE(mine);
+  QAXISpecAttrAccess_var(own)->SetReal(Key(own, "Ratio"), 2.5);
+  QAXISpecAttrAccess_var(own)->SetString(Key(own, "Label"), QAXUnicodeString("own"));
 
-  for (const QAXISpecObject_var& feature : {reference, instance, fresh, screw}) {
+  // Memos by key, kept from one feature to the next as a walk keeps them.
+  std::map<std::string, std::pair<QAXSpecFeatureReader::KeyMemo, QAXSpecFeatureReader::KeyMemo>>
+      memos;
+  for (const QAXISpecObject_var& feature : {reference, instance, fresh, own, screw, fresh}) {
     QAXISpecAttrAccess_var access(feature);
     const QAXSpecFeatureReader reader(feature);
     for (const QAXISpecObject_var& owner : {fresh, screw}) {
@@ -245,6 +257,17 @@ TEST_F(FeatureReaderTest, SingleValueReadsAnswerAsIsValuatedThenTheTypedRead) {
         std::string text = "unchanged";
         EXPECT_EQ(reader.ReadText(key, text), valuated);
         EXPECT_EQ(text, valuated ? access->GetString(key).ToUTF8() : "unchanged");
+        auto& [realMemo, textMemo] = memos[NameOf(owner) + " " + attr];
+        double memoReal = -9.5;
+        EXPECT_EQ(reader.ReadReal(key, realMemo, memoReal), valuated);
+        EXPECT_EQ(memoReal, real);
+        std::string_view inPlace = "unchanged";
+        if (reader.ReadOwnText(key, textMemo, inPlace)) {
+          EXPECT_TRUE(valuated);
+          EXPECT_EQ(inPlace, text);
+        } else {
+          EXPECT_EQ(inPlace, "unchanged");
+        }
       }
     }
   }
