@@ -167,6 +167,20 @@ inline bool Valuated(QAXSpecFeature* f, QAXISpecAttrKey* iKey,
   return oValue || (!oKey->IsList() && oKey->Def().defaultValue.index() != 0);
 }
 
+// The real of a valuated key: its own single value, else what the value rule answers.
+bool RealOf(const QAXSpecAttrKeyImpl* k, const LocalValue* v, double& oValue) {
+  if (const Element* own = OwnSingle(k, v)) {
+    const double* r = k->Kind() == QAXSpecKindReal ? std::get_if<double>(own) : nullptr;
+    oValue = r ? *r : 0.0;
+    return true;
+  }
+  Element byDefault;
+  auto e = ReadValue(k, v, 0, {QAXSpecKindReal}, byDefault);
+  const double* r = e ? std::get_if<double>(&*e) : nullptr;
+  oValue = r ? *r : 0.0;
+  return true;
+}
+
 } // namespace
 
 bool QAXSpecFeatureReader::Resolve(QAXISpecAttrKey* iKey, const QAXSpecAttrKeyImpl*& oKey) const {
@@ -212,16 +226,7 @@ bool QAXSpecFeatureReader::ReadReal(QAXISpecAttrKey* iKey, double& oValue) const
   const LocalValue* v;
   if (!Valuated(_feature, iKey, k, v))
     return false;
-  if (const Element* own = OwnSingle(k, v)) {
-    const double* r = k->Kind() == QAXSpecKindReal ? std::get_if<double>(own) : nullptr;
-    oValue = r ? *r : 0.0;
-    return true;
-  }
-  Element byDefault;
-  auto e = ReadValue(k, v, 0, {QAXSpecKindReal}, byDefault);
-  const double* r = e ? std::get_if<double>(&*e) : nullptr;
-  oValue = r ? *r : 0.0;
-  return true;
+  return RealOf(k, v, oValue);
 }
 
 bool QAXSpecFeatureReader::ReadReal(QAXISpecAttrKey* iKey, KeyMemo& ioMemo, double& oValue) const {
@@ -229,16 +234,7 @@ bool QAXSpecFeatureReader::ReadReal(QAXISpecAttrKey* iKey, KeyMemo& ioMemo, doub
   const LocalValue* v;
   if (!Valuated(_feature, iKey, ioMemo, k, v))
     return false;
-  if (const Element* own = OwnSingle(k, v)) {
-    const double* r = k->Kind() == QAXSpecKindReal ? std::get_if<double>(own) : nullptr;
-    oValue = r ? *r : 0.0;
-    return true;
-  }
-  Element byDefault;
-  auto e = ReadValue(k, v, 0, {QAXSpecKindReal}, byDefault);
-  const double* r = e ? std::get_if<double>(&*e) : nullptr;
-  oValue = r ? *r : 0.0;
-  return true;
+  return RealOf(k, v, oValue);
 }
 
 bool QAXSpecFeatureReader::ReadOwnText(QAXISpecAttrKey* iKey, KeyMemo& ioMemo,

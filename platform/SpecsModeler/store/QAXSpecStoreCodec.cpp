@@ -91,26 +91,6 @@ void Decoder::Beyond(const char* iWhat) {
 }
 
 Decoder::Read<uint32_t> Decoder::LongWord(Dictionary& ioWords, const unsigned char* p,
-                                          const unsigned char* end, std::string& oText,
-                                          const char* iWhat) {
-  Decoder in(ioWords);
-  in._p = p;
-  in._end = end;
-  const uint64_t index = in.Unsigned(iWhat);
-  if (index == 0) {
-    in.Bytes(oText, iWhat);
-    if (ioWords.Size() >= kMaxWords)
-      return {0, in._p};
-    ioWords.Enter(oText);
-    return {uint32_t(ioWords.Size()), in._p};
-  }
-  if (index > ioWords.Size())
-    Bad(iWhat, "an unknown word");
-  SetText(oText, ioWords.Words()[size_t(index - 1)]);
-  return {uint32_t(index), in._p};
-}
-
-Decoder::Read<uint32_t> Decoder::LongWord(Dictionary& ioWords, const unsigned char* p,
                                           const unsigned char* end, std::string_view& oText,
                                           const char* iWhat) {
   Decoder in(ioWords);
@@ -128,6 +108,16 @@ Decoder::Read<uint32_t> Decoder::LongWord(Dictionary& ioWords, const unsigned ch
     Bad(iWhat, "an unknown word");
   oText = ioWords.Words()[size_t(index - 1)];
   return {uint32_t(index), in._p};
+}
+
+// The text copied out of the word the view answers.
+Decoder::Read<uint32_t> Decoder::LongWord(Dictionary& ioWords, const unsigned char* p,
+                                          const unsigned char* end, std::string& oText,
+                                          const char* iWhat) {
+  std::string_view text;
+  const Read<uint32_t> read = LongWord(ioWords, p, end, text, iWhat);
+  SetText(oText, text.data(), text.size());
+  return read;
 }
 
 namespace {
