@@ -71,6 +71,7 @@ void Require(bool iOk, const char* iWhat) {
 struct KelvorySide {
   QAXICatalogChapter* chapter = nullptr;
   QAXICatalogQuery* query = nullptr;
+  QAXDocument* document = nullptr;
 
   std::string dir = TempDir();
 
@@ -108,18 +109,32 @@ struct KelvorySide {
     chapter = nullptr;
     const std::string path = dir + "/screws.catalog";
     SaveAndRemove(kBench, doc, path);
-    Require(SUCCEEDED(QAXDocumentServices::Open(QAXUnicodeString(path.c_str()), doc, 0)), "open");
-    factory = ChapterFactoryOf(doc, container);
+    Open();
+  }
+  ~KelvorySide() {
+    Close();
+    std::filesystem::remove_all(dir);
+  }
+
+  void Open() {
+    const std::string path = dir + "/screws.catalog";
+    Require(SUCCEEDED(QAXDocumentServices::Open(QAXUnicodeString(path.c_str()), document, 0)),
+            "open");
+    QAXBaseUnknown* container = nullptr;
+    QAXICatalogChapterFactory* factory = ChapterFactoryOf(document, container);
     Require(factory && SUCCEEDED(factory->FindChapter("Screws", chapter)) && chapter, "reopen");
     factory->Release();
     container->Release();
     query = Ask<QAXICatalogQuery>(chapter, LibraryIID("IID_QAXICatalogQuery"));
     Require(query != nullptr, "query interface");
   }
-  ~KelvorySide() {
+  void Close() {
     query->Release();
     chapter->Release();
-    std::filesystem::remove_all(dir);
+    query = nullptr;
+    chapter = nullptr;
+    QAXDocumentServices::Remove(document, 1);
+    document = nullptr;
   }
 
   int Run() {
@@ -203,9 +218,33 @@ int main(int argc, char** argv) {
   auto sides = std::make_unique<Sides>();
   theSides = sides.get();
 
-  // Best of several rounds, the two sides taking turns.
-  double kelvory = 1e30, sqlite = 1e30, firstKelvory = 0, firstSqlite = 0;
+  // Best of several rounds, the two sides taking turns. The first query of each of three
+  // openings of the catalog is timed against a run of sqlite's in the same turn: best of three,
+  // so that one busy moment does not decide the ratio.
+  double kelvory = 1e30, sqlite = 1e30, firstKelvory = 1e30, firstSqlite = 1e30;
   int kelvorySelected = -1, sqliteSelected = -2;
+  const auto agree = [&] {
+    if (kelvorySelected == sqliteSelected && kelvorySelected > 0)
+      return true;
+    std::fprintf(stderr, "the sides disagree: kelvory selected %d, sqlite %d\n", kelvorySelected,
+                 sqliteSelected);
+    return false;
+  };
+  for (int opening = 0; opening < 3; ++opening) {
+    if (opening > 0) {
+      sides->kelvory.Close();
+      sides->kelvory.Open();
+    }
+    auto t0 = Clock::now();
+    kelvorySelected = sides->kelvory.Run();
+    auto t1 = Clock::now();
+    sqliteSelected = sides->sqlite.Run();
+    auto t2 = Clock::now();
+    firstKelvory = std::min(firstKelvory, Seconds(t0, t1));
+    firstSqlite = std::min(firstSqlite, Seconds(t1, t2));
+    if (!agree())
+      return 1;
+  }
   for (int round = 0; round < 5; ++round) {
     auto t0 = Clock::now();
     kelvorySelected = sides->kelvory.Run();
@@ -214,16 +253,9 @@ int main(int argc, char** argv) {
     auto t2 = Clock::now();
     kelvory = std::min(kelvory, Seconds(t0, t1));
     sqlite = std::min(sqlite, Seconds(t1, t2));
-    if (round == 0) {
-      firstKelvory = Seconds(t0, t1);
-      firstSqlite = Seconds(t1, t2);
-    }
   }
-  if (kelvorySelected != sqliteSelected || kelvorySelected <= 0) {
-    std::fprintf(stderr, "the sides disagree: kelvory selected %d, sqlite %d\n", kelvorySelected,
-                 sqliteSelected);
+  if (!agree())
     return 1;
-  }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::printf("query: %d of %d descriptions selected, %.1f ns per description\n", kelvorySelected,
