@@ -728,6 +728,26 @@ HRESULT ResolveInterfaceOnChain(QAXBaseUnknown* iComponent, const IID& iIID,
                     AnswerCache::Get().FindBySerial(registry, iIID, iSerial, iChain), oPtr);
 }
 
+unsigned long DictionaryGeneration() {
+  return Registry::Get().Generation();
+}
+
+Entry* UnconditionalAnswer(const IID& iIID, const std::vector<const char*>& iChain,
+                           std::uint64_t iSerial, bool& oNone) {
+  Registry& registry = Registry::Get();
+  const Walk& walk = *AnswerCache::Get().FindBySerial(registry, iIID, iSerial, iChain);
+  oNone = walk.empty();
+  return !walk.empty() && !walk.front().entry->condition ? walk.front().entry : nullptr;
+}
+
+HRESULT ResolveInterfaceBy(Entry* iEntry, QAXBaseUnknown* iComponent, const IID& iIID,
+                           void** oPtr) {
+  HRESULT first;
+  if (AnsweredFirst(iComponent, iIID, first, oPtr))
+    return first;
+  return iEntry ? Answer(iEntry, iComponent, oPtr) : E_NOINTERFACE;
+}
+
 bool DictionaryMayAnswer(const std::vector<const char*>& iChain, const IID& iIID) {
   Registry& registry = Registry::Get();
   return registry.HasEntries(iIID) && !AnswerCache::Get().Find(registry, iIID, iChain)->empty();
