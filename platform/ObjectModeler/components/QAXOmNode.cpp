@@ -728,7 +728,7 @@ HRESULT ResolveInterfaceOnChain(QAXBaseUnknown* iComponent, const IID& iIID,
                     AnswerCache::Get().FindBySerial(registry, iIID, iSerial, iChain), oPtr);
 }
 
-unsigned long DictionaryGeneration() {
+const unsigned long& DictionaryGeneration() {
   return Registry::Get().Generation();
 }
 
@@ -740,11 +740,7 @@ Entry* UnconditionalAnswer(const IID& iIID, const std::vector<const char*>& iCha
   return !walk.empty() && !walk.front().entry->condition ? walk.front().entry : nullptr;
 }
 
-HRESULT ResolveInterfaceBy(Entry* iEntry, QAXBaseUnknown* iComponent, const IID& iIID,
-                           void** oPtr) {
-  HRESULT first;
-  if (AnsweredFirst(iComponent, iIID, first, oPtr))
-    return first;
+HRESULT AnswerBy(Entry* iEntry, QAXBaseUnknown* iComponent, void** oPtr) {
   return iEntry ? Answer(iEntry, iComponent, oPtr) : E_NOINTERFACE;
 }
 

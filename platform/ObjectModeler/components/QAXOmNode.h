@@ -162,16 +162,24 @@ HRESULT ResolveInterfaceOnChain(QAXBaseUnknown* iComponent, const IID& iIID,
                                 void** oPtr);
 
 struct Entry;
-// The dictionary's number, changed by every entry added or removed.
-unsigned long DictionaryGeneration();
+// The dictionary's number, changed by every entry added or removed; the place it is kept, alive
+// for the process.
+const unsigned long& DictionaryGeneration();
 // For a walk asking one interface of many components of one chain (known by its number, as
 // above): the entry that answers every request of it through no condition while the number
 // above stays; null when a condition is asked first, or, with oNone set, when none answers.
 Entry* UnconditionalAnswer(const IID& iIID, const std::vector<const char*>& iChain,
                            std::uint64_t iSerial, bool& oNone);
 // ResolveInterfaceOnChain's answer on a component of such a chain, iEntry being what
-// UnconditionalAnswer found for it (null: none answers).
-HRESULT ResolveInterfaceBy(Entry* iEntry, QAXBaseUnknown* iComponent, const IID& iIID, void** oPtr);
+// UnconditionalAnswer found for it (null: none answers), for an interface other than
+// QAXBaseUnknown and a component AnswersByDictionary.
+HRESULT AnswerBy(Entry* iEntry, QAXBaseUnknown* iComponent, void** oPtr);
+// True when a request on the component goes to the dictionary at once: it is no extension or
+// adapter, and is neither dead nor dying.
+inline bool AnswersByDictionary(const QAXBaseUnknown* iComponent) {
+  const Node* node = Access::NodeOf(iComponent);
+  return !node || (node->role == Role::Component && !node->dead && !node->dying);
+}
 
 // False when no dictionary entry of that late-type chain serves the interface, so that no
 // component of the chain answers it through the dictionary (what its own class answers aside).

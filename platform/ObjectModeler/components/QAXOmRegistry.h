@@ -92,7 +92,7 @@ public:
   const std::vector<Entry*>* FindEntries(const IID& iIID, std::string_view iLateType) const;
   bool HasEntries(const IID& iIID) const { return _byIID.count(iIID) != 0; }
   // Changes whenever an entry is added or removed (library load and unload included).
-  unsigned long Generation() const { return _generation; }
+  const unsigned long& Generation() const { return _generation; }
   const std::vector<std::unique_ptr<Entry>>& Entries() const { return _entries; }
 
   DeclaredInterface* AddDeclared(std::unique_ptr<DeclaredInterface> iItf);

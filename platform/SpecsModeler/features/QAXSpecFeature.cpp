@@ -463,7 +463,8 @@ HRESULT QAXSpecFeature::QueryInterface(const IID& iIID, void** oPtr) {
 }
 
 QAXSpecFeatureQuery::QAXSpecFeatureQuery(const IID& iIID)
-    : _iid(iIID), _own(iIID == IID_QAXISpecObject || iIID == IID_QAXBaseUnknown) {}
+    : _iid(iIID), _own(iIID == IID_QAXISpecObject || iIID == IID_QAXBaseUnknown),
+      _generation(qax::om::DictionaryGeneration()) {}
 
 HRESULT QAXSpecFeatureQuery::Query(const QAXSpecFeatureReader& iFeature, void** oPtr) {
   QAXSpecFeature* feature = iFeature.Feature();
@@ -476,16 +477,13 @@ HRESULT QAXSpecFeatureQuery::Query(const QAXSpecFeatureReader& iFeature, void** 
     return feature->QueryInterface(_iid, oPtr);
   // QueryInterface's own steps, without its dictionary lookup.
   const QAXSpecStartUpData* data = feature->StartUpData();
-  if (data && !qax::om::AsBinding(qax::om::Access::NodeOf(feature))) {
-    const unsigned long generation = qax::om::DictionaryGeneration();
+  if (data && qax::om::AnswersByDictionary(feature))
     for (const Known& known : _known)
       if (known.startUp == data && known.serial == data->chainSerial &&
-          known.generation == generation) {
+          known.generation == _generation) {
         *oPtr = nullptr;
-        return qax::om::ResolveInterfaceBy(static_cast<qax::om::Entry*>(known.entry), feature, _iid,
-                                           oPtr);
+        return qax::om::AnswerBy(static_cast<qax::om::Entry*>(known.entry), feature, oPtr);
       }
-  }
   const HRESULT answer = feature->QueryInterface(_iid, oPtr);
   if (_own || !data || !data->chainSerial)
     return answer;
@@ -494,7 +492,7 @@ HRESULT QAXSpecFeatureQuery::Query(const QAXSpecFeatureReader& iFeature, void** 
   void* entry = qax::om::UnconditionalAnswer(_iid, data->chain, data->chainSerial, none);
   if (entry || none) {
     Known& known = _known[_next++ % std::size(_known)];
-    known = {data, data->chainSerial, qax::om::DictionaryGeneration(), entry};
+    known = {data, data->chainSerial, _generation, entry};
   }
   return answer;
 }

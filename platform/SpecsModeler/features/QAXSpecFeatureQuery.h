@@ -19,7 +19,8 @@ public:
 
 private:
   IID _iid;
-  bool _own; // answered by the feature itself, not through the dictionary
+  bool _own;                        // answered by the feature itself, not through the dictionary
+  const unsigned long& _generation; // the dictionary's
   // The answers known for the chains of a few start-ups (a list may mix some).
   struct Known {
     const void* startUp = nullptr;
