@@ -626,12 +626,7 @@ private:
 };
 
 HRESULT Answer(Entry* iEntry, QAXBaseUnknown* iComponent, void** oPtr) {
-  QAXBaseUnknown* answer =
-      iEntry->factory ? iEntry->factory(iComponent) : iEntry->create(iComponent, nullptr);
-  if (!answer)
-    return E_NOINTERFACE;
-  *oPtr = answer;
-  return S_OK;
+  return AnswerBy(iEntry, iComponent, oPtr);
 }
 
 // The walk over the registry itself, from a chain position and an index in that late type's list.
@@ -738,10 +733,6 @@ Entry* UnconditionalAnswer(const IID& iIID, const std::vector<const char*>& iCha
   const Walk& walk = *AnswerCache::Get().FindBySerial(registry, iIID, iSerial, iChain);
   oNone = walk.empty();
   return !walk.empty() && !walk.front().entry->condition ? walk.front().entry : nullptr;
-}
-
-HRESULT AnswerBy(Entry* iEntry, QAXBaseUnknown* iComponent, void** oPtr) {
-  return iEntry ? Answer(iEntry, iComponent, oPtr) : E_NOINTERFACE;
 }
 
 bool DictionaryMayAnswer(const std::vector<const char*>& iChain, const IID& iIID) {

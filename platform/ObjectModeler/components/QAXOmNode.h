@@ -170,10 +170,9 @@ const unsigned long& DictionaryGeneration();
 // above stays; null when a condition is asked first, or, with oNone set, when none answers.
 Entry* UnconditionalAnswer(const IID& iIID, const std::vector<const char*>& iChain,
                            std::uint64_t iSerial, bool& oNone);
-// ResolveInterfaceOnChain's answer on a component of such a chain, iEntry being what
-// UnconditionalAnswer found for it (null: none answers), for an interface other than
-// QAXBaseUnknown and a component AnswersByDictionary.
-HRESULT AnswerBy(Entry* iEntry, QAXBaseUnknown* iComponent, void** oPtr);
+// ResolveInterfaceOnChain's answer on a component of such a chain is then AnswerBy (in
+// QAXOmRegistry.h) of that entry, for an interface other than QAXBaseUnknown and a component
+// AnswersByDictionary.
 // True when a request on the component goes to the dictionary at once: it is no extension or
 // adapter, and is neither dead nor dying.
 inline bool AnswersByDictionary(const QAXBaseUnknown* iComponent) {

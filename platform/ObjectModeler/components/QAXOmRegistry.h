@@ -40,6 +40,17 @@ struct Entry {
   std::string library;                                     // "" outside a library load
 };
 
+// What the entry answers on the component (null: nothing answers).
+inline HRESULT AnswerBy(Entry* iEntry, QAXBaseUnknown* iComponent, void** oPtr) {
+  QAXBaseUnknown* answer = !iEntry           ? nullptr
+                           : iEntry->factory ? iEntry->factory(iComponent)
+                                             : iEntry->create(iComponent, nullptr);
+  if (!answer)
+    return E_NOINTERFACE;
+  *oPtr = answer;
+  return S_OK;
+}
+
 struct InterfaceRecord {
   IID iid{};
   std::string name;

@@ -8,6 +8,7 @@
 #include "QAXDocument.h"
 #include "QAXIContainer.h"
 #include "QAXOmNode.h"
+#include "QAXOmRegistry.h"
 #include "QAXSpecAttrKeyImpl.h"
 #include "QAXSpecAttrNames.h"
 #include "QAXSpecChange.h"
