@@ -170,19 +170,26 @@ void DropBindings(ComponentNode& ioNode) {
 }
 } // namespace
 
+namespace {
+// A full table doubled, out of the way of the common appends.
+[[gnu::noinline]] void Grow(BindingSlot*& ioSlots, unsigned int iCount, unsigned int& ioCapacity) {
+  const unsigned int grown = ioCapacity * 2;
+  BindingSlot* more = AllocSlots(grown);
+  for (unsigned int i = 0; i < iCount; ++i)
+    more[i] = ioSlots[i];
+  FreeSlots(ioSlots, ioCapacity);
+  ioSlots = more;
+  ioCapacity = grown;
+}
+} // namespace
+
 void ComponentNode::Append(const void* iKey, QAXBaseUnknown* iObject) {
   if (capacity == 0) {
     // A component's first binding: most components of a model hold one or two.
     slots = AllocSlots(2);
     capacity = 2;
   } else if (count == capacity) {
-    const unsigned int grown = capacity * 2;
-    BindingSlot* more = AllocSlots(grown);
-    for (unsigned int i = 0; i < count; ++i)
-      more[i] = slots[i];
-    FreeSlots(slots, capacity);
-    slots = more;
-    capacity = grown;
+    Grow(slots, count, capacity);
   }
   slots[count++] = {iKey, iObject};
 }
