@@ -168,9 +168,7 @@ void DropBindings(ComponentNode& ioNode) {
     FreeSlots(slots, capacity);
   }
 }
-} // namespace
 
-namespace {
 // A full table doubled, out of the way of the common appends.
 [[gnu::noinline]] void Grow(BindingSlot*& ioSlots, unsigned int iCount, unsigned int& ioCapacity) {
   const unsigned int grown = ioCapacity * 2;

@@ -170,9 +170,10 @@ const unsigned long& DictionaryGeneration();
 // above stays; null when a condition is asked first, or, with oNone set, when none answers.
 Entry* UnconditionalAnswer(const IID& iIID, const std::vector<const char*>& iChain,
                            std::uint64_t iSerial, bool& oNone);
-// ResolveInterfaceOnChain's answer on a component of such a chain is then AnswerBy (in
-// QAXOmRegistry.h) of that entry, for an interface other than QAXBaseUnknown and a component
+// ResolveInterfaceOnChain's answer on a component of such a chain is then that entry's (AnswerBy,
+// QAXOmRegistry.h), for an interface other than QAXBaseUnknown and a component that
 // AnswersByDictionary.
+
 // True when a request on the component goes to the dictionary at once: it is no extension or
 // adapter, and is neither dead nor dying.
 inline bool AnswersByDictionary(const QAXBaseUnknown* iComponent) {
