@@ -168,6 +168,17 @@ void DropBindings(ComponentNode& ioNode) {
     FreeSlots(slots, capacity);
   }
 }
+
+// A full table doubled, out of the way of the common appends.
+[[gnu::noinline]] void Grow(BindingSlot*& ioSlots, unsigned int iCount, unsigned int& ioCapacity) {
+  const unsigned int grown = ioCapacity * 2;
+  BindingSlot* more = AllocSlots(grown);
+  for (unsigned int i = 0; i < iCount; ++i)
+    more[i] = ioSlots[i];
+  FreeSlots(ioSlots, ioCapacity);
+  ioSlots = more;
+  ioCapacity = grown;
+}
 } // namespace
 
 void ComponentNode::Append(const void* iKey, QAXBaseUnknown* iObject) {
@@ -176,13 +187,7 @@ void ComponentNode::Append(const void* iKey, QAXBaseUnknown* iObject) {
     slots = AllocSlots(2);
     capacity = 2;
   } else if (count == capacity) {
-    const unsigned int grown = capacity * 2;
-    BindingSlot* more = AllocSlots(grown);
-    for (unsigned int i = 0; i < count; ++i)
-      more[i] = slots[i];
-    FreeSlots(slots, capacity);
-    slots = more;
-    capacity = grown;
+    Grow(slots, count, capacity);
   }
   slots[count++] = {iKey, iObject};
 }
@@ -626,12 +631,7 @@ private:
 };
 
 HRESULT Answer(Entry* iEntry, QAXBaseUnknown* iComponent, void** oPtr) {
-  QAXBaseUnknown* answer =
-      iEntry->factory ? iEntry->factory(iComponent) : iEntry->create(iComponent, nullptr);
-  if (!answer)
-    return E_NOINTERFACE;
-  *oPtr = answer;
-  return S_OK;
+  return AnswerBy(iEntry, iComponent, oPtr);
 }
 
 // The walk over the registry itself, from a chain position and an index in that late type's list.
@@ -726,6 +726,18 @@ HRESULT ResolveInterfaceOnChain(QAXBaseUnknown* iComponent, const IID& iIID,
   Registry& registry = Registry::Get();
   return FollowWalk(registry, iComponent, iIID, iChain,
                     AnswerCache::Get().FindBySerial(registry, iIID, iSerial, iChain), oPtr);
+}
+
+const unsigned long& DictionaryGeneration() {
+  return Registry::Get().Generation();
+}
+
+Entry* UnconditionalAnswer(const IID& iIID, const std::vector<const char*>& iChain,
+                           std::uint64_t iSerial, bool& oNone) {
+  Registry& registry = Registry::Get();
+  const Walk& walk = *AnswerCache::Get().FindBySerial(registry, iIID, iSerial, iChain);
+  oNone = walk.empty();
+  return !walk.empty() && !walk.front().entry->condition ? walk.front().entry : nullptr;
 }
 
 bool DictionaryMayAnswer(const std::vector<const char*>& iChain, const IID& iIID) {

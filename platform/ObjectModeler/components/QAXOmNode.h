@@ -161,6 +161,26 @@ HRESULT ResolveInterfaceOnChain(QAXBaseUnknown* iComponent, const IID& iIID,
                                 const std::vector<const char*>& iChain, std::uint64_t iSerial,
                                 void** oPtr);
 
+struct Entry;
+// The dictionary's number, changed by every entry added or removed; the place it is kept, alive
+// for the process.
+const unsigned long& DictionaryGeneration();
+// For a walk asking one interface of many components of one chain (known by its number, as
+// above): the entry that answers every request of it through no condition while the number
+// above stays; null when a condition is asked first, or, with oNone set, when none answers.
+Entry* UnconditionalAnswer(const IID& iIID, const std::vector<const char*>& iChain,
+                           std::uint64_t iSerial, bool& oNone);
+// ResolveInterfaceOnChain's answer on a component of such a chain is then that entry's (AnswerBy,
+// QAXOmRegistry.h), for an interface other than QAXBaseUnknown and a component that
+// AnswersByDictionary.
+
+// True when a request on the component goes to the dictionary at once: it is no extension or
+// adapter, and is neither dead nor dying.
+inline bool AnswersByDictionary(const QAXBaseUnknown* iComponent) {
+  const Node* node = Access::NodeOf(iComponent);
+  return !node || (node->role == Role::Component && !node->dead && !node->dying);
+}
+
 // False when no dictionary entry of that late-type chain serves the interface, so that no
 // component of the chain answers it through the dictionary (what its own class answers aside).
 // A walk over many components of one chain asks once.

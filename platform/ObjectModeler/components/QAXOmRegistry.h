@@ -40,6 +40,17 @@ struct Entry {
   std::string library;                                     // "" outside a library load
 };
 
+// What the entry answers on the component (null: nothing answers).
+inline HRESULT AnswerBy(Entry* iEntry, QAXBaseUnknown* iComponent, void** oPtr) {
+  QAXBaseUnknown* answer = !iEntry           ? nullptr
+                           : iEntry->factory ? iEntry->factory(iComponent)
+                                             : iEntry->create(iComponent, nullptr);
+  if (!answer)
+    return E_NOINTERFACE;
+  *oPtr = answer;
+  return S_OK;
+}
+
 struct InterfaceRecord {
   IID iid{};
   std::string name;
@@ -92,7 +103,7 @@ public:
   const std::vector<Entry*>* FindEntries(const IID& iIID, std::string_view iLateType) const;
   bool HasEntries(const IID& iIID) const { return _byIID.count(iIID) != 0; }
   // Changes whenever an entry is added or removed (library load and unload included).
-  unsigned long Generation() const { return _generation; }
+  const unsigned long& Generation() const { return _generation; }
   const std::vector<std::unique_ptr<Entry>>& Entries() const { return _entries; }
 
   DeclaredInterface* AddDeclared(std::unique_ptr<DeclaredInterface> iItf);

@@ -38,18 +38,24 @@ QAXBaseUnknown* ExtensionOf(QAXBaseUnknown* iComponent, const QAXMetaClass* iCla
   const QAXMetaClass* own = iComponent->GetMetaObject();
   if (own && own->IsClass() && IsKindOf(own, iClass))
     return found(iComponent);
-  if (const ComponentNode* node = AsComponent(Access::NodeOf(iComponent)))
-    for (unsigned int i = 0; i < node->count; ++i)
-      if (node->slots[i].key == iClass &&
-          Access::NodeOf(node->slots[i].object)->role == Role::Extension) {
-        QAXBaseUnknown* held = node->slots[i].object;
-        if (!Access::NodeOf(held)->parked)
-          return found(held);
-        // Kept with an adapter of another interface: that pair goes (the node may go with it),
-        // and the request finds what is left.
-        DestroyParkedWith(held);
-        return ExtensionOf<kCount>(iComponent, iClass, iCreateItself);
-      }
+  // Looked up again once a kept pair went (in a loop: the function stays small enough to be
+  // made in line).
+  for (bool again = true; again;) {
+    again = false;
+    if (const ComponentNode* node = AsComponent(Access::NodeOf(iComponent)))
+      for (unsigned int i = 0; i < node->count; ++i)
+        if (node->slots[i].key == iClass &&
+            Access::NodeOf(node->slots[i].object)->role == Role::Extension) {
+          QAXBaseUnknown* held = node->slots[i].object;
+          if (!Access::NodeOf(held)->parked)
+            return found(held);
+          // Kept with an adapter of another interface: that pair goes (the node may go with it),
+          // and the request finds what is left.
+          DestroyParkedWith(held);
+          again = true;
+          break;
+        }
+  }
   QAXBaseUnknown* made = iCreateItself ? iCreateItself() : nullptr;
   if (!made)
     return nullptr;

@@ -8,11 +8,13 @@
 #include "QAXDocument.h"
 #include "QAXIContainer.h"
 #include "QAXOmNode.h"
+#include "QAXOmRegistry.h"
 #include "QAXSpecAttrKeyImpl.h"
 #include "QAXSpecAttrNames.h"
 #include "QAXSpecChange.h"
 #include "QAXSpecComponents.h"
 #include "QAXSpecContainer.h"
+#include "QAXSpecFeatureQuery.h"
 #include "QAXSpecInstances.h"
 #include "QAXSpecRemoval.h"
 #include "QAXTie.h"
@@ -459,6 +461,41 @@ HRESULT QAXSpecFeature::QueryInterface(const IID& iIID, void** oPtr) {
     return QAXBaseUnknown::QueryInterface(iIID, oPtr);
   *oPtr = nullptr;
   return qax::om::ResolveInterfaceOnChain(this, iIID, data->chain, data->chainSerial, oPtr);
+}
+
+QAXSpecFeatureQuery::QAXSpecFeatureQuery(const IID& iIID)
+    : _iid(iIID), _own(iIID == IID_QAXISpecObject || iIID == IID_QAXBaseUnknown),
+      _generation(qax::om::DictionaryGeneration()) {}
+
+HRESULT QAXSpecFeatureQuery::Query(const QAXSpecFeatureReader& iFeature, void** oPtr) {
+  QAXSpecFeature* feature = iFeature.Feature();
+  if (!feature) {
+    if (oPtr)
+      *oPtr = nullptr;
+    return E_NOINTERFACE;
+  }
+  if (!oPtr)
+    return feature->QueryInterface(_iid, oPtr);
+  // QueryInterface's own steps, without its dictionary lookup.
+  const QAXSpecStartUpData* data = feature->StartUpData();
+  if (data && qax::om::AnswersByDictionary(feature))
+    for (const Known& known : _known)
+      if (known.startUp == data && known.serial == data->chainSerial &&
+          known.generation == _generation) {
+        *oPtr = nullptr;
+        return qax::om::AnswerBy(static_cast<qax::om::Entry*>(known.entry), feature, oPtr);
+      }
+  const HRESULT answer = feature->QueryInterface(_iid, oPtr);
+  if (_own || !data || !data->chainSerial)
+    return answer;
+  // Learnt after the request: a creation function may have changed the dictionary.
+  bool none = false;
+  void* entry = qax::om::UnconditionalAnswer(_iid, data->chain, data->chainSerial, none);
+  if (entry || none) {
+    Known& known = _known[_next++ % std::size(_known)];
+    known = {data, data->chainSerial, _generation, entry};
+  }
+  return answer;
 }
 
 QAXUnicodeString QAXSpecFeature::GetName() {

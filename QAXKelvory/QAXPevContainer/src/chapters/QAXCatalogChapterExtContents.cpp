@@ -23,6 +23,7 @@
 #include "QAXPevNames.h"
 #include "QAXSpecAttrKind.h"
 #include "QAXSpecDUAServices.h"
+#include "QAXSpecFeatureQuery.h"
 #include "QAXSpecFeatureReader.h"
 #include "QAXSpecFeatureWriter.h"
 #include "QAXSpecIterator.h"
@@ -173,8 +174,22 @@ QAXCatalogChapterExt::ListDescriptions(QAXListValQAXICatalogDescription_var*& io
       return E_FAIL;
     std::vector<QAXSpecFeatureReader> features;
     reader.ListFeatures(key, features);
-    if (int(features.size()) == count)
-      return list(count, [&](int i) { return features[i - 1].GetObject(); });
+    if (int(features.size()) == count) {
+      if (!ioDescriptions)
+        ioDescriptions = new QAXListValQAXICatalogDescription_var(count);
+      // The chapter's list holds the features meanwhile: no reference taken on each, and the
+      // extension's lookup made once for the descriptions of one start-up.
+      QAXSpecFeatureQuery query(QAXICatalogDescription::ClassId());
+      for (const QAXSpecFeatureReader& feature : features) {
+        void* found = nullptr;
+        if (FAILED(query.Query(feature, &found)) || !found)
+          continue;
+        ioDescriptions->Append(QAXICatalogDescription_var());
+        (*ioDescriptions)[ioDescriptions->Size()] =
+            QAXAdopt(static_cast<QAXICatalogDescription*>(found));
+      }
+      return S_OK;
+    }
     return list(count, [&](int i) { return reader.FeatureAt(key, i).GetObject(); });
   }
   QAXISpecAttrAccess_var access(static_cast<QAXBaseUnknown*>(this));
