@@ -471,6 +471,19 @@ QAXSpecFeatureReader QAXSpecFeatureReader::ReferenceWithoutAndList(
   return through;
 }
 
+[[gnu::flatten]] QAXSpecFeatureReader QAXSpecFeatureReader::ReferenceWithoutAndList(
+    QAXBaseUnknown* iObject, QAXSpecFeatureReader& oReader, QAXISpecAttrKey* iKey, KeyMemo& ioMemo,
+    const void*& oKey, QAXISpecAttrKey* iListKey, KeyMemo& ioListMemo,
+    std::vector<QAXSpecFeatureReader>& oFeatures) {
+  oReader = QAXSpecFeatureReader(iObject);
+  if (!oReader.IsFeature()) {
+    oKey = nullptr;
+    oFeatures.clear();
+    return QAXSpecFeatureReader();
+  }
+  return oReader.ReferenceWithoutAndList(iKey, ioMemo, oKey, iListKey, ioListMemo, oFeatures);
+}
+
 QAXISpecObject* QAXSpecFeatureReader::GetSpecObject(QAXISpecAttrKey* iKey, int iPos) const {
   // The feature held, as the attribute access hands it out (a removed one too).
   Element byDefault;

@@ -95,6 +95,14 @@ public:
                                                const void*& oKey, QAXISpecAttrKey* iListKey,
                                                KeyMemo& ioListMemo,
                                                std::vector<QAXSpecFeatureReader>& oFeatures) const;
+  // The reader of iObject (as the constructor) into oReader, then, for a feature, what its
+  // ReferenceWithoutAndList answers (for none: a reader of nothing, oKey null, oFeatures empty).
+  static QAXSpecFeatureReader ReferenceWithoutAndList(QAXBaseUnknown* iObject,
+                                                      QAXSpecFeatureReader& oReader,
+                                                      QAXISpecAttrKey* iKey, KeyMemo& ioMemo,
+                                                      const void*& oKey, QAXISpecAttrKey* iListKey,
+                                                      KeyMemo& ioListMemo,
+                                                      std::vector<QAXSpecFeatureReader>& oFeatures);
   // As QAXISpecObject::GetName of the feature; empty for a reader of nothing.
   QAXUnicodeString GetName() const;
   // GetName's units, into oUnits' room (a walk's name checks make no string each).

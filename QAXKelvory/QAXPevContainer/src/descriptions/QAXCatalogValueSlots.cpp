@@ -198,6 +198,23 @@ QAXCatalogValueSlots::BindTo(QAXICatalogDescription* iDescription) {
     return;
   }
   _ext = ext;
+  if (!!_versionKey && !!_listKey) {
+    // The walk's common case: the feature, the version's reference and the list read in one call
+    // (a list read for nothing when the version has no value features).
+    const void* key = nullptr;
+    const QAXSpecFeatureReader through = QAXSpecFeatureReader::ReferenceWithoutAndList(
+        iDescription, _reader, _versionKey, _versionMemo, key, _listKey, _listMemo, _list);
+    if (!_reader.IsFeature()) {
+      _valueFeatures = QAXCatalogVersion::HasValueFeatures(ext->GetCatalogVersion());
+      return;
+    }
+    _valueFeatures = QAXCatalogVersion::HasValueFeatures(
+        ext->GetCatalogVersion([&] { return VersionThrough(_reader, through, key); }));
+    if (!_valueFeatures)
+      _list.clear();
+    _size = int(_list.size());
+    return;
+  }
   _reader = QAXSpecFeatureReader(iDescription);
   if (!_reader.IsFeature()) {
     _list.clear();
@@ -206,19 +223,6 @@ QAXCatalogValueSlots::BindTo(QAXICatalogDescription* iDescription) {
   }
   if (!_versionKey)
     _versionKey = KeyNamed(_reader, strPevVersion);
-  if (!!_versionKey && !!_listKey) {
-    // The walk's common case: the version's reference and the list read in one call (a list read
-    // for nothing when the version has no value features).
-    const void* key = nullptr;
-    const QAXSpecFeatureReader through =
-        _reader.ReferenceWithoutAndList(_versionKey, _versionMemo, key, _listKey, _listMemo, _list);
-    _valueFeatures = QAXCatalogVersion::HasValueFeatures(
-        ext->GetCatalogVersion([&] { return VersionThrough(_reader, through, key); }));
-    if (!_valueFeatures)
-      _list.clear();
-    _size = int(_list.size());
-    return;
-  }
   // The version is the description's own, read once per description as it always is.
   _valueFeatures = QAXCatalogVersion::HasValueFeatures(
       ext->GetCatalogVersion([this] { return VersionOf(_reader); }));

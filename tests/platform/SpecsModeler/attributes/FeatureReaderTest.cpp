@@ -307,8 +307,8 @@ TEST_F(FeatureReaderTest, MemoReadsOfReferencesAndListsAnswerAsThePlainOnes) {
   };
   // Memos by the keys' start-up, kept across the features and both rounds as a walk keeps them.
   struct Memos {
-    QAXSpecFeatureReader::KeyMemo count, pointers, bothCount, bothPointers;
-    std::vector<QAXSpecFeatureReader> listed, both;
+    QAXSpecFeatureReader::KeyMemo count, pointers, bothCount, bothPointers, ofCount, ofPointers;
+    std::vector<QAXSpecFeatureReader> listed, both, of;
   };
   std::map<std::string, Memos> memos;
   const QAXISpecObject_var features[] = {plain, counted, plain, own,    plain,
@@ -348,6 +348,15 @@ TEST_F(FeatureReaderTest, MemoReadsOfReferencesAndListsAnswerAsThePlainOnes) {
                   through.Feature());
         EXPECT_EQ(bothKey, plainKey);
         EXPECT_EQ(names(m.both), names(listed));
+        QAXSpecFeatureReader made;
+        const void* ofKey = &m;
+        EXPECT_EQ(QAXSpecFeatureReader::ReferenceWithoutAndList(feature, made, count, m.ofCount,
+                                                                ofKey, pointers, m.ofPointers, m.of)
+                      .Feature(),
+                  through.Feature());
+        EXPECT_EQ(made.Feature(), reader.Feature());
+        EXPECT_EQ(ofKey, plainKey);
+        EXPECT_EQ(names(m.of), names(listed));
       }
     }
   }
@@ -360,6 +369,21 @@ TEST_F(FeatureReaderTest, MemoReadsOfReferencesAndListsAnswerAsThePlainOnes) {
                    .IsFeature());
   EXPECT_EQ(key, nullptr);
   EXPECT_TRUE(m.both.empty());
+  // Nor does what is no feature.
+  QAXISpecAttrKey_var aKey = Key(fresh, "Count");
+  for (QAXBaseUnknown* nothing :
+       {static_cast<QAXBaseUnknown*>(nullptr), static_cast<QAXBaseUnknown*>(aKey)}) {
+    QAXSpecFeatureReader made(fresh);
+    m.of.assign(2, made);
+    key = &m;
+    EXPECT_FALSE(QAXSpecFeatureReader::ReferenceWithoutAndList(
+                     nothing, made, Key(fresh, "Count"), m.ofCount, key, Key(fresh, "Pointers"),
+                     m.ofPointers, m.of)
+                     .IsFeature());
+    EXPECT_FALSE(made.IsFeature());
+    EXPECT_EQ(key, nullptr);
+    EXPECT_TRUE(m.of.empty());
+  }
 }
 
 // The key of a name is the feature's key of that name among those it lists, whatever buffer the
