@@ -407,22 +407,81 @@ QAXSpecFeatureReader QAXSpecFeatureReader::FeatureAt(QAXISpecAttrKey* iKey, int 
   return QAXSpecFeatureReader(v ? FeatureOf(*v) : nullptr);
 }
 
-void QAXSpecFeatureReader::ListFeatures(QAXISpecAttrKey* iKey,
-                                        std::vector<QAXSpecFeatureReader>& oFeatures) const {
-  const QAXSpecAttrKeyImpl* k;
+[[gnu::always_inline]] inline void
+QAXSpecFeatureReader::ListIn(const QAXSpecFeature* iFeature, const QAXSpecAttrKeyImpl* iKey,
+                             std::vector<QAXSpecFeatureReader>& oFeatures) {
   const LocalValue* v = nullptr;
-  if (KeyIn(_feature, iKey, k) && k->IsList() && k->ValueKind() == QAXSpecKindFeature)
-    v = ValueIn(_feature, k->Id());
+  if (iKey && iKey->IsList() && iKey->ValueKind() == QAXSpecKindFeature)
+    v = ValueIn(iFeature, iKey->Id());
   if (!v) {
     oFeatures.clear();
     return;
   }
-  // Sized at once and written in place: a walk lists every description's values into one vector.
-  oFeatures.resize(v->items.size());
+  // Sized at once and written in place: a walk lists every description's values into one vector,
+  // mostly of the size of the last one's.
+  if (oFeatures.size() != v->items.size())
+    oFeatures.resize(v->items.size());
   QAXSpecFeatureReader* out = oFeatures.data();
   // The features themselves are not touched: a walk reads only those it needs.
   for (const Element& e : v->items)
     (out++)->_feature = FeatureOf(e);
+}
+
+void QAXSpecFeatureReader::ListFeatures(QAXISpecAttrKey* iKey,
+                                        std::vector<QAXSpecFeatureReader>& oFeatures) const {
+  const QAXSpecAttrKeyImpl* k;
+  ListIn(_feature, KeyIn(_feature, iKey, k) ? k : nullptr, oFeatures);
+}
+
+// --- Reads through a key memo for a walk's bindings ----------------------------------------
+
+QAXSpecFeatureReader QAXSpecFeatureReader::ReferenceWithout(QAXISpecAttrKey* iKey, KeyMemo& ioMemo,
+                                                            const void*& oKey) const {
+  const QAXSpecAttrKeyImpl* k = nullptr;
+  const bool resolved = KeyIn(_feature, iKey, ioMemo, k);
+  oKey = resolved ? k : nullptr;
+  if (!resolved || _feature->Values().Find(k->Id()))
+    return QAXSpecFeatureReader();
+  return QAXSpecFeatureReader(_feature->Reference());
+}
+
+void QAXSpecFeatureReader::ListFeatures(QAXISpecAttrKey* iKey, KeyMemo& ioMemo,
+                                        std::vector<QAXSpecFeatureReader>& oFeatures) const {
+  const QAXSpecAttrKeyImpl* k;
+  ListIn(_feature, KeyIn(_feature, iKey, ioMemo, k) ? k : nullptr, oFeatures);
+}
+
+QAXSpecFeatureReader QAXSpecFeatureReader::ReferenceWithoutAndList(
+    QAXISpecAttrKey* iKey, KeyMemo& ioMemo, const void*& oKey, QAXISpecAttrKey* iListKey,
+    KeyMemo& ioListMemo, std::vector<QAXSpecFeatureReader>& oFeatures) const {
+  // Keys equal to their memos' are kept ones (never null): their start-up is one.
+  QAXSpecFeature* const f = _feature;
+  if (f && iKey && iListKey && iKey == ioMemo.key && iListKey == ioListMemo.key && !f->IsDead() &&
+      !f->HasAddedKeys() && ioMemo.startUp == ioListMemo.startUp &&
+      f->StartUpData() == ioMemo.startUp) [[likely]] {
+    ListIn(f, ioListMemo.resolved, oFeatures);
+    const QAXSpecAttrKeyImpl* const k = ioMemo.resolved;
+    oKey = k;
+    if (f->Values().Find(k->Id()))
+      return QAXSpecFeatureReader();
+    return QAXSpecFeatureReader(f->Reference());
+  }
+  QAXSpecFeatureReader through = ReferenceWithout(iKey, ioMemo, oKey);
+  ListFeatures(iListKey, ioListMemo, oFeatures);
+  return through;
+}
+
+[[gnu::flatten]] QAXSpecFeatureReader QAXSpecFeatureReader::ReferenceWithoutAndList(
+    QAXBaseUnknown* iObject, QAXSpecFeatureReader& oReader, QAXISpecAttrKey* iKey, KeyMemo& ioMemo,
+    const void*& oKey, QAXISpecAttrKey* iListKey, KeyMemo& ioListMemo,
+    std::vector<QAXSpecFeatureReader>& oFeatures) {
+  oReader = QAXSpecFeatureReader(iObject);
+  if (!oReader.IsFeature()) {
+    oKey = nullptr;
+    oFeatures.clear();
+    return QAXSpecFeatureReader();
+  }
+  return oReader.ReferenceWithoutAndList(iKey, ioMemo, oKey, iListKey, ioListMemo, oFeatures);
 }
 
 QAXISpecObject* QAXSpecFeatureReader::GetSpecObject(QAXISpecAttrKey* iKey, int iPos) const {

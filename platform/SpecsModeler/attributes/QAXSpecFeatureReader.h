@@ -83,6 +83,26 @@ public:
   // The features GetSpecObject answers at positions 1..n of a list (a position holding none: a
   // reader of nothing), read at once into oFeatures; empty for an attribute that is no such list.
   void ListFeatures(QAXISpecAttrKey* iKey, std::vector<QAXSpecFeatureReader>& oFeatures) const;
+  // ReferenceWithout and ListFeatures through a KeyMemo (see above): a walk binding many features
+  // of one start-up resolves the key once. They answer as the forms without a memo.
+  QAXSpecFeatureReader ReferenceWithout(QAXISpecAttrKey* iKey, KeyMemo& ioMemo,
+                                        const void*& oKey) const;
+  void ListFeatures(QAXISpecAttrKey* iKey, KeyMemo& ioMemo,
+                    std::vector<QAXSpecFeatureReader>& oFeatures) const;
+  // Both at once, as ReferenceWithout(iKey, ioMemo, oKey) then ListFeatures(iListKey, ioListMemo,
+  // oFeatures) answer: a feature of the memos' start-up that adds no keys is checked once.
+  QAXSpecFeatureReader ReferenceWithoutAndList(QAXISpecAttrKey* iKey, KeyMemo& ioMemo,
+                                               const void*& oKey, QAXISpecAttrKey* iListKey,
+                                               KeyMemo& ioListMemo,
+                                               std::vector<QAXSpecFeatureReader>& oFeatures) const;
+  // The reader of iObject (as the constructor) into oReader, then, for a feature, what its
+  // ReferenceWithoutAndList answers (for none: a reader of nothing, oKey null, oFeatures empty).
+  static QAXSpecFeatureReader ReferenceWithoutAndList(QAXBaseUnknown* iObject,
+                                                      QAXSpecFeatureReader& oReader,
+                                                      QAXISpecAttrKey* iKey, KeyMemo& ioMemo,
+                                                      const void*& oKey, QAXISpecAttrKey* iListKey,
+                                                      KeyMemo& ioListMemo,
+                                                      std::vector<QAXSpecFeatureReader>& oFeatures);
   // As QAXISpecObject::GetName of the feature; empty for a reader of nothing.
   QAXUnicodeString GetName() const;
   // GetName's units, into oUnits' room (a walk's name checks make no string each).
@@ -100,6 +120,9 @@ public:
 
 private:
   explicit QAXSpecFeatureReader(QAXSpecFeature* iFeature) : _feature(iFeature) {}
+  // ListFeatures's answer for the key as the feature resolves it (null: it does not).
+  static void ListIn(const QAXSpecFeature* iFeature, const QAXSpecAttrKeyImpl* iKey,
+                     std::vector<QAXSpecFeatureReader>& oFeatures);
 
   QAXSpecFeature* _feature = nullptr;
 };

@@ -176,24 +176,48 @@ QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
   }
 }
 
-inline void QAXCatalogValueSlots::BindTo(QAXICatalogDescription* iDescription) {
+[[gnu::always_inline]] inline void
+QAXCatalogValueSlots::BindTo(QAXICatalogDescription* iDescription) {
   _description = iDescription;
   _ext = nullptr;
   _valueFeatures = false;
   _reader = QAXSpecFeatureReader();
-  _list.clear();
   _size = 0;
   _verified = 0;
   _broken = false;
   // Only name-rule answers are kept by keyword, each written when looked up: no reset of them.
-  std::fill(_looked.begin(), _looked.end(), 0);
-  _cutNames.clear();
+  if (_named) {
+    std::fill(_looked.begin(), _looked.end(), 0);
+    _cutNames.clear();
+    _named = false;
+  }
+  // _list keeps its room and size: a listing of the same size as the last writes in place.
   auto* ext = QAXCatalogDescriptionExt::Of(iDescription);
-  if (!ext)
+  if (!ext) {
+    _list.clear();
     return;
+  }
   _ext = ext;
+  if (!!_versionKey && !!_listKey) {
+    // The walk's common case: the feature, the version's reference and the list read in one call
+    // (a list read for nothing when the version has no value features).
+    const void* key = nullptr;
+    const QAXSpecFeatureReader through = QAXSpecFeatureReader::ReferenceWithoutAndList(
+        iDescription, _reader, _versionKey, _versionMemo, key, _listKey, _listMemo, _list);
+    if (!_reader.IsFeature()) {
+      _valueFeatures = QAXCatalogVersion::HasValueFeatures(ext->GetCatalogVersion());
+      return;
+    }
+    _valueFeatures = QAXCatalogVersion::HasValueFeatures(
+        ext->GetCatalogVersion([&] { return VersionThrough(_reader, through, key); }));
+    if (!_valueFeatures)
+      _list.clear();
+    _size = int(_list.size());
+    return;
+  }
   _reader = QAXSpecFeatureReader(iDescription);
   if (!_reader.IsFeature()) {
+    _list.clear();
     _valueFeatures = QAXCatalogVersion::HasValueFeatures(ext->GetCatalogVersion());
     return;
   }
@@ -202,12 +226,16 @@ inline void QAXCatalogValueSlots::BindTo(QAXICatalogDescription* iDescription) {
   // The version is the description's own, read once per description as it always is.
   _valueFeatures = QAXCatalogVersion::HasValueFeatures(
       ext->GetCatalogVersion([this] { return VersionOf(_reader); }));
-  if (!_valueFeatures)
+  if (!_valueFeatures) {
+    _list.clear();
     return;
+  }
   if (!_listKey)
     _listKey = KeyNamed(_reader, strPevKeywordsValues);
   if (!!_listKey)
-    _reader.ListFeatures(_listKey, _list);
+    _reader.ListFeatures(_listKey, _listMemo, _list);
+  else
+    _list.clear();
   _size = int(_list.size());
 }
 
@@ -216,6 +244,14 @@ void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription) {
 }
 
 int QAXCatalogValueSlots::VersionOf(const QAXSpecFeatureReader& iFeature) {
+  const void* key = nullptr;
+  const QAXSpecFeatureReader through = iFeature.ReferenceWithout(_versionKey, _versionMemo, key);
+  return VersionThrough(iFeature, through, key);
+}
+
+[[gnu::always_inline]] inline int
+QAXCatalogValueSlots::VersionThrough(const QAXSpecFeatureReader& iFeature,
+                                     const QAXSpecFeatureReader& iThrough, const void* iKey) {
   int version = 0;
   const auto readIn = [&](const QAXSpecFeatureReader& iFrom) {
     return iFrom.ReadInteger(_versionKey, version) ? version : QAXCatalogVersion::Oldest;
@@ -229,17 +265,15 @@ int QAXCatalogValueSlots::VersionOf(const QAXSpecFeatureReader& iFeature) {
     _versionOf = nullptr;
     return readIn(iFeature);
   }
-  const void* key = nullptr;
-  QAXSpecFeatureReader through = iFeature.ReferenceWithout(_versionKey, key);
-  if (!through.IsFeature())
+  if (!iThrough.IsFeature())
     return readIn(iFeature);
-  if (through.Feature() == _versionOf && key == _versionKeyOf)
+  if (iThrough.Feature() == _versionOf && iKey == _versionKeyOf)
     return _version;
-  if (through.ResolvedKey(_versionKey) != key)
+  if (iThrough.ResolvedKey(_versionKey) != iKey)
     return readIn(iFeature);
-  _versionOf = through.Feature();
-  _versionKeyOf = key;
-  _version = readIn(through);
+  _versionOf = iThrough.Feature();
+  _versionKeyOf = iKey;
+  _version = readIn(iThrough);
   return _version;
 }
 
@@ -255,6 +289,7 @@ void QAXCatalogValueSlots::Bind(QAXICatalogDescription* iDescription, int iProgr
 }
 
 QAXSpecFeatureReader QAXCatalogValueSlots::ByNameRule(int iIndex) {
+  _named = true;
   if (_cutNames.empty()) {
     _cutNames.resize(_size);
     for (int p = 1; p <= _size; ++p) {

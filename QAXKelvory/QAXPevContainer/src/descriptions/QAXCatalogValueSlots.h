@@ -106,6 +106,9 @@ private:
   void BindTo(QAXICatalogDescription* iDescription);
   // The catalog version of a description feature, as GetCatalogVersion reads it.
   int VersionOf(const QAXSpecFeatureReader& iFeature);
+  // The same, given what the feature's ReferenceWithout answers for "Version".
+  int VersionThrough(const QAXSpecFeatureReader& iFeature, const QAXSpecFeatureReader& iThrough,
+                     const void* iKey);
   // Tells the description that a binding verified all its positions.
   [[gnu::noinline]] void NoteVerified();
   QAXISpecAttrKey* KeyOf(const QAXSpecFeatureReader& iFeature, ValueAttr iAttr);
@@ -124,6 +127,9 @@ private:
   std::vector<PositionCheck> _checks;
   QAXISpecAttrKey_var _listKey;
   QAXISpecAttrKey_var _versionKey;
+  // Both keys as the descriptions' start-up resolves them (a walk's descriptions mostly share one).
+  QAXSpecFeatureReader::KeyMemo _listMemo;
+  QAXSpecFeatureReader::KeyMemo _versionMemo;
   // The change count at the last version read, and the version read through the reference
   // _versionOf, which resolves "Version" to _versionKeyOf, since then (null: none).
   const void* _versionOf = nullptr;
@@ -148,5 +154,6 @@ private:
   std::vector<QAXSpecFeatureReader> _features; // by keyword, once looked up by the name rule
   std::vector<unsigned char> _looked;          // by keyword: 1 once looked up by the name rule
   std::vector<QAXUnicodeString> _cutNames;     // by position, read for the name rule
+  bool _named = false;                         // the name rule ran since the last binding
   std::u16string _nameUnits;                   // a wide name a position check reads
 };

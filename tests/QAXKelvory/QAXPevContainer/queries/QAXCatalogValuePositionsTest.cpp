@@ -109,6 +109,36 @@ const Layout kLayouts[] = {
        ASSERT_TRUE(ratio);
        ASSERT_EQ(t._screws->RemoveKeyword(ratio.get()), S_OK);
      }},
+    // What a binding keeps from one description to the next answers for none of these: a
+    // description that adds an attribute of its own, one of its own version, one with a shorter
+    // list of values than the others, between descriptions that have none of it.
+    {"a description that adds an attribute",
+     [](ValuePositionsTest& t) {
+       Ref<QAXICatalogDescription> m4 = DescriptionNamed(*t._screws, "M4");
+       ASSERT_TRUE(m4);
+       void* found = nullptr;
+       m4->QueryInterface(IID_QAXISpecObject, &found);
+       Ref<QAXISpecObject> feature(static_cast<QAXISpecObject*>(found));
+       ASSERT_TRUE(feature);
+       Ref<QAXISpecAttrKey> added(feature->AddAttribute("Own", 28));
+       ASSERT_TRUE(added);
+     }},
+    {"a description of its own version",
+     [](ValuePositionsTest& t) {
+       Ref<QAXICatalogDescription> m5 = DescriptionNamed(*t._screws, "M5");
+       ASSERT_TRUE(m5);
+       kelvory::test::SetInteger(m5.get(), "Version", 7);
+     }},
+    {"a description's last value removed",
+     [](ValuePositionsTest& t) {
+       Ref<QAXICatalogDescription> m4 = DescriptionNamed(*t._screws, "M4");
+       ASSERT_TRUE(m4);
+       auto list = t.ListOf(m4.get(), "KeywordsValues");
+       ASSERT_TRUE(list.access && list.key);
+       const int size = list.access->GetListSize(list.key.get());
+       ASSERT_GT(size, 1);
+       ASSERT_EQ(list.access->RemovePosition(list.key.get(), size), S_OK);
+     }},
 };
 
 class ValuePositionsLayoutTest : public ValuePositionsTest,

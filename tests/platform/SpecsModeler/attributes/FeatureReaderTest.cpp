@@ -273,6 +273,119 @@ TEST_F(FeatureReaderTest, SingleValueReadsAnswerAsIsValuatedThenTheTypedRead) {
   }
 }
 
+// The reads a walk's bindings make through key memos (the reference without a value, the list of
+// features, and both at once) answer as the plain reads, with memos kept from one feature to the
+// next: features of two start-ups, an instance without a value of its own and one with, a feature
+// that adds a key, no list or a shorter one, and the same memos after the model changed.
+TEST_F(FeatureReaderTest, MemoReadsOfReferencesAndListsAnswerAsThePlainOnes) {
+  QAXISpecObject_var reference = Make("Part", "Reference");
+  QAXISpecObject_var target = Make("Part", "Target");
+  QAXISpecAttrAccess_var r(reference);
+  r->SetInteger(Key(reference, "Count"), 7);
+  r->SetSpecObject(Key(reference, "Pointers"), target);
+  r->SetSpecObject(Key(reference, "Pointers"), reference);
+  r->SetSpecObject(Key(reference, "Pointers"), target);
+  QAXISpecObject_var plain = Adopt(reference->Instanciate(QAXUnicodeString("Plain"), _container));
+  QAXISpecObject_var counted =
+      Adopt(reference->Instanciate(QAXUnicodeString("Counted"), _container));
+  ASSERT_TRUE(plain && counted);
+  QAXISpecAttrAccess_var(counted)->SetInteger(Key(counted, "Count"), 2);
+  QAXISpecAttrAccess_var(counted)->SetSpecObject(Key(counted, "Pointers"), reference);
+  QAXISpecObject_var own = Make("Part", "Own");
+  QAXISpecAttrKey_var mine = QAXAdopt(own->AddAttribute("Mine", Key(own, "Count")->GetType()));
+  ASSERT_TRUE(mine);
+  QAXISpecAttrAccess_var(own)->SetSpecObject(Key(own, "Pointers"), own);
+  QAXISpecObject_var fresh = Make("Part", "Fresh");
+  QAXISpecObject_var screw = Make("Screw", "Screw");
+  QAXISpecAttrAccess_var(screw)->SetSpecObject(Key(screw, "Pointers"), target);
+
+  const auto names = [](const std::vector<QAXSpecFeatureReader>& iList) {
+    std::string text;
+    for (const QAXSpecFeatureReader& f : iList)
+      text += (f.IsFeature() ? f.GetName().ToUTF8() : std::string("-")) + " ";
+    return text;
+  };
+  // Memos by the keys' start-up, kept across the features and both rounds as a walk keeps them.
+  struct Memos {
+    QAXSpecFeatureReader::KeyMemo count, pointers, bothCount, bothPointers, ofCount, ofPointers;
+    std::vector<QAXSpecFeatureReader> listed, both, of;
+  };
+  std::map<std::string, Memos> memos;
+  const QAXISpecObject_var features[] = {plain, counted, plain, own,    plain,
+                                         fresh, screw,   plain, counted};
+  for (int round = 0; round < 2; ++round) {
+    if (round == 1) {
+      // The model changes between two bindings: a value of its own, a key added, a longer list.
+      QAXISpecAttrAccess_var(plain)->SetSpecObject(Key(plain, "Pointers"), plain);
+      QAXISpecAttrKey_var added =
+          QAXAdopt(fresh->AddAttribute("Added", Key(fresh, "Count")->GetType()));
+      ASSERT_TRUE(added);
+      QAXISpecAttrAccess_var(counted)->Unset(Key(counted, "Count"));
+    }
+    for (const QAXISpecObject_var& feature : features) {
+      const QAXSpecFeatureReader reader(feature);
+      for (const QAXISpecObject_var& owner : {fresh, screw}) {
+        SCOPED_TRACE(NameOf(feature) + " keys of " + NameOf(owner) + " round " +
+                     std::to_string(round));
+        QAXISpecAttrKey_var count = Key(owner, "Count");
+        QAXISpecAttrKey_var pointers = Key(owner, "Pointers");
+        const void* plainKey = nullptr;
+        const QAXSpecFeatureReader through = reader.ReferenceWithout(count, plainKey);
+        std::vector<QAXSpecFeatureReader> listed;
+        reader.ListFeatures(pointers, listed);
+
+        Memos& m = memos[NameOf(owner)];
+        const void* memoKey = &m;
+        EXPECT_EQ(reader.ReferenceWithout(count, m.count, memoKey).Feature(), through.Feature());
+        EXPECT_EQ(memoKey, plainKey);
+        reader.ListFeatures(pointers, m.pointers, m.listed);
+        EXPECT_EQ(names(m.listed), names(listed));
+        const void* bothKey = &m;
+        EXPECT_EQ(reader
+                      .ReferenceWithoutAndList(count, m.bothCount, bothKey, pointers,
+                                               m.bothPointers, m.both)
+                      .Feature(),
+                  through.Feature());
+        EXPECT_EQ(bothKey, plainKey);
+        EXPECT_EQ(names(m.both), names(listed));
+        QAXSpecFeatureReader made;
+        const void* ofKey = &m;
+        EXPECT_EQ(QAXSpecFeatureReader::ReferenceWithoutAndList(feature, made, count, m.ofCount,
+                                                                ofKey, pointers, m.ofPointers, m.of)
+                      .Feature(),
+                  through.Feature());
+        EXPECT_EQ(made.Feature(), reader.Feature());
+        EXPECT_EQ(ofKey, plainKey);
+        EXPECT_EQ(names(m.of), names(listed));
+      }
+    }
+  }
+  // A reader of nothing reads nothing through memos either.
+  Memos& m = memos["Fresh"];
+  const void* key = &m;
+  EXPECT_FALSE(QAXSpecFeatureReader()
+                   .ReferenceWithoutAndList(Key(fresh, "Count"), m.bothCount, key,
+                                            Key(fresh, "Pointers"), m.bothPointers, m.both)
+                   .IsFeature());
+  EXPECT_EQ(key, nullptr);
+  EXPECT_TRUE(m.both.empty());
+  // Nor does what is no feature.
+  QAXISpecAttrKey_var aKey = Key(fresh, "Count");
+  for (QAXBaseUnknown* nothing :
+       {static_cast<QAXBaseUnknown*>(nullptr), static_cast<QAXBaseUnknown*>(aKey)}) {
+    QAXSpecFeatureReader made(fresh);
+    m.of.assign(2, made);
+    key = &m;
+    EXPECT_FALSE(QAXSpecFeatureReader::ReferenceWithoutAndList(
+                     nothing, made, Key(fresh, "Count"), m.ofCount, key, Key(fresh, "Pointers"),
+                     m.ofPointers, m.of)
+                     .IsFeature());
+    EXPECT_FALSE(made.IsFeature());
+    EXPECT_EQ(key, nullptr);
+    EXPECT_TRUE(m.of.empty());
+  }
+}
+
 // The key of a name is the feature's key of that name among those it lists, whatever buffer the
 // name comes in (one buffer reused for every name, or the names themselves): inherited
 // attributes, a start-up, attributes added to the feature or to its reference, none of the name,
