@@ -456,6 +456,21 @@ bool QAXSpecFeatureReader::GetNarrowName(std::basic_string_view<unsigned char>& 
   return _feature->NarrowNameUnits(oUnits);
 }
 
+std::size_t QAXSpecFeatureReader::GetNarrowNames(const QAXSpecFeatureReader* iFeatures,
+                                                 std::size_t iCount,
+                                                 std::basic_string_view<unsigned char>* oUnits) {
+  for (std::size_t i = 0; i < iCount; ++i) {
+    const QAXSpecFeature* feature = iFeatures[i]._feature;
+    if (!feature)
+      return i;
+    if (feature->IsDead())
+      oUnits[i] = {};
+    else if (!feature->NarrowNameUnits(oUnits[i]))
+      return i;
+  }
+  return iCount;
+}
+
 QAXISpecObject* QAXSpecFeatureReader::GetObject() const {
   if (_feature)
     _feature->AddRef();

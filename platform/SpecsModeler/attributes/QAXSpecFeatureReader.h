@@ -7,6 +7,7 @@
 // walk that changes nothing meanwhile. Keys handed out carry one reference, features too.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,12 @@ public:
   bool GetNarrowName(std::basic_string_view<unsigned char>& oUnits) const;
   // The feature itself, one reference; null for a reader of nothing.
   QAXISpecObject* GetObject() const;
+
+  // The names of a run of features, for a walk that checks many in a row (one call a run).
+  // GetNarrowName of iFeatures[0..iCount) into oUnits[0..): the number of leading features
+  // answered, which stops before the first reader of nothing or feature of a wide name.
+  static std::size_t GetNarrowNames(const QAXSpecFeatureReader* iFeatures, std::size_t iCount,
+                                    std::basic_string_view<unsigned char>* oUnits);
 
   // The model (platform internal): the live feature and its key of the caller's key; false when
   // either is missing.

@@ -74,66 +74,50 @@ QAXISpecAttrKey_var KeyNamed(const QAXSpecFeatureReader& iFeature, const QAXUnic
   return QAXCatalogServices::CutNameIs(ioUnits, iName);
 }
 
+// Whether a feature name is the check's keyword name, a dot and one to eight digits (false: the
+// full rule decides). Its size in range, the name has the bytes the three words read.
+template <class Check>
+inline bool IsNumbered(std::basic_string_view<unsigned char> iName, const Check& iCheck) {
+  const std::size_t size = iName.size();
+  if (size - iCheck.first >= iCheck.spread)
+    return false;
+  const unsigned char* const units = iName.data();
+  std::uint64_t head, tail, last;
+  std::memcpy(&head, units, 8);
+  std::memcpy(&tail, units + iCheck.tailAt, 8);
+  std::memcpy(&last, units + size - 8, 8);
+  if ((((head ^ iCheck.head) & iCheck.headMask) | ((tail ^ iCheck.tail) & iCheck.tailMask)) != 0)
+    return false;
+  // As EndsInNumberSuffix, on the digits that follow the dot.
+  constexpr std::uint64_t zeros = 0x3030303030303030ull, highs = 0x8080808080808080ull;
+  const std::size_t digits = size - iCheck.size - 1;
+  const std::uint64_t values = (last ^ zeros) & (~std::uint64_t(0) << (8 * (8 - digits)));
+  return ((values | (values + 0x7676767676767676ull)) & highs) == 0;
+}
+
 } // namespace
 
-inline bool QAXCatalogValueSlots::NameAtIs(const QAXSpecFeatureReader& iFeature,
-                                           const PositionCheck& iCheck, int iIndex) {
-  // Names of one-byte units are compared where they are stored; a keyword name with a wider unit
-  // is none of them once cut.
-  std::basic_string_view<unsigned char> narrow;
-  if (!iFeature.GetNarrowName(narrow))
-    return WideNameIs(iFeature, _nameUnits, _names[iIndex]);
-  const std::size_t n = iCheck.size;
-  // The common case first: the keyword's bytes and a suffix, in as few tests as it takes.
-  if (narrow.size() > n && iCheck.words != 0) {
-    const unsigned char* const units = narrow.data();
-    if (iCheck.words == 8) {
-      std::uint64_t head, tail;
-      std::memcpy(&head, units, 8);
-      std::memcpy(&tail, units + n - 8, 8);
-      if (((head ^ iCheck.head) | (tail ^ iCheck.tail)) != 0)
-        return false;
-    } else {
-      std::uint32_t head, tail;
-      std::memcpy(&head, units, 4);
-      std::memcpy(&tail, units + n - 4, 4);
-      if (((head ^ iCheck.head) | (tail ^ iCheck.tail)) != 0)
-        return false;
-    }
-    return EndsInNumberSuffix(narrow, n);
-  }
+bool QAXCatalogValueSlots::NameAtIs(std::basic_string_view<unsigned char> iName,
+                                    const PositionCheck& iCheck, int iIndex) const {
+  // A keyword name with a unit above 0xFF is none of these names once cut.
   if (iCheck.kind != PositionCheck::Narrow)
     return false;
+  const std::size_t n = iCheck.size;
+  const std::basic_string<unsigned char>& name = _narrowNames[iIndex];
   if (n == 0)
-    return QAXCatalogServices::CutNameIs(narrow, _narrowNames[iIndex]);
+    return QAXCatalogServices::CutNameIs(iName, name);
   // Cut to the name, the feature's name is the name itself or the name and a number suffix.
-  if (narrow.size() < n)
+  if (iName.size() < n || !qax::SameBytes(iName.data(), name.data(), n))
     return false;
-  const unsigned char* const units = narrow.data();
-  bool same;
-  if (n >= 8 && n <= 16) {
-    std::uint64_t head, tail;
-    std::memcpy(&head, units, 8);
-    std::memcpy(&tail, units + n - 8, 8);
-    same = ((head ^ iCheck.head) | (tail ^ iCheck.tail)) == 0;
-  } else if (n >= 4 && n < 8) {
-    std::uint32_t head, tail;
-    std::memcpy(&head, units, 4);
-    std::memcpy(&tail, units + n - 4, 4);
-    same = ((head ^ iCheck.head) | (tail ^ iCheck.tail)) == 0;
-  } else {
-    same = qax::SameBytes(units, _narrowNames[iIndex].data(), n);
-  }
-  if (!same)
-    return false;
-  if (narrow.size() == n)
+  if (iName.size() == n)
     return iCheck.cutSelf;
-  return iCheck.cutStops && EndsInNumberSuffix(narrow, n);
+  return iCheck.cutStops && EndsInNumberSuffix(iName, n);
 }
 
 QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
     : _names(std::move(iNames)), _isName(_names.size(), 0), _narrowNames(_names.size()),
-      _checks(_names.size()), _features(_names.size()), _looked(_names.size(), 0) {
+      _checks(_names.size()), _features(_names.size()), _looked(_names.size(), 0),
+      _runNames(_names.size()) {
   std::unordered_set<QAXUnicodeString> seen;
   for (std::size_t k = 0; k < _names.size(); ++k) {
     PositionCheck& check = _checks[k];
@@ -153,25 +137,27 @@ QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
       numbered.push_back('1');
       check.cutStops = QAXCatalogServices::CutNameIs(numbered, name);
       check.size = std::uint32_t(name.size());
-      const std::size_t word = name.size() >= 8 ? 8 : 4;
-      if (name.size() >= 4 && name.size() <= 16) {
-        if (check.cutStops)
-          check.words = static_cast<unsigned char>(word);
-        if (word == 8) {
-          std::memcpy(&check.head, name.data(), 8);
-          std::memcpy(&check.tail, name.data() + name.size() - 8, 8);
-        } else {
-          std::uint32_t head, tail;
-          std::memcpy(&head, name.data(), 4);
-          std::memcpy(&tail, name.data() + name.size() - 4, 4);
-          check.head = head;
-          check.tail = tail;
+      // The words of the name and its dot, the tail word ending at the dot.
+      const std::size_t dotted = name.size() + 1;
+      if (std::endian::native == std::endian::little && check.cutStops && !name.empty() &&
+          dotted <= 16) {
+        std::basic_string<unsigned char> bytes = name;
+        bytes.push_back('.');
+        bytes.resize(16, 0);
+        check.first = std::uint32_t(std::max<std::size_t>(8, dotted + 1));
+        check.spread = std::uint32_t(dotted + 9 - check.first);
+        std::memcpy(&check.head, bytes.data(), 8);
+        check.headMask = dotted >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * dotted)) - 1;
+        if (dotted > 8) {
+          check.tailAt = std::uint32_t(dotted - 8);
+          std::memcpy(&check.tail, bytes.data() + check.tailAt, 8);
+          check.tailMask = ~std::uint64_t(0);
         }
       }
     }
     if (!seen.insert(_names[k]).second) {
       check.kind = PositionCheck::ByName;
-      check.words = 0;
+      check.spread = 0;
     }
   }
 }
@@ -279,6 +265,51 @@ void QAXCatalogValueSlots::NoteVerified() {
   _ext->NoteValueNames(_verifiedNames);
 }
 
+void QAXCatalogValueSlots::VerifyFrom(int iFrom, int iEnd) {
+  int verified = iFrom;
+  std::basic_string_view<unsigned char>* const names = _runNames.data();
+  while (verified < iEnd) {
+    // The narrow names up to the first wide one or missing feature, read in one call.
+    const int narrow =
+        verified + int(QAXSpecFeatureReader::GetNarrowNames(
+                       _list.data() + verified, std::size_t(iEnd - verified), names + verified));
+    while (verified < narrow && (IsNumbered(names[verified], _checks[verified]) ||
+                                 NameAtIs(names[verified], _checks[verified], verified)))
+      ++verified;
+    if (verified < narrow) {
+      _broken = true;
+      break;
+    }
+    if (verified == iEnd)
+      break;
+    const QAXSpecFeatureReader& feature = _list[verified];
+    if (_checks[verified].kind == PositionCheck::ByName || !feature.IsFeature() ||
+        !WideNameIs(feature, _nameUnits, _names[verified])) {
+      _broken = true;
+      break;
+    }
+    ++verified;
+  }
+  _verified = verified;
+}
+
+inline void QAXCatalogValueSlots::VerifyTo(int iEnd) {
+  // The common run first: narrow names, each its keyword's, a dot and a number.
+  const int from = _verified;
+  const std::size_t count = std::size_t(iEnd - from);
+  std::basic_string_view<unsigned char>* const names = _runNames.data() + from;
+  const PositionCheck* const checks = _checks.data() + from;
+  const std::size_t narrow =
+      QAXSpecFeatureReader::GetNarrowNames(_list.data() + from, count, names);
+  std::size_t i = 0;
+  while (i < narrow && IsNumbered(names[i], checks[i]))
+    ++i;
+  if (i == count)
+    _verified = iEnd;
+  else
+    VerifyFrom(from + int(i), iEnd);
+}
+
 QAXSpecFeatureReader QAXCatalogValueSlots::ValueFeature(int iIndex) {
   if (!_reader.IsFeature() || !_listKey)
     return QAXSpecFeatureReader();
@@ -288,21 +319,10 @@ QAXSpecFeatureReader QAXCatalogValueSlots::ValueFeature(int iIndex) {
   if (_looked[iIndex])
     return _features[iIndex];
   if (!_broken && _verified < _size) {
-    int verified = _verified;
-    while (verified <= iIndex && verified < _size) {
-      const QAXSpecFeatureReader& feature = _list[verified];
-      const PositionCheck& check = _checks[verified];
-      if (check.kind == PositionCheck::ByName || !feature.IsFeature() ||
-          !NameAtIs(feature, check, verified)) {
-        _broken = true;
-        break;
-      }
-      ++verified;
-    }
-    _verified = verified;
-    if (verified == _size)
+    VerifyTo(std::min(iIndex + 1, _size));
+    if (_verified == _size)
       NoteVerified();
-    if (iIndex < verified)
+    if (iIndex < _verified)
       return _list[iIndex];
   }
   _looked[iIndex] = 1;

@@ -88,12 +88,12 @@ private:
     // a prefix comparison and a scan of the suffix.
     bool cutSelf = false;
     bool cutStops = false;
-    // 8 or 4 for a narrow name of 8 to 16 or 4 to 7 bytes that cutStops: the word a check of a
-    // name with a suffix compares in; 0 for any other.
-    unsigned char words = 0;
     std::uint32_t size = 0;
-    // For a size of 4 to 16: the name's first and last words (8 bytes each, or 4 below 8).
-    std::uint64_t head = 0, tail = 0;
+    // The common name, the keyword's, a dot and one to eight digits, in one test of words: a
+    // feature name of first + 0 .. first + spread - 1 bytes (spread 0: no such test) whose first
+    // word and word at tailAt, masked, are the keyword's and the dot's.
+    std::uint32_t first = 0, spread = 0, tailAt = 0;
+    std::uint64_t head = 0, headMask = 0, tail = 0, tailMask = 0;
   };
   enum ValueAttr { Integer, Double, String, ValueAttrs };
   // The value feature of keyword iIndex and the key of its value attribute; false when the feature
@@ -109,8 +109,13 @@ private:
   // Tells the description that a binding verified all its positions.
   [[gnu::noinline]] void NoteVerified();
   QAXISpecAttrKey* KeyOf(const QAXSpecFeatureReader& iFeature, ValueAttr iAttr);
-  // Whether the feature's name, cut of its trailing number, is keyword iIndex's name.
-  bool NameAtIs(const QAXSpecFeatureReader& iFeature, const PositionCheck& iCheck, int iIndex);
+  // Whether a narrow feature name, cut of its trailing number, is keyword iIndex's name.
+  [[gnu::noinline]] bool NameAtIs(std::basic_string_view<unsigned char> iName,
+                                  const PositionCheck& iCheck, int iIndex) const;
+  // Checks positions _verified .. iEnd - 1 in order while they bear their keywords' names.
+  void VerifyTo(int iEnd);
+  // The same from iFrom, by the whole rule.
+  [[gnu::noinline]] void VerifyFrom(int iFrom, int iEnd);
   // The feature at position iPosition (from 1) of "KeywordsValues".
   QAXSpecFeatureReader FeatureAt(int iPosition) const { return _list[iPosition - 1]; }
   // A write of keyword iIndex's value attribute by the value feature's writer.
@@ -149,4 +154,5 @@ private:
   std::vector<unsigned char> _looked;          // by keyword: 1 once looked up by the name rule
   std::vector<QAXUnicodeString> _cutNames;     // by position, read for the name rule
   std::u16string _nameUnits;                   // a wide name a position check reads
+  std::vector<std::basic_string_view<unsigned char>> _runNames; // by position, for the checks
 };
