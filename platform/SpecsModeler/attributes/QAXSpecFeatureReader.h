@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,11 +95,20 @@ public:
   // The feature itself, one reference; null for a reader of nothing.
   QAXISpecObject* GetObject() const;
 
-  // The names of a run of features, for a walk that checks many in a row (one call a run).
-  // GetNarrowName of iFeatures[0..iCount) into oUnits[0..): the number of leading features
-  // answered, which stops before the first reader of nothing or feature of a wide name.
-  static std::size_t GetNarrowNames(const QAXSpecFeatureReader* iFeatures, std::size_t iCount,
-                                    std::basic_string_view<unsigned char>* oUnits);
+  // Name checks of a run of features, for a walk that checks many in a row (one call a run).
+  // A name of the form prefix, a dot and one to eight decimal digits ("Diameter.17"), its
+  // prefix of 1 to 15 units up to 0xFF, as words to compare; spread 0 matches no name. Only
+  // names of eight units or more are counted, each tested in three words.
+  struct NumberedName {
+    std::uint32_t prefix = 0, first = 0, spread = 0, tailAt = 0;
+    std::uint64_t head = 0, headMask = 0, tail = 0, tailMask = 0;
+  };
+  // The form of iPrefix's names; one that matches no name for a prefix empty or too long.
+  static NumberedName Numbered(std::basic_string_view<unsigned char> iPrefix);
+  // The number of leading features of iFeatures[0..iCount) whose names are of the form
+  // iNames[0..iCount) gives them, in order; a reader of nothing stops the count.
+  static std::size_t CountNumbered(const QAXSpecFeatureReader* iFeatures,
+                                   const NumberedName* iNames, std::size_t iCount);
 
   // The model (platform internal): the live feature and its key of the caller's key; false when
   // either is missing.

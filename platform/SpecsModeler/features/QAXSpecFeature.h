@@ -63,6 +63,13 @@ public:
     }
     return BlockNarrowUnits(oUnits);
   }
+  // The units in place when they are held inline (then narrow): true; false for a block.
+  bool InlineUnits(std::basic_string_view<unsigned char>& oUnits) const {
+    if (!IsInline())
+      return false;
+    oUnits = std::basic_string_view<unsigned char>(_bytes + 1, _bytes[0] >> 1);
+    return true;
+  }
 
 private:
   // Inline: _bytes[0] is length << 1 | 1, the units follow. Else _bytes[0] is 0 and the block
@@ -219,6 +226,9 @@ public:
   void NameUTF8(std::string& oText) const { _name.ToUTF8(oText); }
   bool NarrowNameUnits(std::basic_string_view<unsigned char>& oUnits) const {
     return _name.NarrowUnits(oUnits);
+  }
+  bool InlineNameUnits(std::basic_string_view<unsigned char>& oUnits) const {
+    return _name.InlineUnits(oUnits);
   }
   void SetNameAtLoad(const QAXUnicodeString& iName) { _name.Assign(iName.Units()); }
   void SetNameAtLoad(std::u16string_view iUnits) { _name.Assign(iUnits); }

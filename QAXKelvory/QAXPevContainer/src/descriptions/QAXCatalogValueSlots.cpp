@@ -74,27 +74,6 @@ QAXISpecAttrKey_var KeyNamed(const QAXSpecFeatureReader& iFeature, const QAXUnic
   return QAXCatalogServices::CutNameIs(ioUnits, iName);
 }
 
-// Whether a feature name is the check's keyword name, a dot and one to eight digits (false: the
-// full rule decides). Its size in range, the name has the bytes the three words read.
-template <class Check>
-inline bool IsNumbered(std::basic_string_view<unsigned char> iName, const Check& iCheck) {
-  const std::size_t size = iName.size();
-  if (size - iCheck.first >= iCheck.spread)
-    return false;
-  const unsigned char* const units = iName.data();
-  std::uint64_t head, tail, last;
-  std::memcpy(&head, units, 8);
-  std::memcpy(&tail, units + iCheck.tailAt, 8);
-  std::memcpy(&last, units + size - 8, 8);
-  if ((((head ^ iCheck.head) & iCheck.headMask) | ((tail ^ iCheck.tail) & iCheck.tailMask)) != 0)
-    return false;
-  // As EndsInNumberSuffix, on the digits that follow the dot.
-  constexpr std::uint64_t zeros = 0x3030303030303030ull, highs = 0x8080808080808080ull;
-  const std::size_t digits = size - iCheck.size - 1;
-  const std::uint64_t values = (last ^ zeros) & (~std::uint64_t(0) << (8 * (8 - digits)));
-  return ((values | (values + 0x7676767676767676ull)) & highs) == 0;
-}
-
 } // namespace
 
 bool QAXCatalogValueSlots::NameAtIs(std::basic_string_view<unsigned char> iName,
@@ -116,8 +95,8 @@ bool QAXCatalogValueSlots::NameAtIs(std::basic_string_view<unsigned char> iName,
 
 QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
     : _names(std::move(iNames)), _isName(_names.size(), 0), _narrowNames(_names.size()),
-      _checks(_names.size()), _features(_names.size()), _looked(_names.size(), 0),
-      _runNames(_names.size()) {
+      _checks(_names.size()), _numbered(_names.size()), _features(_names.size()),
+      _looked(_names.size(), 0) {
   std::unordered_set<QAXUnicodeString> seen;
   for (std::size_t k = 0; k < _names.size(); ++k) {
     PositionCheck& check = _checks[k];
@@ -137,27 +116,12 @@ QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
       numbered.push_back('1');
       check.cutStops = QAXCatalogServices::CutNameIs(numbered, name);
       check.size = std::uint32_t(name.size());
-      // The words of the name and its dot, the tail word ending at the dot.
-      const std::size_t dotted = name.size() + 1;
-      if (std::endian::native == std::endian::little && check.cutStops && !name.empty() &&
-          dotted <= 16) {
-        std::basic_string<unsigned char> bytes = name;
-        bytes.push_back('.');
-        bytes.resize(16, 0);
-        check.first = std::uint32_t(std::max<std::size_t>(8, dotted + 1));
-        check.spread = std::uint32_t(dotted + 9 - check.first);
-        std::memcpy(&check.head, bytes.data(), 8);
-        check.headMask = dotted >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * dotted)) - 1;
-        if (dotted > 8) {
-          check.tailAt = std::uint32_t(dotted - 8);
-          std::memcpy(&check.tail, bytes.data() + check.tailAt, 8);
-          check.tailMask = ~std::uint64_t(0);
-        }
-      }
+      if (check.cutStops)
+        _numbered[k] = QAXSpecFeatureReader::Numbered(name);
     }
     if (!seen.insert(_names[k]).second) {
       check.kind = PositionCheck::ByName;
-      check.spread = 0;
+      _numbered[k] = QAXSpecFeatureReader::NumberedName();
     }
   }
 }
@@ -265,49 +229,33 @@ void QAXCatalogValueSlots::NoteVerified() {
   _ext->NoteValueNames(_verifiedNames);
 }
 
-void QAXCatalogValueSlots::VerifyFrom(int iFrom, int iEnd) {
-  int verified = iFrom;
-  std::basic_string_view<unsigned char>* const names = _runNames.data();
-  while (verified < iEnd) {
-    // The narrow names up to the first wide one or missing feature, read in one call.
-    const int narrow =
-        verified + int(QAXSpecFeatureReader::GetNarrowNames(
-                       _list.data() + verified, std::size_t(iEnd - verified), names + verified));
-    while (verified < narrow && (IsNumbered(names[verified], _checks[verified]) ||
-                                 NameAtIs(names[verified], _checks[verified], verified)))
-      ++verified;
-    if (verified < narrow) {
-      _broken = true;
-      break;
-    }
+bool QAXCatalogValueSlots::VerifiedAt(int iPosition) {
+  const QAXSpecFeatureReader& feature = _list[iPosition];
+  const PositionCheck& check = _checks[iPosition];
+  if (check.kind == PositionCheck::ByName || !feature.IsFeature())
+    return false;
+  // Names of one-byte units are compared where they are stored.
+  std::basic_string_view<unsigned char> narrow;
+  if (!feature.GetNarrowName(narrow))
+    return WideNameIs(feature, _nameUnits, _names[iPosition]);
+  return NameAtIs(narrow, check, iPosition);
+}
+
+inline void QAXCatalogValueSlots::VerifyTo(int iEnd) {
+  // Runs of the common names in one call each; any other name by the whole rule.
+  int verified = _verified;
+  for (;;) {
+    verified += int(QAXSpecFeatureReader::CountNumbered(
+        _list.data() + verified, _numbered.data() + verified, std::size_t(iEnd - verified)));
     if (verified == iEnd)
       break;
-    const QAXSpecFeatureReader& feature = _list[verified];
-    if (_checks[verified].kind == PositionCheck::ByName || !feature.IsFeature() ||
-        !WideNameIs(feature, _nameUnits, _names[verified])) {
+    if (!VerifiedAt(verified)) {
       _broken = true;
       break;
     }
     ++verified;
   }
   _verified = verified;
-}
-
-inline void QAXCatalogValueSlots::VerifyTo(int iEnd) {
-  // The common run first: narrow names, each its keyword's, a dot and a number.
-  const int from = _verified;
-  const std::size_t count = std::size_t(iEnd - from);
-  std::basic_string_view<unsigned char>* const names = _runNames.data() + from;
-  const PositionCheck* const checks = _checks.data() + from;
-  const std::size_t narrow =
-      QAXSpecFeatureReader::GetNarrowNames(_list.data() + from, count, names);
-  std::size_t i = 0;
-  while (i < narrow && IsNumbered(names[i], checks[i]))
-    ++i;
-  if (i == count)
-    _verified = iEnd;
-  else
-    VerifyFrom(from + int(i), iEnd);
 }
 
 QAXSpecFeatureReader QAXCatalogValueSlots::ValueFeature(int iIndex) {

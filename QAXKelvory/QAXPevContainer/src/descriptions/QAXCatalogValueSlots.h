@@ -89,11 +89,6 @@ private:
     bool cutSelf = false;
     bool cutStops = false;
     std::uint32_t size = 0;
-    // The common name, the keyword's, a dot and one to eight digits, in one test of words: a
-    // feature name of first + 0 .. first + spread - 1 bytes (spread 0: no such test) whose first
-    // word and word at tailAt, masked, are the keyword's and the dot's.
-    std::uint32_t first = 0, spread = 0, tailAt = 0;
-    std::uint64_t head = 0, headMask = 0, tail = 0, tailMask = 0;
   };
   enum ValueAttr { Integer, Double, String, ValueAttrs };
   // The value feature of keyword iIndex and the key of its value attribute; false when the feature
@@ -114,8 +109,8 @@ private:
                                   const PositionCheck& iCheck, int iIndex) const;
   // Checks positions _verified .. iEnd - 1 in order while they bear their keywords' names.
   void VerifyTo(int iEnd);
-  // The same from iFrom, by the whole rule.
-  [[gnu::noinline]] void VerifyFrom(int iFrom, int iEnd);
+  // Whether position iPosition bears its keyword's name, by the whole rule.
+  [[gnu::noinline]] bool VerifiedAt(int iPosition);
   // The feature at position iPosition (from 1) of "KeywordsValues".
   QAXSpecFeatureReader FeatureAt(int iPosition) const { return _list[iPosition - 1]; }
   // A write of keyword iIndex's value attribute by the value feature's writer.
@@ -127,6 +122,9 @@ private:
   std::vector<unsigned char> _isName;                         // 1: the name matches "Name"
   std::vector<std::basic_string<unsigned char>> _narrowNames; // the names' units as bytes
   std::vector<PositionCheck> _checks;
+  // By position: the common name there, the keyword's, a dot and a number (none for a keyword
+  // looked up by name or whose cut goes further).
+  std::vector<QAXSpecFeatureReader::NumberedName> _numbered;
   QAXISpecAttrKey_var _listKey;
   QAXISpecAttrKey_var _versionKey;
   // The change count at the last version read, and the version read through the reference
@@ -154,5 +152,4 @@ private:
   std::vector<unsigned char> _looked;          // by keyword: 1 once looked up by the name rule
   std::vector<QAXUnicodeString> _cutNames;     // by position, read for the name rule
   std::u16string _nameUnits;                   // a wide name a position check reads
-  std::vector<std::basic_string_view<unsigned char>> _runNames; // by position, for the checks
 };
