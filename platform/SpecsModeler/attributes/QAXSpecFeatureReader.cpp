@@ -469,7 +469,6 @@ QAXSpecFeatureReader::Numbered(std::basic_string_view<unsigned char> iPrefix) {
   unsigned char bytes[16] = {};
   std::memcpy(bytes, iPrefix.data(), iPrefix.size());
   bytes[iPrefix.size()] = '.';
-  form.prefix = std::uint32_t(iPrefix.size());
   // Names of 8 bytes or more, so that every word read is inside the name.
   form.first = std::uint32_t(std::max<std::size_t>(8, dotted + 1));
   form.spread = std::uint32_t(dotted + 9 - form.first);
@@ -481,6 +480,10 @@ QAXSpecFeatureReader::Numbered(std::basic_string_view<unsigned char> iPrefix) {
     std::memcpy(&form.tail, bytes + form.tailAt, 8);
     form.tailMask = ~std::uint64_t(0);
   }
+  for (std::uint32_t i = 0; i < form.spread; ++i) {
+    const std::size_t digits = form.first + i - dotted;
+    form.digits[i] = ~std::uint64_t(0) << (8 * (8 - digits));
+  }
   return form;
 }
 
@@ -489,7 +492,8 @@ namespace {
 bool IsNumbered(std::basic_string_view<unsigned char> iName,
                 const QAXSpecFeatureReader::NumberedName& iForm) {
   const std::size_t size = iName.size();
-  if (size - iForm.first >= iForm.spread)
+  const std::size_t at = size - iForm.first;
+  if (at >= iForm.spread)
     return false;
   const unsigned char* const units = iName.data();
   std::uint64_t head, tail, last;
@@ -501,8 +505,7 @@ bool IsNumbered(std::basic_string_view<unsigned char> iName,
   // Xored with '0', a digit is a byte below 10, and any other byte has its high bit set either
   // itself or once 0x76 is added (a carry only leaves a byte that is no digit).
   constexpr std::uint64_t zeros = 0x3030303030303030ull, highs = 0x8080808080808080ull;
-  const std::size_t digits = size - iForm.prefix - 1;
-  const std::uint64_t values = (last ^ zeros) & (~std::uint64_t(0) << (8 * (8 - digits)));
+  const std::uint64_t values = (last ^ zeros) & iForm.digits[at];
   return ((values | (values + 0x7676767676767676ull)) & highs) == 0;
 }
 

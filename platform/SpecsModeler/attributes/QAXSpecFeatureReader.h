@@ -100,8 +100,10 @@ public:
   // prefix of 1 to 15 units up to 0xFF, as words to compare; spread 0 matches no name. Only
   // names of eight units or more are counted, each tested in three words.
   struct NumberedName {
-    std::uint32_t prefix = 0, first = 0, spread = 0, tailAt = 0;
+    std::uint32_t first = 0, spread = 0, tailAt = 0;
     std::uint64_t head = 0, headMask = 0, tail = 0, tailMask = 0;
+    // By size - first: the digits' bytes in the name's last word.
+    std::uint64_t digits[8] = {};
   };
   // The form of iPrefix's names; one that matches no name for a prefix empty or too long.
   static NumberedName Numbered(std::basic_string_view<unsigned char> iPrefix);
