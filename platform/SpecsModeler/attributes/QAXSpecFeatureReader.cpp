@@ -509,18 +509,16 @@ bool IsNumbered(std::basic_string_view<unsigned char> iName,
   return ((values | (values + 0x7676767676767676ull)) & highs) == 0;
 }
 
-// CountNumbered from iAt on, where a name is not held inline.
+// CountNumbered from iAt on, where a live feature's name is not held inline.
 [[gnu::noinline]] std::size_t CountNumberedFrom(const QAXSpecFeatureReader* iFeatures,
                                                 const QAXSpecFeatureReader::NumberedName* iNames,
                                                 std::size_t iCount, std::size_t iAt) {
-  for (std::size_t i = iAt; i < iCount; ++i) {
-    const QAXSpecFeature* feature = iFeatures[i].Feature();
-    std::basic_string_view<unsigned char> units;
-    if (!feature || feature->IsDead() || !feature->NarrowNameUnits(units) ||
-        !IsNumbered(units, iNames[i]))
-      return i;
-  }
-  return iCount;
+  std::basic_string_view<unsigned char> units;
+  if (!iFeatures[iAt].Feature()->NarrowNameUnits(units) || !IsNumbered(units, iNames[iAt]))
+    return iAt;
+  return iAt + 1 +
+         QAXSpecFeatureReader::CountNumbered(iFeatures + iAt + 1, iNames + iAt + 1,
+                                             iCount - iAt - 1);
 }
 
 } // namespace
