@@ -233,13 +233,13 @@ TEST_F(FeatureReaderTest, NumberedNamesAreThePrefixADotAndOneToEightDigits) {
 // A run counts its leading features of the form, each position its own, and stops at the first
 // other name, a reader of nothing or a removed feature; an empty run counts none.
 TEST_F(FeatureReaderTest, NumberedRunsCountTheirLeadingNamesOfTheForm) {
-  const char* const prefixes[] = {"Size", "Material", "In_a_block_name"};
+  const char* const prefixes[] = {"Size", "In_a_block_name", "Material"};
   std::vector<QAXSpecFeatureReader::NumberedName> forms;
   for (const std::string prefix : prefixes)
     forms.push_back(QAXSpecFeatureReader::Numbered(
         {reinterpret_cast<const unsigned char*>(prefix.data()), prefix.size()}));
   std::vector<QAXISpecObject_var> parts;
-  for (const char* name : {"Size.101", "Material.7", "In_a_block_name.12"})
+  for (const char* name : {"Size.101", "In_a_block_name.12", "Material.7"})
     parts.push_back(Make("Part", name));
   std::vector<QAXSpecFeatureReader> run;
   for (const QAXISpecObject_var& part : parts)
@@ -249,11 +249,12 @@ TEST_F(FeatureReaderTest, NumberedRunsCountTheirLeadingNamesOfTheForm) {
   EXPECT_EQ(QAXSpecFeatureReader::CountNumbered(run.data() + 1, forms.data() + 1, 2), 2u);
   EXPECT_EQ(QAXSpecFeatureReader::CountNumbered(run.data() + 1, forms.data(), 2), 0u)
       << "each position is checked against its own form";
-  ASSERT_EQ(parts[2]->SetName("In_a_block_name.x"), S_OK);
-  EXPECT_EQ(QAXSpecFeatureReader::CountNumbered(run.data(), forms.data(), 3), 2u);
-  ASSERT_EQ(parts[1]->SetName("Material"), S_OK);
+  ASSERT_EQ(parts[1]->SetName("In_a_block_name.x"), S_OK);
   EXPECT_EQ(QAXSpecFeatureReader::CountNumbered(run.data(), forms.data(), 3), 1u);
-  ASSERT_EQ(parts[1]->SetName("Material.7"), S_OK);
+  ASSERT_EQ(parts[1]->SetName("In_a_block_name.12"), S_OK);
+  ASSERT_EQ(parts[2]->SetName("Material"), S_OK);
+  EXPECT_EQ(QAXSpecFeatureReader::CountNumbered(run.data(), forms.data(), 3), 2u);
+  ASSERT_EQ(parts[2]->SetName("Material.7"), S_OK);
   std::vector<QAXSpecFeatureReader> gap = run;
   gap[1] = QAXSpecFeatureReader();
   EXPECT_EQ(QAXSpecFeatureReader::CountNumbered(gap.data(), forms.data(), 3), 1u);
