@@ -96,9 +96,9 @@ public:
   QAXISpecObject* GetObject() const;
 
   // Name checks of a run of features, for a walk that checks many in a row (one call a run).
-  // A name of the form prefix, a dot and one to eight decimal digits ("Diameter.17"), its
-  // prefix of 1 to 15 units up to 0xFF, as words to compare; spread 0 matches no name. Only
-  // names of eight units or more are counted, each tested in three words.
+  // The names of a prefix of 1 to 15 units up to 0xFF, a dot and one to eight decimal digits
+  // ("Diameter.17") in eight units or more, as words to compare: names of first to
+  // first + spread - 1 units (spread 0: none).
   struct NumberedName {
     std::uint32_t first = 0, spread = 0, tailAt = 0;
     std::uint64_t head = 0, headMask = 0, tail = 0, tailMask = 0;
