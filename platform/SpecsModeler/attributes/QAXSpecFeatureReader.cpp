@@ -509,32 +509,16 @@ bool IsNumbered(std::basic_string_view<unsigned char> iName,
   return ((values | (values + 0x7676767676767676ull)) & highs) == 0;
 }
 
-// CountNumbered from iAt on, where a live feature's name is not held inline.
-[[gnu::noinline]] std::size_t CountNumberedFrom(const QAXSpecFeatureReader* iFeatures,
-                                                const QAXSpecFeatureReader::NumberedName* iNames,
-                                                std::size_t iCount, std::size_t iAt) {
-  std::basic_string_view<unsigned char> units;
-  if (!iFeatures[iAt].Feature()->NarrowNameUnits(units) || !IsNumbered(units, iNames[iAt]))
-    return iAt;
-  return iAt + 1 +
-         QAXSpecFeatureReader::CountNumbered(iFeatures + iAt + 1, iNames + iAt + 1,
-                                             iCount - iAt - 1);
-}
-
 } // namespace
 
 std::size_t QAXSpecFeatureReader::CountNumbered(const QAXSpecFeatureReader* iFeatures,
                                                 const NumberedName* iNames, std::size_t iCount) {
-  // Names held inline, most, in a loop of no call.
-  std::size_t i = 0;
-  for (; i < iCount; ++i) {
+  // A loop of no call: the names are read in line.
+  for (std::size_t i = 0; i < iCount; ++i) {
     const QAXSpecFeature* feature = iFeatures[i]._feature;
-    if (!feature || feature->IsDead())
-      return i;
     std::basic_string_view<unsigned char> units;
-    if (!feature->InlineNameUnits(units))
-      return CountNumberedFrom(iFeatures, iNames, iCount, i);
-    if (!IsNumbered(units, iNames[i]))
+    if (!feature || feature->IsDead() || !feature->NarrowNameUnitsInLine(units) ||
+        !IsNumbered(units, iNames[i]))
       return i;
   }
   return iCount;
