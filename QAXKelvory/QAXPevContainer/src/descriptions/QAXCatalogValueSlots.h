@@ -123,7 +123,7 @@ private:
   std::vector<std::basic_string<unsigned char>> _narrowNames; // the names' units as bytes
   std::vector<PositionCheck> _checks;
   // By position: the common name there, the keyword's, a dot and a number (none for a keyword
-  // looked up by name or whose cut goes further).
+  // looked up by name, a wide one, or one whose cut goes further).
   std::vector<QAXSpecFeatureReader::NumberedName> _numbered;
   QAXISpecAttrKey_var _listKey;
   QAXISpecAttrKey_var _versionKey;
