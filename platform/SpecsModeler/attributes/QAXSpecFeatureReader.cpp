@@ -1,5 +1,8 @@
 #include "QAXSpecFeatureReader.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <initializer_list>
 #include <typeinfo>
 
@@ -513,6 +516,71 @@ bool QAXSpecFeatureReader::GetNarrowName(std::basic_string_view<unsigned char>& 
     return true;
   }
   return _feature->NarrowNameUnits(oUnits);
+}
+
+QAXSpecFeatureReader::NumberedName
+QAXSpecFeatureReader::Numbered(std::basic_string_view<unsigned char> iPrefix) {
+  NumberedName form;
+  // The words of the prefix and its dot, the tail word ending at the dot.
+  const std::size_t dotted = iPrefix.size() + 1;
+  if (std::endian::native != std::endian::little || iPrefix.empty() || dotted > 16)
+    return form;
+  unsigned char bytes[16] = {};
+  std::memcpy(bytes, iPrefix.data(), iPrefix.size());
+  bytes[iPrefix.size()] = '.';
+  // Names of 8 bytes or more, so that every word read is inside the name.
+  form.first = std::uint32_t(std::max<std::size_t>(8, dotted + 1));
+  form.spread = std::uint32_t(dotted + 9 - form.first);
+  std::memcpy(&form.head, bytes, 8);
+  form.headMask = dotted >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * dotted)) - 1;
+  form.head &= form.headMask;
+  if (dotted > 8) {
+    form.tailAt = std::uint32_t(dotted - 8);
+    std::memcpy(&form.tail, bytes + form.tailAt, 8);
+    form.tailMask = ~std::uint64_t(0);
+  }
+  for (std::uint32_t i = 0; i < form.spread; ++i) {
+    const std::size_t digits = form.first + i - dotted;
+    form.digits[i] = ~std::uint64_t(0) << (8 * (8 - digits));
+  }
+  return form;
+}
+
+namespace {
+
+bool IsNumbered(std::basic_string_view<unsigned char> iName,
+                const QAXSpecFeatureReader::NumberedName& iForm) {
+  const std::size_t size = iName.size();
+  const std::size_t at = size - iForm.first;
+  if (at >= iForm.spread)
+    return false;
+  const unsigned char* const units = iName.data();
+  std::uint64_t head, tail, last;
+  std::memcpy(&head, units, 8);
+  std::memcpy(&tail, units + iForm.tailAt, 8);
+  std::memcpy(&last, units + size - 8, 8);
+  if ((((head & iForm.headMask) ^ iForm.head) | ((tail ^ iForm.tail) & iForm.tailMask)) != 0)
+    return false;
+  // Xored with '0', a digit is a byte below 10, and any other byte has its high bit set either
+  // itself or once 0x76 is added (a carry only leaves a byte that is no digit).
+  constexpr std::uint64_t zeros = 0x3030303030303030ull, highs = 0x8080808080808080ull;
+  const std::uint64_t values = (last ^ zeros) & iForm.digits[at];
+  return ((values | (values + 0x7676767676767676ull)) & highs) == 0;
+}
+
+} // namespace
+
+std::size_t QAXSpecFeatureReader::CountNumbered(const QAXSpecFeatureReader* iFeatures,
+                                                const NumberedName* iNames, std::size_t iCount) {
+  // A loop of no call: the names are read in line.
+  for (std::size_t i = 0; i < iCount; ++i) {
+    const QAXSpecFeature* feature = iFeatures[i]._feature;
+    std::basic_string_view<unsigned char> units;
+    if (!feature || feature->IsDead() || !feature->NarrowNameUnitsInLine(units) ||
+        !IsNumbered(units, iNames[i]))
+      return i;
+  }
+  return iCount;
 }
 
 QAXISpecObject* QAXSpecFeatureReader::GetObject() const {

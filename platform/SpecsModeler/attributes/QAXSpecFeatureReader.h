@@ -7,6 +7,8 @@
 // walk that changes nothing meanwhile. Keys handed out carry one reference, features too.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,6 +114,23 @@ public:
   bool GetNarrowName(std::basic_string_view<unsigned char>& oUnits) const;
   // The feature itself, one reference; null for a reader of nothing.
   QAXISpecObject* GetObject() const;
+
+  // Name checks of a run of features, for a walk that checks many in a row (one call a run).
+  // The names of a prefix of 1 to 15 units up to 0xFF, a dot and one to eight decimal digits
+  // ("Diameter.17") in eight units or more, as words to compare: names of first to
+  // first + spread - 1 units (spread 0: none).
+  struct NumberedName {
+    std::uint32_t first = 0, spread = 0, tailAt = 0;
+    std::uint64_t head = 0, headMask = 0, tail = 0, tailMask = 0;
+    // By size - first: the digits' bytes in the name's last word.
+    std::uint64_t digits[8] = {};
+  };
+  // The form of iPrefix's names; one that matches no name for a prefix empty or too long.
+  static NumberedName Numbered(std::basic_string_view<unsigned char> iPrefix);
+  // The number of leading features of iFeatures[0..iCount) whose names are of the form
+  // iNames[0..iCount) gives them, in order; a reader of nothing stops the count.
+  static std::size_t CountNumbered(const QAXSpecFeatureReader* iFeatures,
+                                   const NumberedName* iNames, std::size_t iCount);
 
   // The model (platform internal): the live feature and its key of the caller's key; false when
   // either is missing.

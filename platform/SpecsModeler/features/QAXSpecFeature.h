@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,23 @@ public:
       return true;
     }
     return BlockNarrowUnits(oUnits);
+  }
+  // NarrowUnits with no call, for a loop over many names (the block read as BlockLength does).
+  bool NarrowUnitsInLine(std::basic_string_view<unsigned char>& oUnits) const {
+    if (IsInline()) {
+      oUnits = std::basic_string_view<unsigned char>(_bytes + 1, _bytes[0] >> 1);
+      return true;
+    }
+    const unsigned char* block = nullptr;
+    std::memcpy(&block, _bytes + 8, sizeof block);
+    if (!block) {
+      oUnits = std::basic_string_view<unsigned char>(_bytes + 1, 0);
+      return true;
+    }
+    uint32_t header = 0;
+    std::memcpy(&header, block, 4);
+    oUnits = std::basic_string_view<unsigned char>(block + 4, header & 1 ? 0 : header >> 1);
+    return !(header & 1);
   }
 
 private:
@@ -219,6 +237,9 @@ public:
   void NameUTF8(std::string& oText) const { _name.ToUTF8(oText); }
   bool NarrowNameUnits(std::basic_string_view<unsigned char>& oUnits) const {
     return _name.NarrowUnits(oUnits);
+  }
+  bool NarrowNameUnitsInLine(std::basic_string_view<unsigned char>& oUnits) const {
+    return _name.NarrowUnitsInLine(oUnits);
   }
   void SetNameAtLoad(const QAXUnicodeString& iName) { _name.Assign(iName.Units()); }
   void SetNameAtLoad(std::u16string_view iUnits) { _name.Assign(iUnits); }

@@ -76,64 +76,27 @@ QAXISpecAttrKey_var KeyNamed(const QAXSpecFeatureReader& iFeature, const QAXUnic
 
 } // namespace
 
-inline bool QAXCatalogValueSlots::NameAtIs(const QAXSpecFeatureReader& iFeature,
-                                           const PositionCheck& iCheck, int iIndex) {
-  // Names of one-byte units are compared where they are stored; a keyword name with a wider unit
-  // is none of them once cut.
-  std::basic_string_view<unsigned char> narrow;
-  if (!iFeature.GetNarrowName(narrow))
-    return WideNameIs(iFeature, _nameUnits, _names[iIndex]);
-  const std::size_t n = iCheck.size;
-  // The common case first: the keyword's bytes and a suffix, in as few tests as it takes.
-  if (narrow.size() > n && iCheck.words != 0) {
-    const unsigned char* const units = narrow.data();
-    if (iCheck.words == 8) {
-      std::uint64_t head, tail;
-      std::memcpy(&head, units, 8);
-      std::memcpy(&tail, units + n - 8, 8);
-      if (((head ^ iCheck.head) | (tail ^ iCheck.tail)) != 0)
-        return false;
-    } else {
-      std::uint32_t head, tail;
-      std::memcpy(&head, units, 4);
-      std::memcpy(&tail, units + n - 4, 4);
-      if (((head ^ iCheck.head) | (tail ^ iCheck.tail)) != 0)
-        return false;
-    }
-    return EndsInNumberSuffix(narrow, n);
-  }
+bool QAXCatalogValueSlots::NameAtIs(std::basic_string_view<unsigned char> iName,
+                                    const PositionCheck& iCheck, int iIndex) const {
+  // A keyword name with a unit above 0xFF is none of these names once cut.
   if (iCheck.kind != PositionCheck::Narrow)
     return false;
+  const std::size_t n = iCheck.size;
+  const std::basic_string<unsigned char>& name = _narrowNames[iIndex];
   if (n == 0)
-    return QAXCatalogServices::CutNameIs(narrow, _narrowNames[iIndex]);
+    return QAXCatalogServices::CutNameIs(iName, name);
   // Cut to the name, the feature's name is the name itself or the name and a number suffix.
-  if (narrow.size() < n)
+  if (iName.size() < n || !qax::SameBytes(iName.data(), name.data(), n))
     return false;
-  const unsigned char* const units = narrow.data();
-  bool same;
-  if (n >= 8 && n <= 16) {
-    std::uint64_t head, tail;
-    std::memcpy(&head, units, 8);
-    std::memcpy(&tail, units + n - 8, 8);
-    same = ((head ^ iCheck.head) | (tail ^ iCheck.tail)) == 0;
-  } else if (n >= 4 && n < 8) {
-    std::uint32_t head, tail;
-    std::memcpy(&head, units, 4);
-    std::memcpy(&tail, units + n - 4, 4);
-    same = ((head ^ iCheck.head) | (tail ^ iCheck.tail)) == 0;
-  } else {
-    same = qax::SameBytes(units, _narrowNames[iIndex].data(), n);
-  }
-  if (!same)
-    return false;
-  if (narrow.size() == n)
+  if (iName.size() == n)
     return iCheck.cutSelf;
-  return iCheck.cutStops && EndsInNumberSuffix(narrow, n);
+  return iCheck.cutStops && EndsInNumberSuffix(iName, n);
 }
 
 QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
     : _names(std::move(iNames)), _isName(_names.size(), 0), _narrowNames(_names.size()),
-      _checks(_names.size()), _features(_names.size()), _looked(_names.size(), 0) {
+      _checks(_names.size()), _numbered(_names.size()), _features(_names.size()),
+      _looked(_names.size(), 0) {
   std::unordered_set<QAXUnicodeString> seen;
   for (std::size_t k = 0; k < _names.size(); ++k) {
     PositionCheck& check = _checks[k];
@@ -153,25 +116,12 @@ QAXCatalogValueSlots::QAXCatalogValueSlots(std::vector<QAXUnicodeString> iNames)
       numbered.push_back('1');
       check.cutStops = QAXCatalogServices::CutNameIs(numbered, name);
       check.size = std::uint32_t(name.size());
-      const std::size_t word = name.size() >= 8 ? 8 : 4;
-      if (name.size() >= 4 && name.size() <= 16) {
-        if (check.cutStops)
-          check.words = static_cast<unsigned char>(word);
-        if (word == 8) {
-          std::memcpy(&check.head, name.data(), 8);
-          std::memcpy(&check.tail, name.data() + name.size() - 8, 8);
-        } else {
-          std::uint32_t head, tail;
-          std::memcpy(&head, name.data(), 4);
-          std::memcpy(&tail, name.data() + name.size() - 4, 4);
-          check.head = head;
-          check.tail = tail;
-        }
-      }
+      if (check.cutStops)
+        _numbered[k] = QAXSpecFeatureReader::Numbered(name);
     }
     if (!seen.insert(_names[k]).second) {
       check.kind = PositionCheck::ByName;
-      check.words = 0;
+      _numbered[k] = QAXSpecFeatureReader::NumberedName();
     }
   }
 }
@@ -314,6 +264,35 @@ void QAXCatalogValueSlots::NoteVerified() {
   _ext->NoteValueNames(_verifiedNames);
 }
 
+bool QAXCatalogValueSlots::VerifiedAt(int iPosition) {
+  const QAXSpecFeatureReader& feature = _list[iPosition];
+  const PositionCheck& check = _checks[iPosition];
+  if (check.kind == PositionCheck::ByName || !feature.IsFeature())
+    return false;
+  // Names of one-byte units are compared where they are stored.
+  std::basic_string_view<unsigned char> narrow;
+  if (!feature.GetNarrowName(narrow))
+    return WideNameIs(feature, _nameUnits, _names[iPosition]);
+  return NameAtIs(narrow, check, iPosition);
+}
+
+inline void QAXCatalogValueSlots::VerifyTo(int iEnd) {
+  // Runs of the common names in one call each; any other name by the whole rule.
+  int verified = _verified;
+  for (;;) {
+    verified += int(QAXSpecFeatureReader::CountNumbered(
+        _list.data() + verified, _numbered.data() + verified, std::size_t(iEnd - verified)));
+    if (verified == iEnd)
+      break;
+    if (!VerifiedAt(verified)) {
+      _broken = true;
+      break;
+    }
+    ++verified;
+  }
+  _verified = verified;
+}
+
 QAXSpecFeatureReader QAXCatalogValueSlots::ValueFeature(int iIndex) {
   if (!_reader.IsFeature() || !_listKey)
     return QAXSpecFeatureReader();
@@ -323,21 +302,10 @@ QAXSpecFeatureReader QAXCatalogValueSlots::ValueFeature(int iIndex) {
   if (_looked[iIndex])
     return _features[iIndex];
   if (!_broken && _verified < _size) {
-    int verified = _verified;
-    while (verified <= iIndex && verified < _size) {
-      const QAXSpecFeatureReader& feature = _list[verified];
-      const PositionCheck& check = _checks[verified];
-      if (check.kind == PositionCheck::ByName || !feature.IsFeature() ||
-          !NameAtIs(feature, check, verified)) {
-        _broken = true;
-        break;
-      }
-      ++verified;
-    }
-    _verified = verified;
-    if (verified == _size)
+    VerifyTo(std::min(iIndex + 1, _size));
+    if (_verified == _size)
       NoteVerified();
-    if (iIndex < verified)
+    if (iIndex < _verified)
       return _list[iIndex];
   }
   _looked[iIndex] = 1;

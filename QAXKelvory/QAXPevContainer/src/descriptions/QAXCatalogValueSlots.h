@@ -88,12 +88,7 @@ private:
     // a prefix comparison and a scan of the suffix.
     bool cutSelf = false;
     bool cutStops = false;
-    // 8 or 4 for a narrow name of 8 to 16 or 4 to 7 bytes that cutStops: the word a check of a
-    // name with a suffix compares in; 0 for any other.
-    unsigned char words = 0;
     std::uint32_t size = 0;
-    // For a size of 4 to 16: the name's first and last words (8 bytes each, or 4 below 8).
-    std::uint64_t head = 0, tail = 0;
   };
   enum ValueAttr { Integer, Double, String, ValueAttrs };
   // The value feature of keyword iIndex and the key of its value attribute; false when the feature
@@ -112,8 +107,13 @@ private:
   // Tells the description that a binding verified all its positions.
   [[gnu::noinline]] void NoteVerified();
   QAXISpecAttrKey* KeyOf(const QAXSpecFeatureReader& iFeature, ValueAttr iAttr);
-  // Whether the feature's name, cut of its trailing number, is keyword iIndex's name.
-  bool NameAtIs(const QAXSpecFeatureReader& iFeature, const PositionCheck& iCheck, int iIndex);
+  // Whether a narrow feature name, cut of its trailing number, is keyword iIndex's name.
+  [[gnu::noinline]] bool NameAtIs(std::basic_string_view<unsigned char> iName,
+                                  const PositionCheck& iCheck, int iIndex) const;
+  // Checks positions _verified .. iEnd - 1 in order while they bear their keywords' names.
+  void VerifyTo(int iEnd);
+  // Whether position iPosition bears its keyword's name, by the whole rule.
+  [[gnu::noinline]] bool VerifiedAt(int iPosition);
   // The feature at position iPosition (from 1) of "KeywordsValues".
   QAXSpecFeatureReader FeatureAt(int iPosition) const { return _list[iPosition - 1]; }
   // A write of keyword iIndex's value attribute by the value feature's writer.
@@ -125,6 +125,9 @@ private:
   std::vector<unsigned char> _isName;                         // 1: the name matches "Name"
   std::vector<std::basic_string<unsigned char>> _narrowNames; // the names' units as bytes
   std::vector<PositionCheck> _checks;
+  // By position: the common name there, the keyword's, a dot and a number (none for a keyword
+  // looked up by name, a wide one, or one whose cut goes further).
+  std::vector<QAXSpecFeatureReader::NumberedName> _numbered;
   QAXISpecAttrKey_var _listKey;
   QAXISpecAttrKey_var _versionKey;
   // Both keys as the descriptions' start-up resolves them (a walk's descriptions mostly share one).

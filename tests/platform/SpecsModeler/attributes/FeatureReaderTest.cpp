@@ -175,6 +175,94 @@ TEST_F(FeatureReaderTest, NarrowNamesReadInPlace) {
   EXPECT_TRUE(units.empty()) << "a reader of nothing has the empty name";
 }
 
+// The numbered form: the prefix, a dot and one to eight digits in eight units or more, for names
+// held inline and in a block, prefixes on either side of a word and of the longest form, and
+// names just off the form.
+TEST_F(FeatureReaderTest, NumberedNamesAreThePrefixADotAndOneToEightDigits) {
+  struct Row {
+    std::u16string name;
+    const char* prefix;
+    bool numbered;
+  };
+  const Row rows[] = {
+      {u"Diameter.17", "Diameter", true},
+      {u"Diameter.1", "Diameter", true},
+      {u"Diameter.12345678", "Diameter", true},
+      {u"Diameter.123456789", "Diameter", false},
+      {u"Diameter.", "Diameter", false},
+      {u"Diameter", "Diameter", false},
+      {u"Diameter.1.2", "Diameter", false},
+      {u"Diameter.1a", "Diameter", false},
+      {u"Diameter.a1", "Diameter", false},
+      {u"Diameter:12", "Diameter", false},
+      {u"Diametex.12", "Diameter", false},
+      {u"diameter.12", "Diameter", false},
+      {u"Diameter.12", "Diamete", false},
+      {u"Diameter.12", "Diameter.1", false},
+      {u"Mass.1", "Mass", false},
+      {u"Mass.12", "Mass", false},
+      {u"Mass.123", "Mass", true},
+      {u"Mass.12345678", "Mass", true},
+      {u"Masx.123", "Mass", false},
+      {u"M.123456", "M", true},
+      {u"M.1234567", "M", true},
+      {u"N.123456", "M", false},
+      {u"Seven_7.1", "Seven_7", true},
+      {u"Seven_8.1", "Seven_7", false},
+      {u"Fifteen_units15.12345678", "Fifteen_units15", true},
+      {u"Fifteen_units1x.12345678", "Fifteen_units15", false},
+      {u"Sixteen_units_16.1", "Sixteen_units_16", false},
+      {u"Caf\u00e9s.4242", "Caf\xe9s", true},
+      {u"Caf\u00e9s.4242", "Cafes", false},
+      {u"\u03a9mega.4242", "\xa9mega", false},
+      {u"", "Diameter", false},
+      {u"Diameter.17", "", false},
+  };
+  QAXISpecObject_var part = Make("Part", "Start");
+  for (const Row& row : rows) {
+    ASSERT_EQ(part->SetName(QAXUnicodeString(row.name)), S_OK);
+    const std::string prefix = row.prefix;
+    const QAXSpecFeatureReader::NumberedName form = QAXSpecFeatureReader::Numbered(
+        {reinterpret_cast<const unsigned char*>(prefix.data()), prefix.size()});
+    const QAXSpecFeatureReader reader(part);
+    EXPECT_EQ(QAXSpecFeatureReader::CountNumbered(&reader, &form, 1), row.numbered ? 1u : 0u)
+        << QAXUnicodeString(row.name).ToUTF8() << " / " << prefix;
+  }
+}
+
+// A run counts its leading features of the form, each position its own, and stops at the first
+// other name, a reader of nothing or a removed feature; an empty run counts none.
+TEST_F(FeatureReaderTest, NumberedRunsCountTheirLeadingNamesOfTheForm) {
+  const char* const prefixes[] = {"Size", "In_a_block_name", "Material"};
+  std::vector<QAXSpecFeatureReader::NumberedName> forms;
+  for (const std::string prefix : prefixes)
+    forms.push_back(QAXSpecFeatureReader::Numbered(
+        {reinterpret_cast<const unsigned char*>(prefix.data()), prefix.size()}));
+  std::vector<QAXISpecObject_var> parts;
+  for (const char* name : {"Size.101", "In_a_block_name.12", "Material.7"})
+    parts.push_back(Make("Part", name));
+  std::vector<QAXSpecFeatureReader> run;
+  for (const QAXISpecObject_var& part : parts)
+    run.push_back(QAXSpecFeatureReader(part));
+  EXPECT_EQ(QAXSpecFeatureReader::CountNumbered(run.data(), forms.data(), 0), 0u);
+  EXPECT_EQ(QAXSpecFeatureReader::CountNumbered(run.data(), forms.data(), 3), 3u);
+  EXPECT_EQ(QAXSpecFeatureReader::CountNumbered(run.data() + 1, forms.data() + 1, 2), 2u);
+  EXPECT_EQ(QAXSpecFeatureReader::CountNumbered(run.data() + 1, forms.data(), 2), 0u)
+      << "each position is checked against its own form";
+  ASSERT_EQ(parts[1]->SetName("In_a_block_name.x"), S_OK);
+  EXPECT_EQ(QAXSpecFeatureReader::CountNumbered(run.data(), forms.data(), 3), 1u);
+  ASSERT_EQ(parts[1]->SetName("In_a_block_name.12"), S_OK);
+  ASSERT_EQ(parts[2]->SetName("Material"), S_OK);
+  EXPECT_EQ(QAXSpecFeatureReader::CountNumbered(run.data(), forms.data(), 3), 2u);
+  ASSERT_EQ(parts[2]->SetName("Material.7"), S_OK);
+  std::vector<QAXSpecFeatureReader> gap = run;
+  gap[1] = QAXSpecFeatureReader();
+  EXPECT_EQ(QAXSpecFeatureReader::CountNumbered(gap.data(), forms.data(), 3), 1u);
+  ASSERT_EQ(LifeCycleObject_var(parts[0])->remove(0), S_OK);
+  EXPECT_EQ(QAXSpecFeatureReader::CountNumbered(run.data(), forms.data(), 3), 0u)
+      << "a removed feature has no name";
+}
+
 TEST_F(FeatureReaderTest, WhatIsNoLiveFeatureReadsNothing) {
   QAXISpecObject_var part = Make("Part", "P");
   QAXISpecAttrKey_var count = Key(part, "Count");

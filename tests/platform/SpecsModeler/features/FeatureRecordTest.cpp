@@ -2,7 +2,9 @@
 // identifiers and time stamps of any 64-bit value, as a file may hold them.
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <variant>
@@ -79,6 +81,30 @@ TEST_F(FeatureRecordTest, NamesOfAnyLengthAndUnitsReadBackAndAreFoundByName) {
     EXPECT_EQ(f->GetName().ToUTF8(), name);
   }
   EXPECT_TRUE(Find(container, names.back() + "~"));
+}
+
+// A name read in line answers as the name read through its block: inline, in a block, wide, empty.
+TEST(FeatureNameTest, NarrowUnitsReadInLineAnswerAsNarrowUnits) {
+  const std::u16string names[] = {u"",
+                                  u"P",
+                                  u"Diameter.100000",
+                                  u"Diameter.1000000",
+                                  std::u16string(300, u'x'),
+                                  u"\u00e9t\u00e9 \u00e0 la plage, longue",
+                                  u"\u03a9",
+                                  u"Long \u03a9 name of many units"};
+  std::vector<std::unique_ptr<qax::spec::FeatureName>> forms;
+  forms.push_back(std::make_unique<qax::spec::FeatureName>());
+  for (const std::u16string& name : names)
+    forms.push_back(std::make_unique<qax::spec::FeatureName>(name));
+  for (const auto& form : forms) {
+    std::basic_string_view<unsigned char> through, inLine;
+    const bool narrow = form->NarrowUnits(through);
+    EXPECT_EQ(form->NarrowUnitsInLine(inLine), narrow) << form->Size();
+    EXPECT_EQ(inLine.data(), through.data()) << form->Size();
+    EXPECT_TRUE(inLine == through) << form->Size();
+    EXPECT_EQ(inLine.size(), narrow ? form->Size() : 0u);
+  }
 }
 
 // Identifiers beyond 32 bits and stamps of any value, written into a file, come back from a
