@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "QAXBaseUnknown.h"
+#include "QAXIGenericFactory.h"
 #include "QAXLibraryLoader.h"
 
 namespace kelvory::test {
@@ -43,6 +44,28 @@ class TestLibraryFixture : public ::testing::Test {
 protected:
   void SetUp() override { ASSERT_GE(QAXLoadLibrary("QAXTestExtensions"), 0); }
   void TearDown() override { EXPECT_EQ(QAXUnloadLibrary("QAXTestExtensions"), S_OK); }
+};
+
+// A factory object that tells which registration made it, and for which component.
+class TaggedFactory : public QAXIGenericFactory {
+public:
+  explicit TaggedFactory(int iTag, QAXBaseUnknown* iFor = nullptr) : _tag(iTag), _for(iFor) {}
+  HRESULT QueryInterface(const IID& iIID, void** oPtr) override {
+    if (oPtr && iIID == IID_QAXIGenericFactory) {
+      AddRef();
+      *oPtr = static_cast<QAXIGenericFactory*>(this);
+      return S_OK;
+    }
+    return QAXIGenericFactory::QueryInterface(iIID, oPtr);
+  }
+  unsigned char CanCreate(const QAXUnicodeString&) override { return 0; }
+  QAXBaseUnknown* CreateObject(const QAXUnicodeString&) override { return nullptr; }
+  int Tag() const { return _tag; }
+  QAXBaseUnknown* For() const { return _for; }
+
+private:
+  int _tag;
+  QAXBaseUnknown* _for;
 };
 
 } // namespace kelvory::test

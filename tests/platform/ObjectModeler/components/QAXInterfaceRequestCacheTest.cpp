@@ -14,28 +14,9 @@
 
 using kelvory::test::ChainComponent;
 using kelvory::test::Query;
+using kelvory::test::TaggedFactory;
 
 namespace {
-
-// A factory object that tells which registration made it.
-class TaggedFactory : public QAXIGenericFactory {
-public:
-  explicit TaggedFactory(int iTag) : _tag(iTag) {}
-  HRESULT QueryInterface(const IID& iIID, void** oPtr) override {
-    if (oPtr && iIID == IID_QAXIGenericFactory) {
-      AddRef();
-      *oPtr = static_cast<QAXIGenericFactory*>(this);
-      return S_OK;
-    }
-    return QAXIGenericFactory::QueryInterface(iIID, oPtr);
-  }
-  unsigned char CanCreate(const QAXUnicodeString&) override { return 0; }
-  QAXBaseUnknown* CreateObject(const QAXUnicodeString&) override { return nullptr; }
-  int Tag() const { return _tag; }
-
-private:
-  int _tag;
-};
 
 std::unique_ptr<QAXTestComponent> Register(const char* iLateType, int iTag) {
   return QAXTestRegisterComponent(

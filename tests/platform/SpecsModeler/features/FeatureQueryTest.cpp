@@ -1,6 +1,7 @@
 // One interface asked of many features in turn answers, feature by feature, what each feature's
 // QueryInterface answers, while the walk it learns on one start-up serves the next features.
 #include "../FeatureTestFixture.h"
+#include "../../ObjectModeler/components/ObjectModelerTestSupport.h"
 #include "LifeCycleObject.h"
 #include "QAXIGenericFactory.h"
 #include "QAXSpecFeatureQuery.h"
@@ -14,24 +15,7 @@
 namespace {
 
 using FeatureQueryTest = FeatureTest;
-
-// A factory object telling which registration made it, and for which feature.
-class TaggedFactory : public QAXIGenericFactory {
-public:
-  TaggedFactory(int iTag, QAXBaseUnknown* iFor) : _tag(iTag), _for(iFor) {}
-  HRESULT QueryInterface(const IID& iIID, void** oPtr) override {
-    if (oPtr && iIID == IID_QAXIGenericFactory) {
-      AddRef();
-      *oPtr = static_cast<QAXIGenericFactory*>(this);
-      return S_OK;
-    }
-    return QAXIGenericFactory::QueryInterface(iIID, oPtr);
-  }
-  unsigned char CanCreate(const QAXUnicodeString&) override { return 0; }
-  QAXBaseUnknown* CreateObject(const QAXUnicodeString&) override { return nullptr; }
-  int _tag;
-  QAXBaseUnknown* _for;
-};
+using kelvory::test::TaggedFactory;
 
 std::unique_ptr<QAXTestComponent> Register(const char* iLateType, int iTag,
                                            std::function<void()> iOnCall = nullptr) {
@@ -130,7 +114,7 @@ TEST_F(FeatureQueryTest, AnswersAsEachFeaturesOwnRequestAcrossStartUps) {
       if (walked[i].answer && *iid == IID_QAXIGenericFactory) {
         auto* factory =
             static_cast<TaggedFactory*>(static_cast<QAXIGenericFactory*>(walked[i].answer));
-        EXPECT_EQ(factory->_for, static_cast<QAXBaseUnknown*>(walk[i]));
+        EXPECT_EQ(factory->For(), static_cast<QAXBaseUnknown*>(walk[i]));
       }
       Release(asked[i].answer);
       Release(walked[i].answer);
@@ -154,7 +138,7 @@ TEST_F(FeatureQueryTest, ADictionaryChangedByACreationIsSeenByTheNextFeature) {
     const HRESULT result = query.Query(QAXSpecFeatureReader(f), &answer);
     EXPECT_EQ(SUCCEEDED(result), answer != nullptr);
     tags.push_back(
-        answer ? static_cast<TaggedFactory*>(static_cast<QAXIGenericFactory*>(answer))->_tag : 0);
+        answer ? static_cast<TaggedFactory*>(static_cast<QAXIGenericFactory*>(answer))->Tag() : 0);
     Release(answer);
   }
   EXPECT_EQ(tags, (std::vector<int>{1, 2, 1, 2, 0}));
@@ -162,7 +146,7 @@ TEST_F(FeatureQueryTest, ADictionaryChangedByACreationIsSeenByTheNextFeature) {
   void* answer = nullptr;
   EXPECT_EQ(query.Query(QAXSpecFeatureReader(features[3]), &answer), S_OK) << "entry removed";
   ASSERT_NE(answer, nullptr);
-  EXPECT_EQ(static_cast<TaggedFactory*>(static_cast<QAXIGenericFactory*>(answer))->_tag, 1);
+  EXPECT_EQ(static_cast<TaggedFactory*>(static_cast<QAXIGenericFactory*>(answer))->Tag(), 1);
   Release(answer);
   EXPECT_EQ(query.Query(QAXSpecFeatureReader(), &answer), E_NOINTERFACE);
   EXPECT_EQ(answer, nullptr);
