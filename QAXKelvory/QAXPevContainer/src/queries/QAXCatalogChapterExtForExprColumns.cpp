@@ -93,7 +93,8 @@ qax::knowledge::AttributeFilter::Answer
 QAXCatalogChapterExtForExpr::TestKeptAt(const qax::knowledge::AttributeFilter& iFilter,
                                         const int* iSlots, const Value** ioColumns) {
   const std::size_t at = std::size_t(_index - 1);
-  return iFilter.Test([&](int iName) -> const Value* {
+  // Captured by value: read from the closure itself, not through references to this frame.
+  return iFilter.Test([this, at, iSlots, ioColumns](int iName) -> const Value* {
     if (const Value* column = ioColumns[iName])
       return column + at;
     Keyword& keyword = _keywords[std::size_t(iSlots[iName])];
