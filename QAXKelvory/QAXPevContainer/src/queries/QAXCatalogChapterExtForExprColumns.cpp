@@ -119,11 +119,12 @@ int QAXCatalogChapterExtForExpr::SelectKept(const qax::knowledge::AttributeFilte
   // By filter name: its column while the chunk of the position is known read, else null.
   _chunkColumns.assign(ioSlots.size(), nullptr);
   const Value** columns = _chunkColumns.data();
-  int chunk = (_index - 1) / kChunk;
+  // The last position of the chunk the columns are known read for.
+  int chunkEnd = ((_index - 1) / kChunk + 1) * kChunk;
   for (;;) {
     const QAXICatalogDescription_var& handle = list[_index];
-    if ((_index - 1) / kChunk != chunk) {
-      chunk = (_index - 1) / kChunk;
+    if (_index > chunkEnd) {
+      chunkEnd += kChunk;
       std::fill(_chunkColumns.begin(), _chunkColumns.end(), nullptr);
     }
     const Answer answer =
