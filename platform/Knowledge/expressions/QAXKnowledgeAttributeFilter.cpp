@@ -25,6 +25,24 @@ bool IsLiteral(const ExprNode& iNode) {
          kind == ValueKind::String;
 }
 
+// The orders (bit order + 1, for -1, 0, 1) for which the comparison holds.
+unsigned char HoldingOrders(Operator iOp) {
+  switch (iOp) {
+  case Operator::Equal:
+    return 0b010;
+  case Operator::NotEqual:
+    return 0b101;
+  case Operator::Less:
+    return 0b001;
+  case Operator::LessEqual:
+    return 0b011;
+  case Operator::Greater:
+    return 0b100;
+  default:
+    return 0b110;
+  }
+}
+
 } // namespace
 
 AttributeFilter AttributeFilter::Of(const Function& iFunction) {
@@ -63,6 +81,8 @@ bool AttributeFilter::Add(const ExprNode& iNode) {
       return false;
     Step step;
     step.op = iNode.op;
+    step.equality = iNode.op == Operator::Equal || iNode.op == Operator::NotEqual;
+    step.holds = HoldingOrders(iNode.op);
     step.literalFirst = literalFirst;
     step.name = NameIndex(*(literalFirst ? right : left).attribute);
     step.literal = (literalFirst ? left : right).literal;

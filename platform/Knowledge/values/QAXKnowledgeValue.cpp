@@ -31,6 +31,18 @@ void Value::SetString(std::u16string_view iValue) {
   _kind = ValueKind::String;
 }
 
+bool Value::SetLongAscii(std::string_view iBytes) {
+  for (const char c : iBytes)
+    if ((unsigned char)c >= 0x80)
+      return false;
+  SharedText* text = new SharedText;
+  text->units.assign(iBytes.begin(), iBytes.end());
+  _length = kShared;
+  _u.shared = text;
+  _kind = ValueKind::String;
+  return true;
+}
+
 bool Value::operator==(const Value& o) const {
   if (_kind != o._kind)
     return false;

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <atomic>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -128,6 +130,38 @@ public:
   }
   void SetString(const QAXUnicodeString& iValue) { SetString(std::u16string_view(iValue.Units())); }
   void SetString(std::u16string_view iValue);
+  // The String whose units are iBytes's bytes one by one, when every byte is below 0x80: true.
+  // False, the value Unknown, when one is not.
+  bool SetAsciiString(std::string_view iBytes) {
+    Release();
+    const std::size_t size = iBytes.size();
+    if (size > kInlineUnits)
+      return SetLongAscii(iBytes);
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(iBytes.data());
+    std::uint32_t high = 0;
+    if (std::endian::native == std::endian::little && size >= 4) {
+      // Words of four bytes at 0, at size - 4 and, past 8, at 4 (they overlap where they meet).
+      const std::uint32_t first = Word(bytes), last = Word(bytes + size - 4);
+      high = first | last;
+      Widen(first, _inline);
+      Widen(last, _inline + size - 4);
+      if (size > 8) {
+        const std::uint32_t middle = Word(bytes + 4);
+        high |= middle;
+        Widen(middle, _inline + 4);
+      }
+    } else {
+      for (std::size_t i = 0; i < size; ++i) {
+        high |= bytes[i];
+        _inline[i] = bytes[i];
+      }
+    }
+    if (high & 0x80808080u)
+      return false;
+    _kind = ValueKind::String;
+    _length = (unsigned char)size;
+    return true;
+  }
   void SetInstance(InstanceAccess* iInstance) noexcept {
     Release();
     if (!iInstance)
@@ -160,6 +194,19 @@ private:
   }
   [[noreturn]] static void WrongKind();
   static void Drop(SharedText* iText) noexcept;
+  bool SetLongAscii(std::string_view iBytes);
+  static std::uint32_t Word(const unsigned char* iBytes) {
+    std::uint32_t word;
+    std::memcpy(&word, iBytes, sizeof word);
+    return word;
+  }
+  // Four bytes of a word into four units, in a little-endian word.
+  static void Widen(std::uint32_t iWord, char16_t* oUnits) {
+    std::uint64_t units = iWord;
+    units = (units | (units << 16)) & 0x0000FFFF0000FFFFull;
+    units = (units | (units << 8)) & 0x00FF00FF00FF00FFull;
+    std::memcpy(oUnits, &units, sizeof units);
+  }
 
   void Release() noexcept {
     if (_kind == ValueKind::String && _length == kShared)

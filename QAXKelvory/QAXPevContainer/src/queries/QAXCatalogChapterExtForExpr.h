@@ -161,10 +161,15 @@ private:
   bool ReadsKept(const qax::knowledge::AttributeFilter& iFilter, std::vector<int>& ioSlots,
                  std::uint32_t& ioLayout);
   // iFilter over the kept columns at the cursor's position, ReadsKept holding.
+  // ioColumns: by filter name, its column where its chunk is known read, else null (set once
+  // read).
   qax::knowledge::AttributeFilter::Answer TestKeptAt(const qax::knowledge::AttributeFilter& iFilter,
-                                                     const int* iSlots);
+                                                     const int* iSlots,
+                                                     const qax::knowledge::Value** ioColumns);
   // Reads chunk iChunk of every column asked for so far that lacks it.
   void ReadChunk(int iChunk);
+  static void ReadSlot(QAXCatalogValueSlots& iSlots, int iIndex, Kind iKind,
+                       qax::knowledge::Value& oValue);
 
   void SetCurrent(const std::shared_ptr<const Descriptions>& iList, int iPosition);
   void ClearCurrent();
@@ -195,4 +200,6 @@ private:
   // By position in the kept list: what the slots learned of the description's value positions
   // (QAXCatalogValueSlots::Progress), so that the next column read does not check them again.
   std::vector<int> _slotProgress;
+  // SelectKept's columns of the filter's names.
+  std::vector<const qax::knowledge::Value*> _chunkColumns;
 };

@@ -91,14 +91,17 @@ bool QAXCatalogChapterExtForExpr::ReadsKept(const qax::knowledge::AttributeFilte
 
 qax::knowledge::AttributeFilter::Answer
 QAXCatalogChapterExtForExpr::TestKeptAt(const qax::knowledge::AttributeFilter& iFilter,
-                                        const int* iSlots) {
+                                        const int* iSlots, const Value** ioColumns) {
   const std::size_t at = std::size_t(_index - 1);
-  return iFilter.Test([&](int iName) -> const Value* {
+  // Captured by value: read from the closure itself, not through references to this frame.
+  return iFilter.Test([this, at, iSlots, ioColumns](int iName) -> const Value* {
+    if (const Value* column = ioColumns[iName])
+      return column + at;
     Keyword& keyword = _keywords[std::size_t(iSlots[iName])];
-    // ColumnValue's common case in place: the chunk read.
-    if (at < keyword.column.size() && keyword.chunks[at / kChunk])
-      return &keyword.column[at];
-    return &ColumnValue(keyword, _index);
+    const Value& value = ColumnValue(keyword, _index);
+    // The chunk is read now: its other positions are read in place.
+    ioColumns[iName] = keyword.column.data();
+    return &value;
   });
 }
 
@@ -113,9 +116,19 @@ int QAXCatalogChapterExtForExpr::SelectKept(const qax::knowledge::AttributeFilte
   const Descriptions& list = *_descriptions;
   const int size = list.Size();
   const int* slots = ioSlots.data();
+  // By filter name: its column while the chunk of the position is known read, else null.
+  _chunkColumns.assign(ioSlots.size(), nullptr);
+  const Value** columns = _chunkColumns.data();
+  // The last position of the chunk the columns are known read for.
+  int chunkEnd = ((_index - 1) / kChunk + 1) * kChunk;
   for (;;) {
     const QAXICatalogDescription_var& handle = list[_index];
-    const Answer answer = !handle || !IsKeptValid() ? Answer::Evaluate : TestKeptAt(iFilter, slots);
+    if (_index > chunkEnd) {
+      chunkEnd += kChunk;
+      std::fill(_chunkColumns.begin(), _chunkColumns.end(), nullptr);
+    }
+    const Answer answer =
+        !handle || !IsKeptValid() ? Answer::Evaluate : TestKeptAt(iFilter, slots, columns);
     if (answer == Answer::Evaluate) {
       _current = &handle;
       if (_currentList != _descriptions)
@@ -134,69 +147,53 @@ int QAXCatalogChapterExtForExpr::SelectKept(const qax::knowledge::AttributeFilte
   return 0;
 }
 
-namespace {
-
 // The engine value of keyword iIndex in the bound description, as a parameter of the keyword's
 // kind valuated with the description's value gives it, into oValue (Unknown before); it stays
 // Unknown when there is none.
-void ReadSlot(QAXCatalogValueSlots& iSlots, int iIndex, bool iInteger, bool iBoolean, bool iString,
-              Value& oValue) {
-  if (iInteger) {
+void QAXCatalogChapterExtForExpr::ReadSlot(QAXCatalogValueSlots& iSlots, int iIndex, Kind iKind,
+                                           Value& oValue) {
+  switch (iKind) {
+  case Kind::Integer: {
     int value = 0;
     if (SUCCEEDED(iSlots.GetInteger(iIndex, value)))
       oValue.SetInteger(value);
     return;
   }
-  if (iBoolean) {
+  case Kind::Boolean: {
     unsigned char value = 0;
     if (SUCCEEDED(iSlots.GetBoolean(iIndex, value)))
       oValue.SetBoolean(value != 0);
     return;
   }
-  if (iString) {
-    // Plain ASCII as stored gives the same units, widened one by one.
+  case Kind::String: {
+    // Plain ASCII as stored gives the same units, widened one by one; any other byte sends the
+    // text to GetString.
     std::string_view text;
     const HRESULT stored = iSlots.GetStoredText(iIndex, text);
-    if (FAILED(stored))
+    if (FAILED(stored) || (stored == S_OK && oValue.SetAsciiString(text)))
       return;
-    if (stored == S_OK) {
-      const std::size_t size = text.size();
-      const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
-      char16_t units[64];
-      if (size <= std::size(units)) {
-        // Widened and checked in one pass: a byte above 0x7F sends the text to GetString.
-        unsigned char high = 0;
-        for (std::size_t i = 0; i < size; ++i) {
-          high |= bytes[i];
-          units[i] = bytes[i];
-        }
-        if (high < 0x80) {
-          oValue.SetString(std::u16string_view(units, size));
-          return;
-        }
-      } else if (std::all_of(bytes, bytes + size, [](unsigned char c) { return c < 0x80; })) {
-        const std::u16string widened(bytes, bytes + size);
-        oValue.SetString(std::u16string_view(widened));
-        return;
-      }
-    }
     QAXUnicodeString value;
     if (SUCCEEDED(iSlots.GetString(iIndex, value)))
       oValue.SetString(value);
     return;
   }
-  // A real parameter takes no value that is not finite.
-  double value = 0.0;
-  if (SUCCEEDED(iSlots.GetDouble(iIndex, value)) && std::isfinite(value))
-    oValue.SetReal(value);
+  case Kind::Real: {
+    // A real parameter takes no value that is not finite.
+    double value = 0.0;
+    if (SUCCEEDED(iSlots.GetDouble(iIndex, value)) && std::isfinite(value))
+      oValue.SetReal(value);
+    return;
+  }
+  }
 }
-
-} // namespace
 
 const Value& QAXCatalogChapterExtForExpr::ColumnValue(Keyword& ioKeyword, int iPosition) {
   if (ioKeyword.column.empty()) {
     const int size = _keptList->Size();
-    ioKeyword.column.assign(size, Value());
+    // Each made Unknown in place: a vector of copies or a zeroed one costs more.
+    ioKeyword.column.reserve(std::size_t(size));
+    for (int i = 0; i < size; ++i)
+      ioKeyword.column.emplace_back();
     ioKeyword.chunks.assign((size + kChunk - 1) / kChunk, 0);
   }
   const int chunk = (iPosition - 1) / kChunk;
@@ -219,10 +216,17 @@ QAXCatalogValueSlots& QAXCatalogChapterExtForExpr::Slots() {
 
 void QAXCatalogChapterExtForExpr::ReadChunk(int iChunk) {
   // Every column asked for so far that lacks the chunk, each description bound once for all.
-  std::vector<int> wanted;
-  for (std::size_t k = 0; k < _keywords.size(); ++k)
-    if (!_keywords[k].column.empty() && !_keywords[k].chunks[iChunk])
-      wanted.push_back(int(k));
+  struct Wanted {
+    int index;
+    Kind kind;
+    Value* column;
+  };
+  std::vector<Wanted> wanted;
+  for (std::size_t k = 0; k < _keywords.size(); ++k) {
+    Keyword& keyword = _keywords[k];
+    if (!keyword.column.empty() && !keyword.chunks[iChunk])
+      wanted.push_back({int(k), keyword.kind, keyword.column.data()});
+  }
   const Descriptions& list = *_keptList;
   QAXCatalogValueSlots& slots = Slots();
   const int last = std::min(list.Size(), (iChunk + 1) * kChunk);
@@ -231,16 +235,12 @@ void QAXCatalogChapterExtForExpr::ReadChunk(int iChunk) {
     if (!description)
       continue;
     slots.Bind(description, _slotProgress[position - 1]);
-    for (int index : wanted) {
-      Keyword& keyword = _keywords[index];
-      Value& value = keyword.column[position - 1];
-      value.SetUnknown();
-      ReadSlot(slots, index, keyword.kind == Kind::Integer, keyword.kind == Kind::Boolean,
-               keyword.kind == Kind::String, value);
-    }
+    // A chunk is read once into a column made Unknown.
+    for (const Wanted& w : wanted)
+      ReadSlot(slots, w.index, w.kind, w.column[position - 1]);
     _slotProgress[position - 1] = slots.Progress();
   }
   slots.Bind(nullptr);
-  for (int index : wanted)
-    _keywords[index].chunks[iChunk] = 1;
+  for (const Wanted& w : wanted)
+    _keywords[std::size_t(w.index)].chunks[iChunk] = 1;
 }

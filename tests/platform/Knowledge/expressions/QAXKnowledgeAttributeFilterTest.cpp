@@ -24,6 +24,7 @@ protected:
     near.Set("Size", Value::OfReal(10.0));
     near.Set("Active", Value::OfInteger(1));
     near.Set("Name", Value::OfString("Bolt M10 "));
+    near.Set("Grade", Value::OfString("A2"));
   }
   void TearDown() override { QAXLifErrorManager::Instance()->Reset(); }
 
@@ -94,6 +95,22 @@ TEST_F(QAXKnowledgeAttributeFilter, AnswersAsTheEvaluationOrLeavesItToIt) {
       "x.\"Active\" OR x.\"Size\" == 8",
       "x.\"Material\" == 1",
       "x.\"Name\" >= \"Bolt M10\"",
+      // Texts equal or not by their units: in the first word, the last, the one they share,
+      // shorter than a word.
+      "x.\"Name\" == \"Bolt M10\"",
+      "x.\"Name\" == \"Bolt M1O\"",
+      "x.\"Name\" <> \"Bolt_M10\"",
+      "x.\"Name\" == \"Bolt M10 \" OR x.\"Name\" == \"Nut M9\"",
+      "x.\"Name\" == \"Bolt M10  \"",
+      "\"Stee\" <> x.\"Material\"",
+      "x.\"Grade\" == \"A2\" OR x.\"Grade\" == \"A\"",
+      "x.\"Grade\" <> \"A4\"",
+      "x.\"Material\" < \"Steel\" OR x.\"Material\" > \"Brasss\"",
+      // Reals with a real literal on either side, at the tolerance; with an integer literal.
+      "4mm <= x.\"Diameter\" AND 4mm == x.\"Diameter\"",
+      "x.\"Diameter\" > 4mm OR 10mm > x.\"Diameter\"",
+      "x.\"Diameter\" <> 0.01",
+      "x.\"Diameter\" > 0 AND x.\"Size\" >= 10",
   };
   bool answered = false, left = false;
   for (const char* body : bodies) {

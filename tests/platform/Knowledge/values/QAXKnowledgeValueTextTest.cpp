@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "QAXKnowledgeMagnitude.h"
 #include "QAXKnowledgeMapInstance.h"
@@ -178,6 +179,30 @@ TEST(QAXKnowledgeValue, InlineAndSharedTexts) {
     EXPECT_EQ(v.GetString(), QAXUnicodeString(t));
   }
   EXPECT_EQ(sizeof(Value), 32u);
+}
+
+TEST(QAXKnowledgeValue, AsciiBytesAreTheirUnits) {
+  // Every size about the inline edge and the words the bytes are read by; the value replaced
+  // held a shared text.
+  const std::u16string held(Value::kInlineUnits + 5, u'h');
+  for (std::size_t size = 0; size <= Value::kInlineUnits + 3; ++size) {
+    std::string bytes;
+    for (std::size_t i = 0; i < size; ++i)
+      bytes.push_back(char(i % 2 ? 0x80 - i : 0x20 + i));
+    Value v = Value::OfString(std::u16string_view(held));
+    ASSERT_TRUE(v.SetAsciiString(bytes)) << size;
+    EXPECT_EQ(v.GetText(), std::u16string(bytes.begin(), bytes.end())) << size;
+    EXPECT_EQ(v, Value::OfString(QAXUnicodeString(std::u16string(bytes.begin(), bytes.end()))));
+    // A byte above 0x7F anywhere: no value.
+    for (std::size_t at = 0; at < size; ++at)
+      for (const char high : {char(0x80), char(0xC3), char(0xFF)}) {
+        std::string other = bytes;
+        other[at] = high;
+        Value w = Value::OfString(std::u16string_view(held));
+        EXPECT_FALSE(w.SetAsciiString(other)) << size << " " << at;
+        EXPECT_TRUE(w.IsUnknown());
+      }
+  }
 }
 
 TEST(QAXKnowledgeValue, MapInstanceCopiesShareNamesUntilTheyChange) {
