@@ -17,7 +17,9 @@ void Value::SetString(std::u16string_view iValue) {
   // The text may live in this value: keep it until the new one is made.
   if (iValue.size() <= kInlineUnits) {
     char16_t units[kInlineUnits];
-    std::memcpy(units, iValue.data(), iValue.size() * sizeof(char16_t));
+    // An empty view may hold no pointer at all: nothing to copy then.
+    if (!iValue.empty())
+      std::memcpy(units, iValue.data(), iValue.size() * sizeof(char16_t));
     Release();
     std::memcpy(_inline, units, iValue.size() * sizeof(char16_t));
     _length = (unsigned char)iValue.size();

@@ -205,6 +205,15 @@ TEST(QAXKnowledgeValue, AsciiBytesAreTheirUnits) {
   }
 }
 
+TEST(QAXKnowledgeValue, AnEmptyViewGivesTheEmptyText) {
+  Value v = Value::OfString(std::u16string_view(u"a shared text, longer than inline"));
+  v.SetString(std::u16string_view());
+  ASSERT_EQ(v.GetKind(), ValueKind::String);
+  EXPECT_TRUE(v.GetText().empty());
+  EXPECT_TRUE(v.SetAsciiString(std::string_view()));
+  EXPECT_EQ(v, Value::OfString(QAXUnicodeString()));
+}
+
 TEST(QAXKnowledgeValue, MapInstanceCopiesShareNamesUntilTheyChange) {
   MapInstance a;
   a.Set("Size", Value::OfInteger(1));
