@@ -320,11 +320,42 @@ QAXISpecAttrKey* QAXCatalogValueSlots::KeyOf(const QAXSpecFeatureReader& iFeatur
   return _valueKeys[iAttr];
 }
 
-bool QAXCatalogValueSlots::Storage(int iIndex, ValueAttr iAttr, QAXSpecFeatureReader& oFeature,
-                                   QAXISpecAttrKey*& oKey) {
+bool QAXCatalogValueSlots::StorageByRule(int iIndex, ValueAttr iAttr,
+                                         QAXSpecFeatureReader& oFeature, QAXISpecAttrKey*& oKey) {
   oFeature = ValueFeature(iIndex);
   oKey = oFeature.IsFeature() ? KeyOf(oFeature, iAttr) : nullptr;
   return oKey != nullptr;
+}
+
+[[gnu::always_inline]] inline bool QAXCatalogValueSlots::Storage(int iIndex, ValueAttr iAttr,
+                                                                 QAXSpecFeatureReader& oFeature,
+                                                                 QAXISpecAttrKey*& oKey) {
+  // A walk's common reads, answered here as ValueFeature and KeyOf answer them: a position
+  // verified already, or one whose run up to it holds the common names. _size is 0 unless the
+  // binding read a feature's list, a verified position holds a feature, and no position below
+  // _size was looked up by name while none is broken.
+  QAXISpecAttrKey* const key = _valueKeys[iAttr];
+  if (key) [[likely]] {
+    if (iIndex < _verified) {
+      oFeature = _list[std::size_t(iIndex)];
+      oKey = key;
+      return true;
+    }
+    if (!_broken && iIndex < _size) {
+      const int verified = _verified + int(QAXSpecFeatureReader::CountNumbered(
+                                           _list.data() + _verified, _numbered.data() + _verified,
+                                           std::size_t(iIndex + 1 - _verified)));
+      _verified = verified;
+      if (verified == iIndex + 1) {
+        if (verified == _size)
+          NoteVerified();
+        oFeature = _list[std::size_t(iIndex)];
+        oKey = key;
+        return true;
+      }
+    }
+  }
+  return StorageByRule(iIndex, iAttr, oFeature, oKey);
 }
 
 template <class Write>

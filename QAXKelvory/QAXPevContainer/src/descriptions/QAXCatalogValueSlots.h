@@ -94,6 +94,9 @@ private:
   // The value feature of keyword iIndex and the key of its value attribute; false when the feature
   // or the attribute is missing.
   bool Storage(int iIndex, ValueAttr iAttr, QAXSpecFeatureReader& oFeature, QAXISpecAttrKey*& oKey);
+  // The same by ValueFeature and KeyOf themselves, for what Storage does not answer in line.
+  [[gnu::noinline]] bool StorageByRule(int iIndex, ValueAttr iAttr, QAXSpecFeatureReader& oFeature,
+                                       QAXISpecAttrKey*& oKey);
   // The value feature of keyword iIndex; a reader of nothing when none.
   QAXSpecFeatureReader ValueFeature(int iIndex);
   QAXSpecFeatureReader ByNameRule(int iIndex);
