@@ -327,37 +327,6 @@ bool QAXCatalogValueSlots::StorageByRule(int iIndex, ValueAttr iAttr,
   return oKey != nullptr;
 }
 
-[[gnu::always_inline]] inline bool QAXCatalogValueSlots::Storage(int iIndex, ValueAttr iAttr,
-                                                                 QAXSpecFeatureReader& oFeature,
-                                                                 QAXISpecAttrKey*& oKey) {
-  // A walk's common reads, answered here as ValueFeature and KeyOf answer them: a position
-  // verified already, or one whose run up to it holds the common names. _size is 0 unless the
-  // binding read a feature's list, a verified position holds a feature, and no position below
-  // _size was looked up by name while none is broken.
-  QAXISpecAttrKey* const key = _valueKeys[iAttr];
-  if (key) [[likely]] {
-    if (iIndex < _verified) {
-      oFeature = _list[std::size_t(iIndex)];
-      oKey = key;
-      return true;
-    }
-    if (!_broken && iIndex < _size) {
-      const int verified = _verified + int(QAXSpecFeatureReader::CountNumbered(
-                                           _list.data() + _verified, _numbered.data() + _verified,
-                                           std::size_t(iIndex + 1 - _verified)));
-      _verified = verified;
-      if (verified == iIndex + 1) {
-        if (verified == _size)
-          NoteVerified();
-        oFeature = _list[std::size_t(iIndex)];
-        oKey = key;
-        return true;
-      }
-    }
-  }
-  return StorageByRule(iIndex, iAttr, oFeature, oKey);
-}
-
 template <class Write>
 HRESULT QAXCatalogValueSlots::WriteValue(int iIndex, ValueAttr iAttr, Write&& iWrite) {
   QAXSpecFeatureReader feature;
@@ -374,17 +343,6 @@ HRESULT QAXCatalogValueSlots::GetInteger(int iIndex, int& oValue) {
   QAXSpecFeatureReader feature;
   QAXISpecAttrKey* key = nullptr;
   return Storage(iIndex, Integer, feature, key) && feature.ReadInteger(key, oValue) ? S_OK : E_FAIL;
-}
-
-HRESULT QAXCatalogValueSlots::GetDouble(int iIndex, double& oValue) {
-  if (!_valueFeatures || _isName[iIndex])
-    return _description ? _description->GetDouble(_names[iIndex], oValue) : E_FAIL;
-  oValue = 0.0;
-  QAXSpecFeatureReader feature;
-  QAXISpecAttrKey* key = nullptr;
-  return Storage(iIndex, Double, feature, key) && feature.ReadReal(key, _keyMemos[Double], oValue)
-             ? S_OK
-             : E_FAIL;
 }
 
 HRESULT QAXCatalogValueSlots::GetBoolean(int iIndex, unsigned char& oValue) {
@@ -416,21 +374,6 @@ HRESULT QAXCatalogValueSlots::GetStoredText(int iIndex, std::string& oValue) {
   QAXISpecAttrKey* key = nullptr;
   if (!Storage(iIndex, String, feature, key) || !feature.ReadText(key, oValue))
     return E_FAIL;
-  return S_OK;
-}
-
-HRESULT QAXCatalogValueSlots::GetStoredText(int iIndex, std::string_view& oValue) {
-  if (!_valueFeatures || _isName[iIndex])
-    return S_FALSE;
-  QAXSpecFeatureReader feature;
-  QAXISpecAttrKey* key = nullptr;
-  if (!Storage(iIndex, String, feature, key))
-    return E_FAIL;
-  if (feature.ReadOwnText(key, _keyMemos[String], oValue))
-    return S_OK;
-  if (!feature.ReadText(key, _text))
-    return E_FAIL;
-  oValue = _text;
   return S_OK;
 }
 
