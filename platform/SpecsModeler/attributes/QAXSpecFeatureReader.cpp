@@ -232,25 +232,63 @@ bool QAXSpecFeatureReader::ReadReal(QAXISpecAttrKey* iKey, double& oValue) const
   return RealOf(k, v, oValue);
 }
 
-bool QAXSpecFeatureReader::ReadReal(QAXISpecAttrKey* iKey, KeyMemo& ioMemo, double& oValue) const {
+namespace {
+
+// The memo's key when it holds for the feature (KeyIn's first case); null otherwise.
+inline const QAXSpecAttrKeyImpl* MemoKeyIn(const QAXSpecFeature* f, QAXISpecAttrKey* iKey,
+                                           const QAXSpecFeatureReader::KeyMemo& iMemo) {
+  if (f && iKey && iKey == iMemo.key && !f->IsDead() && !f->HasAddedKeys() &&
+      f->StartUpData() == iMemo.startUp) [[likely]]
+    return iMemo.resolved;
+  return nullptr;
+}
+
+[[gnu::noinline]] bool ReadRealByRule(QAXSpecFeature* f, QAXISpecAttrKey* iKey,
+                                      QAXSpecFeatureReader::KeyMemo& ioMemo, double& oValue) {
   const QAXSpecAttrKeyImpl* k;
   const LocalValue* v;
-  if (!Valuated(_feature, iKey, ioMemo, k, v))
+  if (!Valuated(f, iKey, ioMemo, k, v))
     return false;
   return RealOf(k, v, oValue);
 }
 
-bool QAXSpecFeatureReader::ReadOwnText(QAXISpecAttrKey* iKey, KeyMemo& ioMemo,
-                                       std::string_view& oValue) const {
+[[gnu::noinline]] bool ReadOwnTextByRule(QAXSpecFeature* f, QAXISpecAttrKey* iKey,
+                                         QAXSpecFeatureReader::KeyMemo& ioMemo,
+                                         std::string_view& oValue) {
   const QAXSpecAttrKeyImpl* k;
-  if (!KeyIn(_feature, iKey, ioMemo, k))
+  if (!KeyIn(f, iKey, ioMemo, k))
     return false;
-  const Element* own = OwnSingle(k, ValueIn(_feature, k->Id()));
+  const Element* own = OwnSingle(k, ValueIn(f, k->Id()));
   if (!own)
     return false;
   const Text* s = k->Kind() == QAXSpecKindString ? TextOf(*own) : nullptr;
   oValue = s ? s->view() : std::string_view();
   return true;
+}
+
+} // namespace
+
+// A walk's reads: the memo holds and the feature has a single value of its own, answered here
+// as RealOf and ReadOwnText's rule answer it, with the rest out of line.
+bool QAXSpecFeatureReader::ReadReal(QAXISpecAttrKey* iKey, KeyMemo& ioMemo, double& oValue) const {
+  if (const QAXSpecAttrKeyImpl* k = MemoKeyIn(_feature, iKey, ioMemo)) [[likely]]
+    if (const LocalValue* v = _feature->Values().Find(k->Id()); v && !k->IsList()) [[likely]] {
+      const double* r = k->Kind() == QAXSpecKindReal ? std::get_if<double>(&v->single) : nullptr;
+      oValue = r ? *r : 0.0;
+      return true;
+    }
+  return ReadRealByRule(_feature, iKey, ioMemo, oValue);
+}
+
+bool QAXSpecFeatureReader::ReadOwnText(QAXISpecAttrKey* iKey, KeyMemo& ioMemo,
+                                       std::string_view& oValue) const {
+  if (const QAXSpecAttrKeyImpl* k = MemoKeyIn(_feature, iKey, ioMemo)) [[likely]]
+    if (const LocalValue* v = _feature->Values().Find(k->Id()); v && !k->IsList()) [[likely]] {
+      const Text* s = k->Kind() == QAXSpecKindString ? TextOf(v->single) : nullptr;
+      oValue = s ? s->view() : std::string_view();
+      return true;
+    }
+  return ReadOwnTextByRule(_feature, iKey, ioMemo, oValue);
 }
 
 bool QAXSpecFeatureReader::ReadString(QAXISpecAttrKey* iKey, QAXUnicodeString& oValue) const {

@@ -320,8 +320,8 @@ QAXISpecAttrKey* QAXCatalogValueSlots::KeyOf(const QAXSpecFeatureReader& iFeatur
   return _valueKeys[iAttr];
 }
 
-bool QAXCatalogValueSlots::Storage(int iIndex, ValueAttr iAttr, QAXSpecFeatureReader& oFeature,
-                                   QAXISpecAttrKey*& oKey) {
+bool QAXCatalogValueSlots::StorageByRule(int iIndex, ValueAttr iAttr,
+                                         QAXSpecFeatureReader& oFeature, QAXISpecAttrKey*& oKey) {
   oFeature = ValueFeature(iIndex);
   oKey = oFeature.IsFeature() ? KeyOf(oFeature, iAttr) : nullptr;
   return oKey != nullptr;
@@ -343,17 +343,6 @@ HRESULT QAXCatalogValueSlots::GetInteger(int iIndex, int& oValue) {
   QAXSpecFeatureReader feature;
   QAXISpecAttrKey* key = nullptr;
   return Storage(iIndex, Integer, feature, key) && feature.ReadInteger(key, oValue) ? S_OK : E_FAIL;
-}
-
-HRESULT QAXCatalogValueSlots::GetDouble(int iIndex, double& oValue) {
-  if (!_valueFeatures || _isName[iIndex])
-    return _description ? _description->GetDouble(_names[iIndex], oValue) : E_FAIL;
-  oValue = 0.0;
-  QAXSpecFeatureReader feature;
-  QAXISpecAttrKey* key = nullptr;
-  return Storage(iIndex, Double, feature, key) && feature.ReadReal(key, _keyMemos[Double], oValue)
-             ? S_OK
-             : E_FAIL;
 }
 
 HRESULT QAXCatalogValueSlots::GetBoolean(int iIndex, unsigned char& oValue) {
@@ -385,21 +374,6 @@ HRESULT QAXCatalogValueSlots::GetStoredText(int iIndex, std::string& oValue) {
   QAXISpecAttrKey* key = nullptr;
   if (!Storage(iIndex, String, feature, key) || !feature.ReadText(key, oValue))
     return E_FAIL;
-  return S_OK;
-}
-
-HRESULT QAXCatalogValueSlots::GetStoredText(int iIndex, std::string_view& oValue) {
-  if (!_valueFeatures || _isName[iIndex])
-    return S_FALSE;
-  QAXSpecFeatureReader feature;
-  QAXISpecAttrKey* key = nullptr;
-  if (!Storage(iIndex, String, feature, key))
-    return E_FAIL;
-  if (feature.ReadOwnText(key, _keyMemos[String], oValue))
-    return S_OK;
-  if (!feature.ReadText(key, _text))
-    return E_FAIL;
-  oValue = _text;
   return S_OK;
 }
 

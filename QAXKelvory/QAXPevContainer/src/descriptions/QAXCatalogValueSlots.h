@@ -94,6 +94,9 @@ private:
   // The value feature of keyword iIndex and the key of its value attribute; false when the feature
   // or the attribute is missing.
   bool Storage(int iIndex, ValueAttr iAttr, QAXSpecFeatureReader& oFeature, QAXISpecAttrKey*& oKey);
+  // The same by ValueFeature and KeyOf themselves, for what Storage does not answer in line.
+  [[gnu::noinline]] bool StorageByRule(int iIndex, ValueAttr iAttr, QAXSpecFeatureReader& oFeature,
+                                       QAXISpecAttrKey*& oKey);
   // The value feature of keyword iIndex; a reader of nothing when none.
   QAXSpecFeatureReader ValueFeature(int iIndex);
   QAXSpecFeatureReader ByNameRule(int iIndex);
@@ -160,3 +163,61 @@ private:
   bool _named = false;                         // the name rule ran since the last binding
   std::u16string _nameUnits;                   // a wide name a position check reads
 };
+
+// A walk reads through these for every description it binds: in line in its loop.
+[[gnu::always_inline]] inline bool QAXCatalogValueSlots::Storage(int iIndex, ValueAttr iAttr,
+                                                                 QAXSpecFeatureReader& oFeature,
+                                                                 QAXISpecAttrKey*& oKey) {
+  // A walk's common reads, answered here as ValueFeature and KeyOf answer them: a position
+  // verified already, or one whose run up to it holds the common names. _size is 0 unless the
+  // binding read a feature's list, a verified position holds a feature, and no position below
+  // _size was looked up by name while none is broken.
+  QAXISpecAttrKey* const key = _valueKeys[iAttr];
+  if (key) [[likely]] {
+    if (iIndex < _verified) {
+      oFeature = _list[std::size_t(iIndex)];
+      oKey = key;
+      return true;
+    }
+    if (!_broken && iIndex < _size) {
+      const int verified = _verified + int(QAXSpecFeatureReader::CountNumbered(
+                                           _list.data() + _verified, _numbered.data() + _verified,
+                                           std::size_t(iIndex + 1 - _verified)));
+      _verified = verified;
+      if (verified == iIndex + 1) {
+        if (verified == _size)
+          NoteVerified();
+        oFeature = _list[std::size_t(iIndex)];
+        oKey = key;
+        return true;
+      }
+    }
+  }
+  return StorageByRule(iIndex, iAttr, oFeature, oKey);
+}
+
+inline HRESULT QAXCatalogValueSlots::GetDouble(int iIndex, double& oValue) {
+  if (!_valueFeatures || _isName[iIndex])
+    return _description ? _description->GetDouble(_names[iIndex], oValue) : E_FAIL;
+  oValue = 0.0;
+  QAXSpecFeatureReader feature;
+  QAXISpecAttrKey* key = nullptr;
+  return Storage(iIndex, Double, feature, key) && feature.ReadReal(key, _keyMemos[Double], oValue)
+             ? S_OK
+             : E_FAIL;
+}
+
+inline HRESULT QAXCatalogValueSlots::GetStoredText(int iIndex, std::string_view& oValue) {
+  if (!_valueFeatures || _isName[iIndex])
+    return S_FALSE;
+  QAXSpecFeatureReader feature;
+  QAXISpecAttrKey* key = nullptr;
+  if (!Storage(iIndex, String, feature, key))
+    return E_FAIL;
+  if (feature.ReadOwnText(key, _keyMemos[String], oValue))
+    return S_OK;
+  if (!feature.ReadText(key, _text))
+    return E_FAIL;
+  oValue = _text;
+  return S_OK;
+}
