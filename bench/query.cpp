@@ -230,30 +230,27 @@ int main(int argc, char** argv) {
                  sqliteSelected);
     return false;
   };
+  // One turn: each side runs the query once, its time kept when it is the best so far.
+  const auto turn = [&](double& ioKelvory, double& ioSqlite) {
+    auto t0 = Clock::now();
+    kelvorySelected = sides->kelvory.Run();
+    auto t1 = Clock::now();
+    sqliteSelected = sides->sqlite.Run();
+    auto t2 = Clock::now();
+    ioKelvory = std::min(ioKelvory, Seconds(t0, t1));
+    ioSqlite = std::min(ioSqlite, Seconds(t1, t2));
+  };
   for (int opening = 0; opening < 3; ++opening) {
     if (opening > 0) {
       sides->kelvory.Close();
       sides->kelvory.Open();
     }
-    auto t0 = Clock::now();
-    kelvorySelected = sides->kelvory.Run();
-    auto t1 = Clock::now();
-    sqliteSelected = sides->sqlite.Run();
-    auto t2 = Clock::now();
-    firstKelvory = std::min(firstKelvory, Seconds(t0, t1));
-    firstSqlite = std::min(firstSqlite, Seconds(t1, t2));
+    turn(firstKelvory, firstSqlite);
     if (!agree())
       return 1;
   }
-  for (int round = 0; round < 5; ++round) {
-    auto t0 = Clock::now();
-    kelvorySelected = sides->kelvory.Run();
-    auto t1 = Clock::now();
-    sqliteSelected = sides->sqlite.Run();
-    auto t2 = Clock::now();
-    kelvory = std::min(kelvory, Seconds(t0, t1));
-    sqlite = std::min(sqlite, Seconds(t1, t2));
-  }
+  for (int round = 0; round < 5; ++round)
+    turn(kelvory, sqlite);
   if (!agree())
     return 1;
   benchmark::RunSpecifiedBenchmarks();
