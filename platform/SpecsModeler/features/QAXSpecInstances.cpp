@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <variant>
 
 #include "QAXSpecAttrKeyImpl.h"
 #include "QAXSpecChange.h"
@@ -46,12 +47,12 @@ std::vector<ComponentValue> ComponentsOf(QAXSpecFeature* iFeature) {
 constexpr size_t kReservedMost = 8;
 
 // NewFeature with the state of the container's document at hand: an instance's components are
-// made in its own document.
+// made in its own document. iNow: an instance and its components are stamped with one reading of
+// the clock.
 QAXSpecFeature* MakeFeature(QAXSpecDocState& ioState, QAXSpecContainer* iContainer,
-                            QAXSpecFeature* iStartUp, std::u16string_view iName) {
+                            QAXSpecFeature* iStartUp, std::u16string_view iName, int64_t iNow) {
   auto* f = new QAXSpecFeature(iContainer, ioState.NewFeatureId(), iName, iStartUp);
-  const int64_t now = Now();
-  f->SetStamps(now, now);
+  f->SetStamps(iNow, iNow);
   iContainer->AddMember(f);
   ioState.Register(f);
   return f;
@@ -59,11 +60,10 @@ QAXSpecFeature* MakeFeature(QAXSpecDocState& ioState, QAXSpecContainer* iContain
 
 // An instance of iReference, its last, made the same way.
 QAXSpecFeature* MakeInstance(QAXSpecDocState& ioState, QAXSpecContainer* iContainer,
-                             QAXSpecFeature* iReference, std::u16string_view iName) {
+                             QAXSpecFeature* iReference, std::u16string_view iName, int64_t iNow) {
   const int64_t k = iReference->NextInstanceNumber();
   auto* f = new QAXSpecFeature(iContainer, ioState.NewFeatureId(), iReference, k, iName);
-  const int64_t now = Now();
-  f->SetStamps(now, now);
+  f->SetStamps(iNow, iNow);
   iContainer->AddMember(f);
   ioState.Register(f);
   return f;
@@ -73,39 +73,42 @@ QAXSpecFeature* MakeInstance(QAXSpecDocState& ioState, QAXSpecContainer* iContai
 // keeps it).
 QAXSpecFeature* InstantiateIn(QAXSpecDocState& ioState, QAXSpecFeature* iReference,
                               std::u16string_view iName, QAXSpecContainer* iContainer, bool iNotify,
-                              bool iForCaller);
+                              bool iForCaller, int64_t iNow);
 
 // An instance of iComponent made a component of iOwner in iAttr (no notification).
 QAXSpecFeature* CopyComponent(QAXSpecDocState& ioState, QAXSpecFeature* iComponent,
-                              QAXSpecFeature* iOwner, int iAttr) {
-  QAXSpecFeature* copy =
-      InstantiateIn(ioState, iComponent, std::u16string_view(), iOwner->Container(), false, false);
+                              QAXSpecFeature* iOwner, int iAttr, int64_t iNow) {
+  QAXSpecFeature* copy = InstantiateIn(ioState, iComponent, std::u16string_view(),
+                                       iOwner->Container(), false, false, iNow);
   copy->SetFather(iOwner, iAttr);
   return copy;
 }
 
 QAXSpecFeature* CopyComponent(QAXSpecFeature* iComponent, QAXSpecFeature* iOwner, int iAttr) {
   return CopyComponent(QAXSpecDocState::Of(iOwner->Container()->Document()), iComponent, iOwner,
-                       iAttr);
+                       iAttr, Now());
 }
 
 QAXSpecFeature* InstantiateIn(QAXSpecDocState& ioState, QAXSpecFeature* iReference,
                               std::u16string_view iName, QAXSpecContainer* iContainer, bool iNotify,
-                              bool iForCaller) {
+                              bool iForCaller, int64_t iNow) {
   QAXSpecFeature* f = nullptr;
   if (iReference->IsCatalogStartUp()) {
-    f = MakeFeature(ioState, iContainer, iReference, iName);
+    f = MakeFeature(ioState, iContainer, iReference, iName, iNow);
   } else {
     // An instance mostly comes to valuate as many attributes as the one made before it (a build's
     // descriptions all get the same values): its table is made that large at once rather than
     // grown one entry at a time.
     const QAXSpecFeature* last = iReference->LastInstance();
-    f = MakeInstance(ioState, iContainer, iReference, iName);
+    f = MakeInstance(ioState, iContainer, iReference, iName, iNow);
     if (last)
       f->Values().Reserve(std::min<size_t>(last->Values().All().size(), kReservedMost));
     // The reference's component values, read in place: copying its components changes none of
     // its own values.
     for (const LocalValue& r : iReference->Values().All()) {
+      // A number, text or octets is no component value: its key is not looked up.
+      if (!r.isList && r.single.index() != 0 && !std::holds_alternative<QAXSpecFeature*>(r.single))
+        continue;
       const QAXSpecAttrKeyImpl* key = iReference->FindKey(r.attr);
       if (!key || !key->HoldsComponents())
         continue;
@@ -117,10 +120,10 @@ QAXSpecFeature* InstantiateIn(QAXSpecDocState& ioState, QAXSpecFeature* iReferen
       ElementList copies;
       copies.reserve(count);
       if (single)
-        copies.emplace_back(CopyComponent(ioState, single, f, r.attr));
+        copies.emplace_back(CopyComponent(ioState, single, f, r.attr, iNow));
       for (const Element& e : r.items)
         if (QAXSpecFeature* component = FeatureOf(e))
-          copies.emplace_back(CopyComponent(ioState, component, f, r.attr));
+          copies.emplace_back(CopyComponent(ioState, component, f, r.attr, iNow));
       const int attr = r.attr;
       const bool isList = r.isList;
       LocalValue& v = f->Values().Ensure(attr, isList);
@@ -153,7 +156,8 @@ QAXSpecFeature* NewFeature(QAXSpecContainer* iContainer, QAXSpecFeature* iStartU
 
 QAXSpecFeature* NewFeature(QAXSpecContainer* iContainer, QAXSpecFeature* iStartUp,
                            std::u16string_view iName) {
-  return MakeFeature(QAXSpecDocState::Of(iContainer->Document()), iContainer, iStartUp, iName);
+  return MakeFeature(QAXSpecDocState::Of(iContainer->Document()), iContainer, iStartUp, iName,
+                     Now());
 }
 
 QAXSpecFeature* Instantiate(QAXSpecFeature* iReference, const QAXUnicodeString& iName,
@@ -161,7 +165,7 @@ QAXSpecFeature* Instantiate(QAXSpecFeature* iReference, const QAXUnicodeString& 
   if (!iReference || iReference->IsDead() || !iContainer || iContainer->IsDead())
     return nullptr;
   return InstantiateIn(QAXSpecDocState::Of(iContainer->Document()), iReference,
-                       std::u16string_view(iName.Units()), iContainer, iNotify, true);
+                       std::u16string_view(iName.Units()), iContainer, iNotify, true, Now());
 }
 
 void PropagateAppend(QAXSpecFeature* iOwner, int iAttr, QAXSpecFeature* iComponent) {
