@@ -589,7 +589,10 @@ QAXISpecObject* QAXSpecFeature::Instanciate(const QAXUnicodeString& iName,
     return nullptr;
   QAXSpecContainer* target = Container();
   if (iContainer) {
-    target = dynamic_cast<QAXSpecContainer*>(iContainer->GetImpl());
+    // Mostly the feature's own container (a chapter adding a description): no cast needed then.
+    QAXBaseUnknown* impl = iContainer->GetImpl();
+    if (!target || impl != static_cast<QAXBaseUnknown*>(target))
+      target = dynamic_cast<QAXSpecContainer*>(impl);
     if (!target || target->IsDead() || target->Document() != Document())
       return nullptr;
   }
