@@ -169,6 +169,8 @@ QAXSpecFeature* Instantiate(QAXSpecFeature* iReference, const QAXUnicodeString& 
 }
 
 void PropagateAppend(QAXSpecFeature* iOwner, int iAttr, QAXSpecFeature* iComponent) {
+  if (!iOwner->HasInstances())
+    return; // most owners have none: no list made
   const std::vector<QAXSpecFeature*> instances = iOwner->Instances();
   for (QAXSpecFeature* j : instances) {
     const QAXSpecAttrKeyImpl* key = j->FindKey(iAttr);
@@ -183,6 +185,8 @@ void PropagateAppend(QAXSpecFeature* iOwner, int iAttr, QAXSpecFeature* iCompone
 }
 
 void PropagateSingle(QAXSpecFeature* iOwner, int iAttr, QAXSpecFeature* iComponent) {
+  if (!iOwner->HasInstances())
+    return; // most owners have none: no list made
   const std::vector<QAXSpecFeature*> instances = iOwner->Instances();
   for (QAXSpecFeature* j : instances) {
     if (j->Values().Find(iAttr))
