@@ -624,6 +624,10 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
     return lastTimes[ImplOf(iObject)] == iAt;
   };
   auto sendLogged = [&](std::uint64_t iBefore) {
+    // Unheard, the changes are only passed: nothing done here can make them heard.
+    if (!QAXRedrawEventLog::IsHeard())
+      while (nextLogged < loggedCount && pending->LoggedTime(nextLogged) < iBefore)
+        ++nextLogged;
     for (std::uint64_t at = 0;
          nextLogged < loggedCount && (at = pending->LoggedTime(nextLogged)) < iBefore;
          ++nextLogged) {
