@@ -97,6 +97,8 @@ private:
     QAXCATALOGDocEditAndInitExt* owner = nullptr;
     void TakeChange(const QAXSpecChangeBatch::Change& iChange) override;
     bool TakeChangeOf(QAXBaseUnknown* iFeature) override;
+    bool TakeChangeAgain(QAXBaseUnknown* iFeature, std::int64_t iId, QAXBaseUnknown* iFather,
+                         QAXBaseUnknown* iStartUp) override;
   };
   BatchListener _listener;
 

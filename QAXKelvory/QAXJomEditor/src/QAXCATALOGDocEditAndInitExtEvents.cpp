@@ -465,6 +465,25 @@ bool QAXCATALOGDocEditAndInitExt::BatchListener::TakeChangeOf(QAXBaseUnknown* iF
   return true;
 }
 
+bool QAXCATALOGDocEditAndInitExt::BatchListener::TakeChangeAgain(QAXBaseUnknown* iFeature,
+                                                                 std::int64_t iId,
+                                                                 QAXBaseUnknown* iFather,
+                                                                 QAXBaseUnknown* iStartUp) {
+  // What TakeChange and DeferChange would do with it as a Change: a feature of the start-up
+  // logged is logged there instead.
+  QAXCatalogPendingEvents* pending = owner->_pending.get();
+  if (!pending || !owner->RootKnownToHaveEvents() ||
+      (iStartUp && iStartUp == pending->loggedStartUp))
+    return false;
+  const QAXCatalogPendingEvents::LastSingle& last = pending->lastSingle;
+  if (!last.entry || last.object != iFeature || last.id != iId || !iFather ||
+      last.father != iFather || last.startUp != iStartUp)
+    return false;
+  ResetKeywordCache(*pending, last.holder);
+  pending->Entries()[last.entry - 1].lastChange = pending->Next();
+  return true;
+}
+
 void QAXCATALOGDocEditAndInitExt::DeferNotified(const QAXSpecNotification& iChange,
                                                 bool iDeletion) {
   const QAXListValQAXBaseUnknown_var& path = iChange.GivePath();
@@ -543,13 +562,15 @@ void QAXCATALOGDocEditAndInitExt::DeferChange(QAXBaseUnknown* const* iPath,
       QAXBaseUnknown* father = iFathers ? iFathers[i] : nullptr;
       if (QAXICatalogChapter* kept = pending.KeptHolder(entry, father)) {
         ResetKeywordCache(pending, kept);
-        if (single && !(entry.kind & QAXCatalogPendingEvents::Chapter) && !iReferences[0])
+        if (single && !(entry.kind & QAXCatalogPendingEvents::Chapter) && !iReferences[0]) {
           pending.lastSingle = {object,
                                 iIds[0],
                                 father,
                                 startUp,
                                 std::uint32_t(&entry - pending.Entries().data()) + 1,
                                 kept};
+          _listener.repeatFeature = object;
+        }
       } else if (QAXICatalogChapter* holder =
                      pending.HolderOf(entry, iFathers != nullptr, father,
                                       father && father == before ? chapterBefore : nullptr,
@@ -603,6 +624,10 @@ void QAXCATALOGDocEditAndInitExt::SendPendingEvents() {
     return lastTimes[ImplOf(iObject)] == iAt;
   };
   auto sendLogged = [&](std::uint64_t iBefore) {
+    // Unheard, the changes are only passed: nothing done here can make them heard.
+    if (!QAXRedrawEventLog::IsHeard())
+      while (nextLogged < loggedCount && pending->LoggedTime(nextLogged) < iBefore)
+        ++nextLogged;
     for (std::uint64_t at = 0;
          nextLogged < loggedCount && (at = pending->LoggedTime(nextLogged)) < iBefore;
          ++nextLogged) {

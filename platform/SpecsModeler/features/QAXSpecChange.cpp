@@ -75,10 +75,19 @@ void Publish(QAXDocument* iDocument, QAXSpecFeature* iFeature, QAXSpecFeature* i
     return;
   }
   QAXSpecFeature* startUp = iFeature->StartUpFeature();
-  if (!iComponent && iEvent == QAXDocEvents::CHANGE &&
-      listener->loggedStartUp == static_cast<QAXBaseUnknown*>(startUp) &&
-      listener->TakeChangeOf(static_cast<QAXBaseUnknown*>(iFeature)))
-    return;
+  if (!iComponent && iEvent == QAXDocEvents::CHANGE) {
+    auto* feature = static_cast<QAXBaseUnknown*>(iFeature);
+    if (listener->loggedStartUp == static_cast<QAXBaseUnknown*>(startUp) &&
+        listener->TakeChangeOf(feature))
+      return;
+    // A row sets its description's attributes one after the other: the same change again.
+    if (listener->repeatFeature == feature &&
+        listener->TakeChangeAgain(
+            feature, iFeature->Id(),
+            iFeature->IsDead() ? nullptr : static_cast<QAXBaseUnknown*>(iFeature->Father()),
+            static_cast<QAXBaseUnknown*>(startUp)))
+      return;
+  }
   HandOver(*listener, iFeature, startUp, iComponent, iEvent, iKind);
 }
 } // namespace

@@ -59,6 +59,15 @@ public:
     virtual bool TakeChangeOf(QAXBaseUnknown* /*iFeature*/) { return false; }
     // The start-up whose features' changes are offered to TakeChangeOf first (null: none).
     QAXBaseUnknown* loggedStartUp = nullptr;
+    // A change [feature] (CHANGE) of repeatFeature, with what a Change would tell of it (its
+    // father null when it has none or is dead), which the listener may take as the same change
+    // again: false to have it by TakeChange.
+    virtual bool TakeChangeAgain(QAXBaseUnknown* /*iFeature*/, std::int64_t /*iId*/,
+                                 QAXBaseUnknown* /*iFather*/, QAXBaseUnknown* /*iStartUp*/) {
+      return false;
+    }
+    // The feature whose changes are offered to TakeChangeAgain (null: none).
+    QAXBaseUnknown* repeatFeature = nullptr;
 
   protected:
     ~Listener() = default;

@@ -293,4 +293,51 @@ TEST_F(NotificationTest, InABatchAListenerMayTakeTheChangesOfOneStartUpsFeatures
   listening->Release();
 }
 
+// A listener that takes a feature's changes again as they are, once it names the feature.
+class RepeatListener : public ListeningRecorder {
+public:
+  bool TakeChangeAgain(QAXBaseUnknown* iFeature, std::int64_t iId, QAXBaseUnknown* iFather,
+                       QAXBaseUnknown* iStartUp) override {
+    lines.push_back("AGAIN " + NameOf(iFeature) + " under " +
+                    (iFather ? NameOf(iFather) : std::string("-")) + " of " + NameOf(iStartUp) +
+                    (iId == ids[NameOf(iFeature)] ? "" : " with another id") +
+                    (accept ? "" : " refused"));
+    return accept;
+  }
+  bool accept = true;
+
+protected:
+  ~RepeatListener() override = default;
+};
+
+TEST_F(NotificationTest, InABatchAListenerMayTakeAFeaturesChangesAgainAsTheyAre) {
+  auto* listening = new RepeatListener;
+  ListenInstead(listening);
+  auto take = [&] { return Take(*listening); };
+  {
+    QAXSpecChangeBatch batch;
+    QAXISpecObject_var chapter = Make("Part", "Chapter");
+    QAXISpecObject_var row = Make("Part", "Row");
+    QAXISpecAttrAccess_var(chapter)->SetSpecObject(Key(chapter, "Child"), row);
+    take();
+    QAXISpecAttrAccess_var a(row);
+    listening->repeatFeature = row->GetImpl();
+    a->SetString(Key(row, "Label"), QAXUnicodeString("x"));
+    QAXISpecAttrAccess_var(chapter)->SetString(Key(chapter, "Label"), QAXUnicodeString("y"));
+    EXPECT_EQ(take(), Lines({"AGAIN Row under Chapter of Part", "TAKE CHANGE modify Chapter"}))
+        << "only the feature named";
+    listening->accept = false;
+    a->SetString(Key(row, "Label"), QAXUnicodeString("z"));
+    EXPECT_EQ(take(), Lines({"AGAIN Row under Chapter of Part refused", "TAKE CHANGE modify Row"}));
+    listening->accept = true;
+    QAXISpecObject_var loose = Make("Part", "Loose");
+    take();
+    listening->repeatFeature = loose->GetImpl();
+    QAXISpecAttrAccess_var(loose)->SetString(Key(loose, "Label"), QAXUnicodeString("w"));
+    EXPECT_EQ(take(), Lines({"AGAIN Loose under - of Part"})) << "a feature without father";
+  }
+  QAXSpecChangeBatch::StopListening(listening);
+  listening->Release();
+}
+
 } // namespace
