@@ -21,6 +21,38 @@
 
 namespace qax::store {
 
+// Equal bytes, compared inline: the texts a reader compares are mostly short.
+[[gnu::always_inline]] inline bool EqualBytes(const char* a, const char* b, size_t n) {
+  if (n >= 8) {
+    // Words of eight bytes, the last two (overlapping) compared together.
+    uint64_t x0, x1, y0, y1;
+    size_t i = 0;
+    for (; i + 16 < n; i += 8) {
+      std::memcpy(&x0, a + i, 8);
+      std::memcpy(&y0, b + i, 8);
+      if (x0 != y0)
+        return false;
+    }
+    std::memcpy(&x0, a + i, 8);
+    std::memcpy(&y0, b + i, 8);
+    std::memcpy(&x1, a + n - 8, 8);
+    std::memcpy(&y1, b + n - 8, 8);
+    return ((x0 ^ y0) | (x1 ^ y1)) == 0;
+  }
+  if (n >= 4) {
+    uint32_t x0, x1, y0, y1;
+    std::memcpy(&x0, a, 4);
+    std::memcpy(&y0, b, 4);
+    std::memcpy(&x1, a + n - 4, 4);
+    std::memcpy(&y1, b + n - 4, 4);
+    return ((x0 ^ y0) | (x1 ^ y1)) == 0;
+  }
+  for (size_t i = 0; i < n; ++i)
+    if (a[i] != b[i])
+      return false;
+  return true;
+}
+
 class Encoder {
 public:
   // A number takes at most this many bytes.
@@ -83,16 +115,11 @@ public:
   void Clear() { _used = 0; }
 
 private:
-  // Words are mostly short: from 8 to 16 bytes two loads compare them, without a call.
+  // Words are mostly short: up to 16 bytes they are compared without a call.
   static bool SameBytes(const char* a, const char* b, size_t n) {
-    if (n < 8 || n > 16)
+    if (n > 16)
       return std::char_traits<char>::compare(a, b, n) == 0;
-    uint64_t a0, a1, b0, b1;
-    std::memcpy(&a0, a, 8);
-    std::memcpy(&b0, b, 8);
-    std::memcpy(&a1, a + n - 8, 8);
-    std::memcpy(&b1, b + n - 8, 8);
-    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    return EqualBytes(a, b, n);
   }
   static size_t RecentSlot(std::string_view iText) {
     if (iText.empty())
@@ -134,38 +161,6 @@ private:
     return nullptr;
   }
 };
-
-// Equal bytes, compared inline: the texts a reader compares are mostly short.
-[[gnu::always_inline]] inline bool EqualBytes(const char* a, const char* b, size_t n) {
-  if (n >= 8) {
-    // Words of eight bytes, the last two (overlapping) compared together.
-    uint64_t x0, x1, y0, y1;
-    size_t i = 0;
-    for (; i + 16 < n; i += 8) {
-      std::memcpy(&x0, a + i, 8);
-      std::memcpy(&y0, b + i, 8);
-      if (x0 != y0)
-        return false;
-    }
-    std::memcpy(&x0, a + i, 8);
-    std::memcpy(&y0, b + i, 8);
-    std::memcpy(&x1, a + n - 8, 8);
-    std::memcpy(&y1, b + n - 8, 8);
-    return ((x0 ^ y0) | (x1 ^ y1)) == 0;
-  }
-  if (n >= 4) {
-    uint32_t x0, x1, y0, y1;
-    std::memcpy(&x0, a, 4);
-    std::memcpy(&y0, b, 4);
-    std::memcpy(&x1, a + n - 4, 4);
-    std::memcpy(&y1, b + n - 4, 4);
-    return ((x0 ^ y0) | (x1 ^ y1)) == 0;
-  }
-  for (size_t i = 0; i < n; ++i)
-    if (a[i] != b[i])
-      return false;
-  return true;
-}
 
 // oText made iText. A reused image mostly holds it already: then nothing is written.
 [[gnu::always_inline]] inline void SetText(std::string& oText, const char* iData, size_t iSize) {
