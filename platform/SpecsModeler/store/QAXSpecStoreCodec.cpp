@@ -1,32 +1,30 @@
 #include "QAXSpecStoreCodec.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "QAXSpecStoreFailure.h"
 
 namespace qax::store {
 
-void Encoder::LongUnsigned(uint64_t iValue) {
-  while (iValue >= 0x80) {
-    _out.push_back((unsigned char)(iValue | 0x80));
-    iValue >>= 7;
-  }
-  _out.push_back((unsigned char)iValue);
+void Encoder::Grow(size_t iBytes) {
+  _out.resize(std::max(_used + iBytes, 2 * _out.size()));
 }
 
 void Encoder::Real(double iValue) {
-  unsigned char bytes[8];
   uint64_t bits;
   std::memcpy(&bits, &iValue, 8);
+  unsigned char* p = Room(8);
   for (int i = 0; i < 8; ++i)
-    bytes[i] = (unsigned char)(bits >> (8 * i));
-  _out.insert(_out.end(), bytes, bytes + 8);
+    p[i] = (unsigned char)(bits >> (8 * i));
+  Took(p + 8);
 }
 
 void Encoder::Bytes(const void* iData, size_t iSize) {
-  Unsigned(iSize);
-  const auto* p = static_cast<const unsigned char*>(iData);
-  _out.insert(_out.end(), p, p + iSize);
+  unsigned char* p = PutUnsigned(Room(kMostNumber + iSize), iSize);
+  if (iSize)
+    std::memcpy(p, iData, iSize);
+  Took(p + iSize);
 }
 
 void Encoder::LongWord(std::string_view iText) {

@@ -21,72 +21,6 @@
 
 namespace qax::store {
 
-class Encoder {
-public:
-  void Unsigned(uint64_t iValue) {
-    if (iValue < 0x80)
-      _out.push_back((unsigned char)iValue);
-    else
-      LongUnsigned(iValue);
-  }
-  void Signed(int64_t iValue) { Unsigned((uint64_t(iValue) << 1) ^ uint64_t(iValue >> 63)); }
-  void Real(double iValue);
-  void Bytes(const void* iData, size_t iSize);
-  void Bytes(std::string_view iText) { Bytes(iText.data(), iText.size()); }
-  // A text through the dictionary. A word met lately is taken here, without a call.
-  void Word(std::string_view iText) {
-    Recent* recent = _recent[RecentSlot(iText)];
-    if (Is(recent[0], iText)) {
-      Unsigned(recent[0].index + 1);
-    } else if (Is(recent[1], iText)) {
-      std::swap(recent[0], recent[1]);
-      Unsigned(recent[0].index + 1);
-    } else {
-      LongWord(iText);
-    }
-  }
-
-  std::vector<unsigned char>& Buffer() { return _out; }
-  size_t Size() const { return _out.size(); }
-  void Clear() { _out.clear(); }
-
-private:
-  // Words are mostly short: from 8 to 16 bytes two loads compare them, without a call.
-  static bool SameBytes(const char* a, const char* b, size_t n) {
-    if (n < 8 || n > 16)
-      return std::char_traits<char>::compare(a, b, n) == 0;
-    uint64_t a0, a1, b0, b1;
-    std::memcpy(&a0, a, 8);
-    std::memcpy(&b0, b, 8);
-    std::memcpy(&a1, a + n - 8, 8);
-    std::memcpy(&b1, b + n - 8, 8);
-    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
-  }
-  static size_t RecentSlot(std::string_view iText) {
-    if (iText.empty())
-      return 0;
-    return (iText.size() * 31 + (unsigned char)iText.back() + (unsigned char)iText.front() * 7) %
-           kRecentSets;
-  }
-  void LongUnsigned(uint64_t iValue);
-  void LongWord(std::string_view iText);
-  std::vector<unsigned char> _out;
-  std::deque<std::string> _texts;
-  std::unordered_map<std::string_view, uint64_t> _words;
-  // Words met lately, found without hashing: a document repeats a few of them. Two words share
-  // a set, the last one met first: two words often met together seldom push each other out.
-  struct Recent {
-    std::string_view text; // in _texts
-    uint64_t index = 0;
-  };
-  static bool Is(const Recent& iRecent, std::string_view iText) {
-    return iRecent.text.size() == iText.size() && iRecent.text.data() &&
-           SameBytes(iRecent.text.data(), iText.data(), iText.size());
-  }
-  static constexpr size_t kRecentSets = 64;
-  Recent _recent[kRecentSets][2];
-};
-
 // Equal bytes, compared inline: the texts a reader compares are mostly short.
 [[gnu::always_inline]] inline bool EqualBytes(const char* a, const char* b, size_t n) {
   if (n >= 8) {
@@ -118,6 +52,115 @@ private:
       return false;
   return true;
 }
+
+class Encoder {
+public:
+  // A number takes at most this many bytes.
+  static constexpr size_t kMostNumber = 10;
+
+  void Unsigned(uint64_t iValue) { Took(PutUnsigned(Room(kMostNumber), iValue)); }
+  void Signed(int64_t iValue) { Unsigned(Zigzag(iValue)); }
+  void Real(double iValue);
+  void Bytes(const void* iData, size_t iSize);
+  void Bytes(std::string_view iText) { Bytes(iText.data(), iText.size()); }
+  // A text through the dictionary. A word met lately is taken here, without a call.
+  void Word(std::string_view iText) {
+    if (const Recent* recent = Lately(iText))
+      Unsigned(recent->index + 1);
+    else
+      LongWord(iText);
+  }
+
+  // Writes of a bounded size go through a pointer the writer keeps in a register: a byte stored
+  // through the buffer's own end would have it stored and loaded again around every byte.
+  // Room answers where to write at least iBytes more; Took takes what was written up to there.
+  unsigned char* Room(size_t iBytes) {
+    if (_out.size() - _used < iBytes)
+      Grow(iBytes);
+    return _out.data() + _used;
+  }
+  // The same for a writer at p: p itself while the room after it is enough.
+  unsigned char* Room(unsigned char* p, size_t iBytes) {
+    if (size_t(_out.data() + _out.size() - p) >= iBytes)
+      return p;
+    Took(p);
+    return Room(iBytes);
+  }
+  void Took(const unsigned char* iEnd) { _used = size_t(iEnd - _out.data()); }
+  static unsigned char* PutUnsigned(unsigned char* p, uint64_t iValue) {
+    while (iValue >= 0x80) {
+      *p++ = (unsigned char)(iValue | 0x80);
+      iValue >>= 7;
+    }
+    *p++ = (unsigned char)iValue;
+    return p;
+  }
+  static unsigned char* PutSigned(unsigned char* p, int64_t iValue) {
+    return PutUnsigned(p, Zigzag(iValue));
+  }
+  // Word at p; answers where to go on, with room for iRoom more.
+  unsigned char* PutWord(unsigned char* p, std::string_view iText, size_t iRoom) {
+    if (const Recent* recent = Lately(iText))
+      return PutUnsigned(p, recent->index + 1);
+    Took(p);
+    LongWord(iText);
+    return Room(iRoom);
+  }
+
+  std::vector<unsigned char>& Buffer() {
+    _out.resize(_used);
+    return _out;
+  }
+  size_t Size() const { return _used; }
+  void Clear() { _used = 0; }
+
+private:
+  // Words are mostly short: up to 16 bytes they are compared without a call.
+  static bool SameBytes(const char* a, const char* b, size_t n) {
+    if (n > 16)
+      return std::char_traits<char>::compare(a, b, n) == 0;
+    return EqualBytes(a, b, n);
+  }
+  static size_t RecentSlot(std::string_view iText) {
+    if (iText.empty())
+      return 0;
+    return (iText.size() * 31 + (unsigned char)iText.back() + (unsigned char)iText.front() * 7) %
+           kRecentSets;
+  }
+  static uint64_t Zigzag(int64_t iValue) {
+    return (uint64_t(iValue) << 1) ^ uint64_t(iValue >> 63);
+  }
+  void Grow(size_t iBytes);
+  void LongWord(std::string_view iText);
+  // The bytes written are the first _used; the rest is room.
+  std::vector<unsigned char> _out;
+  size_t _used = 0;
+  std::deque<std::string> _texts;
+  std::unordered_map<std::string_view, uint64_t> _words;
+  // Words met lately, found without hashing: a document repeats a few of them. Two words share
+  // a set, the last one met first: two words often met together seldom push each other out.
+  struct Recent {
+    std::string_view text; // in _texts
+    uint64_t index = 0;
+  };
+  static bool Is(const Recent& iRecent, std::string_view iText) {
+    return iRecent.text.size() == iText.size() && iRecent.text.data() &&
+           SameBytes(iRecent.text.data(), iText.data(), iText.size());
+  }
+  static constexpr size_t kRecentSets = 64;
+  Recent _recent[kRecentSets][2];
+  // The word's entry when it was met lately, now first of its set.
+  Recent* Lately(std::string_view iText) {
+    Recent* recent = _recent[RecentSlot(iText)];
+    if (Is(recent[0], iText))
+      return &recent[0];
+    if (Is(recent[1], iText)) {
+      std::swap(recent[0], recent[1]);
+      return &recent[0];
+    }
+    return nullptr;
+  }
+};
 
 // oText made iText. A reused image mostly holds it already: then nothing is written.
 [[gnu::always_inline]] inline void SetText(std::string& oText, const char* iData, size_t iSize) {

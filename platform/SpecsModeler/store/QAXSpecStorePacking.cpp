@@ -111,6 +111,15 @@ void PackData(Encoder& out, const Image::Data& d, int64_t iOwner) {
   }
 }
 
+// As Encoder::Real writes it.
+unsigned char* PutReal(unsigned char* p, double iValue) {
+  uint64_t bits;
+  std::memcpy(&bits, &iValue, 8);
+  for (int i = 0; i < 8; ++i)
+    p[i] = (unsigned char)(bits >> (8 * i));
+  return p + 8;
+}
+
 [[noreturn]] [[gnu::noinline]] void Bad(const char* iProblem, const char* iWhat) {
   throw Failure{QAXSpecStoreResult::Corrupted,
                 std::string("packed features: ") + iProblem + " in " + iWhat};
@@ -223,43 +232,76 @@ void FeaturePacker::Pack(const QAXSpecDocImage::Feature& f, Encoder& out) {
   flags |= f.instanceCounter != 0 ? uint64_t(kCounter) : kNoFlag;
   flags |= f.addedAttrs.empty() ? kNoFlag : uint64_t(kAddedAttrs);
 
-  out.Unsigned(flags);
-  out.Signed(Minus(f.id, _state.id));
+  // The numbers up to the name, then up to the texts, each part through one pointer.
+  constexpr size_t kNumber = Encoder::kMostNumber;
+  unsigned char* p = out.Room(9 * kNumber);
+  p = Encoder::PutUnsigned(p, flags);
+  p = Encoder::PutSigned(p, Minus(f.id, _state.id));
   if (flags & kOtherContainer)
-    out.Signed(Minus(f.containerId, _state.container));
-  out.Unsigned(_last->second);
+    p = Encoder::PutSigned(p, Minus(f.containerId, _state.container));
+  p = Encoder::PutUnsigned(p, _last->second);
   if (numbered) {
-    out.Word(base);
-    out.Unsigned(number);
+    p = out.PutWord(p, base, 4 * kNumber);
+    p = Encoder::PutUnsigned(p, number);
   } else {
+    out.Took(p);
     out.Bytes(f.name);
+    p = out.Room(3 * kNumber);
   }
   if (flags & kReference)
-    out.Signed(Minus(f.referenceId, f.id));
+    p = Encoder::PutSigned(p, Minus(f.referenceId, f.id));
   if (flags & kFather) {
-    out.Signed(Minus(f.fatherId, f.id));
-    out.Word(f.fatherAttr);
+    p = Encoder::PutSigned(p, Minus(f.fatherId, f.id));
+    p = out.PutWord(p, f.fatherAttr, 0);
   }
+  out.Took(p);
   if (flags & kAlias)
     out.Bytes(f.alias);
   if (flags & kLateType)
     out.Bytes(f.lateType);
-  out.Signed(Minus(f.created, _state.created));
+  p = out.Room(5 * kNumber);
+  p = Encoder::PutSigned(p, Minus(f.created, _state.created));
   if (flags & kModified)
-    out.Signed(Minus(f.modified, f.created));
+    p = Encoder::PutSigned(p, Minus(f.modified, f.created));
   if (flags & kCounter)
-    out.Signed(f.instanceCounter);
+    p = Encoder::PutSigned(p, f.instanceCounter);
   if (flags & kAddedAttrs) {
-    out.Unsigned(f.addedAttrs.size());
+    p = Encoder::PutUnsigned(p, f.addedAttrs.size());
+    out.Took(p);
     for (const QAXSpecAttrDef& a : f.addedAttrs)
       PackAttrDef(out, a, true);
+    p = out.Room(kNumber);
   }
-  out.Unsigned(f.values.size());
+  p = Encoder::PutUnsigned(p, f.values.size());
+  // A value's word, position, tag and a number or real: texts and octets go on through out.
+  constexpr size_t kValue = 3 * kNumber + 1;
   for (const Image::Value& v : f.values) {
-    out.Word(v.attr);
-    out.Signed(v.pos);
-    PackData(out, v.data, f.id);
+    p = out.Room(p, kValue);
+    p = out.PutWord(p, v.attr, kValue);
+    p = Encoder::PutSigned(p, v.pos);
+    switch (v.data.index()) {
+    case 1:
+      *p++ = (unsigned char)kInteger;
+      p = Encoder::PutSigned(p, std::get<int64_t>(v.data));
+      break;
+    case 2:
+      *p++ = (unsigned char)kReal;
+      p = PutReal(p, std::get<double>(v.data));
+      break;
+    case 5:
+      *p++ = (unsigned char)kFeature;
+      p = Encoder::PutSigned(p, Minus(std::get<Image::FeatureRef>(v.data).id, f.id));
+      break;
+    case 0:
+      *p++ = (unsigned char)kNone;
+      break;
+    default:
+      out.Took(p);
+      PackData(out, v.data, f.id);
+      p = out.Room(0);
+    }
   }
+  out.Took(p);
   _state.id = f.id;
   _state.container = f.containerId;
   _state.created = f.created;

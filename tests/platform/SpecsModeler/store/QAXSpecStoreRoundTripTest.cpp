@@ -51,6 +51,22 @@ const RoundTripCase kCases[] = {
        v.push_back({"Text", 0, StringWithNul()});
        v.push_back({"Long", 0, std::string(100000, 'x')});
      }},
+    // More bytes than one feature's packing starts with room for: words met for the first time,
+    // the longest numbers and texts between them, the room growing in the middle of a feature.
+    {"ManyValuesOfOneFeature",
+     [](Image& im) {
+       auto& v = FindFeature(im, 12)->values;
+       int texts = 0;
+       for (int i = 0; i < 6000; ++i) {
+         const std::string attr = "Many" + std::to_string(i);
+         if (i % 3 == 0)
+           v.push_back({attr, 0, i % 2 ? std::numeric_limits<int64_t>::min() : int64_t(-1)});
+         else if (i % 3 == 1)
+           v.push_back({attr, 0, -1e300 * i});
+         else
+           v.push_back({"ManyTexts", ++texts, std::string(size_t(i % 40), 't')});
+       }
+     }},
     {"OctetsAndLinkNames",
      [](Image& im) {
        auto& v = FindFeature(im, 12)->values;
