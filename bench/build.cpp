@@ -147,10 +147,12 @@ void BM_BuildCatalog(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 
+// Best of three builds at each size, each side: one busy moment of the machine does not decide a
+// ratio or the linearity.
 BENCHMARK(BM_BuildCatalog)
     ->Arg(10000)
     ->Arg(100000)
-    ->Iterations(1)
+    ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

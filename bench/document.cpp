@@ -244,15 +244,16 @@ void BM_SqliteSameRows(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 
+// Best of three at each size, as the other comparisons.
 BENCHMARK(BM_DocumentMakeSaveRemoveOpen)
     ->Arg(10000)
     ->Arg(100000)
-    ->Iterations(2)
+    ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SqliteSameRows)
     ->Arg(100000)
-    ->Iterations(2)
+    ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
