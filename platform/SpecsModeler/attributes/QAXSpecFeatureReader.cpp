@@ -120,11 +120,16 @@ inline bool KeyIn(QAXSpecFeature* f, QAXISpecAttrKey* iKey, const QAXSpecAttrKey
   return oKey != nullptr;
 }
 
+// Whether a memo made on start-up iStartUp answers for the feature: it is live, of that start-up
+// and adds no keys of its own.
+inline bool MemoHolds(const QAXSpecFeature* f, const void* iStartUp) {
+  return f && !f->IsDead() && !f->HasAddedKeys() && f->StartUpData() == iStartUp;
+}
+
 // KeyIn through a memo of the key's start-up resolution, kept when the start-up itself answered.
 inline bool KeyIn(QAXSpecFeature* f, QAXISpecAttrKey* iKey, QAXSpecFeatureReader::KeyMemo& ioMemo,
                   const QAXSpecAttrKeyImpl*& oKey) {
-  if (f && iKey && iKey == ioMemo.key && !f->IsDead() && !f->HasAddedKeys() &&
-      f->StartUpData() == ioMemo.startUp) [[likely]] {
+  if (iKey && iKey == ioMemo.key && MemoHolds(f, ioMemo.startUp)) [[likely]] {
     oKey = ioMemo.resolved;
     return true;
   }
@@ -237,8 +242,7 @@ namespace {
 // The memo's key when it holds for the feature (KeyIn's first case); null otherwise.
 inline const QAXSpecAttrKeyImpl* MemoKeyIn(const QAXSpecFeature* f, QAXISpecAttrKey* iKey,
                                            const QAXSpecFeatureReader::KeyMemo& iMemo) {
-  if (f && iKey && iKey == iMemo.key && !f->IsDead() && !f->HasAddedKeys() &&
-      f->StartUpData() == iMemo.startUp) [[likely]]
+  if (iKey && iKey == iMemo.key && MemoHolds(f, iMemo.startUp)) [[likely]]
     return iMemo.resolved;
   return nullptr;
 }
@@ -497,9 +501,8 @@ QAXSpecFeatureReader QAXSpecFeatureReader::ReferenceWithoutAndList(
     KeyMemo& ioListMemo, std::vector<QAXSpecFeatureReader>& oFeatures) const {
   // Keys equal to their memos' are kept ones (never null): their start-up is one.
   QAXSpecFeature* const f = _feature;
-  if (f && iKey && iListKey && iKey == ioMemo.key && iListKey == ioListMemo.key && !f->IsDead() &&
-      !f->HasAddedKeys() && ioMemo.startUp == ioListMemo.startUp &&
-      f->StartUpData() == ioMemo.startUp) [[likely]] {
+  if (iKey && iListKey && iKey == ioMemo.key && iListKey == ioListMemo.key &&
+      ioMemo.startUp == ioListMemo.startUp && MemoHolds(f, ioMemo.startUp)) [[likely]] {
     ListIn(f, ioListMemo.resolved, oFeatures);
     const QAXSpecAttrKeyImpl* const k = ioMemo.resolved;
     oKey = k;

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "QAXSameBytes.h"
+
 namespace qax::store {
 
 // Equal bytes, compared inline: the texts a reader compares are mostly short.
@@ -115,12 +117,6 @@ public:
   void Clear() { _used = 0; }
 
 private:
-  // Words are mostly short: up to 16 bytes they are compared without a call.
-  static bool SameBytes(const char* a, const char* b, size_t n) {
-    if (n > 16)
-      return std::char_traits<char>::compare(a, b, n) == 0;
-    return EqualBytes(a, b, n);
-  }
   static size_t RecentSlot(std::string_view iText) {
     if (iText.empty())
       return 0;
@@ -145,7 +141,7 @@ private:
   };
   static bool Is(const Recent& iRecent, std::string_view iText) {
     return iRecent.text.size() == iText.size() && iRecent.text.data() &&
-           SameBytes(iRecent.text.data(), iText.data(), iText.size());
+           qax::SameBytes(iRecent.text.data(), iText.data(), iText.size());
   }
   static constexpr size_t kRecentSets = 64;
   Recent _recent[kRecentSets][2];
